@@ -43,7 +43,7 @@ void ArcOutputTypeCi::InitCreate(Velkor::CamBuilder::ArcOutputTypeCiBuilder* bui
 
 Velkor::CamBuilder::ArcOutputTypeCiBuilder* ArcOutputTypeCi::Builder() const
 {
-    return ObjectAs<ArcOutputTypeCiBuilder>(m_compBuilder, "Velkor::CamBuilder::ArcOutputTypeCiBuilder");
+    return ObjectAs<ArcOutputTypeCiBuilder>(m_compBuilder, Velkor::CamBuilder::ArcOutputTypeCiBuilderClassId);
 }
 
 void ArcOutputTypeCi::implement_init(Velkor::OM::MethodicObject* data)

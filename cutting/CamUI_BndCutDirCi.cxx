@@ -25,7 +25,7 @@ enum BoundaryDirection : int { FollowBoundary = 2, ReverseBoundary = 3 };
 
 void BndCutDirCi::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (auto* param = ObjectAs<Velkor::PARAM>(data, "Velkor::PARAM"))
+    if (auto* param = ObjectAs<Velkor::PARAM>(data, Velkor::PARAMClassId))
         set_m_paramObject(param);
 }
 

@@ -30,7 +30,7 @@ bool BndProfilePassCi::IsFinishPassOn() const { return m_bndProfilePass && m_bnd
 void BndProfilePassCi::SetCompSensitivity()
 {
     auto* planarMilling = ObjectAs<Velkor::CamBuilder::PlanarMillingBuilder>(
-        GetCompBuilder(), "Velkor::CamBuilder::PlanarMillingBuilder");
+        GetCompBuilder(), Velkor::CamBuilder::PlanarMillingBuilderClassId);
     if (planarMilling && m_bndProfilePassStock)
         m_bndProfilePassStock->set_visibility(planarMilling->GetFinishPassFlag());
 }

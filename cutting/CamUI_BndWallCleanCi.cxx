@@ -4,6 +4,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
+#include "machina/Operation.hxx"
 #include "machina/Param.hxx"
 
 namespace Velkor::CamUI {
@@ -13,7 +14,7 @@ namespace {
 Velkor::CamBuilder::MillOperationBuilder* WallCleanupBuilder(const CamCiBaseComp& panel)
 {
     return ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(panel.GetCompBuilder(),
-                                                             "Velkor::CamBuilder::MillOperationBuilder");
+                                                             Velkor::CamBuilder::MillOperationBuilderClassId);
 }
 
 } // namespace
@@ -30,10 +31,10 @@ void BndWallCleanCi::InitCreate(Velkor::CamBuilder::ParamBuilder* builder)
 // Without a parameter object (a builder of none) the panel makes no widget.
 void BndWallCleanCi::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::PARAM"))
+    if (!IsA(data, Velkor::PARAMClassId))
         return;
     const char* const cleanups[] = {"##110None", "At Start", "At End", "Automatic"};
-    const int offered = IsA(data, "Velkor::PMOP") ? 4 : 3;
+    const int offered = IsA(data, Velkor::PMOPClassId) ? 4 : 3;
     set_m_bndWallClean(Velkor::UICOMP_enumFactory::Create("Wall Cleanup", offered, cleanups));
     if (Velkor::CamBuilder::MillOperationBuilder* builder = WallCleanupBuilder(*this))
         m_bndWallClean->set_value(builder->GetCutWallCleanupStatus());

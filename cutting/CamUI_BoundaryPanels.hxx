@@ -14,7 +14,7 @@ inline void BindToPanelBuilder(Velkor::UICOMP* widget, const CamCiBaseComp& pane
 {
     Velkor::JAX_BASE_BUILDER* builder = panel.GetCompBuilder();
     if (MACH__checking_level > 0)
-        PointerIsOfClass(builder, "Velkor::OM::MethodicObject");
+        OM_check_ptr_class(__FILE__, __LINE__, builder, Velkor::OM::MethodicObjectClassId);
     widget->set_parent_builder(builder, property);
 }
 

@@ -14,7 +14,7 @@ namespace {
 Velkor::CamBuilder::MillCutParameters* FindCornersBuilder(const CamCiBaseComp& panel)
 {
     return ObjectAs<Velkor::CamBuilder::MillCutParameters>(panel.GetCompBuilder(),
-                                                          "Velkor::CamBuilder::MillCutParameters");
+                                                          Velkor::CamBuilder::MillCutParametersClassId);
 }
 
 } // namespace
@@ -50,13 +50,13 @@ void CornerFindingOptions::UpdateImage(Velkor::OM::Object* widget)
         if (option == 0 || option == 1)
             SetActiveImage(option == 0 ? "cd_find_corners_0" : "cd_find_corners_1");
     }
-    if (auto* dialog = ObjectAs<Cstd>(ask_parent_component(), "Velkor::CamUI::Cstd"))
+    if (auto* dialog = ObjectAs<Cstd>(ask_parent_component(), Velkor::CamUI::CstdClassId))
         dialog->UpdateImage(this);
 }
 
 void CornerFindingOptions::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (gained && IsA(child, "Velkor::UICOMP"))
+    if (gained && IsA(child, Velkor::UICOMPClassId))
         UpdateImage(child);
 }
 

@@ -15,12 +15,12 @@ namespace Velkor::CamUI {
 inline Velkor::CamBuilder::CornerControlBuilder* CornerBuilderOf(const CamCiBaseComp& panel)
 {
     return ObjectAs<Velkor::CamBuilder::CornerControlBuilder>(panel.GetCompBuilder(),
-                                                             "Velkor::CamBuilder::CornerControlBuilder");
+                                                             Velkor::CamBuilder::CornerControlBuilderClassId);
 }
 
 inline Velkor::CamBuilder::CornerControlBuilder* CornerBuilderOfData(Velkor::OM::MethodicObject* data)
 {
-    return ObjectAs<Velkor::CamBuilder::CornerControlBuilder>(data, "Velkor::CamBuilder::CornerControlBuilder");
+    return ObjectAs<Velkor::CamBuilder::CornerControlBuilder>(data, Velkor::CamBuilder::CornerControlBuilderClassId);
 }
 
 // The last of `widgets` (in widget order) whose value changed, or null.
@@ -37,7 +37,7 @@ inline Velkor::UICOMP* LastChangedCornerWidget(std::initializer_list<Velkor::UIC
 inline void NotifyCornerPanelFocus(CamCiBaseComp& panel, Velkor::OM::Object* child, bool gained,
                                    std::initializer_list<std::pair<const Velkor::UICOMP*, const char*>> pictures)
 {
-    if (!gained || !IsA(child, "Velkor::UICOMP"))
+    if (!gained || !IsA(child, Velkor::UICOMPClassId))
         return;
     for (const auto& [widget, picture] : pictures)
         if (widget && IsWidgetOrInside(child, widget)) {

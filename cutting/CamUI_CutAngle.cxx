@@ -33,6 +33,9 @@ constexpr int SetDirectionOperation = 3;
 constexpr int DegreesUnit = 2;
 constexpr double HandleSize = 1.35;
 constexpr int CutAngleHandlePart = 1;
+// Coordinate contexts of a clicked point: the graphics window, the work part.
+constexpr int CutAngleDisplayContext = 3;
+constexpr int CutAngleWorkPartContext = 4;
 constexpr double DegreesPerRadian = 57.29577951308235;
 constexpr double RadiansPerDegree = 0.01745329251994328;
 constexpr double AxisTolerance = 1e-10;
@@ -506,7 +509,7 @@ void CutAngle::gesture(int code)
         return;
     double clicked[3];
     UIPOS_in_wcs_plane_with_snap(clicked);
-    CONTEXT_adjust_point(clicked);
+    CONTEXT_adjust_point(CutAngleDisplayContext, clicked, CutAngleWorkPartContext, clicked);
     const Velkor::Point3 point{clicked[0], clicked[1], clicked[2]};
     SetHandlePoint(method, &point, true);
 }

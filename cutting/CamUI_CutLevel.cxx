@@ -63,7 +63,7 @@ CB::CutLevel* CutLevel::Builder() const { return dynamic_cast<CB::CutLevel*>(Get
 
 void CutLevel::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::CamBuilder::CutLevel")) {
+    if (!IsA(data, Velkor::CamBuilder::CutLevelClassId)) {
         ERROR_note(__FILE__, __LINE__, "Cut Level class received no builder object.");
         return;
     }

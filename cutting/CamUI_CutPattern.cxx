@@ -192,7 +192,7 @@ void CutPattern::SetCutPatternBuilder(Velkor::CamBuilder::CutPatternBuilder* bui
     if (!builder)
         return;
     if (MACH__checking_level > 0)
-        OM_check_ptr_class(builder, OM_ask_class_id("Velkor::OM::MethodicObject"));
+        OM_check_ptr_class(__FILE__, __LINE__, builder, Velkor::OM::MethodicObjectClassId);
     SetCompBuilder(builder);
     if (m_cutPattern && !Velkor::Cam::IsEnableCurveOffset())
         m_cutPattern->set_parent_builder(builder, "cut_pattern");

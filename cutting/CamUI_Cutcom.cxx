@@ -15,7 +15,7 @@ namespace {
 
 Velkor::CamBuilder::Cutcom* CutcomBuilderOf(Velkor::OM::Object* builder)
 {
-    return ObjectAs<Velkor::CamBuilder::Cutcom>(builder, "Velkor::CamBuilder::Cutcom");
+    return ObjectAs<Velkor::CamBuilder::Cutcom>(builder, Velkor::CamBuilder::CutcomClassId);
 }
 
 bool CutcomReported(Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; }

@@ -61,7 +61,7 @@ void Filleting::UpdateImage(Velkor::OM::Object* widget)
     } else if (m_cornerFilletStepoverLimit && IsWidgetOrInside(widget, m_cornerFilletStepoverLimit)) {
         SetActiveImage("corner_control_fillet_stepover_limit");
     }
-    if (auto* dialog = ObjectAs<Cstd>(ask_parent_component(), "Velkor::CamUI::Cstd"))
+    if (auto* dialog = ObjectAs<Cstd>(ask_parent_component(), Velkor::CamUI::CstdClassId))
         dialog->UpdateImage(this);
 }
 
@@ -78,7 +78,7 @@ Velkor::OM::UpdateResult Filleting::update()
 
 void Filleting::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (gained && IsA(child, "Velkor::UICOMP"))
+    if (gained && IsA(child, Velkor::UICOMPClassId))
         UpdateImage(child);
 }
 

@@ -16,7 +16,7 @@ constexpr int DownOnlyFinishStrategy = 6;
 
 Velkor::CamBuilder::TurnCutParameters* TurnCutParametersOf(Velkor::OM::Object* builder)
 {
-    return ObjectAs<Velkor::CamBuilder::TurnCutParameters>(builder, "Velkor::CamBuilder::TurnCutParameters");
+    return ObjectAs<Velkor::CamBuilder::TurnCutParameters>(builder, Velkor::CamBuilder::TurnCutParametersClassId);
 }
 
 bool ProfilePlungeEvent(Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; }

@@ -24,9 +24,9 @@ char* MultiplePassesLabel(const char* label) { return const_cast<char*>(label); 
 // A choice widget (toggle or enum) that is on or not at its first choice.
 bool ChoiceIsOn(const Velkor::UICOMP* widget)
 {
-    if (IsA(widget, "Velkor::UICOMP_toggle"))
+    if (IsA(widget, Velkor::UICOMP_toggleClassId))
         return static_cast<const Velkor::UICOMP_toggle*>(widget)->ask_value();
-    if (IsA(widget, "Velkor::UICOMP_enum"))
+    if (IsA(widget, Velkor::UICOMP_enumClassId))
         return static_cast<const Velkor::UICOMP_enum*>(widget)->ask_value() != 0;
     return false;
 }
@@ -48,12 +48,12 @@ void MultiplePasses::InitCreate(Velkor::CamBuilder::MultiplePassesBaseBuilder* b
 Velkor::CamBuilder::MultiplePassesBaseBuilder* MultiplePasses::Builder() const
 {
     return ObjectAs<Velkor::CamBuilder::MultiplePassesBaseBuilder>(m_compBuilder,
-                                                                   "Velkor::CamBuilder::MultiplePassesBaseBuilder");
+                                                                   Velkor::CamBuilder::MultiplePassesBaseBuilderClassId);
 }
 
 Velkor::CamBuilder::DmCmMultiplePassesCiBuilder* MultiplePasses::LinkedFloorBuilder() const
 {
-    if (!IsA(m_compBuilder, "Velkor::CamBuilder::DmCmMultiplePassesCiBuilder"))
+    if (!IsA(m_compBuilder, Velkor::CamBuilder::DmCmMultiplePassesCiBuilderClassId))
         return nullptr;
     auto* builder = static_cast<Velkor::CamBuilder::DmCmMultiplePassesCiBuilder*>(m_compBuilder);
     return !builder->GetFirstLinkingFlag() && builder->GetSecondLinkingFlag() ? builder : nullptr;
@@ -92,7 +92,7 @@ void MultiplePasses::CreateDepthPasses(Velkor::CamBuilder::MultiplePassesBaseBui
 {
     set_m_doDepthPasses(Velkor::UICOMP_toggleFactory::Create("Multiple Depths", builder->GetDepthPasses()));
     m_doDepthPasses->set_parent_builder(builder, builder->GetJaNameForDepthPasses());
-    if (IsA(builder, "Velkor::CamBuilder::DmCmMultiplePassesCiBuilder")) {
+    if (IsA(builder, Velkor::CamBuilder::DmCmMultiplePassesCiBuilderClassId)) {
         auto* profile = static_cast<Velkor::CamBuilder::DmCmMultiplePassesCiBuilder*>(builder);
         set_m_floorAuxiliary(Velkor::UICOMP_toggleFactory::Create("Use Auxiliary Floor", profile->GetAuxFloor()));
         m_floorAuxiliary->set_parent_builder(builder, AuxiliaryFloorProperty);

@@ -17,6 +17,8 @@ namespace Velkor::CamUI {
 
 namespace {
 
+// The work part's units (PART_ask_units) of an inch part.
+constexpr int StepoverListInchUnits = 1;
 constexpr const char* MultipleStepoverInterface = "CAM.MultipleStepoverBuilder";
 constexpr int InsertRow = 1;
 constexpr int ReplaceRow = 2;
@@ -65,7 +67,7 @@ std::vector<std::string> MultipleStepoverList::RowTexts(int passes, double dista
     std::vector<std::string> texts{std::to_string(passes), ValueText(distance)};
     if (!m_intentAvailable)
         return texts;
-    const bool inch = PART_ask_units(CONTEXT_ask_work_part()) == vellum::Inch;
+    const bool inch = PART_ask_units(CONTEXT_ask_work_part()) == StepoverListInchUnits;
     texts.emplace_back(nat110(units == PercentOfTool ? "%Tool" : inch ? "##05in" : "mm"));
     return texts;
 }

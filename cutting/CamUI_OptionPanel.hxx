@@ -32,7 +32,7 @@ Velkor::OM::UpdateResult UpdateOptionPanel(Panel& panel, Velkor::UICOMP* choice,
 template <class Panel>
 void NotifyOptionPanelFocus(Panel& panel, Velkor::OM::Object* child, bool gained)
 {
-    if (!gained || !IsA(child, "Velkor::UICOMP"))
+    if (!gained || !IsA(child, Velkor::UICOMPClassId))
         return;
     panel.SetActiveImageForComp(child);
     if (Velkor::UICOMP* parent = panel.ask_parent_component())

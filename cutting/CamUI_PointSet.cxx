@@ -36,7 +36,7 @@ void CopyPoints(const std::vector<Velkor::OM::tag_t>& points, int* count, Velkor
 
 Velkor::UICOMP_point* AsPointRow(Velkor::UICOMP* row)
 {
-    return IsA(row, "Velkor::UICOMP_point") ? static_cast<Velkor::UICOMP_point*>(row) : nullptr;
+    return IsA(row, Velkor::UICOMP_pointClassId) ? static_cast<Velkor::UICOMP_point*>(row) : nullptr;
 }
 
 bool HoldsPoint(Velkor::UICOMP* row)

@@ -12,7 +12,6 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "numera/Tolerance.hxx"
 #include "register/Undo.hxx"
@@ -358,7 +357,7 @@ void RangeDefinition::implement_destroy()
 {
     Velkor::CamBuilder::RangeDefinition* range = m_rangeBuilder;
     set_m_rangeBuilder(nullptr);
-    if (!range || !Velkor::OM::registry::is_live(range) || !range->IsNewCreated())
+    if (!range || !OM_valid_pointer(range) || !range->IsNewCreated())
         return;
     UPDATE_log_object_to_delete(range);
     UpdateHostModel();

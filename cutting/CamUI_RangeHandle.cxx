@@ -11,7 +11,6 @@
 #include "frameset/Graphics.hxx"
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/Handles.hxx"
-#include "kernos/Registry.hxx"
 #include "vellum/Entities.hxx"
 #include "vellum/Part.hxx"
 
@@ -279,7 +278,7 @@ void RangeHandle::implement_destroy()
 {
     Velkor::PLANE* plane = m_tempPlane;
     set_m_tempPlane(nullptr);
-    if (plane && Velkor::OM::registry::is_live(plane))
+    if (plane && OM_valid_pointer(plane))
         OM_delete_object(plane);
 }
 

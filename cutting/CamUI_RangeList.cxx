@@ -18,7 +18,6 @@
 #include "framework/CamUI_HostUpdate.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/CutLevelData.hxx"
 #include "numera/Tolerance.hxx"
@@ -47,7 +46,7 @@ constexpr const char* RangeNotAdded =
 // The range a row made for a new range still holds goes at once.
 void DeleteNewRange(CB::RangeDefinition* range)
 {
-    if (!range || !range->IsNewCreated() || !Velkor::OM::registry::is_live(range))
+    if (!range || !range->IsNewCreated() || !OM_valid_pointer(range))
         return;
     UPDATE_log_object_to_delete(range);
     UpdateHostModel();
@@ -271,7 +270,7 @@ Velkor::UICOMP* RangeList::CreateRangeRow(CB::RangeDefinition* range, int* count
     CB::CutLevel* builder = Builder();
     if (!builder || !m_rangeList)
         return nullptr;
-    if (range && !IsA(range, "Velkor::CamBuilder::RangeDefinition"))
+    if (range && !IsA(range, Velkor::CamBuilder::RangeDefinitionClassId))
         range = nullptr;
     RangeDefinition* selected = nullptr;
     if (!range) {
@@ -723,7 +722,7 @@ void RangeList::implement_destroy()
 {
     for (int i = 0; i < m_doomedRanges.length; ++i) {
         Velkor::UICOMP* row = m_doomedRanges[i];
-        if (row && Velkor::OM::registry::is_live(row) && IsA(row, "Velkor::CamUI::RangeDefinition"))
+        if (row && OM_valid_pointer(row) && IsA(row, Velkor::CamUI::RangeDefinitionClassId))
             OM_delete_object(row);
     }
     set_m_doomedRanges_length(0);

@@ -20,12 +20,12 @@ void SmallArea::InitCreate(Velkor::CamBuilder::SmallAreaBuilder* builder, int, i
 
 Velkor::CamBuilder::SmallAreaBuilder* SmallArea::Builder() const
 {
-    return ObjectAs<Velkor::CamBuilder::SmallAreaBuilder>(m_compBuilder, "Velkor::CamBuilder::SmallAreaBuilder");
+    return ObjectAs<Velkor::CamBuilder::SmallAreaBuilder>(m_compBuilder, Velkor::CamBuilder::SmallAreaBuilderClassId);
 }
 
 void SmallArea::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::SmallAreaBuilder>(data, "Velkor::CamBuilder::SmallAreaBuilder");
+    auto* builder = ObjectAs<Velkor::CamBuilder::SmallAreaBuilder>(data, Velkor::CamBuilder::SmallAreaBuilderClassId);
     if (!builder)
         return;
     SetCompBuilder(builder);

@@ -15,7 +15,7 @@ void StepUp::InitCreate(Velkor::CamBuilder::StepUpBuilder* builder, int, int)
 
 void StepUp::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::StepUpBuilder>(data, "Velkor::CamBuilder::StepUpBuilder");
+    auto* builder = ObjectAs<Velkor::CamBuilder::StepUpBuilder>(data, Velkor::CamBuilder::StepUpBuilderClassId);
     if (!builder)
         return;
     SetCompBuilder(builder);

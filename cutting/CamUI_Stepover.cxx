@@ -306,7 +306,7 @@ void Stepover::SetStepoverBuilder(Velkor::CamBuilder::StepoverBuilder* builder)
     if (!builder)
         return;
     if (MACH__checking_level > 0)
-        OM_check_ptr_class(builder, OM_ask_class_id("Velkor::OM::MethodicObject"));
+        OM_check_ptr_class(__FILE__, __LINE__, builder, Velkor::OM::MethodicObjectClassId);
     SetCompBuilder(builder);
     using CB = Velkor::CamBuilder::StepoverBuilder;
     const std::pair<Velkor::UICOMP*, const char*> bound[] = {

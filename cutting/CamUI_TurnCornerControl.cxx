@@ -54,7 +54,7 @@ Velkor::UICOMP_enum* TurnCornerBoundEnum(const char* title, int count, const cha
 void TurnCornerControl::implement_init(Velkor::OM::MethodicObject*)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::TurnCornerControlBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnCornerControlBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnCornerControlBuilderClassId);
     if (!builder || m_cornerControlType)
         return;
     constexpr const char* cue = "Specify corner control parameters";
@@ -69,7 +69,7 @@ void TurnCornerControl::implement_init(Velkor::OM::MethodicObject*)
 void TurnCornerControl::SetCompSensitivity()
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::TurnCornerControlBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnCornerControlBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnCornerControlBuilderClassId);
     if (!builder || !m_cornerControlType)
         return;
     m_shallowAngle->set_visibility(builder->IsShallowCorner());
@@ -116,7 +116,7 @@ void TurnCornerControl::implement_keyboard_focus_notify(Velkor::OM::Object* chil
 void TurnConcaveCornerControl::implement_init(Velkor::OM::MethodicObject*)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::TurnConcaveCornerControl>(
-        m_compBuilder, "Velkor::CamBuilder::TurnConcaveCornerControl");
+        m_compBuilder, Velkor::CamBuilder::TurnConcaveCornerControlClassId);
     if (!builder || m_concaveCornerControlType)
         return;
     constexpr const char* cue = "Specify concave corner control parameters";

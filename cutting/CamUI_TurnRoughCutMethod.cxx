@@ -26,7 +26,7 @@ constexpr const char* RoughStrategyBitmaps[RoughStrategyChoices] = {
 Velkor::CamBuilder::TurnRoughCutMethodBuilder* RoughStrategyBuilderOf(Velkor::OM::Object* builder)
 {
     return ObjectAs<Velkor::CamBuilder::TurnRoughCutMethodBuilder>(builder,
-                                                                   "Velkor::CamBuilder::TurnRoughCutMethodBuilder");
+                                                                   Velkor::CamBuilder::TurnRoughCutMethodBuilderClassId);
 }
 
 } // namespace

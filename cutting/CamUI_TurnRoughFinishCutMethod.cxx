@@ -46,7 +46,7 @@ constexpr int FinishAllStrategy = 7;
 Velkor::CamBuilder::TurnRoughFinishCutMethodBuilder* FinishStrategyBuilderOf(Velkor::OM::Object* builder)
 {
     return ObjectAs<Velkor::CamBuilder::TurnRoughFinishCutMethodBuilder>(
-        builder, "Velkor::CamBuilder::TurnRoughFinishCutMethodBuilder");
+        builder, Velkor::CamBuilder::TurnRoughFinishCutMethodBuilderClassId);
 }
 
 } // namespace

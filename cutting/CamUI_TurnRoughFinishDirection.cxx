@@ -9,7 +9,7 @@ namespace Velkor::CamUI {
 void TurnRoughFinishDirection::implement_init(Velkor::OM::MethodicObject*)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::TurnRoughFinishDirectionBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnRoughFinishDirectionBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnRoughFinishDirectionBuilderClassId);
     if (!builder || m_direction)
         return;
     const char* const directions[] = {"Reverse", "##02Forward"};

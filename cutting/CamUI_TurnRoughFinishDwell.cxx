@@ -16,7 +16,7 @@ enum TurnDwellMode : int { DwellNone = 0, DwellTime = 1, DwellRevolutions = 2 };
 void TurnRoughFinishDwell::implement_init(Velkor::OM::MethodicObject*)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::TurnRoughFinishDwellBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnRoughFinishDwellBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnRoughFinishDwellBuilderClassId);
     if (!builder || m_finishDwellMode)
         return;
     const char* const modes[] = {"##243None", "##10Time", "Revolutions"};

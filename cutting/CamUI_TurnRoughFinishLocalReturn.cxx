@@ -137,7 +137,7 @@ std::vector<int> TurnRoughFinishLocalReturn::ShownOrder(const std::vector<std::s
 LocalRtnBuilder* TurnRoughFinishLocalReturn::Builder() const
 {
     return ObjectAs<Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilderClassId);
 }
 
 void TurnRoughFinishLocalReturn::SetLimitUnitTexts(int mode)
@@ -475,7 +475,7 @@ Velkor::OM::UpdateResult TurnRoughFinishLocalReturn::update()
 
 void TurnRoughFinishLocalReturn::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (!IsA(child, "Velkor::UICOMP"))
+    if (!IsA(child, Velkor::UICOMPClassId))
         return;
     static constexpr const char* modePictures[] = {
         "turn_local_return_mode_none",

@@ -13,7 +13,7 @@ constexpr int FacesThenDiametersStrategy = 3;
 void TurnRoughFinishMachiningSequence::implement_init(Velkor::OM::MethodicObject*)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::TurnRoughFinishMachiningSequenceBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnRoughFinishMachiningSequenceBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnRoughFinishMachiningSequenceBuilderClassId);
     if (!builder || m_machiningSequence)
         return;
     const char* const sequences[] = {"Same as Diameters", "Reversed"};

@@ -16,7 +16,7 @@ constexpr int SpringPassesNone = 0;
 void TurnRoughFinishSpringPasses::implement_init(Velkor::OM::MethodicObject*)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::TurnRoughFinishSpringPassesBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnRoughFinishSpringPassesBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnRoughFinishSpringPassesBuilderClassId);
     if (!builder || m_alternateSpringPasses)
         return;
     const char* const types[] = {"##248None", "Maintain Cut Direction", "Alternate Cut Direction"};

@@ -17,7 +17,7 @@ enum TurnStopAtMode : int { StopAtNone = 0, StopAtDistance = 1, StopAtPercentage
 void TurnRoughFinishStopAt::implement_init(Velkor::OM::MethodicObject*)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::TurnRoughFinishStopAtBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnRoughFinishStopAtBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnRoughFinishStopAtBuilderClassId);
     if (!builder || m_stopAtMode)
         return;
     const char* const modes[] = {"##249None", "Distance", "Percent of Cut", "##53Point"};

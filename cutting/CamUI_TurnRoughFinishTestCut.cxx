@@ -116,7 +116,7 @@ void TurnRoughFinishTestCut::InitCreate(Velkor::CamBuilder::TurnRoughFinishTestC
 Velkor::CamBuilder::TurnRoughFinishTestCut* TurnRoughFinishTestCut::Builder() const
 {
     return ObjectAs<Velkor::CamBuilder::TurnRoughFinishTestCut>(m_compBuilder,
-                                                                "Velkor::CamBuilder::TurnRoughFinishTestCut");
+                                                                Velkor::CamBuilder::TurnRoughFinishTestCutClassId);
 }
 
 void TurnRoughFinishTestCut::implement_init(Velkor::OM::MethodicObject*)

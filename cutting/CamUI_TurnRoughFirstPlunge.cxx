@@ -15,7 +15,7 @@ namespace {
 Velkor::CamBuilder::TurnRoughFirstPlungeBuilder* FirstPlungeBuilderOf(Velkor::OM::Object* builder)
 {
     return ObjectAs<Velkor::CamBuilder::TurnRoughFirstPlungeBuilder>(builder,
-                                                                     "Velkor::CamBuilder::TurnRoughFirstPlungeBuilder");
+                                                                     Velkor::CamBuilder::TurnRoughFirstPlungeBuilderClassId);
 }
 
 bool FirstPlungeEvent(Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; }

@@ -23,7 +23,7 @@ constexpr const char* RampingModePictures[RampingModeChoices] = {
 Velkor::CamBuilder::TurnRoughRampingModeBuilder* RampingModeBuilderOf(Velkor::OM::Object* builder)
 {
     return ObjectAs<Velkor::CamBuilder::TurnRoughRampingModeBuilder>(builder,
-                                                                     "Velkor::CamBuilder::TurnRoughRampingModeBuilder");
+                                                                     Velkor::CamBuilder::TurnRoughRampingModeBuilderClassId);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ constexpr TrimPlaneTexts RadialTexts{"Radial Limit Point", "Specify radial posit
 
 Velkor::CamBuilder::TurnTrimPlaneBuilder* TrimPlaneBuilderOf(Velkor::OM::Object* builder)
 {
-    return ObjectAs<Velkor::CamBuilder::TurnTrimPlaneBuilder>(builder, "Velkor::CamBuilder::TurnTrimPlaneBuilder");
+    return ObjectAs<Velkor::CamBuilder::TurnTrimPlaneBuilder>(builder, Velkor::CamBuilder::TurnTrimPlaneBuilderClassId);
 }
 
 bool ChangedTrimWidget(Velkor::UICOMP* widget) { return widget && widget->ask_event() == 2; }

@@ -21,7 +21,7 @@ constexpr int RampByValue = 3;
 
 Velkor::CamBuilder::TurnTrimPointBuilder* TrimPointBuilderOf(Velkor::OM::Object* builder)
 {
-    return ObjectAs<Velkor::CamBuilder::TurnTrimPointBuilder>(builder, "Velkor::CamBuilder::TurnTrimPointBuilder");
+    return ObjectAs<Velkor::CamBuilder::TurnTrimPointBuilder>(builder, Velkor::CamBuilder::TurnTrimPointBuilderClassId);
 }
 
 bool ChangedTrimPointWidget(Velkor::UICOMP* widget) { return widget && widget->ask_event() == 2; }

@@ -156,7 +156,7 @@ bool UICOMP_auto_floor::get_box_data(bool commitFirst)
 
 void UICOMP_auto_floor::implement_init(OM::MethodicObject* data)
 {
-    m_floorParam = Velkor::CamUI::ObjectAs<PARAM>(data, "Velkor::PARAM");
+    m_floorParam = Velkor::CamUI::ObjectAs<PARAM>(data, Velkor::PARAMClassId);
     set_title("Automatic Auxiliary Floor");
     Point3 position{0.0, 0.0, 0.0};
     Vector3 direction{0.0, 0.0, 1.0};

@@ -29,7 +29,7 @@ void VerticalPosition::InitCreate(const char* label, Velkor::CamBuilder::Vertica
 
 Velkor::CamBuilder::VerticalPosition* VerticalPosition::Builder() const
 {
-    return ObjectAs<Velkor::CamBuilder::VerticalPosition>(m_compBuilder, "Velkor::CamBuilder::VerticalPosition");
+    return ObjectAs<Velkor::CamBuilder::VerticalPosition>(m_compBuilder, Velkor::CamBuilder::VerticalPositionClassId);
 }
 
 // A hidden choice cannot stay chosen: the distance form takes its place, in

@@ -22,13 +22,13 @@ void ZAxisSmoothing::InitCreate(Velkor::CamBuilder::ZAxisSmoothingBuilder* build
 Velkor::CamBuilder::ZAxisSmoothingBuilder* ZAxisSmoothing::Builder() const
 {
     return ObjectAs<Velkor::CamBuilder::ZAxisSmoothingBuilder>(m_compBuilder,
-                                                               "Velkor::CamBuilder::ZAxisSmoothingBuilder");
+                                                               Velkor::CamBuilder::ZAxisSmoothingBuilderClassId);
 }
 
 void ZAxisSmoothing::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder =
-        ObjectAs<Velkor::CamBuilder::ZAxisSmoothingBuilder>(data, "Velkor::CamBuilder::ZAxisSmoothingBuilder");
+        ObjectAs<Velkor::CamBuilder::ZAxisSmoothingBuilder>(data, Velkor::CamBuilder::ZAxisSmoothingBuilderClassId);
     if (!builder)
         return;
     SetCompBuilder(builder);

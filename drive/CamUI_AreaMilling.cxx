@@ -11,7 +11,7 @@ namespace Velkor::CamUI {
 Velkor::CamBuilder::DmAmBuilder* AreaMillingBuilder(const CamCiBaseComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
-    return ObjectAs<Velkor::CamBuilder::DmAmBuilder>(builder, "Velkor::CamBuilder::DmAmBuilder");
+    return ObjectAs<Velkor::CamBuilder::DmAmBuilder>(builder, Velkor::CamBuilder::DmAmBuilderClassId);
 }
 
 Velkor::DPM* ActiveAreaMilling(Velkor::CamBuilder::DmAmBuilder* builder)
@@ -25,7 +25,7 @@ Velkor::DPM* ActiveAreaMilling(Velkor::CamBuilder::DmAmBuilder* builder)
 Velkor::DPMAM* ActiveAreaMillingObject(Velkor::CamBuilder::DmAmBuilder* builder)
 {
     Velkor::DPM* driveMethod = ActiveAreaMilling(builder);
-    return ObjectAs<Velkor::DPMAM>(driveMethod, "Velkor::DPMAM");
+    return ObjectAs<Velkor::DPMAM>(driveMethod, Velkor::DPMAMClassId);
 }
 
 } // namespace Velkor::CamUI

@@ -84,12 +84,12 @@ Velkor::UICOMP_enum* BoundChoice(const char* label, int count, const char* const
 
 Velkor::CamBuilder::BladeCutLevels* BladeCutLevels::LevelsBuilder() const
 {
-    return ObjectAs<BCL::BladeCutLevels>(GetCompBuilder(), "Velkor::CamBuilder::BladeCutLevels");
+    return ObjectAs<BCL::BladeCutLevels>(GetCompBuilder(), Velkor::CamBuilder::BladeCutLevelsClassId);
 }
 
 void BladeCutLevels::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<BCL::BladeCutLevels>(data, "Velkor::CamBuilder::BladeCutLevels");
+    auto* builder = ObjectAs<BCL::BladeCutLevels>(data, Velkor::CamBuilder::BladeCutLevelsClassId);
     if (!builder || !builder->GetParamObject())
         return;
     if (Velkor::UIFW_options* options = ask_ui_options())

@@ -25,7 +25,7 @@ constexpr int BoundaryTolerancesOperation = 1;
 Velkor::CamBuilder::DmBndBuilder* BoundaryBuilder(const CamCiBaseComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
-    return ObjectAs<Velkor::CamBuilder::DmBndBuilder>(builder, "Velkor::CamBuilder::DmBndBuilder");
+    return ObjectAs<Velkor::CamBuilder::DmBndBuilder>(builder, Velkor::CamBuilder::DmBndBuilderClassId);
 }
 
 Velkor::DPM* ActiveBoundary(Velkor::CamBuilder::DmBndBuilder* builder)
@@ -38,7 +38,7 @@ Velkor::DPM* ActiveBoundary(Velkor::CamBuilder::DmBndBuilder* builder)
 
 Velkor::DPMBD* ActiveBoundaryObject(Velkor::CamBuilder::DmBndBuilder* builder)
 {
-    return ObjectAs<Velkor::DPMBD>(ActiveBoundary(builder), "Velkor::DPMBD");
+    return ObjectAs<Velkor::DPMBD>(ActiveBoundary(builder), Velkor::DPMBDClassId);
 }
 
 bool OperationDrivesBoundary(Velkor::CamBuilder::DmBndBuilder* builder)

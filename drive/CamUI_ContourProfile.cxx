@@ -157,7 +157,7 @@ void ChangeExtension(const CutEndRole& role, DmCmBuilder* builder, const CutEndW
 Velkor::CamBuilder::DmCmBuilder* ContourProfileBuilder(const CamCiBaseComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
-    return ObjectAs<DmCmBuilder>(builder, "Velkor::CamBuilder::DmCmBuilder");
+    return ObjectAs<DmCmBuilder>(builder, Velkor::CamBuilder::DmCmBuilderClassId);
 }
 
 Velkor::SCOPR* ActiveContourProfile(Velkor::CamBuilder::DmCmBuilder* builder)
@@ -170,7 +170,7 @@ Velkor::SCOPR* ActiveContourProfile(Velkor::CamBuilder::DmCmBuilder* builder)
 Velkor::DPMCM* ContourProfileProcessor(Velkor::CamBuilder::DmCmBuilder* builder)
 {
     Velkor::SCOPR* operation = ActiveContourProfile(builder);
-    return operation ? ObjectAs<Velkor::DPMCM>(SCOPR_ask_dpm(operation), "Velkor::DPMCM") : nullptr;
+    return operation ? ObjectAs<Velkor::DPMCM>(SCOPR_ask_dpm(operation), Velkor::DPMCMClassId) : nullptr;
 }
 
 namespace {

@@ -11,33 +11,33 @@ namespace Velkor::CamUI {
 namespace {
 
 template <class Builder>
-Builder* PanelBuilderOf(const CamCiBaseComp* panel, const char* className)
+Builder* PanelBuilderOf(const CamCiBaseComp* panel, int classId)
 {
-    return ObjectAs<Builder>(panel ? panel->GetCompBuilder() : nullptr, className);
+    return ObjectAs<Builder>(panel ? panel->GetCompBuilder() : nullptr, classId);
 }
 
 } // namespace
 
 Velkor::CamBuilder::DmCurveBuilder* CurveBuilder(const CamCiBaseComp* panel)
 {
-    return PanelBuilderOf<Velkor::CamBuilder::DmCurveBuilder>(panel, "Velkor::CamBuilder::DmCurveBuilder");
+    return PanelBuilderOf<Velkor::CamBuilder::DmCurveBuilder>(panel, Velkor::CamBuilder::DmCurveBuilderClassId);
 }
 
 Velkor::CamBuilder::DmSpiralBuilder* SpiralBuilder(const CamCiBaseComp* panel)
 {
-    return PanelBuilderOf<Velkor::CamBuilder::DmSpiralBuilder>(panel, "Velkor::CamBuilder::DmSpiralBuilder");
+    return PanelBuilderOf<Velkor::CamBuilder::DmSpiralBuilder>(panel, Velkor::CamBuilder::DmSpiralBuilderClassId);
 }
 
 Velkor::CamBuilder::DmRadBuilder* RadialBuilder(const CamCiBaseComp* panel)
 {
-    return PanelBuilderOf<Velkor::CamBuilder::DmRadBuilder>(panel, "Velkor::CamBuilder::DmRadBuilder");
+    return PanelBuilderOf<Velkor::CamBuilder::DmRadBuilder>(panel, Velkor::CamBuilder::DmRadBuilderClassId);
 }
 
 Velkor::DPMSP* SpiralProcessor(Velkor::CamBuilder::DmSpiralBuilder* builder)
 {
     if (!builder || builder->GetDriveMethodType() != SpiralDriveMethod)
         return nullptr;
-    return ObjectAs<Velkor::DPMSP>(DriveMethodObject(builder->GetParamObject()), "Velkor::DPMSP");
+    return ObjectAs<Velkor::DPMSP>(DriveMethodObject(builder->GetParamObject()), Velkor::DPMSPClassId);
 }
 
 } // namespace Velkor::CamUI

@@ -26,7 +26,7 @@ namespace Velkor::CamUI {
 template <class DriveObject>
 struct StartPointDrive {
     int code;
-    const char* objectClass;
+    const int* objectClassId;
     const std::vector<Velkor::DPM_point_s>* (*startList)(DriveObject*);
 };
 
@@ -59,7 +59,7 @@ DriveObject* StartPointObject(Velkor::PARAM* param, const StartPointDrive<DriveO
     Velkor::SCOPR* operation = SurfaceContourOperation(param);
     if (!operation || SCOPR_ask_dpm_type(operation) != drive.code)
         return nullptr;
-    return ObjectAs<DriveObject>(SCOPR_ask_dpm(operation), drive.objectClass);
+    return ObjectAs<DriveObject>(SCOPR_ask_dpm(operation), *drive.objectClassId);
 }
 
 // The user picks start points, one prompt after another, for as long as the

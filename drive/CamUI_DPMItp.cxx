@@ -71,7 +71,7 @@ const AutomaticSelectionProblem* AutomaticSelectionProblemOf(int status)
 
 Velkor::CamBuilder::DPMItpBuilder* DPMItp::GetStreamlineBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::DPMItpBuilder>(GetBuilder(), "Velkor::CamBuilder::DPMItpBuilder");
+    return ObjectAs<Velkor::CamBuilder::DPMItpBuilder>(GetBuilder(), Velkor::CamBuilder::DPMItpBuilderClassId);
 }
 
 bool DPMItp::CreateBuilder()
@@ -84,7 +84,7 @@ bool DPMItp::CreateBuilder()
     if (answer != 0)
         return false;
     Velkor::OM::Object* builder = TAG_ask_pointer_of_tag(builderTag);
-    if (!IsA(builder, "Velkor::JAX_BUILDER"))
+    if (!IsA(builder, Velkor::JAX_BUILDERClassId))
         return false;
     SetBuilder(static_cast<Velkor::JAX_BUILDER*>(builder));
     return true;
@@ -424,7 +424,7 @@ void DPMItp::implement_focus_notify(Velkor::OM::Object* child, bool gained)
     for (Velkor::UI::Comp::SectionList* list : {m_flowCurves, m_crossCurves})
         if (list && list->HoldsRow(child))
             list->TakeSectionState(child);
-    auto* focused = ObjectAs<Velkor::UICOMP_section>(Velkor::UIFW::FindInKeyboardFocus(this), "Velkor::UICOMP_section");
+    auto* focused = ObjectAs<Velkor::UICOMP_section>(Velkor::UIFW::FindInKeyboardFocus(this), Velkor::UICOMP_sectionClassId);
     if (!focused)
         return;
     focused->ClearFocusFlags();

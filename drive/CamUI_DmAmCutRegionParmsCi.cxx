@@ -35,7 +35,7 @@ void DisplayCutRegions(Velkor::PARAM* param)
         SCOPR_prepare_part_list(operation, SCOPR_ask_op_pool(operation));
         SCOPR_update_part_list(operation);
         const bool tool = DPM_ask_tool(driveMethod) != 0;
-        auto* areaMilling = ObjectAs<Velkor::DPMAM>(driveMethod, "Velkor::DPMAM");
+        auto* areaMilling = ObjectAs<Velkor::DPMAM>(driveMethod, Velkor::DPMAMClassId);
         const std::vector<Velkor::OM::tag_t>* part = areaMilling ? DPMAM_ask_part(areaMilling) : nullptr;
         const bool hasPart = part && !part->empty();
         if (tool && hasPart) {

@@ -16,7 +16,7 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr StartPointDrive<Velkor::DPMAM> AreaMillingStartPoints = {AreaMillingDriveMethod, "Velkor::DPMAM",
+constexpr StartPointDrive<Velkor::DPMAM> AreaMillingStartPoints = {AreaMillingDriveMethod, &Velkor::DPMAMClassId,
                                                                   &DPMAM_ask_start_list};
 
 } // namespace

@@ -23,7 +23,7 @@ void DmBndApproxCi::implement_init(Velkor::OM::MethodicObject*)
         return;
     Velkor::CamBuilder::SurfaceContourBuilder* operation = builder->GetOperationBuilder();
     if (MACH__checking_level > 0)
-        PointerIsOfClass(operation, "Velkor::OM::MethodicObject");
+        OM_check_ptr_class(__FILE__, __LINE__, operation, Velkor::OM::MethodicObjectClassId);
     m_bndApprox->set_parent_builder(operation, "bnd_approx_toggle");
 }
 
@@ -36,7 +36,7 @@ Velkor::OM::UpdateResult DmBndApproxCi::update()
     const bool approximate = ActiveBoundary(builder) && m_bndApprox->ask_value();
     Velkor::CamBuilder::SurfaceContourBuilder* operation = builder->GetOperationBuilder();
     if (auto* cut = ObjectAs<Velkor::CamBuilder::MillCutParameters>(operation ? operation->GetCutParameters() : nullptr,
-                                                                    "Velkor::CamBuilder::MillCutParameters"))
+                                                                    Velkor::CamBuilder::MillCutParametersClassId))
         cut->SetBoundaryApproximation(approximate);
     return Velkor::OM::UpdateHandled;
 }

@@ -12,7 +12,7 @@ namespace {
 Velkor::CamBuilder::CornerControlBuilder* SmoothingBuilder(const CamCiBaseComp* panel)
 {
     return ObjectAs<Velkor::CamBuilder::CornerControlBuilder>(panel->GetCompBuilder(),
-                                                              "Velkor::CamBuilder::CornerControlBuilder");
+                                                              Velkor::CamBuilder::CornerControlBuilderClassId);
 }
 
 } // namespace
@@ -25,7 +25,7 @@ void DmBndCornerCtrl::InitCreate(Velkor::CamBuilder::CornerControlBuilder* build
 void DmBndCornerCtrl::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder =
-        ObjectAs<Velkor::CamBuilder::CornerControlBuilder>(data, "Velkor::CamBuilder::CornerControlBuilder");
+        ObjectAs<Velkor::CamBuilder::CornerControlBuilder>(data, Velkor::CamBuilder::CornerControlBuilderClassId);
     if (!builder)
         return;
     SetCompBuilder(builder);
@@ -53,7 +53,7 @@ Velkor::OM::UpdateResult DmBndCornerCtrl::update()
 
 void DmBndCornerCtrl::implement_keyboard_focus_notify(Velkor::OM::Object* object, bool gained)
 {
-    if (!gained || !IsA(object, "Velkor::UICOMP"))
+    if (!gained || !IsA(object, Velkor::UICOMPClassId))
         return;
     Velkor::CamBuilder::CornerControlBuilder* builder = SmoothingBuilder(this);
     if (object == m_bndCornerControlEnum && builder) {

@@ -61,7 +61,7 @@ void DisplayBoundaryCutRegions(Velkor::PARAM* param)
     Velkor::SCOPR* operation = SurfaceContourOperation(param);
     if (!operation || SCOPR_ask_dpm_type(operation) != BoundaryDriveMethod)
         return;
-    auto* boundary = ObjectAs<Velkor::DPMBD>(SCOPR_ask_dpm(operation), "Velkor::DPMBD");
+    auto* boundary = ObjectAs<Velkor::DPMBD>(SCOPR_ask_dpm(operation), Velkor::DPMBDClassId);
     if (!boundary)
         return;
     try {

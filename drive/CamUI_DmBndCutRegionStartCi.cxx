@@ -17,7 +17,7 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr StartPointDrive<Velkor::DPMBD> BoundaryStartPoints = {BoundaryDriveMethod, "Velkor::DPMBD",
+constexpr StartPointDrive<Velkor::DPMBD> BoundaryStartPoints = {BoundaryDriveMethod, &Velkor::DPMBDClassId,
                                                                 &DPMBD_ask_start_list};
 
 // The drive-method object while the operation builder drives the boundary.
@@ -25,7 +25,7 @@ Velkor::DPMBD* BoundaryStartObject(Velkor::CamBuilder::DmBndBuilder* builder)
 {
     if (!OperationDrivesBoundary(builder))
         return nullptr;
-    return ObjectAs<Velkor::DPMBD>(DriveMethodObject(builder->GetParamObject()), "Velkor::DPMBD");
+    return ObjectAs<Velkor::DPMBD>(DriveMethodObject(builder->GetParamObject()), Velkor::DPMBDClassId);
 }
 
 bool StartPointsActive(Velkor::CamBuilder::DmBndBuilder* builder)

@@ -55,7 +55,7 @@ void RunContainmentAction(Velkor::PARAM* param, int value, int mode)
         return;
     Velkor::DPMBD* boundary = nullptr;
     if (SCOPR_ask_dpm_type(operation) == BoundaryDriveMethod)
-        boundary = ObjectAs<Velkor::DPMBD>(SCOPR_ask_dpm(operation), "Velkor::DPMBD");
+        boundary = ObjectAs<Velkor::DPMBD>(SCOPR_ask_dpm(operation), Velkor::DPMBDClassId);
     TAXPS_s* toolAxis = SCOPR_ask_taxps(operation);
     const double* fixedAxis = toolAxis ? TAXPS_ask_fixed_axis(toolAxis) : nullptr;
     const bool valid = SCOPR_is_valid_part(operation);
@@ -150,7 +150,7 @@ void DmBndUsePartCi::ChangeContainment(Velkor::CamBuilder::DmBndBuilder* builder
     LegacyAction action(builder->GetOperationBuilder());
     Velkor::PARAM* param = builder->GetParamObject();
     if (Velkor::DPMBD* boundary = OperationDrivesBoundary(builder)
-                                      ? ObjectAs<Velkor::DPMBD>(DriveMethodObject(param), "Velkor::DPMBD")
+                                      ? ObjectAs<Velkor::DPMBD>(DriveMethodObject(param), Velkor::DPMBDClassId)
                                       : nullptr)
         ApplyContainment(boundary, IsVariableAxisOperation(param) ? 0 : m_bndUsePartEnum->ask_value());
     action.Reload();

@@ -10,6 +10,7 @@
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "machina/Param.hxx"
 #include "milldlg/SurfaceArea.hxx"
 #include "pathcalc/SurfaceArea.hxx"
 
@@ -65,7 +66,7 @@ void DmSurfCutAreaCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::DmSur
 void DmSurfCutAreaCi::implement_init(Velkor::OM::MethodicObject* data)
 {
     Velkor::CamBuilder::DmSurfBuilder* builder = SurfaceAreaBuilder(this);
-    if (!IsA(data, "Velkor::PARAM") || !builder)
+    if (!IsA(data, Velkor::PARAMClassId) || !builder)
         return;
     const char* const areas[] = {"Surface %", "Diagonal Points"};
     set_m_dmSurfCutArea(Velkor::UICOMP_enumFactory::Create("Cut Area", 2, areas));

@@ -6,6 +6,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
+#include "machina/Param.hxx"
 
 namespace Velkor::CamUI {
 
@@ -22,7 +23,7 @@ void DmSurfCutStepCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::DmSur
 void DmSurfCutStepCi::implement_init(Velkor::OM::MethodicObject* data)
 {
     Velkor::CamBuilder::DmSurfBuilder* builder = SurfaceAreaBuilder(this);
-    if (!IsA(data, "Velkor::PARAM") || !builder)
+    if (!IsA(data, Velkor::PARAMClassId) || !builder)
         return;
     const char* const steps[] = {"Tolerances", "##43Number"};
     set_m_dmSurfCutStep(Velkor::UICOMP_enumFactory::Create("##02Cut Step", 2, steps));

@@ -9,6 +9,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/Error.hxx"
+#include "machina/Param.hxx"
 #include "navis/ScopDialogs.hxx"
 #include "pathcalc/SurfaceArea.hxx"
 #include "toolbelt/Messages.hxx"
@@ -61,7 +62,7 @@ void DmSurfDispContactCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::D
 
 void DmSurfDispContactCi::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::PARAM") || !SurfaceAreaBuilder(this))
+    if (!IsA(data, Velkor::PARAMClassId) || !SurfaceAreaBuilder(this))
         return;
     set_m_dmSurfDispPt(Velkor::UICOMP_buttonFactory::ActionIcon("Display Contact Points", "flashlight"));
 }
@@ -73,7 +74,7 @@ Velkor::OM::UpdateResult DmSurfDispContactCi::update()
     if (!builder || !m_dmSurfDispPt || !m_dmSurfDispPt->ask_event())
         return Velkor::OM::UpdateNotHandled;
     Velkor::SCOPR* operation = SurfaceContourOperation(builder->GetParamObject());
-    auto* processor = ObjectAs<Velkor::DPMSA>(SurfaceProcessor(builder->GetParamObject()), "Velkor::DPMSA");
+    auto* processor = ObjectAs<Velkor::DPMSA>(SurfaceProcessor(builder->GetParamObject()), Velkor::DPMSAClassId);
     if (builder->GetDriveMethodType() != SurfaceAreaDriveMethod || !processor)
         return Velkor::OM::UpdateNotHandled;
     RunContactPoints(operation, processor);

@@ -5,6 +5,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "machina/Param.hxx"
 
 namespace Velkor::CamUI {
 
@@ -16,7 +17,7 @@ void DmSurfDriveGougeCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::Dm
 void DmSurfDriveGougeCi::implement_init(Velkor::OM::MethodicObject* data)
 {
     Velkor::CamBuilder::DmSurfBuilder* builder = SurfaceAreaBuilder(this);
-    if (!IsA(data, "Velkor::PARAM") || !builder)
+    if (!IsA(data, Velkor::PARAMClassId) || !builder)
         return;
     const char* const reactions[] = {"##122None", "Warning", "Skip", "Retract"};
     set_m_dmSurfGouge(Velkor::UICOMP_enumFactory::Create("When Gouging", 4, reactions));

@@ -5,6 +5,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
+#include "machina/Param.hxx"
 
 namespace Velkor::CamUI {
 
@@ -16,7 +17,7 @@ void DmSurfDriveStockCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::Dm
 void DmSurfDriveStockCi::implement_init(Velkor::OM::MethodicObject* data)
 {
     Velkor::CamBuilder::DmSurfBuilder* builder = SurfaceAreaBuilder(this);
-    if (!IsA(data, "Velkor::PARAM") || !builder)
+    if (!IsA(data, Velkor::PARAMClassId) || !builder)
         return;
     set_m_dmSurfDriveStk(
         InheritableDoubleFactory::Create(const_cast<char*>("Surface Offset"), builder->GetStockDriveBuilder()));

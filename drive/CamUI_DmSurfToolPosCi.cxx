@@ -8,6 +8,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "machina/Param.hxx"
 
 namespace Velkor::CamUI {
 
@@ -24,7 +25,7 @@ void DmSurfToolPosCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::DmSur
 void DmSurfToolPosCi::implement_init(Velkor::OM::MethodicObject* data)
 {
     Velkor::CamBuilder::DmSurfBuilder* builder = SurfaceAreaBuilder(this);
-    if (!IsA(data, "Velkor::PARAM") || !builder)
+    if (!IsA(data, Velkor::PARAMClassId) || !builder)
         return;
     const char* const positions[] = {"##13On", "Tanto"};
     set_m_dmSurfToolPos(Velkor::UICOMP_enumFactory::Create("Tool Position", 2, positions));

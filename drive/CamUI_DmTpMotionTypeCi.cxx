@@ -31,7 +31,7 @@ void DmTpMotionTypeCi::implement_init(Velkor::OM::MethodicObject* data)
 {
     // The host opening the panel by its name hands it the builder itself.
     if (!GetCompBuilder())
-        if (auto* given = ObjectAs<Velkor::CamBuilder::DmTpBuilder>(data, "Velkor::CamBuilder::DmTpBuilder"))
+        if (auto* given = ObjectAs<Velkor::CamBuilder::DmTpBuilder>(data, Velkor::CamBuilder::DmTpBuilderClassId))
             SetCompBuilder(given);
     DMT::DmTpBuilder* builder = ToolPathBuilder();
     if (!builder)
@@ -54,7 +54,7 @@ void DmTpMotionTypeCi::LoadList()
     if (!builder || !builder->GetPath())
         return;
     CMEM_pool_s* pool = builder->GetMemoryPool();
-    auto* text = static_cast<char*>(CMEM_pool_alloc(pool, FeedTextSize));
+    auto* text = static_cast<char*>(CMEM_private_alloc_in_pool(pool, FeedTextSize));
     std::vector<int> chosen;
     for (int i = 0; i < builder->GetNumFeeds(); ++i) {
         const float feed = builder->GetFeeds()[i];
@@ -70,7 +70,7 @@ void DmTpMotionTypeCi::LoadList()
             chosen.push_back(i);
     }
     m_listBox->set_selected(chosen);
-    CMEM_pool_free(pool, text);
+    CMEM_private_delete_object(text);
 }
 
 void DmTpMotionTypeCi::ReloadList()

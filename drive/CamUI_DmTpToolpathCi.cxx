@@ -34,7 +34,7 @@ void DmTpToolpathCi::implement_init(Velkor::OM::MethodicObject* data)
 {
     // The host opening the panel by its name hands it the builder itself.
     if (!GetCompBuilder())
-        if (auto* given = ObjectAs<Velkor::CamBuilder::DmTpBuilder>(data, "Velkor::CamBuilder::DmTpBuilder"))
+        if (auto* given = ObjectAs<Velkor::CamBuilder::DmTpBuilder>(data, Velkor::CamBuilder::DmTpBuilderClassId))
             SetCompBuilder(given);
     set_m_selfItem(NoSelfEntry);
     set_m_toolPaths(Velkor::UICOMP_list_boxFactory::Create("Tool Paths", 0, nullptr));

@@ -44,7 +44,7 @@ void DisposeObject(Velkor::OM::Object* object)
 {
     if (!object)
         return;
-    if (OM_count_referencing_top_objects(object, OM_ask_class_id("Velkor::OM::Object")) > 0)
+    if (OM_count_referencing_top_objects(object, Velkor::OM::ObjectClassId) > 0)
         UPDATE_log_entity_to_delete(OM_ask_object_tag(object));
     else
         OM_delete_object(object);
@@ -59,7 +59,7 @@ char* AllocatedText(const char* text)
     return copy;
 }
 
-DriveChainItem* ItemOf(Velkor::UICOMP* row) { return ObjectAs<DriveChainItem>(row, "Velkor::CamUI::DriveChainItem"); }
+DriveChainItem* ItemOf(Velkor::UICOMP* row) { return ObjectAs<DriveChainItem>(row, Velkor::CamUI::DriveChainItemClassId); }
 
 } // namespace
 
@@ -83,7 +83,7 @@ void DriveChainList::implement_init(Velkor::OM::MethodicObject* data)
 {
     if (!data)
         return;
-    if (!IsA(data, "Velkor::UICOMPJA_list"))
+    if (!IsA(data, Velkor::UICOMPJA_listClassId))
         ERROR_internal(__FILE__, __LINE__, " Builder(UICOMPJA_list)needs to be provided for list creation");
     create_tree(data, true);
     if (m_sectionList) {
@@ -321,7 +321,7 @@ Velkor::CamBuilder::DriveChainItemBuilder* DriveChainList::CreateItemBuilder(boo
     answer = Journalled(DriveCurveInterface)
                  ->Call(CreateDriveChainItemOperation, {curve ? OM_ask_object_tag(curve) : 0, section, &item});
     auto* builder = ObjectAs<Velkor::CamBuilder::DriveChainItemBuilder>(OM_ask_object_of_tag(item),
-                                                                        "Velkor::CamBuilder::DriveChainItemBuilder");
+                                                                        Velkor::CamBuilder::DriveChainItemBuilderClassId);
     if (answer != 0 || !builder) {
         ReportRefusedDriveSet(answer);
         // No row stands for the section made for it.
@@ -551,7 +551,7 @@ int DriveChainList::step_status()
 
 const char* DriveChainList::AskBlockName()
 {
-    return IsExactly(this, "Velkor::CamUI::DriveChainList") ? "DriveChainListBuilder" : UICOMP::AskBlockName();
+    return IsExactly(this, Velkor::CamUI::DriveChainListClassId) ? "DriveChainListBuilder" : UICOMP::AskBlockName();
 }
 
 void DriveChainList::OnInsert(Velkor::UICOMP*, Velkor::UICOMP*, int) { RenumberItems(); }

@@ -9,14 +9,14 @@ namespace Velkor::CamUI {
 Velkor::CamBuilder::FlowBuilder* FlowBuilderOf(const CamCiBaseComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
-    return ObjectAs<Velkor::CamBuilder::FlowBuilder>(builder, "Velkor::CamBuilder::FlowBuilder");
+    return ObjectAs<Velkor::CamBuilder::FlowBuilder>(builder, Velkor::CamBuilder::FlowBuilderClassId);
 }
 
 Velkor::CamBuilder::FlowCutSteepContainment* FlowContainment(const CamCiBaseComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
     return ObjectAs<Velkor::CamBuilder::FlowCutSteepContainment>(builder,
-                                                                 "Velkor::CamBuilder::FlowCutSteepContainment");
+                                                                 Velkor::CamBuilder::FlowCutSteepContainmentClassId);
 }
 
 } // namespace Velkor::CamUI

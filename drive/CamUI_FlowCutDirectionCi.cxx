@@ -25,7 +25,7 @@ void FlowCutDirectionCi::implement_init(Velkor::OM::MethodicObject* data)
     set_m_flowCutDirection(Velkor::UICOMP_enumFactory::Create("Cut Direction", 3, directions));
     m_flowCutDirection->set_value(containment->GetCutDirection());
     if (MACH__checking_level > 0)
-        PointerIsOfClass(containment, "Velkor::OM::MethodicObject");
+        OM_check_ptr_class(__FILE__, __LINE__, containment, Velkor::OM::MethodicObjectClassId);
     m_flowCutDirection->set_parent_builder(containment, "flow_cut_direction");
 }
 
@@ -57,7 +57,7 @@ Velkor::OM::UpdateResult FlowCutDirectionCi::update()
 
 void FlowCutDirectionCi::implement_keyboard_focus_notify(Velkor::OM::Object* object, bool gained)
 {
-    if (!IsA(object, "Velkor::UICOMP"))
+    if (!IsA(object, Velkor::UICOMPClassId))
         return;
     if (object == m_flowCutDirection) {
         SetActiveImage("cd_cut_direction_4");

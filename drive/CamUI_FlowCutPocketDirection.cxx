@@ -34,7 +34,7 @@ void FlowCutPocketDirection::SetCompSensitivity()
 // No picture of its own: the dialog hears of the panel.
 void FlowCutPocketDirection::implement_keyboard_focus_notify(Velkor::OM::Object* object, bool gained)
 {
-    if (!IsA(object, "Velkor::UICOMP"))
+    if (!IsA(object, Velkor::UICOMPClassId))
         return;
     if (Velkor::UICOMP* parent = ask_parent_component())
         parent->keyboard_focus_notify(this, gained);

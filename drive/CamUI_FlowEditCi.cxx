@@ -6,6 +6,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "machina/Geometry.hxx"
 
 namespace Velkor::CamUI {
 
@@ -20,7 +21,7 @@ void FlowEditCi::implement_init(Velkor::OM::MethodicObject* data)
     set_m_flowEdit(Velkor::UICOMP_enumFactory::Create("Cut Order", 2, orders));
     m_flowEdit->set_value(builder->GetUserDefinedCutOrder() ? 1 : 0);
     m_flowEdit->set_parent_builder(builder, "flow_edit");
-    if (!IsA(data, "Velkor::SCOPR"))
+    if (!IsA(data, Velkor::SCOPRClassId))
         m_flowEdit->set_visibility(false);
 }
 

@@ -29,7 +29,7 @@ void FlowNumPassCi::InitCreate(Velkor::CamBuilder::FlowCutSteepContainment* buil
 void FlowNumPassCi::implement_init(Velkor::OM::MethodicObject* data)
 {
     Velkor::CamBuilder::FlowCutSteepContainment* containment = FlowContainment(this);
-    auto* param = ObjectAs<Velkor::PARAM>(data, "Velkor::PARAM");
+    auto* param = ObjectAs<Velkor::PARAM>(data, Velkor::PARAMClassId);
     if (!param || !containment)
         return;
     Velkor::CamBuilder::InheritableIntBuilder* passes = containment->GetOffsetsNumBuilder();

@@ -7,6 +7,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
+#include "machina/Geometry.hxx"
 #include "navis/Wizard.hxx"
 
 namespace Velkor::CamUI {
@@ -18,7 +19,7 @@ void FlowOutputTypeCi::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::CamBuilder::FlowBuilder* builder = FlowBuilderOf(this);
     if (!data || !builder)
         return;
-    const bool surfaceContour = IsA(data, "Velkor::SCOPR");
+    const bool surfaceContour = IsA(data, Velkor::SCOPRClassId);
     set_m_flowOutputTypeLabel(Velkor::UICOMP_labelFactory::Create("Cleanup Output", nullptr));
     set_m_flowOutputTypeContactBoundary(
         Velkor::UICOMP_toggleFactory::Create("Contact Boundary", builder->GetContactBoundary()));

@@ -57,7 +57,7 @@ int InterpolateAdvancedList::GetNumColumns() { return AdvancedColumnCount; }
 
 std::vector<std::string> InterpolateAdvancedList::AdvancedRowTexts(int index)
 {
-    auto* builder = ObjectAs<CB::InterpolateVector>(m_compBuilder, "Velkor::CamBuilder::InterpolateVector");
+    auto* builder = ObjectAs<CB::InterpolateVector>(m_compBuilder, Velkor::CamBuilder::InterpolateVectorClassId);
     const int rail = builder ? builder->GetRail(index) : 0;
     const double u = builder ? builder->GetUParameter(index) : 0.0;
     return VectorRowTexts(index, {std::to_string(rail), AdvancedText("%f", u)});

@@ -23,7 +23,7 @@ void InterpolateAngle::implement_init(Velkor::OM::MethodicObject*) { create_tree
 
 Velkor::CamBuilder::InterpolateAngle* InterpolateAngle::Builder() const
 {
-    return ObjectAs<Velkor::CamBuilder::InterpolateAngle>(m_compBuilder, "Velkor::CamBuilder::InterpolateAngle");
+    return ObjectAs<Velkor::CamBuilder::InterpolateAngle>(m_compBuilder, Velkor::CamBuilder::InterpolateAngleClassId);
 }
 
 bool InterpolateAngle::IsFocusPart(Velkor::OM::Object* child) const

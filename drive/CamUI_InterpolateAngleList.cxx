@@ -44,7 +44,7 @@ Velkor::UICOMP* MakeAngleRow(Velkor::JAX_BASE_BUILDER* builder) { return Interpo
 
 CB::InterpolateAngle* InterpolateAngleList::AngleBuilder() const
 {
-    return ObjectAs<CB::InterpolateAngle>(m_compBuilder, "Velkor::CamBuilder::InterpolateAngle");
+    return ObjectAs<CB::InterpolateAngle>(m_compBuilder, Velkor::CamBuilder::InterpolateAngleClassId);
 }
 
 InterpolateFamily InterpolateAngleList::Family() const
@@ -220,7 +220,7 @@ void InterpolateAngleList::dialog_post_constructor(DLG_cb_data_s* shown)
 
 void InterpolateAngleList::OnItemFocus(Velkor::OM::Object* component, bool gained)
 {
-    if (!gained || !m_camList || !IsA(component, "Velkor::UICOMP"))
+    if (!gained || !m_camList || !IsA(component, Velkor::UICOMPClassId))
         return;
     InterpolateAngle* row = SelectedRow();
     CB::InterpolateAngle* builder = AngleBuilder();

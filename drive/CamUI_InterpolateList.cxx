@@ -49,7 +49,7 @@ void ShowNoDriveGeometry()
 // The surface-contour operation the builder edits, or null.
 Velkor::SCOPR* InterpolatedOperation(CB::ToolAxisInterpolate* builder)
 {
-    return builder ? ObjectAs<Velkor::SCOPR>(builder->GetParamObject(), "Velkor::SCOPR") : nullptr;
+    return builder ? ObjectAs<Velkor::SCOPR>(builder->GetParamObject(), Velkor::SCOPRClassId) : nullptr;
 }
 
 // The tool-axis display data of the drive processor of a curve or surface-area drive.
@@ -81,7 +81,7 @@ void InterpolateList::InitCreate(Velkor::CamBuilder::ToolAxisInterpolate* builde
 
 Velkor::CamBuilder::ToolAxisInterpolate* InterpolateList::GetInterpolateBuilder() const
 {
-    return ObjectAs<CB::ToolAxisInterpolate>(m_compBuilder, "Velkor::CamBuilder::ToolAxisInterpolate");
+    return ObjectAs<CB::ToolAxisInterpolate>(m_compBuilder, Velkor::CamBuilder::ToolAxisInterpolateClassId);
 }
 
 InterpolateRow* InterpolateList::RowOf(Velkor::OM::Object* object) { return dynamic_cast<InterpolateRow*>(object); }
@@ -183,7 +183,7 @@ int InterpolateList::DisplayInterpolatedVectors()
     CB::ToolAxisInterpolate* builder = GetInterpolateBuilder();
     if (!builder)
         return 1;
-    auto* record = static_cast<TAXDS_intp_s*>(CMEM_pool_alloc(builder->GetMemoryPool(), sizeof(TAXDS_intp_s)));
+    auto* record = static_cast<TAXDS_intp_s*>(CMEM_private_alloc_in_pool(builder->GetMemoryPool(), sizeof(TAXDS_intp_s)));
     *record = TAXDS_intp_s{0, 0};
     if (CB::ToolAxisInterpolateProcessor* processor = builder->GetProcessor())
         processor->FillInterpolation(record);

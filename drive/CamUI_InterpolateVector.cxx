@@ -77,7 +77,7 @@ void InterpolateVector::implement_init(Velkor::OM::MethodicObject*) { create_tre
 
 Velkor::CamBuilder::InterpolateVector* InterpolateVector::Builder() const
 {
-    return ObjectAs<Velkor::CamBuilder::InterpolateVector>(m_compBuilder, "Velkor::CamBuilder::InterpolateVector");
+    return ObjectAs<Velkor::CamBuilder::InterpolateVector>(m_compBuilder, Velkor::CamBuilder::InterpolateVectorClassId);
 }
 
 bool InterpolateVector::IsBlock(Velkor::OM::Object* child) const

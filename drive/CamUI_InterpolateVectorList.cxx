@@ -55,7 +55,7 @@ std::string VectorColumnText(const char* format, double value)
 
 Velkor::CamBuilder::InterpolateVector* InterpolateVectorList::VectorBuilder() const
 {
-    return ObjectAs<CB::InterpolateVector>(m_compBuilder, "Velkor::CamBuilder::InterpolateVector");
+    return ObjectAs<CB::InterpolateVector>(m_compBuilder, Velkor::CamBuilder::InterpolateVectorClassId);
 }
 
 InterpolateFamily InterpolateVectorList::Family()
@@ -308,7 +308,7 @@ void InterpolateVectorList::ShowHandles(bool show)
 
 void InterpolateVectorList::OnItemFocus(Velkor::OM::Object* component, bool gained)
 {
-    if (!gained || !m_camList || !IsA(component, "Velkor::UICOMP"))
+    if (!gained || !m_camList || !IsA(component, Velkor::UICOMPClassId))
         return;
     Velkor::UICOMP* selected = m_camList->ask_selected_row();
     if (!selected || (component != this && component != selected))
@@ -586,7 +586,7 @@ void InterpolateVectorList::ResetList()
 void InterpolateVectorList::SetUpToolDisplay()
 {
     CB::InterpolateVector* builder = VectorBuilder();
-    auto* operation = builder ? ObjectAs<Velkor::OPR>(builder->GetParamObject(), "Velkor::OPR") : nullptr;
+    auto* operation = builder ? ObjectAs<Velkor::OPR>(builder->GetParamObject(), Velkor::OPRClassId) : nullptr;
     Velkor::CUTTER* tool = operation ? OPR_ask_tool(operation) : nullptr;
     if (m_toolDisplay && tool) {
         if (!m_toolDisplay->GetCutter())

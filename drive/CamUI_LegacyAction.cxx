@@ -10,7 +10,7 @@
 
 namespace Velkor::CamUI {
 
-Velkor::SCOPR* SurfaceContourOperation(Velkor::PARAM* param) { return ObjectAs<Velkor::SCOPR>(param, "Velkor::SCOPR"); }
+Velkor::SCOPR* SurfaceContourOperation(Velkor::PARAM* param) { return ObjectAs<Velkor::SCOPR>(param, Velkor::SCOPRClassId); }
 
 Velkor::DPM* DriveMethodObject(Velkor::PARAM* param)
 {
@@ -21,7 +21,7 @@ Velkor::DPM* DriveMethodObject(Velkor::PARAM* param)
 Cstd* OwningDialog(const Velkor::UICOMP* panel)
 {
     Velkor::UICOMP* parent = panel ? panel->ask_parent_component() : nullptr;
-    return ObjectAs<Cstd>(parent, "Velkor::CamUI::Cstd");
+    return ObjectAs<Cstd>(parent, Velkor::CamUI::CstdClassId);
 }
 
 UI_PARAM_s* LegacyUiObject(Velkor::PARAM* param) { return UI_CAM_create_ui_obj(param, nullptr); }

@@ -11,7 +11,7 @@ void SCDriveMethodCi::SetCompSensitivity() {}
 void SCDriveMethodCi::UpdateDialog()
 {
     Velkor::UICOMP* parent = ask_parent_component();
-    if (IsA(parent, "Velkor::CamUI::SurfaceContour"))
+    if (IsA(parent, Velkor::CamUI::SurfaceContourClassId))
         static_cast<SurfaceContour*>(parent)->UpdateDialog();
 }
 

@@ -33,7 +33,7 @@ void Sequence::InitCreate(Velkor::CamBuilder::Sequence* builder)
     sequencing->set_bitmaps(SequencingCount, pictures);
     sequencing->set_value(builder->GetSequencing());
     if (MACH__checking_level > 0)
-        PointerIsOfClass(builder, "Velkor::OM::MethodicObject");
+        OM_check_ptr_class(__FILE__, __LINE__, builder, Velkor::OM::MethodicObjectClassId);
     sequencing->set_parent_builder(builder, "type");
     set_m_sequence(sequencing);
     m_sequenceBuilder = builder;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "contora/DriveMethod.hxx"
+#include "contora/StreamlineDrive.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -49,13 +50,13 @@ void WarnOfInvalidPercentages()
 Velkor::CamBuilder::DmSurfBuilder* SurfaceAreaBuilder(const CamCiBaseComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
-    return ObjectAs<Velkor::CamBuilder::DmSurfBuilder>(builder, "Velkor::CamBuilder::DmSurfBuilder");
+    return ObjectAs<Velkor::CamBuilder::DmSurfBuilder>(builder, Velkor::CamBuilder::DmSurfBuilderClassId);
 }
 
+// The panel's builder is the one the surface builder handed out for it.
 Velkor::CamBuilder::DmSurfPartBuilder* SurfaceAreaPartBuilder(const CamCiBaseComp* panel)
 {
-    Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
-    return ObjectAs<Velkor::CamBuilder::DmSurfPartBuilder>(builder, "Velkor::CamBuilder::DmSurfPartBuilder");
+    return static_cast<Velkor::CamBuilder::DmSurfPartBuilder*>(panel ? panel->GetCompBuilder() : nullptr);
 }
 
 Velkor::DPM* SurfaceProcessor(Velkor::PARAM* param) { return DriveMethodObject(param); }
@@ -63,10 +64,10 @@ Velkor::DPM* SurfaceProcessor(Velkor::PARAM* param) { return DriveMethodObject(p
 SGRID_list_s* DriveSurfaces(Velkor::DPM* processor, int code)
 {
     if (code == SurfaceAreaDriveMethod)
-        if (auto* surfaceArea = ObjectAs<Velkor::DPMSA>(processor, "Velkor::DPMSA"))
+        if (auto* surfaceArea = ObjectAs<Velkor::DPMSA>(processor, Velkor::DPMSAClassId))
             return DPMSA_ask_surface_list(surfaceArea);
     if (code == StreamlineDriveMethod)
-        if (auto* streamline = ObjectAs<Velkor::DPMITP>(processor, "Velkor::DPMITP"))
+        if (auto* streamline = ObjectAs<Velkor::DPMITP>(processor, Velkor::Cam::DPMITPClassId))
             return DPMITP_ask_surface_list(streamline);
     return nullptr;
 }

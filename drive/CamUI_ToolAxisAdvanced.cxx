@@ -60,12 +60,12 @@ void UnloadBladeAxisGeometry(Velkor::PARAM* param)
 
 Velkor::CamBuilder::ToolAxisAdvanced* ToolAxisAdvanced::AdvancedBuilder() const
 {
-    return ObjectAs<BTA::ToolAxisAdvanced>(GetCompBuilder(), "Velkor::CamBuilder::ToolAxisAdvanced");
+    return ObjectAs<BTA::ToolAxisAdvanced>(GetCompBuilder(), Velkor::CamBuilder::ToolAxisAdvancedClassId);
 }
 
 void ToolAxisAdvanced::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<BTA::ToolAxisAdvanced>(data, "Velkor::CamBuilder::ToolAxisAdvanced");
+    auto* builder = ObjectAs<BTA::ToolAxisAdvanced>(data, Velkor::CamBuilder::ToolAxisAdvancedClassId);
     if (!builder || !builder->GetParamObject())
         return;
     SetCompBuilder(builder);

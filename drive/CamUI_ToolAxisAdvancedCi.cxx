@@ -103,7 +103,7 @@ void ToolAxisAdvancedCi::InitCreate(Velkor::CamBuilder::ToolAxisAdvanced* builde
 
 Velkor::CamBuilder::ToolAxisAdvanced* ToolAxisAdvancedCi::AdvancedBuilder() const
 {
-    return ObjectAs<BTA::ToolAxisAdvanced>(GetCompBuilder(), "Velkor::CamBuilder::ToolAxisAdvanced");
+    return ObjectAs<BTA::ToolAxisAdvanced>(GetCompBuilder(), Velkor::CamBuilder::ToolAxisAdvancedClassId);
 }
 
 void ToolAxisAdvancedCi::SetCompSensitivity() {}
@@ -113,7 +113,7 @@ bool ToolAxisAdvancedCi::ValidateAxisChange()
     BTA::ToolAxisAdvanced* builder = AdvancedBuilder();
     const int choice = m_toolAxis->ask_value();
     bool valid = true;
-    auto* operation = ObjectAs<Velkor::OPR>(builder->GetParamObject(), "Velkor::OPR");
+    auto* operation = ObjectAs<Velkor::OPR>(builder->GetParamObject(), Velkor::OPRClassId);
     if (choice == InterpolateVector && !(operation && OPR_ask_tool(operation))) {
         ShowInputValidation("The tool must be specified before using Interpolate Vector.");
         valid = false;

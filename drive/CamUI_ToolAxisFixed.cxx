@@ -10,6 +10,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
+#include "machina/Geometry.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolAxisQueries.hxx"
 #include "machina/Turning.hxx"
@@ -26,7 +27,7 @@ const char* const FixedAxisChoices[] = {"+ZM Axis", "Specify Vector", "Normal To
 // The operation's tool, or null.
 Velkor::CUTTER* ToolOfOperation(Velkor::PARAM* param)
 {
-    auto* operation = ObjectAs<Velkor::OPR>(param, "Velkor::OPR");
+    auto* operation = ObjectAs<Velkor::OPR>(param, Velkor::OPRClassId);
     return operation ? OPR_ask_tool(operation) : nullptr;
 }
 
@@ -58,8 +59,7 @@ void ToolAxisFixed::InitCreate(Velkor::CamBuilder::ToolAxisFixedBuilder* builder
 
 Velkor::CamBuilder::ToolAxisFixedBuilder* ToolAxisFixed::FixedBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::ToolAxisFixedBuilder>(GetCompBuilder(),
-                                                              "Velkor::CamBuilder::ToolAxisFixedBuilder");
+    return static_cast<Velkor::CamBuilder::ToolAxisFixedBuilder*>(GetCompBuilder());
 }
 
 void ToolAxisFixed::CreateVectorComp()
@@ -91,12 +91,12 @@ void ToolAxisFixed::PlaceManipulatorAtVector()
 void ToolAxisFixed::StartDirection(const double shown[3], double direction[3]) const
 {
     Velkor::PARAM* param = FixedBuilder()->GetParamObject();
-    if (IsA(param, "Velkor::PMOP")) {
+    if (IsA(param, Velkor::PMOPClassId)) {
         double origin[3];
         double orientation[9];
         PMOP_ask_machcs(param, origin, orientation);
         std::copy(orientation + 6, orientation + 9, direction);
-    } else if (IsA(param, "Velkor::SCOPR")) {
+    } else if (IsA(param, Velkor::SCOPRClassId)) {
         const double* m = globat.orientation;
         const double z[3] = {m[2], m[5], m[8]};
         std::copy(z, z + 3, direction);

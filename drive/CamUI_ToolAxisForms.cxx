@@ -22,9 +22,9 @@ constexpr int ToolAxisPointScope = 3;
 } // namespace
 
 Velkor::CamBuilder::ToolAxisBase* KeepToolAxisBuilder(CamCiBaseComp* dialog, Velkor::OM::MethodicObject* data,
-                                                      const char* className)
+                                                      int classId)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::ToolAxisBase>(data, className);
+    auto* builder = ObjectAs<Velkor::CamBuilder::ToolAxisBase>(data, classId);
     if (!builder || !builder->GetParamObject())
         return nullptr;
     dialog->SetCompBuilder(builder);
@@ -34,7 +34,7 @@ Velkor::CamBuilder::ToolAxisBase* KeepToolAxisBuilder(CamCiBaseComp* dialog, Vel
 Velkor::CamBuilder::ToolAxisVariable* KeepVariableToolAxis(CamCiBaseComp* dialog, Velkor::OM::MethodicObject* data)
 {
     return static_cast<Velkor::CamBuilder::ToolAxisVariable*>(
-        KeepToolAxisBuilder(dialog, data, "Velkor::CamBuilder::ToolAxisVariable"));
+        KeepToolAxisBuilder(dialog, data, Velkor::CamBuilder::ToolAxisVariableClassId));
 }
 
 Velkor::UICOMP_vector* CreateToolAxisVector(const char* label, Velkor::OM::tag_t direction,

@@ -28,9 +28,9 @@ class CamCiBaseComp;
 
 // The tool-axis builder a sub-dialog was opened on, kept as the dialog's
 // component builder; null, and nothing kept, when the data is no builder of
-// `className` or holds no operation (the dialog then opens empty).
+// `classId` or holds no operation (the dialog then opens empty).
 Velkor::CamBuilder::ToolAxisBase* KeepToolAxisBuilder(CamCiBaseComp* dialog, Velkor::OM::MethodicObject* data,
-                                                      const char* className);
+                                                      int classId);
 Velkor::CamBuilder::ToolAxisVariable* KeepVariableToolAxis(CamCiBaseComp* dialog, Velkor::OM::MethodicObject* data);
 
 // A vector field on the smart direction `direction`, with the tool-axis

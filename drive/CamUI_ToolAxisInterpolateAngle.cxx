@@ -28,14 +28,14 @@ CB::InterpolateAngle* AngleBuilderOf(CB::ToolAxisVariable* axis, int operation)
     Velkor::JAM::Interface* variable = Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.ToolAxisVariable");
     if (variable->Call(operation, {OM_ask_object_tag(axis), &tag}) != 0 || !tag)
         return nullptr;
-    return ObjectAs<CB::InterpolateAngle>(TAG_ask_pointer_of_tag(tag), "Velkor::CamBuilder::InterpolateAngle");
+    return ObjectAs<CB::InterpolateAngle>(TAG_ask_pointer_of_tag(tag), Velkor::CamBuilder::InterpolateAngleClassId);
 }
 
 } // namespace
 
 void ToolAxisInterpolateAngle::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<CB::ToolAxisVariable>(data, "Velkor::CamBuilder::ToolAxisVariable");
+    auto* builder = ObjectAs<CB::ToolAxisVariable>(data, Velkor::CamBuilder::ToolAxisVariableClassId);
     if (!builder || !builder->GetParamObject())
         return;
     SetCompBuilder(builder);
@@ -67,7 +67,7 @@ void ToolAxisInterpolateAngle::implement_init(Velkor::OM::MethodicObject* data)
 
 Velkor::CamBuilder::ToolAxisVariable* ToolAxisInterpolateAngle::GetToolAxisBuilder() const
 {
-    return ObjectAs<CB::ToolAxisVariable>(m_compBuilder, "Velkor::CamBuilder::ToolAxisVariable");
+    return ObjectAs<CB::ToolAxisVariable>(m_compBuilder, Velkor::CamBuilder::ToolAxisVariableClassId);
 }
 
 InterpolateAngleList* ToolAxisInterpolateAngle::GetActiveList() const

@@ -33,7 +33,7 @@ Velkor::CUTTER* PreviewSourceTool(ToolAxisInterpolateVector* dialog)
     ToolDisplayDynamic* shown = list ? list->GetToolDisplay() : nullptr;
     if (shown && shown->GetCutter())
         return shown->GetCutter();
-    auto* operation = ObjectAs<Velkor::OPR>(dialog->GetParamObject(), "Velkor::OPR");
+    auto* operation = ObjectAs<Velkor::OPR>(dialog->GetParamObject(), Velkor::OPRClassId);
     return operation ? OPR_ask_tool(operation) : nullptr;
 }
 

@@ -37,7 +37,7 @@ constexpr int InvalidInterpolation = 1;
 
 void ToolAxisInterpolateVector::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<CB::InterpolateVector>(data, "Velkor::CamBuilder::InterpolateVector");
+    auto* builder = ObjectAs<CB::InterpolateVector>(data, Velkor::CamBuilder::InterpolateVectorClassId);
     if (!builder)
         return;
     if (!builder->GetParamObject()) {
@@ -69,7 +69,7 @@ void ToolAxisInterpolateVector::implement_init(Velkor::OM::MethodicObject* data)
 
 Velkor::CamBuilder::InterpolateVector* ToolAxisInterpolateVector::GetInterpolateBuilder() const
 {
-    return ObjectAs<CB::InterpolateVector>(m_compBuilder, "Velkor::CamBuilder::InterpolateVector");
+    return ObjectAs<CB::InterpolateVector>(m_compBuilder, Velkor::CamBuilder::InterpolateVectorClassId);
 }
 
 Velkor::PARAM* ToolAxisInterpolateVector::GetParamObject()
@@ -80,7 +80,7 @@ Velkor::PARAM* ToolAxisInterpolateVector::GetParamObject()
 
 bool ToolAxisInterpolateVector::IsAdvancedDrive()
 {
-    auto* operation = ObjectAs<Velkor::SCOPR>(GetParamObject(), "Velkor::SCOPR");
+    auto* operation = ObjectAs<Velkor::SCOPR>(GetParamObject(), Velkor::SCOPRClassId);
     return operation && IsOneOf(SCOPR_ask_dpm_type(operation), AdvancedDriveMethods);
 }
 
@@ -198,7 +198,7 @@ void ToolAxisInterpolateVector::on_cancel()
         return;
     if (builder->GetRevertFlag())
         builder->Revert();
-    if (auto* operation = ObjectAs<Velkor::SCOPR>(builder->GetParamObject(), "Velkor::SCOPR"))
+    if (auto* operation = ObjectAs<Velkor::SCOPR>(builder->GetParamObject(), Velkor::SCOPRClassId))
         SCOPR_unload_Geometry_OnCancel(operation);
 }
 

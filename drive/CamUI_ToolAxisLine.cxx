@@ -10,7 +10,7 @@ namespace Velkor::CamUI {
 void ToolAxisLine::implement_init(Velkor::OM::MethodicObject* data)
 {
     Velkor::CamBuilder::ToolAxisBase* builder =
-        KeepToolAxisBuilder(this, data, "Velkor::CamBuilder::ToolAxisBase");
+        KeepToolAxisBuilder(this, data, Velkor::CamBuilder::ToolAxisBaseClassId);
     if (!builder)
         return;
     set_m_focalDirection(CreateToolAxisVector("Specify Vector", builder->GetVector(), builder, "vector"));

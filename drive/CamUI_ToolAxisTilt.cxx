@@ -71,7 +71,7 @@ void ToolAxisTilt::InitCreate(Velkor::CamBuilder::ToolAxisTiltBuilder* builder, 
 void ToolAxisTilt::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder =
-        ObjectAs<Velkor::CamBuilder::ToolAxisTiltBuilder>(data, "Velkor::CamBuilder::ToolAxisTiltBuilder");
+        ObjectAs<Velkor::CamBuilder::ToolAxisTiltBuilder>(data, Velkor::CamBuilder::ToolAxisTiltBuilderClassId);
     if (!builder)
         return;
     set_m_tlaxisType(Velkor::UICOMP_enumFactory::Create("Tool Tilt Direction", DirectionCount, TiltDirections));

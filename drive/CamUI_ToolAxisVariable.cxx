@@ -184,7 +184,7 @@ void ToolAxisVariable::InitCreate(Velkor::CamBuilder::ToolAxisVariable* builder)
 
 Velkor::CamBuilder::ToolAxisVariable* ToolAxisVariable::VariableBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::ToolAxisVariable>(GetCompBuilder(), "Velkor::CamBuilder::ToolAxisVariable");
+    return ObjectAs<Velkor::CamBuilder::ToolAxisVariable>(GetCompBuilder(), Velkor::CamBuilder::ToolAxisVariableClassId);
 }
 
 void ToolAxisVariable::implement_init(Velkor::OM::MethodicObject*)

@@ -13,6 +13,7 @@
 #include "features/CamUI_ProcessTypeFilter.hxx"
 #include "features/CamUI_TemplatePart.hxx"
 #include "featscan/Recognition.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Command.hxx"
@@ -21,7 +22,6 @@
 #include "kernos/Format.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/NameString.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/ParamValues.hxx"
 #include "machina/Setup.hxx"
@@ -150,7 +150,7 @@ bool HoldsFeatureName(const std::vector<std::string>& names, const std::string& 
 Velkor::FBM_geom* FeatureGeometryOf(OM::tag_t tag)
 {
     OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr;
-    return OM::registry::is_a(object, "Velkor::FBM_geom") ? static_cast<Velkor::FBM_geom*>(object) : nullptr;
+    return IsA(object, Velkor::FBM_geomClassId) ? static_cast<Velkor::FBM_geom*>(object) : nullptr;
 }
 
 std::vector<std::string> FeatureGeometryAlternatives(OM::tag_t tag)
@@ -197,7 +197,7 @@ std::vector<LoadedTemplate> LoadedTemplates()
             const OM::tag_t tag = manager->AskObject(partNames[part], subtypes[i], geometryClass);
             Velkor::FBM_geom* geometry = FeatureGeometryOf(tag);
             qualifies = geometry && !FBM_geom_ask_skip(tag) &&
-                        !OM::registry::is_a(geometry, "Velkor::FeatureProcessGeometry") &&
+                        !IsA(geometry, Velkor::FeatureProcessGeometryClassId) &&
                         std::string(geometry->AskName()) != "FBM_GEOM";
         }
         FreeFeatureHostNames(subtypes, subtypeCount);
@@ -282,18 +282,18 @@ void CreateFeatureProcess::implement_init(OM::MethodicObject* data)
         ERROR_raise(__FILE__, __LINE__, refused, "Create FeatureProcessBuilder failed");
     auto* builder = dynamic_cast<Velkor::JAX_BUILDER*>(OM_ask_object_of_tag(builderTag));
     SetBuilder(builder);
-    if (OM::registry::is_a(data, "Velkor::Nav::Navigator"))
+    if (IsA(data, Velkor::Nav::NavigatorClassId))
         set_m_navigator(static_cast<Velkor::Nav::Navigator*>(data));
     create_tree(builder, false);
     SetPresentMembers(m_processCreationGroup, {m_processCreationType});
     if (m_navigator && m_processCreationGroup)
         m_processCreationGroup->set_visibility(true);
     Velkor::PARAM* parent = nullptr;
-    if (OM::registry::is_a(data, "Velkor::PARAM")) {
+    if (IsA(data, Velkor::PARAMClassId)) {
         parent = static_cast<Velkor::PARAM*>(data);
     } else if (m_navigator) {
         std::vector<OM::Object*> selected = m_navigator->AskSelectedObjects();
-        if (selected.size() == 1 && OM::registry::is_a(selected[0], "Velkor::PARAM"))
+        if (selected.size() == 1 && IsA(selected[0], Velkor::PARAMClassId))
             parent = static_cast<Velkor::PARAM*>(selected[0]);
     }
     set_m_parent(parent);
@@ -424,8 +424,8 @@ void CreateFeatureProcess::SelectCustomerDefaultTemplate()
     std::string templateName;
     // A text with a directory is loaded from there, a bare file name from the template directory.
     if (status == 0) {
-        char* name = nullptr;
-        if (CFI_remove_extension(leaf, true, &name) == 0 && name && *name) {
+        const char* name = leaf;
+        if (CFI_remove_extension(leaf, true) == 0 && *name) {
             if (table.count(name)) {
                 templateName = name;
             } else if (ValidateTemplatePart(file.c_str(), templateName, 0)) {
@@ -438,7 +438,6 @@ void CreateFeatureProcess::SelectCustomerDefaultTemplate()
                 }
             }
         }
-        SM_free(name);
     }
     SM_free(directory);
     SM_free(leaf);
@@ -514,7 +513,7 @@ int CreateFeatureProcess::OnNavigatorSelection(UI_ONT_navigator_s* navigator, vo
     if (!UI_ONT_ask_last_selected_node(navigator, &node) || UI_ONT_ask_current_view(navigator) != GeometryView)
         return 0;
     auto* dialog = static_cast<CreateFeatureProcess*>(UI_ONT_ask_callback_data(navigator, NavigatorSelectionReason));
-    const char* name = OM::registry::is_a(node, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(node)->AskName() : "";
+    const char* name = IsA(node, Velkor::PARAMClassId) ? static_cast<Velkor::PARAM*>(node)->AskName() : "";
     if (dialog && name && *name)
         SelectFeatureChoice(dialog->m_geometryLocation, name);
     return 0;
@@ -694,13 +693,13 @@ CreateFeatureProcess::TemplateRun CreateFeatureProcess::MatchFeatures(const std:
     const std::vector<OM::Object*> geometries = CollectCheckedGeometries();
     const std::vector<std::string> checked = CollectCheckedProcessTypes();
     for (OM::Object* feature : features) {
-        if (!OM::registry::is_a(feature, "Velkor::NCFEAT") ||
+        if (!IsA(feature, Velkor::NCFEATClassId) ||
             std::find(run.matched.begin(), run.matched.end(), feature) != run.matched.end())
             continue;
         const std::string type = static_cast<Velkor::NCFEAT*>(feature)->AskName();
         for (OM::Object* geometry : geometries) {
             const std::string name =
-                OM::registry::is_a(geometry, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(geometry)->AskName() : "";
+                IsA(geometry, Velkor::PARAMClassId) ? static_cast<Velkor::PARAM*>(geometry)->AskName() : "";
             const std::vector<std::string> alternatives = FeatureGeometryAlternatives(OM_ask_object_tag(geometry));
             if (!alternatives.empty())
                 run.alternatives = true;
@@ -789,11 +788,11 @@ void CreateFeatureProcess::CreateForProcessType(OM::tag_t builderTag, const std:
         if (std::find(run.created.begin(), run.created.end(), tag) == run.created.end())
             run.created.push_back(tag);
         OM::Object* object = OM_ask_object_of_tag(tag);
-        if (!OM::registry::is_a(object, "Velkor::PARAM"))
+        if (!IsA(object, Velkor::PARAMClassId))
             continue;
         const OM::tag_t dataTag = PARAM_ask_tag(static_cast<Velkor::PARAM*>(object), GeometryDataParameter);
         OM::Object* data = dataTag ? OM_ask_object_of_tag(dataTag) : nullptr;
-        if (!OM::registry::is_a(data, "Velkor::FBM_geom_data"))
+        if (!IsA(data, Velkor::FBM_geom_dataClassId))
             continue;
         const auto* geometryData = static_cast<Velkor::FBM_geom_data*>(data);
         const int count = geometryData->AskNumFeatures();
@@ -1013,7 +1012,7 @@ std::string CreateFeatureProcess::ProcessTypeIcon(OM::tag_t tag)
             return icon;
     }
     OM::Object* object = OM_ask_object_of_tag(tag);
-    if (OM::registry::is_a(object, "Velkor::PARAM")) {
+    if (IsA(object, Velkor::PARAMClassId)) {
         std::string lower = static_cast<Velkor::PARAM*>(object)->AskName();
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -1077,7 +1076,7 @@ std::vector<OM::Object*> CreateFeatureProcess::CollectSelectedFeatures() const
     if (!m_navigator)
         return features;
     for (OM::Object* object : m_navigator->AskSelectedObjects())
-        if (OM::registry::is_a(object, "Velkor::NCFEAT"))
+        if (IsA(object, Velkor::NCFEATClassId))
             features.push_back(object);
     return features;
 }
@@ -1136,7 +1135,7 @@ void CollectMillingGroups(Velkor::SETUP* setup, OM::Object* object, std::vector<
 {
     if (!object)
         return;
-    if (OM::registry::is_a(object, "Velkor::MILL_geom"))
+    if (IsA(object, Velkor::MILL_geomClassId))
         groups.push_back(static_cast<Velkor::PARAM*>(object));
     for (OM::Object* child : SETUP_ask_view_children(setup, Velkor::SETUP_geometry_view, object))
         CollectMillingGroups(setup, child, groups);

@@ -47,12 +47,12 @@ struct CutVolumeTemporaryCollection {
 
 CB::CutVolume* CutVolume::GetCutVolumeBuilder() const
 {
-    return ObjectAs<CB::CutVolume>(GetBuilder(), "Velkor::CamBuilder::CutVolume");
+    return ObjectAs<CB::CutVolume>(GetBuilder(), Velkor::CamBuilder::CutVolumeClassId);
 }
 
 void CutVolume::implement_init(Velkor::OM::MethodicObject* data)
 {
-    CB::CutVolume* builder = ObjectAs<CB::CutVolume>(data, "Velkor::CamBuilder::CutVolume");
+    CB::CutVolume* builder = ObjectAs<CB::CutVolume>(data, Velkor::CamBuilder::CutVolumeClassId);
     Velkor::UICOMP::SetBuilder(builder);
     create_tree(builder, builder != nullptr);
     set_delete_builder_on_destroy(false);
@@ -150,7 +150,7 @@ void CutVolume::CreateFeatures()
     bool inserted = false;
     for (int i = 0; i < items->Size(); ++i) {
         auto* item =
-            ObjectAs<CB::MachiningFeature>(OM_ask_object_of_tag(items->At(i)), "Velkor::CamBuilder::MachiningFeature");
+            ObjectAs<CB::MachiningFeature>(OM_ask_object_of_tag(items->At(i)), Velkor::CamBuilder::MachiningFeatureClassId);
         const Velkor::OM::tag_t feature = item ? item->GetTag() : 0;
         if (feature == 0)
             continue;

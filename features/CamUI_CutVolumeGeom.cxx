@@ -28,14 +28,14 @@ constexpr int CutVolumeToolingLayerStatus = 3;
 
 CB::CutVolumeGeom* CutVolumeGeom::GetCutVolumeGeomBuilder() const
 {
-    return ObjectAs<CB::CutVolumeGeom>(GetBuilder(), "Velkor::CamBuilder::CutVolumeGeom");
+    return ObjectAs<CB::CutVolumeGeom>(GetBuilder(), Velkor::CamBuilder::CutVolumeGeomClassId);
 }
 
 Velkor::PARAM* CutVolumeGeom::GetOperation() const
 {
     CB::CutVolumeGeom* collection = GetCutVolumeGeomBuilder();
     Velkor::PARAM* param = collection ? collection->GetParamObject() : nullptr;
-    return IsA(param, "Velkor::OPR") ? param : nullptr;
+    return IsA(param, Velkor::OPRClassId) ? param : nullptr;
 }
 
 // An item of a cut volume that belongs to no operation has no stocks.
@@ -51,7 +51,7 @@ CB::GeometrySeed* CutVolumeGeom::CreateItemBuilder()
 // lists, so it gets no row and its class is reported.
 GeometrySeed* CutVolumeGeom::CreateItem(CB::GeometrySeed* builder)
 {
-    CB::CutVolume* item = ObjectAs<CB::CutVolume>(builder, "Velkor::CamBuilder::CutVolume");
+    CB::CutVolume* item = ObjectAs<CB::CutVolume>(builder, Velkor::CamBuilder::CutVolumeClassId);
     if (builder && !item) {
         ERROR_lprintf("Cut volume: no row for an item builder of class %s\n", OM_ask_class_name(builder->GetClassId()));
         return nullptr;

@@ -78,12 +78,12 @@ void FeatureBasedGeomStatus(const char* format, int count)
 
 FeatureBasedBuilder* FeatureBasedGeom::GetFeatureBasedGeomBuilder() const
 {
-    return RequiredBuilder<FeatureBasedBuilder>(this, GetBuilder(), "Velkor::CamBuilder::FeatureBasedGeomBuilder");
+    return RequiredBuilder<FeatureBasedBuilder>(this, GetBuilder(), Velkor::CamBuilder::FeatureBasedGeomBuilderClassId);
 }
 
 bool FeatureBasedGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::FeatureBasedGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::FeatureBasedGeomBuilderClassId);
 }
 
 Velkor::OM::tag_t FeatureBasedGeom::GeometryTag() const { return m_paramObject ? OM_ask_object_tag(m_paramObject) : 0; }
@@ -216,7 +216,7 @@ void FeatureBasedGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** 
 void FeatureBasedGeom::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     auto* record =
-        static_cast<UI_FBM_geom_classify_s*>(CMEM_pool_alloc(GetMemoryPool(), sizeof(UI_FBM_geom_classify_s)));
+        static_cast<UI_FBM_geom_classify_s*>(CMEM_private_alloc_in_pool(GetMemoryPool(), sizeof(UI_FBM_geom_classify_s)));
     if (record) {
         std::memset(record, 0, sizeof *record);
         UI_FBM_geom_ask_classify_data(m_uiObject, record);
@@ -349,7 +349,7 @@ void FeatureBasedGeom::WriteGeometryParent()
 void FeatureBasedGeom::KeepPickedGroup()
 {
     const std::vector<Velkor::OM::tag_t> picked = m_featureClassificationSelection->flatten();
-    if (picked.empty() || !m_geomClassify || !IsA(m_paramObject, "Velkor::FBM_geom"))
+    if (picked.empty() || !m_geomClassify || !IsA(m_paramObject, Velkor::FBM_geomClassId))
         return;
     RING_header_s* ring = m_geomClassify->groups;
     const Velkor::OM::tag_t kept = FBM_geom_ask_group_with_entity(ring, picked.back());

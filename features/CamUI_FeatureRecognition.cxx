@@ -22,6 +22,7 @@
 #include "frameset/OverrideColour.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "kernos/Error.hxx"
@@ -218,14 +219,14 @@ void FeatureRecognition::FreeContainers()
 
 void FeatureRecognition::PresetFromNavigator(Velkor::OM::MethodicObject* data)
 {
-    if (!Velkor::OM::registry::is_a(data, "Velkor::Nav::Navigator") || !m_selGeometryToSearch)
+    if (!IsA(data, Velkor::Nav::NavigatorClassId) || !m_selGeometryToSearch)
         return;
     const std::vector<Velkor::OM::Object*> selected = static_cast<Velkor::Nav::Navigator*>(data)->AskSelectedObjects();
     if (selected.empty())
         return;
     m_geometryPreset = true;
     for (Velkor::OM::Object* object : selected) {
-        if (Velkor::OM::registry::is_a(object, "Velkor::PART_part")) {
+        if (IsA(object, Velkor::PART_partClassId)) {
             auto* part = static_cast<Velkor::PART_part*>(object);
             const Velkor::OM::tag_t occurrence = part->AskOccurrence();
             if (occurrence == 0 || OCC_ask_root_of_occ_part(occurrence) != 0)
@@ -236,7 +237,7 @@ void FeatureRecognition::PresetFromNavigator(Velkor::OM::MethodicObject* data)
             for (ES_cycle_entities_by_subtype(partTag, FindFeaturesBodyType, 0, &body); body;
                  ES_cycle_entities_by_subtype(partTag, FindFeaturesBodyType, 0, &body))
                 m_selGeometryToSearch->insert(body);
-        } else if (Velkor::OM::registry::is_a(object, "Velkor::OCC_part_occurrence")) {
+        } else if (IsA(object, Velkor::OCC_part_occurrenceClassId)) {
             auto* occurrence = static_cast<Velkor::OCC_part_occurrence*>(object);
             std::vector<Velkor::OM::tag_t> occurrences{OM_ask_object_tag(occurrence)};
             for (Velkor::OM::tag_t child : occurrence->AskChildren())
@@ -650,9 +651,10 @@ template <class Step>
 void RunMarkedRecognitionStep(const char* markName, const char* markFailure, Step step)
 {
     mtClearStatusArea();
-    const UNDO_mark_t mark = UNDO_VQ_set_mark(1, markName);
-    if (mark == 0)
-        ERROR_raise(__FILE__, __LINE__, 1, "%s", markFailure);
+    int markError = 0;
+    const UNDO_mark_t mark = UNDO_VQ_set_mark(1, markName, &markError);
+    if (markError != 0)
+        ERROR_raise(__FILE__, __LINE__, markError, "%s", markFailure);
     const int memoryMark = SM_set_mark();
     std::optional<Velkor::Error::Exception> held;
     try {

@@ -16,7 +16,6 @@
 #include "frameset/Uifw.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/Geometry.hxx"
 #include "toolbelt/Status.hxx"
@@ -175,7 +174,7 @@ void FeatureRecognition::SetManualFeatureOf(const Velkor::UICOMP* panel, tag_t f
 // the dialog's back take their features' entries with them.
 void FeatureRecognition::SyncManualFeatures()
 {
-    std::erase_if(m_manualRowFeatures, [](const auto& entry) { return !Velkor::OM::registry::is_live(entry.first); });
+    std::erase_if(m_manualRowFeatures, [](const auto& entry) { return !OM_valid_pointer(entry.first); });
     std::vector<tag_t>* features = ManualFeatures();
     if (!features || !m_lstManualFeatures)
         return;
@@ -365,7 +364,7 @@ bool FeatureRecognition::AnyManualRowComplete() const
 bool FeatureRecognition::AnyManualFeature() const
 {
     return std::any_of(m_manualRowFeatures.begin(), m_manualRowFeatures.end(), [](const auto& entry) {
-        return Velkor::OM::registry::is_live(entry.first) && entry.second != 0;
+        return OM_valid_pointer(entry.first) && entry.second != 0;
     });
 }
 

@@ -38,7 +38,7 @@ struct MachiningFeatureEntities {
 
 void MachiningFeature::implement_init(Velkor::OM::MethodicObject* data)
 {
-    CB::MachiningFeature* builder = ObjectAs<CB::MachiningFeature>(data, "Velkor::CamBuilder::MachiningFeature");
+    CB::MachiningFeature* builder = ObjectAs<CB::MachiningFeature>(data, Velkor::CamBuilder::MachiningFeatureClassId);
     Velkor::UICOMP::SetBuilder(builder);
     create_tree(builder, builder != nullptr);
     set_delete_builder_on_destroy(false);

@@ -13,7 +13,7 @@ namespace CB = Velkor::CamBuilder;
 GeometrySeed* MachiningFeatureGeom::CreateItem(CB::GeometrySeed* builder)
 {
     return MachiningFeatureFactory::Create(
-        ObjectAs<CB::MachiningFeature>(builder, "Velkor::CamBuilder::MachiningFeature"));
+        ObjectAs<CB::MachiningFeature>(builder, Velkor::CamBuilder::MachiningFeatureClassId));
 }
 
 CB::GeometrySeed* MachiningFeatureGeom::CreateItemBuilder() { return CB::MachiningFeatureFactory::Create(); }

@@ -30,7 +30,6 @@ namespace {
 
 using Velkor::OM::tag_t;
 
-constexpr const char* NCAssistantBuilderClass = "Velkor::CamBuilder::NCAssistantBuilder";
 constexpr const char* NCAssistantInterface = "CAM.NCAssistantBuilder";
 constexpr int NCAssistantCreateBuilderOperation = 48;
 constexpr int NCAssistantAnalyzeOperation = 1;
@@ -85,12 +84,12 @@ bool NCAssistant::PreselectsNextTime() { return *ncAssistantPreselect; }
 
 Velkor::CamBuilder::NCAssistantBuilder* NCAssistant::Builder() const
 {
-    return ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(GetBuilder(), NCAssistantBuilderClass);
+    return ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(GetBuilder(), Velkor::CamBuilder::NCAssistantBuilderClassId);
 }
 
 void NCAssistant::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* handed = ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(data, NCAssistantBuilderClass);
+    auto* handed = ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(data, Velkor::CamBuilder::NCAssistantBuilderClassId);
     if (handed && !GetBuilder()) {
         SetBuilder(handed);
         set_delete_builder_on_destroy(false);
@@ -113,7 +112,7 @@ bool NCAssistant::CreateAssistantBuilder()
     if (RefusedAndReported(refused))
         return false;
     auto* builder =
-        ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(TAG_ask_pointer_of_tag(builderTag), NCAssistantBuilderClass);
+        ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(TAG_ask_pointer_of_tag(builderTag), Velkor::CamBuilder::NCAssistantBuilderClassId);
     if (!builder)
         return false;
     SetBuilder(builder);

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "featscan/Templates.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/OM.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "toolbelt/Messages.hxx"
 #include "vellum/Part.hxx"
@@ -120,13 +120,13 @@ bool ValidateTemplatePart(const char* fileName, std::string& templateName, int f
 {
     char* directory = nullptr;
     char* leaf = nullptr;
-    char* name = nullptr;
     bool valid = false;
     try {
         if (PART_get_leaf(fileName, &directory, &leaf) == 0) {
             // Callers register whatever name a valid part gives: without one,
             // the part is refused like any other that cannot be retrieved.
-            if (CFI_remove_extension(leaf, true, &name) != 0 || !name || !*name) {
+            const char* name = leaf;
+            if (CFI_remove_extension(leaf, true) != 0 || !*name) {
                 ShowRetrievalError(fileName);
             } else {
                 std::string where = directory && *directory ? directory
@@ -144,7 +144,6 @@ bool ValidateTemplatePart(const char* fileName, std::string& templateName, int f
     }
     SM_free(directory);
     SM_free(leaf);
-    SM_free(name);
     return valid;
 }
 
@@ -158,18 +157,17 @@ bool TemplateHasFeatureGeometry(int partIndex, const char* fileName)
     // The part is named by the file's leaf without its extensions.
     char* directory = nullptr;
     char* leaf = nullptr;
-    char* partName = nullptr;
     bool found = false;
-    if (listed && PART_get_leaf(fileName, &directory, &leaf) == 0 && CFI_remove_extension(leaf, true, &partName) == 0) {
+    if (listed && PART_get_leaf(fileName, &directory, &leaf) == 0 && CFI_remove_extension(leaf, true) == 0) {
+        const char* partName = leaf;
         Velkor::Cam::TemplateManager* manager = Velkor::Cam::CAM_ask_template_manager();
         for (int i = 0; i < count && !found; ++i) {
             Velkor::OM::Object* object = OM_ask_object_of_tag(manager->AskObject(partName, names[i], geometryClass));
-            found = object && std::strcmp(OM_ask_class_name(object->GetClassId()), "Velkor::FBM_geom") == 0;
+            found = IsExactly(object, Velkor::FBM_geomClassId);
         }
     }
     SM_free(directory);
     SM_free(leaf);
-    SM_free(partName);
     FreeHostStrings(names, count);
     return found;
 }

@@ -20,7 +20,7 @@ const char* const WizcamAutoSelectGeometryKinds[] = {"Part Geometry", "Blank Geo
 
 void WizcamAutoSelectGeometry::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::CamUI::WizcamAutoGeomData"))
+    if (!IsA(data, Velkor::CamUI::WizcamAutoGeomDataClassId))
         ERROR_internal(__FILE__, __LINE__, "No dataObject given.");
     set_m_dataObject(static_cast<WizcamAutoGeomData*>(data));
     create_tree(nullptr, false);

@@ -10,21 +10,9 @@
 
 namespace Velkor::CamUI {
 
-namespace {
-
-// Whether the host can make a component of that name: a registered class
-// that is a component. Anything else would be used as a component and fail.
-bool WizcamBaseStepIsComponentClass(const char* className)
-{
-    const int classId = OM_ask_class_id(className);
-    return classId != 0 && Velkor::OM::IsSubClass(classId, OM_ask_class_id("Velkor::UICOMP"));
-}
-
-} // namespace
-
 void WizcamBaseStep::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::CamUI::WizcamBaseStepDataObject"))
+    if (!IsA(data, Velkor::CamUI::WizcamBaseStepDataObjectClassId))
         ERROR_internal(__FILE__, __LINE__, "No dataObject given.");
     set_m_dataObject(static_cast<WizcamBaseStepDataObject*>(data));
     const char* className = m_dataObject->GetMemberUIclassName();
@@ -35,14 +23,10 @@ void WizcamBaseStep::implement_init(Velkor::OM::MethodicObject* data)
     set_default_configuration();
 }
 
-// A class the host cannot make leaves the page without a member, as an empty
-// class name does.
+// A class the host cannot make as a component leaves the page without a
+// member, as an empty class name does.
 void WizcamBaseStep::CreateMember(const char* className)
 {
-    if (!WizcamBaseStepIsComponentClass(className)) {
-        ERROR_note(__FILE__, __LINE__, "Wizard step member %s is no registered component class", className);
-        return;
-    }
     Velkor::UICOMP* member = UIFW_create_component(className);
     if (!member) {
         if (MACH__checking_level > 0)

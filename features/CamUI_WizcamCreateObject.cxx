@@ -23,7 +23,7 @@ static_assert(std::size(WizcamCreateObjectTypeTexts) == WizcamCreateObjectData::
 
 void WizcamCreateObject::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::CamUI::WizcamCreateObjectData"))
+    if (!IsA(data, Velkor::CamUI::WizcamCreateObjectDataClassId))
         ERROR_internal(__FILE__, __LINE__, "No dataObject given.");
     set_m_dataObject(static_cast<WizcamCreateObjectData*>(data));
     create_tree(nullptr, false);

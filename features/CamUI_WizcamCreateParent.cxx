@@ -41,7 +41,7 @@ int WizcamCreateParentFindOption(const Velkor::UICOMP_enum* menu, const std::str
 
 void WizcamCreateParent::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::CamUI::WizcamCreateObjectData"))
+    if (!IsA(data, Velkor::CamUI::WizcamCreateObjectDataClassId))
         ERROR_internal(__FILE__, __LINE__, "No dataObject given.");
     set_m_dataObject(static_cast<WizcamCreateObjectData*>(data));
     create_tree(nullptr, false);
@@ -70,7 +70,7 @@ std::vector<std::string> WizcamCreateParent::ValidParents(int kind) const
         templates->AskObject(m_dataObject->GetTemplatePart(), m_dataObject->GetSubtypeName().c_str(),
                              WizcamCreateObjectData::ClassIdOfType(m_dataObject->GetType()));
     Velkor::OM::Object* object = CSO_ask_object_of_tag(tag);
-    auto* templateObject = IsA(object, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(object) : nullptr;
+    auto* templateObject = IsA(object, Velkor::PARAMClassId) ? static_cast<Velkor::PARAM*>(object) : nullptr;
     int count = 0;
     char** names = nullptr;
     UI_PARAM_get_valid_parents(root, templateObject, &count, &names);

@@ -13,7 +13,7 @@ namespace Velkor::CamUI {
 void WizcamGenerate::implement_init(Velkor::OM::MethodicObject* data)
 {
     // Anything else would be asked for texts it cannot give.
-    if (!IsA(data, "Velkor::WIZCAM_generate_step"))
+    if (!IsA(data, Velkor::WIZCAM_generate_stepClassId))
         ERROR_internal(__FILE__, __LINE__, "No WIZCAM_generate_step given.");
     set_m_wizard(static_cast<Velkor::WIZCAM_generate_step*>(data));
     create_tree(nullptr, false);

@@ -12,7 +12,7 @@ void CamCiBaseComp::SetActiveImage(const char* key) { set_m_activeImage(key); }
 
 bool IsWidgetOrInside(const Velkor::OM::Object* object, const Velkor::UICOMP* widget)
 {
-    if (!object || !widget || !IsA(object, "Velkor::UICOMP"))
+    if (!object || !widget || !IsA(object, Velkor::UICOMPClassId))
         return false;
     for (auto* inside = static_cast<const Velkor::UICOMP*>(object); inside; inside = inside->ask_parent_component())
         if (inside == widget)

@@ -4,19 +4,14 @@
 
 namespace Velkor::CamUI {
 
-bool IsA(const Velkor::OM::Object* object, const char* className)
+bool IsA(const Velkor::OM::Object* object, int classId)
 {
-    return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
+    return object && Velkor::OM::IsSubClass(object->GetClassId(), classId);
 }
 
-bool IsExactly(const Velkor::OM::Object* object, const char* className)
+bool IsExactly(const Velkor::OM::Object* object, int classId)
 {
-    return object && object->GetClassId() == OM_ask_class_id(className);
-}
-
-bool PointerIsOfClass(const Velkor::OM::Object* object, const char* className)
-{
-    return object && OM_check_ptr_class(object, OM_ask_class_id(className));
+    return object && object->GetClassId() == classId;
 }
 
 } // namespace Velkor::CamUI

@@ -1,5 +1,5 @@
-// Whether an object is of a named class, asked of the host in the two ways
-// the components use. Both are false for null.
+// Whether an object is of a class, asked of the host by the class's id. Both
+// are false for null.
 #pragma once
 
 namespace Velkor::OM {
@@ -8,18 +8,16 @@ class Object;
 
 namespace Velkor::CamUI {
 
-// Through the host's class hierarchy (OM::IsSubClass).
-bool IsA(const Velkor::OM::Object* object, const char* className);
+// Of that class or a class derived from it (OM::IsSubClass).
+bool IsA(const Velkor::OM::Object* object, int classId);
 // Of that class itself, not of a class derived from it.
-bool IsExactly(const Velkor::OM::Object* object, const char* className);
-// Through the host's check of the object pointer (OM_check_ptr_class).
-bool PointerIsOfClass(const Velkor::OM::Object* object, const char* className);
+bool IsExactly(const Velkor::OM::Object* object, int classId);
 
-// `object` as a T when it is of the class `className` (IsA), else null.
+// `object` as a T when it is of the class `classId` (IsA), else null.
 template <class T, class From>
-T* ObjectAs(From* object, const char* className)
+T* ObjectAs(From* object, int classId)
 {
-    return IsA(object, className) ? static_cast<T*>(object) : nullptr;
+    return IsA(object, classId) ? static_cast<T*>(object) : nullptr;
 }
 
 } // namespace Velkor::CamUI

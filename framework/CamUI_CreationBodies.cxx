@@ -100,7 +100,7 @@ void InitCreateOnCompBuilder(CamCiBaseComp* panel, JAX_BASE_BUILDER* builder)
         return;
     panel->SetCompBuilder(builder);
     if (MACH__checking_level > 0)
-        PointerIsOfClass(builder, "Velkor::OM::MethodicObject");
+        OM_check_ptr_class(__FILE__, __LINE__, builder, Velkor::OM::MethodicObjectClassId);
     InitCreateOnBuilder(panel, builder);
 }
 

@@ -396,7 +396,7 @@ void Cstd::CommitGroupMembers()
     if (m_numGroupsActive <= 0)
         return;
     CstdGroupEntry& entry = m_groupMembers[m_numGroupsActive - 1];
-    if (IsA(entry.group, "Velkor::UICOMP_group"))
+    if (IsA(entry.group, Velkor::UICOMP_groupClassId))
         static_cast<Velkor::UICOMP_group*>(entry.group)->set_members(entry.componentCount, entry.members);
     set_m_numGroupsActive(m_numGroupsActive - 1);
 }
@@ -406,7 +406,7 @@ void Cstd::CommitTabPageMembers()
     if (m_numGroupsActive <= 0)
         return;
     CstdGroupEntry& entry = m_groupMembers[m_numGroupsActive - 1];
-    if (auto* tabs = static_cast<Velkor::UICOMP_tabs*>(IsA(entry.group, "Velkor::UICOMP_tabs") ? entry.group : nullptr))
+    if (auto* tabs = static_cast<Velkor::UICOMP_tabs*>(IsA(entry.group, Velkor::UICOMP_tabsClassId) ? entry.group : nullptr))
         tabs->set_page_members(tabs->ask_active_page(), entry.componentCount, entry.members);
     set_m_numGroupsActive(m_numGroupsActive - 1);
 }
@@ -538,9 +538,9 @@ void Cstd::ask_dialog_items(MT_item_s* items)
         return;
     PauseJournal();
     set_m_numGroupsActive(0);
-    if (MACH__checking_level >= 1 && RDEBUG_ask_flag("cam_dump")) {
+    if (MACH__checking_level >= 1 && RDEBUG_ask_flag("cam_dump", 1) == 1) {
         Velkor::JAX_BUILDER* builder = GetBuilder();
-        if (IsA(builder, "Velkor::CamBuilder::ParamBuilder"))
+        if (IsA(builder, Velkor::CamBuilder::ParamBuilderClassId))
             if (Velkor::PARAM* param = static_cast<Velkor::CamBuilder::ParamBuilder*>(builder)->GetParamObject())
                 param->Dump();
     }
@@ -652,7 +652,7 @@ bool Cstd::SetGroupVisibility(const char* title, bool visible)
 {
     for (int i = 0; title && i < m_itemObjectCount; ++i) {
         Velkor::UICOMP* component = m_itemObjects[i];
-        if (!IsA(component, "Velkor::UICOMP_group"))
+        if (!IsA(component, Velkor::UICOMP_groupClassId))
             continue;
         if (std::strcmp(component->ask_label(), title) == 0) {
             component->set_visibility(visible);
@@ -670,18 +670,18 @@ Velkor::UICOMP* Cstd::FindPicture()
 {
     Velkor::UICOMP* found = nullptr;
     for (int i = 0; i < m_itemObjectCount; ++i) {
-        if (!IsA(m_itemObjects[i], "Velkor::UICOMP_tabs"))
+        if (!IsA(m_itemObjects[i], Velkor::UICOMP_tabsClassId))
             continue;
         auto* tabs = static_cast<Velkor::UICOMP_tabs*>(m_itemObjects[i]);
         const auto& pages = tabs->ask_pages();
         int active = tabs->ask_active_page();
-        if (active < 0 || active >= static_cast<int>(pages.size()) || !IsA(pages[active], "Velkor::UICOMP_group"))
+        if (active < 0 || active >= static_cast<int>(pages.size()) || !IsA(pages[active], Velkor::UICOMP_groupClassId))
             continue;
         const auto& pageMembers = static_cast<Velkor::UICOMP_group*>(pages[active])->ask_members();
-        if (pageMembers.empty() || !IsA(pageMembers[0], "Velkor::UICOMP_group"))
+        if (pageMembers.empty() || !IsA(pageMembers[0], Velkor::UICOMP_groupClassId))
             continue;
         const auto& pair = static_cast<Velkor::UICOMP_group*>(pageMembers[0])->ask_members();
-        if (pair.size() == 2 && IsA(pair[0], "Velkor::CamUI::PictureCi"))
+        if (pair.size() == 2 && IsA(pair[0], Velkor::CamUI::PictureCiClassId))
             found = pair[0];
     }
     return found;
@@ -707,7 +707,7 @@ void Cstd::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gaine
 
 void Cstd::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::CamUI::CstdDataObject"))
+    if (!IsA(data, Velkor::CamUI::CstdDataObjectClassId))
         return;
     auto* dataObject = static_cast<CstdDataObject*>(data);
     SetJournalPauser(CreateJournalPauser());
@@ -738,7 +738,7 @@ void Cstd::implement_init(Velkor::OM::MethodicObject* data)
         options->SetFavoriteMenuDisabled(true);
 
     Velkor::JAX_BUILDER* builder = nullptr;
-    if (IsA(dataObject, "Velkor::CamUI::CstdBuilderDataObject"))
+    if (IsA(dataObject, Velkor::CamUI::CstdBuilderDataObjectClassId))
         builder = static_cast<CstdBuilderDataObject*>(dataObject)->GetBuilder();
     if (builder) {
         SetBuilder(builder);
@@ -767,7 +767,7 @@ Velkor::OM::UpdateResult Cstd::update()
 {
     for (int i = 0; i < m_itemObjectCount; ++i) {
         Velkor::UICOMP* component = m_itemObjects[i];
-        if (component && component->ask_event() && IsA(component, "Velkor::UICOMP_tabs") && m_dataObject)
+        if (component && component->ask_event() && IsA(component, Velkor::UICOMP_tabsClassId) && m_dataObject)
             m_dataObject->SetActiveTabPage(static_cast<Velkor::UICOMP_tabs*>(component)->ask_active_page());
     }
     return Velkor::OM::UpdateNotHandled;
@@ -777,7 +777,7 @@ bool Cstd::IsTabPageEvent()
 {
     for (int i = 0; i < m_itemObjectCount; ++i) {
         Velkor::UICOMP* component = m_itemObjects[i];
-        if (!component || !IsA(component, "Velkor::UICOMP_tabs") || !component->ask_event())
+        if (!component || !IsA(component, Velkor::UICOMP_tabsClassId) || !component->ask_event())
             continue;
         if (m_dataObject)
             m_dataObject->SetActiveTabPage(static_cast<Velkor::UICOMP_tabs*>(component)->ask_active_page());

@@ -6,6 +6,7 @@
 #include "artisan/CustomizeBuilder.hxx"
 #include "forma/CustomizeChecks.hxx"
 #include "forma/DialogItemCopies.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CustomizeItems.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
 #include "frameset/Framework.hxx"
@@ -86,7 +87,7 @@ int CodeOfType(int type, int groupState)
 
 void Customize::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!data || !OM_check_ptr_class(data, OM_ask_class_id("Velkor::CamBuilder::CustomizeBuilder")))
+    if (!data || !IsA(data, Velkor::CamBuilder::CustomizeBuilderClassId))
         ERROR_internal(__FILE__, __LINE__, "No Builder");
     set_m_compBuilder(static_cast<Velkor::CamBuilder::CustomizeBuilder*>(data));
     create_tree(m_compBuilder, false);

@@ -72,7 +72,7 @@ constexpr int WorkPartChoice = 1;
 
 Velkor::PARAM* AsParam(Velkor::OM::Object* object)
 {
-    return PointerIsOfClass(object, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(object) : nullptr;
+    return IsA(object, Velkor::PARAMClassId) ? static_cast<Velkor::PARAM*>(object) : nullptr;
 }
 
 Velkor::PARAM* ParamOfRow(EASYTL_node_t node) { return AsParam(OM_ask_object_of_tag(node)); }
@@ -82,9 +82,9 @@ std::string ObjectName(Velkor::PARAM* object) { return Velkor::TemporaryNameStri
 CustomizeFrom::Kind KindOf(Velkor::PARAM* object)
 {
     int type = 1;
-    if (PointerIsOfClass(object, "Velkor::OPR"))
+    if (IsA(object, Velkor::OPRClassId))
         type = OPR_ask_type(object);
-    else if (PointerIsOfClass(object, "Velkor::CUTTER"))
+    else if (IsA(object, Velkor::CUTTERClassId))
         type = CUTTER_ask_type(static_cast<Velkor::CUTTER*>(object));
     return {object->GetClassId(), type, SETUP_ask_dpm_subtype(object)};
 }
@@ -110,22 +110,23 @@ void WalkView(Velkor::SETUP* setup, int view, const std::function<void(Velkor::O
     }
 }
 
-// The category an object of a view goes under; 0 when the view does not list it.
+// The category an object of a view goes under; 0 when the view does not list
+// it. The program view holds operations and program groups; each other view
+// holds the groups (and, for the machine view, the tools) of its category.
 EASYTL_node_t CategoryOf(int view, Velkor::PARAM* object)
 {
     switch (view) {
     case Velkor::SETUP_program_view:
-        if (PointerIsOfClass(object, "Velkor::OPR")) {
+        if (IsA(object, Velkor::OPRClassId)) {
             return IsOneOf(OPR_ask_type(object), ExcludedOperationTypes) ? 0 : OperationsRow;
         }
-        return PointerIsOfClass(object, "Velkor::NCTASK") ? ProgramGroupsRow : 0;
+        return ProgramGroupsRow;
     case Velkor::SETUP_method_view:
-        return PointerIsOfClass(object, "Velkor::NCMTHD") ? MethodRow : 0;
+        return MethodRow;
     case Velkor::SETUP_geometry_view:
-        return PointerIsOfClass(object, "Velkor::NCGEOM") ? GeometryRow : 0;
+        return GeometryRow;
     case Velkor::SETUP_machine_view:
-        // Turrets, pockets and heads are machine-tool groups.
-        return PointerIsOfClass(object, "Velkor::CUTTER") || PointerIsOfClass(object, "Velkor::NCMCT") ? ToolsRow : 0;
+        return ToolsRow;
     default:
         return 0;
     }
@@ -141,7 +142,7 @@ std::string TargetRowText(Velkor::PARAM* object)
 
 bool IsRetrieveTool(Velkor::PARAM* object)
 {
-    return PointerIsOfClass(object, "Velkor::CUTTER") && ObjectName(object) == RetrieveToolName;
+    return IsA(object, Velkor::CUTTERClassId) && ObjectName(object) == RetrieveToolName;
 }
 
 } // namespace
@@ -150,7 +151,7 @@ bool IsRetrieveTool(Velkor::PARAM* object)
 
 void CustomizeFrom::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!PointerIsOfClass(data, "Velkor::CamBuilder::CustomizeFromBuilder"))
+    if (!IsA(data, Velkor::CamBuilder::CustomizeFromBuilderClassId))
         ERROR_internal(__FILE__, __LINE__, "No Builder");
     set_m_compBuilder(static_cast<Velkor::CamBuilder::CustomizeFromBuilder*>(data));
     create_tree(data, false);

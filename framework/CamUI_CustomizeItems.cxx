@@ -167,7 +167,7 @@ bool CheckLabelNotEmpty(const char* label)
 bool UpdateObjectFromTemplate(OM::tag_t object)
 {
     ScopedPool pool(8, "Customize - UI setup customize dialog");
-    auto* tags = static_cast<OM::tag_t*>(CMEM_pool_alloc(pool.get(), sizeof(OM::tag_t)));
+    auto* tags = static_cast<OM::tag_t*>(CMEM_private_alloc_in_pool(pool.get(), sizeof(OM::tag_t)));
     tags[0] = object;
     if (SetupOperation(SetupUpdateFromTemplateOperation, {CurrentSetupTag(), 1, tags}) == 0)
         return true;

@@ -1,6 +1,7 @@
 #include "framework/CamUI_MachineControlEvents.hxx"
 
 #include "artisan/Builder.hxx"
+#include "artisan/LatheMachineControlBuilder.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Param.hxx"
 
@@ -8,10 +9,10 @@ namespace Velkor::CamUI {
 
 Velkor::CamBuilder::UdeSet* MachineControlStartEventSet(const Velkor::JAX_BUILDER* builder)
 {
-    for (const char* kind : {"Velkor::CamBuilder::MillMachineControlBuilder",
-                             "Velkor::CamBuilder::LatheMachineControlBuilder",
-                             "Velkor::CamBuilder::WedmMachineControlBuilder"})
-        if (IsA(builder, kind))
+    for (const int classId : {Velkor::CamBuilder::MillMachineControlBuilderClassId,
+                              Velkor::CamBuilder::LatheMachineControlBuilderClassId,
+                              Velkor::CamBuilder::WedmMachineControlBuilderClassId})
+        if (IsA(builder, classId))
             return static_cast<const Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet();
     return nullptr;
 }

@@ -27,6 +27,7 @@
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
+#include "machina/Geometry.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ParamValues.hxx"
 #include "machina/Setup.hxx"
@@ -140,7 +141,7 @@ Velkor::OM::tag_t TagOf(const Velkor::OM::Object* object) { return OM_ask_object
 Velkor::CamBuilder::OperationBuilder* Operation::GetOperationBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, "Velkor::CamBuilder::OperationBuilder") ? static_cast<Velkor::CamBuilder::OperationBuilder*>(builder)
+    return IsA(builder, Velkor::CamBuilder::OperationBuilderClassId) ? static_cast<Velkor::CamBuilder::OperationBuilder*>(builder)
                                                                 : nullptr;
 }
 
@@ -160,7 +161,7 @@ bool Operation::CreateBuilderFromCollection(int operationNumber)
     if (answer != 0)
         return false;
     Velkor::OM::Object* builder = OM_ask_object_of_tag(builderTag);
-    if (!IsA(builder, "Velkor::JAX_BUILDER"))
+    if (!IsA(builder, Velkor::JAX_BUILDERClassId))
         return false;
     SetBuilder(static_cast<Velkor::JAX_BUILDER*>(builder));
     return true;
@@ -273,9 +274,9 @@ void Operation::CreateIpwUsage(Velkor::CamBuilder::CutParameters* cut)
     m_ipwUsage->set_value(IpwType());
     if (cut)
         m_ipwUsage->set_parent_builder(cut, "ipw_type");
-    const bool plunge = IsExactly(m_paramObject, "Velkor::PMOP_pm");
-    const bool levelBased = !plunge && !IsExactly(m_paramObject, "Velkor::SCOPR") &&
-                            !IsExactly(m_paramObject, "Velkor::PMOP_fc");
+    const bool plunge = IsExactly(m_paramObject, Velkor::PMOP_pmClassId);
+    const bool levelBased = !plunge && !IsExactly(m_paramObject, Velkor::SCOPRClassId) &&
+                            !IsExactly(m_paramObject, Velkor::PMOP_fcClassId);
     m_ipwUsage->set_option_visibility(0, false);
     m_ipwUsage->set_option_visibility(2, !plunge);
     m_ipwUsage->set_option_visibility(3, levelBased);
@@ -505,7 +506,7 @@ const char* Operation::AskImageForActiveChild(Velkor::OM::Object* child)
         return Param::AskImageForActiveChild(child);
     switch (m_ipwUsage->ask_value()) {
     case 0: return "cd_ipw_type_thickness";
-    case 1: return IsA(m_paramObject, "Velkor::PMOP_pm") ? "cd_ipw_type_5" : "cd_ipw_type_0";
+    case 1: return IsA(m_paramObject, Velkor::PMOP_pmClassId) ? "cd_ipw_type_5" : "cd_ipw_type_0";
     case 2: return "cd_ipw_type_1";
     case 3: return "cd_ipw_type_2";
     case 4: return "cd_ipw_type_3";
@@ -685,7 +686,7 @@ int Operation::MceListDialog()
         if (!AcceptedOrReported(Journalled(kind.interfaceName)->Call(kind.operation, {TagOf(m_paramObject), &setTag})))
             break;
         Velkor::OM::Object* object = OM_ask_object_of_tag(setTag);
-        auto* set = IsA(object, "Velkor::CamBuilder::UdeSet") ? static_cast<Velkor::CamBuilder::UdeSet*>(object)
+        auto* set = IsA(object, Velkor::CamBuilder::UdeSetClassId) ? static_cast<Velkor::CamBuilder::UdeSet*>(object)
                                                               : nullptr;
         if (!set)
             break;
@@ -953,17 +954,17 @@ void Operation::GenerateToolPath()
     if (!m_paramObject)
         return;
     CMEM_pool_s* pool = GetMemoryPool();
-    auto* word = static_cast<Velkor::OM::tag_t*>(CMEM_pool_alloc(pool, sizeof(Velkor::OM::tag_t)));
+    auto* word = static_cast<Velkor::OM::tag_t*>(CMEM_private_alloc_in_pool(pool, sizeof(Velkor::OM::tag_t)));
     *word = TagOf(m_paramObject);
     Velkor::OM::tag_t setup = TagOf(SETUP_ask_current_setup());
     // The word goes back to the pool however generation ends.
     try {
         AcceptedOrReported(Journalled(CamSetupInterface)->Call(GeneratePathOperation, {setup, 1, word}));
     } catch (...) {
-        CMEM_pool_free(pool, word);
+        CMEM_private_delete_object(word);
         throw;
     }
-    CMEM_pool_free(pool, word);
+    CMEM_private_delete_object(word);
 }
 
 void* Operation::GetGenerateCallback(GenerateCallback* out)

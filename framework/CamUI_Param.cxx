@@ -63,8 +63,8 @@ constexpr int ChangedEvent = 2;
 
 bool IsCollisionClass(Velkor::PARAM* param)
 {
-    for (const char* name : {"Velkor::HMOP", "Velkor::PMOP_fb", "Velkor::PMOP_vazl", "Velkor::PMOP_pm"})
-        if (IsA(param, name))
+    for (const int classId : {Velkor::HMOPClassId, Velkor::PMOP_fbClassId, Velkor::PMOP_vazlClassId, Velkor::PMOP_pmClassId})
+        if (IsA(param, classId))
             return true;
     return false;
 }
@@ -76,7 +76,7 @@ Velkor::UICOMPJA_list* EventList(Velkor::CamBuilder::UdeSet* set) { return set ?
 Velkor::CamBuilder::ParamBuilder* Param::GetParamBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, "Velkor::CamBuilder::ParamBuilder") ? static_cast<Velkor::CamBuilder::ParamBuilder*>(builder)
+    return IsA(builder, Velkor::CamBuilder::ParamBuilderClassId) ? static_cast<Velkor::CamBuilder::ParamBuilder*>(builder)
                                                             : nullptr;
 }
 
@@ -176,7 +176,7 @@ bool Param::CreateCycleListData(Velkor::PARAM* param, CycleListData** data, CMEM
                   (!PARAM_ask_has_value(param, CycleEntityIndex) && PARAM_ask_applies(param, CycleEntityIndex));
     if (!wanted)
         return false;
-    void* memory = CMEM_pool_alloc(pool, sizeof(CycleListData));
+    void* memory = CMEM_private_alloc_in_pool(pool, sizeof(CycleListData));
     if (!memory)
         return false;
     auto* record = new (memory) CycleListData{};
@@ -191,19 +191,19 @@ bool Param::CreateCycleListData(Velkor::PARAM* param, CycleListData** data, CMEM
         for (int code : NoPostCodes)
             noPost = noPost || error.askCode() == code;
         if (!noPost) {
-            CMEM_pool_free(pool, record);
+            CMEM_private_delete_object(record);
             throw;
         }
     }
     if (!post) {
-        CMEM_pool_free(pool, record);
+        CMEM_private_delete_object(record);
         return false;
     }
     record->post = post;
     ReadCycles(record);
 
     auto* entity = static_cast<Velkor::PATH_ud_entity*>(OM_ask_object_of_tag(PARAM_ask_tag(param, CycleEntityIndex)));
-    if (IsA(entity, "Velkor::PATH_ud_entity") && entity->AskCycle()) {
+    if (entity && entity->AskCycle()) {
         record->entity = entity;
         for (int i = 0; i < record->count; ++i) {
             if (std::strcmp(record->names[i], entity->AskCycle()->AskName()) == 0) {
@@ -226,8 +226,8 @@ void Param::ReadCycles(CycleListData* record)
     count = std::max(count, 0);
     record->count = count;
     record->current = 0;
-    record->names = static_cast<char(*)[133]>(CMEM_pool_alloc(pool, 133 * static_cast<std::size_t>(std::max(count, 1))));
-    record->labels = static_cast<char**>(CMEM_pool_alloc(pool, sizeof(char*) * static_cast<std::size_t>(std::max(count, 1))));
+    record->names = static_cast<char(*)[133]>(CMEM_private_alloc_in_pool(pool, 133 * static_cast<std::size_t>(std::max(count, 1))));
+    record->labels = static_cast<char**>(CMEM_private_alloc_in_pool(pool, sizeof(char*) * static_cast<std::size_t>(std::max(count, 1))));
     for (int i = 0; i < count; ++i) {
         CopyFittedText(record->names[i], names[i]);
         char* label = nullptr;
@@ -235,7 +235,7 @@ void Param::ReadCycles(CycleListData* record)
         char** extras = nullptr;
         ZEP_POST__ask_cycle_data(record->post, names[i], &label, &extraCount, &extras);
         char* local = TEXT_to_locale(label ? label : "");
-        record->labels[i] = static_cast<char*>(CMEM_pool_alloc(pool, std::strlen(local) + 1));
+        record->labels[i] = static_cast<char*>(CMEM_private_alloc_in_pool(pool, std::strlen(local) + 1));
         std::strcpy(record->labels[i], local);
         SM_free(local);
         SM_free(label);
@@ -255,7 +255,7 @@ bool Param::ChangeCycle()
     int chosen = m_cycleList->ask_value();
     if (chosen != data->current && chosen >= 0 && chosen < data->count) {
         auto* entity = static_cast<Velkor::PATH_ud_entity*>(OM_ask_object_of_tag(PARAM_ask_tag(m_paramObject, CycleEntityIndex)));
-        if (!IsA(entity, "Velkor::PATH_ud_entity"))
+        if (!entity)
             entity = Velkor::PATH_ud_entityFactory::object(CONTEXT_ask_work_part(), 1, false);
         Velkor::PATH_udc* cycle = Velkor::PATH_udcFactory::cycle_from_def_file(entity, data->post, data->names[chosen]);
         data->current = chosen;
@@ -265,7 +265,7 @@ bool Param::ChangeCycle()
         PARAM_mark_changed(m_paramObject, CycleEntityIndex);
     }
     auto* entity = static_cast<Velkor::PATH_ud_entity*>(OM_ask_object_of_tag(PARAM_ask_tag(m_paramObject, CycleEntityIndex)));
-    if (IsA(entity, "Velkor::PATH_ud_entity")) {
+    if (entity) {
         PARAM_udc_update_param_from_zr(m_paramObject);
         Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder();
         if (builder && builder->GetCycleEvent() && entity->AskCycle())
@@ -282,12 +282,12 @@ bool Param::EditCycle()
         const char* title;
     };
     static constexpr Entry entries[] = {{1017, "Cycle Parameters"}, {CycleEventItem, ""}, {1018, ""}};
-    auto* items = static_cast<CAM_item_id_s*>(CMEM_pool_alloc(pool.get(), std::size(entries) * sizeof(CAM_item_id_s)));
+    auto* items = static_cast<CAM_item_id_s*>(CMEM_private_alloc_in_pool(pool.get(), std::size(entries) * sizeof(CAM_item_id_s)));
     for (std::size_t i = 0; i < std::size(entries); ++i) {
         items[i].code = entries[i].code;
         std::snprintf(items[i].title, sizeof(items[i].title), "%s", entries[i].title);
     }
-    auto* list = static_cast<CAM_items_list_s*>(CMEM_pool_alloc(pool.get(), sizeof(CAM_items_list_s)));
+    auto* list = static_cast<CAM_items_list_s*>(CMEM_private_alloc_in_pool(pool.get(), sizeof(CAM_items_list_s)));
     list->items = items;
     list->count = static_cast<std::int32_t>(std::size(entries));
     return RunSubDialog(list, "Cycle Parameters", "Edit Cycle Parameters", nullptr) == -2;
@@ -342,9 +342,9 @@ UdeCi* Param::AddStartUdeComponent(int eventItemId, const char* title)
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
     Velkor::UICOMPJA_list* list = nullptr;
-    if (eventItemId == OperationStartEvents && IsA(builder, "Velkor::CamBuilder::OperationBuilder"))
+    if (eventItemId == OperationStartEvents && IsA(builder, Velkor::CamBuilder::OperationBuilderClassId))
         list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
-    else if (eventItemId == GroupStartEvents && IsA(builder, "Velkor::CamBuilder::NCGroupBuilder"))
+    else if (eventItemId == GroupStartEvents && IsA(builder, Velkor::CamBuilder::NCGroupBuilderClassId))
         list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
     else if (eventItemId == MachineControlEventChannel)
         list = EventList(MachineControlStartEventSet(builder));
@@ -365,8 +365,8 @@ UdeCi* Param::AddEndUdeComponent(int eventItemId, const char* title)
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
     Velkor::UICOMPJA_list* list = nullptr;
-    if ((eventItemId == OperationEndEvents && IsA(builder, "Velkor::CamBuilder::OperationBuilder")) ||
-        (eventItemId == GroupEndEvents && IsA(builder, "Velkor::CamBuilder::NCGroupBuilder")))
+    if ((eventItemId == OperationEndEvents && IsA(builder, Velkor::CamBuilder::OperationBuilderClassId)) ||
+        (eventItemId == GroupEndEvents && IsA(builder, Velkor::CamBuilder::NCGroupBuilderClassId)))
         list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetEndEventSet());
     UdeCi* row = UdeCiFactory::Create(m_paramObject, eventItemId, title, list);
     if (row)
@@ -403,7 +403,7 @@ void Param::SetItemSensitivity(int code)
         return;
     }
     if (code == ResequencingItem) {
-        if (m_featrReseq && IsA(m_paramObject, "Velkor::NCOPTIM_trav"))
+        if (m_featrReseq && IsA(m_paramObject, Velkor::NCOPTIM_travClassId))
             m_featrReseq->set_option_sensitivity(0, false);
         UpdateItemSensitivity(ResequencingItem, false);
     }

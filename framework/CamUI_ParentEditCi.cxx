@@ -21,6 +21,7 @@
 #include "kernos/NameString.hxx"
 #include "kernos/System.hxx"
 #include "machina/Groups.hxx"
+#include "machina/Operation.hxx"
 #include "machina/Preferences.hxx"
 #include "machina/Setup.hxx"
 #include "navis/GroupEdit.hxx"
@@ -61,7 +62,7 @@ const ParentKind& KindOf(int type) { return Kinds[type >= 0 && type <= ParentEdi
 Velkor::PARAM* ParamOfTag(Velkor::OM::tag_t tag)
 {
     Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr;
-    return IsA(object, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(object) : nullptr;
+    return IsA(object, Velkor::PARAMClassId) ? static_cast<Velkor::PARAM*>(object) : nullptr;
 }
 
 // The name of a group as the group-edit record carries it.
@@ -152,7 +153,7 @@ void ParentEditCi::InitCreate(Velkor::PARAM* operation, int parentType,
 // Created by the host by class name: the data object is the operation.
 void ParentEditCi::implement_init(Velkor::OM::MethodicObject* data)
 {
-    set_m_paramObject(IsA(data, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(data) : nullptr);
+    set_m_paramObject(IsA(data, Velkor::PARAMClassId) ? static_cast<Velkor::PARAM*>(data) : nullptr);
     set_m_parentType(ParentEditProgram);
     CreateComponents();
 }
@@ -177,7 +178,7 @@ void ParentEditCi::CreateComponents()
     set_m_group(UICOMP_groupFactory::Create("", 3, members));
 
     bool toolKind = m_parentType == ParentEditTool || m_parentType == ParentEditReferenceTool;
-    set_m_toolQueryPresent(toolKind && IsA(m_paramObject, "Velkor::OPR") && OPR_ask_tool_query(m_paramObject));
+    set_m_toolQueryPresent(toolKind && IsA(m_paramObject, Velkor::OPRClassId) && OPR_ask_tool_query(m_paramObject));
 }
 
 void ParentEditCi::SetParentType(int type)
@@ -308,7 +309,7 @@ void ParentEditCi::UpdateFeedsFromTable(Velkor::OM::tag_t feedsBuilder)
                              ->Call(FeedsSetMachiningDataOperation, {feedsBuilder});
     if (failures > 0) {
         auto* feeds = ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(OM_ask_object_of_tag(feedsBuilder),
-                                                                     "Velkor::CamBuilder::FeedsBaseBuilder");
+                                                                     Velkor::CamBuilder::FeedsBaseBuilderClassId);
         OPR_report_set_mach_data_error(feeds ? feeds->GetParamObject() : nullptr, failures);
     }
 }
@@ -321,7 +322,7 @@ Velkor::OM::UpdateResult ParentEditCi::update()
     Velkor::JAX_BUILDER* builder = owner ? owner->GetBuilder() : nullptr;
     if (!builder)
         return Velkor::OM::UpdateNotHandled;
-    Cstd* dialog = IsA(owner, "Velkor::CamUI::Cstd") ? static_cast<Cstd*>(owner) : nullptr;
+    Cstd* dialog = IsA(owner, Velkor::CamUI::CstdClassId) ? static_cast<Cstd*>(owner) : nullptr;
 
     // The change works on the operation as the dialog shows it.
     if (!AcceptedOrReported(CommitWithoutValidation(builder)))
@@ -354,7 +355,7 @@ Velkor::OM::UpdateResult ParentEditCi::update()
     if (!handled)
         return Velkor::OM::UpdateNotHandled;
 
-    if (CP_ask_autoset_machining_data() == 1 && IsA(builder, "Velkor::CamBuilder::OperationBuilder"))
+    if (CP_ask_autoset_machining_data() == 1 && IsA(builder, Velkor::CamBuilder::OperationBuilderClassId))
         if (auto* feeds = static_cast<Velkor::CamBuilder::OperationBuilder*>(builder)->GetFeedsBuilder())
             UpdateFeedsFromTable(OM_ask_object_tag(feeds));
     UI_CAM_session_refresh_all_ont();
@@ -364,7 +365,7 @@ Velkor::OM::UpdateResult ParentEditCi::update()
     }
 
     if (dialog) {
-        if (m_parentType != ParentEditReferenceTool && IsA(builder, "Velkor::CamBuilder::ParamBuilder")) {
+        if (m_parentType != ParentEditReferenceTool && IsA(builder, Velkor::CamBuilder::ParamBuilderClassId)) {
             auto* paramBuilder = static_cast<Velkor::CamBuilder::ParamBuilder*>(builder);
             paramBuilder->NotifyParentChange(KindOf(m_parentType).changeCode);
             paramBuilder->NotifyChange();

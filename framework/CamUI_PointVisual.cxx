@@ -8,6 +8,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Graphics.hxx"
 #include "frameset/Uifw.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
@@ -35,8 +36,6 @@ constexpr int UsedHolderParam = 1061;
 constexpr int MissingHolderMessage = 47;
 constexpr double DirectionTolerance = 1e-10;
 constexpr double WindowMargin = 1e-10;
-
-int OprClassId() { return OM_ask_class_id("Velkor::OPR"); }
 
 // The constructor's filter: an occurrence under the shown tool's occurrence, or
 // that occurrence itself, is part of the tool and may not be picked.
@@ -81,7 +80,7 @@ void PointVisual::InitCreate(Velkor::PARAM* owner, int lockMask, Velkor::OM::tag
 {
     if (owner) {
         set_m_paramObject(owner);
-        if (OM_check_ptr_class(owner, OprClassId()) && OPR_ask_tool(static_cast<Velkor::OPR*>(owner)))
+        if (IsA(owner, Velkor::OPRClassId) && OPR_ask_tool(static_cast<Velkor::OPR*>(owner)))
             set_m_hasTool(true);
     }
     if (origin) {
@@ -124,7 +123,7 @@ void PointVisual::SetDisplayParam(UI_CUTTER_display_s* record) { set_m_displayPa
 
 Velkor::OPR* PointVisual::Operation() const
 {
-    return OM_check_ptr_class(m_paramObject, OprClassId()) ? static_cast<Velkor::OPR*>(m_paramObject) : nullptr;
+    return IsA(m_paramObject, Velkor::OPRClassId) ? static_cast<Velkor::OPR*>(m_paramObject) : nullptr;
 }
 
 bool PointVisual::IsToolMounted(Velkor::CUTTER* tool)
@@ -142,7 +141,7 @@ UI_CUTTER_s* PointVisual::CreateUiCutter(Velkor::OPR* operation, const double* s
         CUTTER_turn_eval_toolTracking(tool, operation);
         bool carried = true;
         if (IsOneOf(CUTTER_ask_type(tool), ToolParameters::TurningToolTypes) &&
-            OM_check_ptr_class(operation, Velkor::TOPRClassId)) {
+            IsA(operation, Velkor::TOPRClassId)) {
             Velkor::OM::tag_t holder = 0;
             Velkor::OM::Object* carrier = nullptr;
             if (PARAM_ask_tag_list(operation, UsedHolderParam, 1, &holder) > 0)
@@ -466,7 +465,7 @@ void PointVisual::point_dialog()
     uifw->SetFocus(this);
     const Velkor::OM::tag_t oldPoint = ask_point_tag();
     const bool hadFocus = has_focus();
-    if (previous && previous != this && OM_check_ptr_class(previous, PointVisualClassId) && !hadFocus) {
+    if (previous && previous != this && IsA(previous, PointVisualClassId) && !hadFocus) {
         static_cast<PointVisual*>(previous)->HideTool();
         ShowTool();
     }

@@ -22,15 +22,15 @@ namespace {
 Velkor::PARAM* GroupOf(Velkor::OM::MethodicObject* data)
 {
     Velkor::OM::Object* builder = data;
-    if (IsA(data, "Velkor::CamUI::CstdDataObject")) {
+    if (IsA(data, Velkor::CamUI::CstdDataObjectClassId)) {
         auto* dataObject = static_cast<CstdDataObject*>(data);
         if (Velkor::PARAM* param = dataObject->GetParamObject())
             return param;
-        builder = IsA(data, "Velkor::CamUI::CstdBuilderDataObject")
+        builder = IsA(data, Velkor::CamUI::CstdBuilderDataObjectClassId)
                       ? static_cast<CstdBuilderDataObject*>(data)->GetBuilder()
                       : nullptr;
     }
-    return IsA(builder, "Velkor::CamBuilder::ParamBuilder")
+    return IsA(builder, Velkor::CamBuilder::ParamBuilderClassId)
                ? static_cast<Velkor::CamBuilder::ParamBuilder*>(builder)->GetParamObject()
                : nullptr;
 }

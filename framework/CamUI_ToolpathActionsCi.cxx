@@ -9,6 +9,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Property.hxx"
 #include "frameset/Widgets.hxx"
+#include "machina/Operation.hxx"
 #include "machina/Param.hxx"
 #include "machina/PathActions.hxx"
 
@@ -171,12 +172,12 @@ void ToolpathActionsCi::UpdateSensitivity()
     EnterMenuStates();
     Velkor::UICOMP* parent = ask_parent_component();
     Velkor::JAX_BUILDER* builder = parent ? parent->GetBuilder() : nullptr;
-    if (!m_group || !IsA(builder, "Velkor::CamBuilder::OperationBuilder"))
+    if (!m_group || !IsA(builder, Velkor::CamBuilder::OperationBuilderClassId))
         return;
     auto* operation = static_cast<Velkor::CamBuilder::OperationBuilder*>(builder);
 
     Velkor::PARAM* param = operation->GetParamObject();
-    if (IsA(param, "Velkor::OPR") && OPR_ask_no_tool_path(param)) {
+    if (IsA(param, Velkor::OPRClassId) && OPR_ask_no_tool_path(param)) {
         m_generateButton->set_visibility(false);
         SetAttachments(false);
     } else {

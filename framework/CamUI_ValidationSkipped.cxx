@@ -16,9 +16,9 @@ SkipFlagOwner SkipFlagOwnerOf(Velkor::JAX_BASE_BUILDER* builder)
     if (!builder)
         return SkipFlagOwner::None;
     const int classId = builder->GetClassId();
-    if (Velkor::OM::IsSubClass(classId, OM_ask_class_id("Velkor::CamBuilder::CamBaseBuilder")))
+    if (Velkor::OM::IsSubClass(classId, Velkor::CamBuilder::CamBaseBuilderClassId))
         return SkipFlagOwner::BaseBuilder;
-    if (Velkor::OM::IsSubClass(classId, OM_ask_class_id("Velkor::CamBuilder::CamBuilder")))
+    if (Velkor::OM::IsSubClass(classId, Velkor::CamBuilder::CamBuilderClassId))
         return SkipFlagOwner::Builder;
     return SkipFlagOwner::None;
 }

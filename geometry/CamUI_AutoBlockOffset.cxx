@@ -5,7 +5,6 @@
 #include "framework/CamUI_OffsetWithHandle.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_AutoBlockPlane.hxx"
-#include "kernos/Registry.hxx"
 #include "machina/Geometry.hxx"
 #include "numera/Tolerance.hxx"
 #include "vellum/Entities.hxx"
@@ -30,7 +29,7 @@ void AutoBlockOffset::implement_destroy()
 {
     Velkor::PLANE* plane = m_tempPlane;
     set_m_tempPlane(nullptr);
-    if (plane && Velkor::OM::registry::is_live(plane))
+    if (plane && OM_valid_pointer(plane))
         OM_delete_object(plane);
 }
 

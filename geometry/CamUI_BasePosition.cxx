@@ -261,7 +261,7 @@ void BasePosition::set_default_configuration()
         m_depthLimit->set_parent_builder(m_compBuilder, "depth_limit");
     if (m_gwif)
         return;
-    auto* item = static_cast<MT_item_s*>(CMEM_pool_alloc(GetMemoryPool(), sizeof(MT_item_s)));
+    auto* item = static_cast<MT_item_s*>(CMEM_private_alloc_in_pool(GetMemoryPool(), sizeof(MT_item_s)));
     MT_initialize_item(item);
     item->type = MT_ITEM_LABEL;
     const std::string zero = PositionLabelText(0);

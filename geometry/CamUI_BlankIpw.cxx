@@ -6,19 +6,18 @@
 
 #include "artisan/BlankIpwBuilder.hxx"
 #include "artisan/GeometryBuilders.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "navis/Navigation.hxx"
 
 namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* IpwBuilderClass = "Velkor::CamBuilder::BlankIpwBuilder";
 constexpr const char* SourceDialogClass = "Velkor::CamUI::SelectIpwSource";
 constexpr int SourceChosen = -2;
 constexpr int IpwMessageCode = -1;
@@ -56,7 +55,7 @@ const char* IpwUpdateMessage(int state)
 
 void BlankIpw::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (Velkor::OM::registry::is_a(data, IpwBuilderClass)) {
+    if (IsA(data, Velkor::CamBuilder::BlankIpwBuilderClassId)) {
         // The builder is its holder's.
         SetBuilder(static_cast<Velkor::CamBuilder::BlankIpwBuilder*>(data));
         set_delete_builder_on_destroy(false);
@@ -70,7 +69,7 @@ void BlankIpw::implement_destroy() { DSS_REFRSH_refresh_display(); }
 Velkor::CamBuilder::BlankIpwBuilder* BlankIpw::IpwBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, IpwBuilderClass)
+    return IsA(builder, Velkor::CamBuilder::BlankIpwBuilderClassId)
                ? static_cast<Velkor::CamBuilder::BlankIpwBuilder*>(builder)
                : nullptr;
 }

@@ -2,8 +2,8 @@
 
 #include "artisan/HoleBoss.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 
 namespace Velkor::CamUI {
@@ -25,7 +25,7 @@ void BossPosition::set_default_configuration()
     if (!m_depth)
         return;
     m_depth->SetLabel(nat110("Height"));
-    if (m_compBuilder && Velkor::OM::registry::is_a(m_compBuilder, "Velkor::CamBuilder::BossSet"))
+    if (m_compBuilder && IsA(m_compBuilder, Velkor::CamBuilder::BossSetClassId))
         m_depth->SetValue(m_compBuilder->GetHeight());
 }
 

@@ -7,16 +7,15 @@
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "geometry/CamUI_AutoBlockOffset.hxx"
 #include "kernos/Error.hxx"
-#include "kernos/Registry.hxx"
 #include "numera/Tolerance.hxx"
 
 namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* BlockBuilderClass = "Velkor::CamBuilder::BoundingBlockGeometry";
 constexpr const char* OrientationChoices[] = {"MCS", "Specify CSYS"};
 constexpr int SpecifyCsys = 1;
 constexpr int BlockCsysUpdate = 2;
@@ -77,7 +76,7 @@ std::array<BlockFace, 6> BlockFacesOf(const double csys[12], const double extent
 
 void BoundingBlockGeometry::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = Velkor::OM::registry::is_a(data, BlockBuilderClass)
+    auto* builder = IsA(data, Velkor::CamBuilder::BoundingBlockGeometryClassId)
                         ? static_cast<Velkor::CamBuilder::BoundingBlockGeometry*>(data)
                         : nullptr;
     if (builder) {
@@ -106,7 +105,7 @@ void BoundingBlockGeometry::implement_init(Velkor::OM::MethodicObject* data)
 Velkor::CamBuilder::BoundingBlockGeometry* BoundingBlockGeometry::BlockBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, BlockBuilderClass)
+    return IsA(builder, Velkor::CamBuilder::BoundingBlockGeometryClassId)
                ? static_cast<Velkor::CamBuilder::BoundingBlockGeometry*>(builder)
                : nullptr;
 }

@@ -26,7 +26,7 @@ void CamPlane::InitCreate(CamBuilder::CamPlane* planeBuilder)
 
 void CamPlane::implement_init(OM::MethodicObject*)
 {
-    if (!IsA(m_compBuilder, "Velkor::CamBuilder::CamPlane"))
+    if (!IsA(m_compBuilder, Velkor::CamBuilder::CamPlaneClassId))
         return;
     const OM::tag_t plane = static_cast<CamBuilder::CamPlane*>(m_compBuilder)->GetPlane();
     if (!m_planeInitData)
@@ -39,7 +39,7 @@ void CamPlane::implement_init(OM::MethodicObject*)
             JAM::ClassInitializer::GetUnjournalledInterface("IPlane")->Call(AskPlaneMethodQuery, {plane, &method}));
     set_m_plane(UICOMP_planeFactory::Create("Specify Plane", m_planeInitData, method, 2));
     m_plane->SetInterpartSelection(3);
-    if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO"))
+    if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO", 1) == 1)
         ERROR_lprintf("CamPlane: plane block holds plane %u\n", m_plane->ask_plane_tag());
     set_m_waveLinkName(ManufacturingPlaneLinkName);
 }

@@ -9,7 +9,6 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
-#include "kernos/Registry.hxx"
 
 namespace Velkor::CamUI {
 
@@ -311,7 +310,7 @@ void CustomData::CopyFrom(CustomData* other, bool writeFeed)
     if (!other)
         return;
     if (m_isForGwif) {
-        if (m_associatedComp && Velkor::OM::registry::is_live(m_associatedComp) && m_changedObj &&
+        if (m_associatedComp && OM_valid_pointer(m_associatedComp) && m_changedObj &&
             CommitChangedValue())
             Velkor::UIFW_events::Notify(this, 2);
         OM__log(this);

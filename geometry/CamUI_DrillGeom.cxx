@@ -32,12 +32,12 @@ void CopyIntoMillingGlobals(Velkor::OM::tag_t direction)
 Velkor::CamBuilder::DrillGeomBuilder* DrillGeom::GetDrillGeomBuilder() const
 {
     return RequiredBuilder<Velkor::CamBuilder::DrillGeomBuilder>(this, GetBuilder(),
-                                                                 "Velkor::CamBuilder::DrillGeomBuilder");
+                                                                 Velkor::CamBuilder::DrillGeomBuilderClassId);
 }
 
 bool DrillGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::DrillGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::DrillGeomBuilderClassId);
 }
 
 int DrillGeom::AskInteger(int operation) const

@@ -7,6 +7,8 @@
 #include "framework/CamUI_ApplyErrors.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/GraphicsDisplay.hxx"
+#include "frameset/RegionListPreviewPlanes.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ListingWindow.hxx"
@@ -25,6 +27,10 @@ namespace {
 constexpr int StoreOptionOperation = 2;
 constexpr int StoreEntityOperation = 4;
 constexpr int StoreZcOperation = 6;
+// The ZC plane: drawn in the temporary view of option -3, style 3, at 0.3 of the view.
+constexpr int DrillSurfaceZcPlaneView = -3;
+constexpr int DrillSurfaceZcPlaneStyle = 3;
+constexpr double DrillSurfaceZcPlaneSize = 0.3;
 
 // What each option shows: the face selection, the plane block, and the ZC
 // constant with its two buttons.
@@ -45,7 +51,7 @@ constexpr OptionWidgets OptionWidgetTable[4] = {
 
 Velkor::CamBuilder::DrillSurfaceBuilder* DrillSurface::GetSurfaceBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::DrillSurfaceBuilder>(m_compBuilder, "Velkor::CamBuilder::DrillSurfaceBuilder");
+    return ObjectAs<Velkor::CamBuilder::DrillSurfaceBuilder>(m_compBuilder, Velkor::CamBuilder::DrillSurfaceBuilderClassId);
 }
 
 bool DrillSurface::IsTop() const
@@ -59,7 +65,7 @@ bool DrillSurface::IsTop() const
 void DrillSurface::init(Velkor::OM::MethodicObject* data)
 {
     UICOMP::init(data);
-    if (!IsA(data, "Velkor::CamUI::DrillSurfaceDataObject"))
+    if (!IsA(data, Velkor::CamUI::DrillSurfaceDataObjectClassId))
         return;
     auto* surfaceData = static_cast<DrillSurfaceDataObject*>(data);
     Velkor::CamBuilder::DrillSurfaceBuilder* builder = surfaceData->GetDrillSurfaceBuilder();
@@ -133,7 +139,7 @@ void DrillSurface::dialog_post_constructor(DLG_cb_data_s* shown)
 
 const char* DrillSurface::AskBlockName()
 {
-    return IsExactly(this, "Velkor::CamUI::DrillSurface") ? "DrillSurface" : UICOMP::AskBlockName();
+    return IsExactly(this, Velkor::CamUI::DrillSurfaceClassId) ? "DrillSurface" : UICOMP::AskBlockName();
 }
 
 // ---- options ---------------------------------------------------------------------------
@@ -250,8 +256,9 @@ void DrillSurface::DisplayZcPlane()
     WCS_ask_csys(origin, axes);
     const double zc = m_zcConstant->ask_value();
     const double point[3] = {origin[0] + zc * axes[6], origin[1] + zc * axes[7], origin[2] + zc * axes[8]};
-    const DSS_TEMP_view_spec_s view{-3, 3};
-    DSS_TEMP_display_plane(&view, point, acom.workOrientation, 0.3, 0);
+    DSS_view_spec_s view;
+    DSS_TEMP_get_view_spec_from_opt(DrillSurfaceZcPlaneView, &view);
+    DSS_TEMP_display_plane(&view, DrillSurfaceZcPlaneStyle, point, acom.workOrientation, DrillSurfaceZcPlaneSize, 0);
 }
 
 void DrillSurface::ListPlane()

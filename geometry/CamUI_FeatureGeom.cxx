@@ -44,7 +44,7 @@ constexpr OffsetField OffsetFields[] = {
 const char* MaterialName(Velkor::OM::tag_t material)
 {
     Velkor::OM::Object* object = material ? OM_ask_object_of_tag(material) : nullptr;
-    return IsA(object, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(object)->AskName() : "";
+    return IsA(object, Velkor::PARAMClassId) ? static_cast<Velkor::PARAM*>(object)->AskName() : "";
 }
 
 } // namespace
@@ -52,7 +52,7 @@ const char* MaterialName(Velkor::OM::tag_t material)
 Velkor::CamBuilder::FeatureGeomBuilder* FeatureGeom::GetFeatureGeomBuilder() const
 {
     return RequiredBuilder<Velkor::CamBuilder::FeatureGeomBuilder>(this, GetBuilder(),
-                                                                   "Velkor::CamBuilder::FeatureGeomBuilder");
+                                                                   Velkor::CamBuilder::FeatureGeomBuilderClassId);
 }
 
 InheritableDouble* FeatureGeom::GetOffset(int index) const
@@ -96,7 +96,7 @@ void FeatureGeom::CreateGeometryBlock(Velkor::CamBuilder::FeatureGeomBuilder* bu
     static_cast<void>(
         Journalled("CAM.FeatureGeomBuilder")->Call(GeometryBuilderOperation, {OM_ask_object_tag(builder), &blockTag}));
     auto* block = RequiredBuilder<Velkor::CamBuilder::GeometryCiBuilder>(
-        this, blockTag ? OM_ask_object_of_tag(blockTag) : nullptr, "Velkor::CamBuilder::GeometryCiBuilder");
+        this, blockTag ? OM_ask_object_of_tag(blockTag) : nullptr, Velkor::CamBuilder::GeometryCiBuilderClassId);
     set_m_paramGeometry(GeometryCiFactory::Create(m_paramObject, block, m_itemList));
     if (!m_paramGeometry)
         return;

@@ -18,7 +18,6 @@
 #include "geometry/CamUI_GeometrySet.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "navis/Navigation.hxx"
 #include "scribe/Journal.hxx"
@@ -275,7 +274,7 @@ void Geometry::RebuildSetList()
     int previous = -1;
     for (GeometrySet* row : SetRows()) {
         // A set the geometry deleted leaves its row without one.
-        const bool hasSet = row->GetBuilder() && Velkor::OM::registry::is_live(row->GetBuilder());
+        const bool hasSet = row->GetBuilder() && OM_valid_pointer(row->GetBuilder());
         const int index = hasSet && row->GetSetBuilder() ? geometry->IndexOf(row->GetSetBuilder()) : -1;
         if (index < 0) {
             gone.push_back(row);
@@ -319,7 +318,7 @@ void Geometry::RebuildSetList()
     }
     if (m_geometryList->ask_row_count() == 0)
         return;
-    int select = selected && Velkor::OM::registry::is_live(selected) ? m_geometryList->ask_row_index(selected) : -1;
+    int select = selected && OM_valid_pointer(selected) ? m_geometryList->ask_row_index(selected) : -1;
     for (int index = std::max(selectedIndex, 0); select < 0 && index < m_geometryList->place_count(); ++index)
         if (m_geometryList->ask_row(index))
             select = index;
@@ -397,7 +396,7 @@ bool Geometry::IsCustomDataBlockStale()
 {
     GeometrySet* current = GetCurrentSet();
     Velkor::OM::Object* associated = m_customGwif ? m_customGwif->GetAssociatedComp() : nullptr;
-    return !current || associated != current->GetCustomData() || !Velkor::OM::registry::is_live(associated);
+    return !current || associated != current->GetCustomData() || !OM_valid_pointer(associated);
 }
 
 void Geometry::AssociateCustomDataBlock(GeometrySet* row)

@@ -218,9 +218,9 @@ constexpr SelectOrEdit Editing = {&UI_PARAM_ptpop_surface_edit, &UI_PARAM_edit_b
 
 // The surface builder of `type` that a hole-making builder of class B holds, or null.
 template <class B>
-Velkor::OM::Object* SurfaceBuilderOf(Velkor::JAX_BUILDER* parent, const char* className, int type)
+Velkor::OM::Object* SurfaceBuilderOf(Velkor::JAX_BUILDER* parent, int classId, int type)
 {
-    if (!IsA(parent, className))
+    if (!IsA(parent, classId))
         return nullptr;
     auto* builder = static_cast<B*>(parent);
     return type == Code::TopSurface ? builder->GetTopSurfaceBuilder() : builder->GetBottomSurfaceBuilder();
@@ -234,10 +234,10 @@ int SurfaceSelection(const SelectOrEdit& dialogs, Velkor::PARAM* param, Velkor::
     const int dataIndex = type == Code::TopSurface ? Index::TopSurfaceData : Index::BottomSurfaceData;
     int response = Cancelled;
     if (Velkor::OM::Object* surface =
-            SurfaceBuilderOf<CamBuilder::PointToPointBuilder>(parent, "Velkor::CamBuilder::PointToPointBuilder", type))
+            SurfaceBuilderOf<CamBuilder::PointToPointBuilder>(parent, Velkor::CamBuilder::PointToPointBuilderClassId, type))
         response = dialogs.surface(param, surface, type, dataIndex);
     if (Velkor::OM::Object* surface =
-            SurfaceBuilderOf<CamBuilder::DrillGeomBuilder>(parent, "Velkor::CamBuilder::DrillGeomBuilder", type))
+            SurfaceBuilderOf<CamBuilder::DrillGeomBuilder>(parent, Velkor::CamBuilder::DrillGeomBuilderClassId, type))
         response = dialogs.surface(param, surface, type, dataIndex);
     return response;
 }
@@ -330,7 +330,7 @@ int BlockReselect(UI_PARAM_s*, int row, int type, UI_PARAM_ci_geometry_data_s* r
     RING_header_s* replacement = RemoveGeometry(data, row, type);
     if (HasRow(data, row))
         data.record.lists[row] = replacement;
-    if (MACH__checking_level > 0 && RDEBUG_ask_flag("cam_dump"))
+    if (MACH__checking_level > 0 && RDEBUG_ask_flag("cam_dump", 1) == 1)
         NCGEOM_debug_info_geom(data.param);
     return -2;
 }
@@ -363,7 +363,7 @@ int BlockDisplay(UI_PARAM_s*, int row, int type, UI_PARAM_ci_geometry_data_s* re
             return -2;
         }
         if (BlankDefinitionIfPresent(param) == BlankDefinition::InProcessWorkpiece) {
-            if (IsA(record->parentBuilder, "Velkor::CamBuilder::FeatureGeomBuilder"))
+            if (IsA(record->parentBuilder, Velkor::CamBuilder::FeatureGeomBuilderClassId))
                 if (Velkor::OM::tag_t facet = static_cast<CamBuilder::FeatureGeomBuilder*>(record->parentBuilder)->GetIpwFacet())
                     Velkor::Cam::IpwFlowUtils::HighlightFacet(facet);
             return -2;
@@ -546,7 +546,7 @@ RING_header_s* ReadGeometryList(GeometryBlockData& data, int type)
 void ReadGeometryLists(GeometryBlockData& data)
 {
     auto** lists = static_cast<RING_header_s**>(
-        CMEM_pool_alloc(data.pool, sizeof(RING_header_s*) * UI_PARAM_max_geometry_types));
+        CMEM_private_alloc_in_pool(data.pool, sizeof(RING_header_s*) * UI_PARAM_max_geometry_types));
     for (int row = 0; row < UI_PARAM_max_geometry_types; ++row)
         lists[row] = nullptr;
     data.record.lists = lists;
@@ -556,9 +556,9 @@ void ReadGeometryLists(GeometryBlockData& data)
 
 CamBuilder::GeometryCiBuilder* GeometryCiBuilderOf(Velkor::JAX_BUILDER* parentBuilder)
 {
-    if (IsA(parentBuilder, "Velkor::CamBuilder::OperationBuilder"))
+    if (IsA(parentBuilder, Velkor::CamBuilder::OperationBuilderClassId))
         return static_cast<CamBuilder::OperationBuilder*>(parentBuilder)->GetGeometryCiBuilder();
-    if (IsA(parentBuilder, "Velkor::CamBuilder::FeatureGeomBuilder"))
+    if (IsA(parentBuilder, Velkor::CamBuilder::FeatureGeomBuilderClassId))
         return static_cast<CamBuilder::FeatureGeomBuilder*>(parentBuilder)->GetGeometryCiBuilder();
     return nullptr;
 }

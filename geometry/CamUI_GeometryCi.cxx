@@ -57,7 +57,7 @@ bool IsMultiBlade(int type)
 // The legacy action set of a parameter-object class; the two last lines of
 // the table are the block's own.
 struct ClassActions {
-    const char* className;
+    const int* classId;
     UI_PARAM_geom_action_t select;
     UI_PARAM_geom_action_t edit;
     UI_PARAM_geom_action_t reselect;
@@ -67,25 +67,25 @@ struct ClassActions {
 };
 
 const ClassActions HostActionSets[] = {
-    {"Velkor::PMOP_cv", &UI_PMOP_act_on_select, &UI_PMCV__act_on_edit, &UI_PMCV__act_on_reselect,
+    {&Velkor::PMOP_cvClassId, &UI_PMOP_act_on_select, &UI_PMCV__act_on_edit, &UI_PMCV__act_on_reselect,
      &UI_PMOP_act_on_display, &UI_PMOP_act_on_has_geom, nullptr},
-    {"Velkor::PMOP_fc", &UI_PMFC__act_on_select, &UI_PMFC__act_on_edit, &UI_PMFC__act_on_reselect,
+    {&Velkor::PMOP_fcClassId, &UI_PMFC__act_on_select, &UI_PMFC__act_on_edit, &UI_PMFC__act_on_reselect,
      &UI_PMFC__act_on_display, &UI_PMFC__act_on_has_geom, &UI_PMFC__is_wall_valid},
-    {"Velkor::PMOP_vl", &UI_PMVL__act_on_select, &UI_PMVL__act_on_edit, &UI_PMVL__act_on_reselect,
+    {&Velkor::PMOP_vlClassId, &UI_PMVL__act_on_select, &UI_PMVL__act_on_edit, &UI_PMVL__act_on_reselect,
      &UI_PMVL__act_on_display, &UI_PMVL__act_on_has_geom, nullptr},
-    {"Velkor::SCOPR", &UI_SCOP__act_on_edit, &UI_SCOP__act_on_edit, &UI_SCOP__act_on_reselect,
+    {&Velkor::SCOPRClassId, &UI_SCOP__act_on_edit, &UI_SCOP__act_on_edit, &UI_SCOP__act_on_reselect,
      &UI_SCOP__act_on_display, &UI_SCOP__act_on_has_geom, &UI_SCOP__is_wall_valid},
-    {"Velkor::PMOP_pm", &UI_PMPM__act_on_edit, &UI_PMPM__act_on_edit, &UI_PMPM__act_on_reselect,
+    {&Velkor::PMOP_pmClassId, &UI_PMPM__act_on_edit, &UI_PMPM__act_on_edit, &UI_PMPM__act_on_reselect,
      &UI_PMPM__act_on_display, &UI_PMPM__act_on_has_geom, nullptr},
 };
 
 // Classes whose action set the host installs itself.
-const char* const HostInstalledClasses[] = {"Velkor::PMOP_zl", "Velkor::PMOP_pl", "Velkor::PMOP_vazl"};
+const int* const HostInstalledClasses[] = {&Velkor::PMOP_zlClassId, &Velkor::PMOP_plClassId, &Velkor::PMOP_vazlClassId};
 
 // Classes whose geometry the geometry group dialog edits (planar milling has a rule of its own).
-const char* const GeometryGroupClasses[] = {"Velkor::PMOP_cv", "Velkor::PMOP_fc",   "Velkor::PMOP_pl",
-                                            "Velkor::PMOP_zl", "Velkor::PMOP_vazl", "Velkor::SCOPR",
-                                            "Velkor::MILL_geom", "Velkor::MILL_area"};
+const int* const GeometryGroupClasses[] = {&Velkor::PMOP_cvClassId,   &Velkor::PMOP_fcClassId,   &Velkor::PMOP_plClassId,
+                                           &Velkor::PMOP_zlClassId,   &Velkor::PMOP_vazlClassId, &Velkor::SCOPRClassId,
+                                           &Velkor::MILL_geomClassId, &Velkor::MILL_areaClassId};
 
 // A rule against mixing geometry kinds in one operation: pressing `pressed`
 // while `fires` holds shows the two lines.
@@ -236,19 +236,19 @@ GeometryItems* GeometryCi::GetGeomItem(int index) const
 
 void GeometryCi::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* param = IsA(data, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(data) : nullptr;
+    auto* param = IsA(data, Velkor::PARAMClassId) ? static_cast<Velkor::PARAM*>(data) : nullptr;
     if (!param)
         return;
     set_m_paramObject(param);
     if (!m_builder)
         return;
     CMEM_pool_s* pool = GetMemoryPool();
-    auto* blockData = static_cast<GeometryBlockData*>(CMEM_pool_alloc(pool, sizeof(GeometryBlockData)));
+    auto* blockData = static_cast<GeometryBlockData*>(CMEM_private_alloc_in_pool(pool, sizeof(GeometryBlockData)));
     std::memset(static_cast<void*>(blockData), 0, sizeof(GeometryBlockData));
     blockData->pool = pool;
     blockData->param = param;
     blockData->record.ui = UI_CAM_create_ui_obj(param, pool);
-    blockData->record.turningBoundaryGroup = IsExactly(param, "Velkor::TURN_bnd");
+    blockData->record.turningBoundaryGroup = IsExactly(param, Velkor::TURN_bndClassId);
     set_m_geomCiData(blockData);
     CollectTypes(param);
     if (Record()->count == 0)
@@ -289,9 +289,9 @@ void GeometryCi::CollectTypes(Velkor::PARAM* param)
 void GeometryCi::InstallActions(Velkor::PARAM* param)
 {
     UI_PARAM_ci_geometry_data_s* record = Record();
-    record->planarMilling = IsExactly(param, "Velkor::PMOP_pm");
+    record->planarMilling = IsExactly(param, Velkor::PMOP_pmClassId);
     for (const ClassActions& set : HostActionSets) {
-        if (!IsExactly(param, set.className))
+        if (!IsExactly(param, *set.classId))
             continue;
         record->selectAction = set.select;
         record->editAction = set.edit;
@@ -299,12 +299,12 @@ void GeometryCi::InstallActions(Velkor::PARAM* param)
         record->displayAction = set.display;
         record->hasGeometryAction = set.hasGeometry;
         record->wallValidAction = set.wallValid;
-        if (IsExactly(param, "Velkor::PMOP_fc"))
+        if (IsExactly(param, Velkor::PMOP_fcClassId))
             PresetFaceMillingRows();
         return;
     }
-    for (const char* className : HostInstalledClasses)
-        if (IsExactly(param, className)) {
+    for (const int* classId : HostInstalledClasses)
+        if (IsExactly(param, *classId)) {
             UI_PMOP__set_geom_end_cb(record->ui, record);
             return;
         }
@@ -319,8 +319,8 @@ void GeometryCi::PresetFaceMillingRows()
 {
     UI_PARAM_ci_geometry_data_s* record = Record();
     CMEM_pool_s* pool = GetMemoryPool();
-    record->labels = static_cast<const char**>(CMEM_pool_alloc(pool, sizeof(const char*) * UI_PARAM_max_geometry_types));
-    record->icons = static_cast<const char**>(CMEM_pool_alloc(pool, sizeof(const char*) * UI_PARAM_max_geometry_types));
+    record->labels = static_cast<const char**>(CMEM_private_alloc_in_pool(pool, sizeof(const char*) * UI_PARAM_max_geometry_types));
+    record->icons = static_cast<const char**>(CMEM_private_alloc_in_pool(pool, sizeof(const char*) * UI_PARAM_max_geometry_types));
     for (int row = 0; row < UI_PARAM_max_geometry_types; ++row) {
         const FaceMillingRow* preset = row < record->count ? FaceMillingRowOf(record->types[row]) : nullptr;
         record->labels[row] = preset ? preset->label : nullptr;
@@ -427,7 +427,7 @@ void GeometryCi::dialog_post_constructor(DLG_cb_data_s* shown)
             if (outline)
                 outline->UpdateOutline();
     for (int row = 0; row < m_geomItems.length; ++row)
-        if (GeometryItems* item = m_geomItems[row]; item && IsA(item, "Velkor::CamUI::SpunOutlineGeom")) {
+        if (GeometryItems* item = m_geomItems[row]; item && IsA(item, Velkor::CamUI::SpunOutlineGeomClassId)) {
             item->refresh_dialog();
             item->SetRowVisibility(true);
         }
@@ -461,21 +461,21 @@ void GeometryCi::DisplayCylindricalGeometry(Velkor::OM::Object* geometry)
 
 bool GeometryCi::GeometryGroupRuleHolds(int type) const
 {
-    if (IsExactly(m_paramObject, "Velkor::PMOP_pm"))
+    if (IsExactly(m_paramObject, Velkor::PMOP_pmClassId))
         return PMOP_is_3d_curve_profile(m_paramObject) &&
                (type == Code::Part || type == Code::Check || type == Code::Walls) &&
                !CAM_ask_run_old_style_geometry_dialogs();
-    for (const char* className : GeometryGroupClasses)
-        if (IsA(m_paramObject, className))
+    for (const int* classId : GeometryGroupClasses)
+        if (IsA(m_paramObject, *classId))
             return !CAM_ask_run_old_style_geometry_dialogs();
     return false;
 }
 
 Velkor::OM::Object* GeometryCi::ParentGeometryOf(int type) const
 {
-    if (IsA(m_parentBuilder, "Velkor::CamBuilder::OperationBuilder"))
+    if (IsA(m_parentBuilder, Velkor::CamBuilder::OperationBuilderClassId))
         return static_cast<CamBuilder::OperationBuilder*>(m_parentBuilder)->GetGeometry(type);
-    if (IsA(m_parentBuilder, "Velkor::CamBuilder::FeatureGeomBuilder"))
+    if (IsA(m_parentBuilder, Velkor::CamBuilder::FeatureGeomBuilderClassId))
         return static_cast<CamBuilder::FeatureGeomBuilder*>(m_parentBuilder)->GetGeometry(type);
     return nullptr;
 }
@@ -532,7 +532,7 @@ bool GeometryCi::MixingRuleWarns(int type)
     for (const MixingRule& rule : MixingRules) {
         if (rule.pressed != type || !rule.fires(check))
             continue;
-        const char* owner = IsA(m_paramObject, "Velkor::OPR") ? m_paramObject->AskName() : "Object";
+        const char* owner = IsA(m_paramObject, Velkor::OPRClassId) ? m_paramObject->AskName() : "Object";
         char* first = SM_sprintf(nat110(rule.first), owner);
         char* second = SM_sprintf("%s", nat110(rule.second));
         const char* lines[2] = {first, second};
@@ -570,7 +570,7 @@ void GeometryCi::UpdateRowSensitivity(int row)
     };
     if (type == Code::PreviousIpw)
         return set(false, true);
-    if (type == Code::Floor && IsA(m_paramObject, "Velkor::PMOP") && PMOP_has_user_defined_tool(m_paramObject))
+    if (type == Code::Floor && IsA(m_paramObject, Velkor::PMOPClassId) && PMOP_has_user_defined_tool(m_paramObject))
         return set(false, false);
     if (type == Code::Walls && PARAM_ask_status(m_paramObject, GeometryParameter::AutoWallSelection) != ParameterUnused &&
         m_builder && m_builder->GetAutoWallSelection())
@@ -593,7 +593,7 @@ void GeometryCi::UpdateRowSensitivity(int row)
                                   PARAM_ask_int(m_paramObject, GeometryParameter::BlankDefinition) <= 8;
         maySelect = NCGEOM_get_tag_of_geom_index(m_paramObject, type) == 0 && !derivedBlank;
     }
-    if (IsA(m_paramObject, "Velkor::OPR") && OPR_ask_blocked(m_paramObject))
+    if (IsA(m_paramObject, Velkor::OPRClassId) && OPR_ask_blocked(m_paramObject))
         maySelect = false;
     bool selectSensitive = mayEdit || maySelect;
     bool displaySensitive = has;
@@ -629,7 +629,7 @@ OM::UpdateResult GeometryCi::update()
             PressDisplay(row, record->types[row]);
             break;
         }
-        if (IsA(item, "Velkor::CamUI::SpunOutlineGeom") && item->ask_event())
+        if (IsA(item, Velkor::CamUI::SpunOutlineGeomClassId) && item->ask_event())
             SpunOutlineChanged(record->types[row]);
     }
     if (m_geomWall && m_geomWall->ask_event()) {
@@ -721,7 +721,7 @@ void GeometryCi::EditCutVolume(int row)
 
 void GeometryCi::NotifyGeometryChanged(int type, int row)
 {
-    if (!IsA(m_parentBuilder, "Velkor::CamBuilder::ParamBuilder"))
+    if (!IsA(m_parentBuilder, Velkor::CamBuilder::ParamBuilderClassId))
         return;
     auto* builder = static_cast<CamBuilder::ParamBuilder*>(m_parentBuilder);
     builder->NotifyGeometryChange(type, row);
@@ -748,7 +748,7 @@ void GeometryCi::SelectOrEditGeometry(int row, int type)
 // the user does in the selection, validation on commit is then as it was.
 int GeometryCi::CommitParentAndSelect(int row, int type)
 {
-    if (!IsA(m_parentBuilder, "Velkor::CamBuilder::CamBuilder"))
+    if (!IsA(m_parentBuilder, Velkor::CamBuilder::CamBuilderClassId))
         return RunSelection(row, type);
     auto* parent = static_cast<CamBuilder::CamBuilder*>(m_parentBuilder);
     ValidationSkipped skipped(parent);

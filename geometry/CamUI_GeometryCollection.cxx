@@ -45,14 +45,14 @@ std::vector<const char*> CollectionTextPointers(const std::vector<std::string>& 
 
 CB::GeometryCollection* GeometryCollection::GetCollectionBuilder() const
 {
-    return ObjectAs<CB::GeometryCollection>(GetBuilder(), "Velkor::CamBuilder::GeometryCollection");
+    return ObjectAs<CB::GeometryCollection>(GetBuilder(), Velkor::CamBuilder::GeometryCollectionClassId);
 }
 
 // The collection edits its builder's rows; the builder belongs to whoever
 // opened the dialog.
 void GeometryCollection::implement_init(Velkor::OM::MethodicObject* data)
 {
-    Velkor::JAX_BUILDER* builder = ObjectAs<Velkor::JAX_BUILDER>(data, "Velkor::JAX_BUILDER");
+    Velkor::JAX_BUILDER* builder = ObjectAs<Velkor::JAX_BUILDER>(data, Velkor::JAX_BUILDERClassId);
     if (builder)
         Velkor::UICOMP::SetBuilder(builder);
     create_tree(data, data != nullptr);
@@ -262,7 +262,7 @@ void GeometryCollection::ShowListedRows()
         return;
     for (int i = 0; i < rows->Size(); ++i) {
         auto* builder =
-            ObjectAs<CB::GeometrySeed>(OM_ask_object_of_tag(rows->At(i)), "Velkor::CamBuilder::GeometrySeed");
+            ObjectAs<CB::GeometrySeed>(OM_ask_object_of_tag(rows->At(i)), Velkor::CamBuilder::GeometrySeedClassId);
         std::vector<std::string> texts;
         Velkor::UICOMP* row = builder ? CreateListItem(builder, &texts, false) : nullptr;
         if (!row)

@@ -2,6 +2,7 @@
 
 #include "artisan/BlankBuilders.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
@@ -13,7 +14,6 @@
 #include "geometry/CamUI_Geometry.hxx"
 #include "geometry/CamUI_PartOffsetGeometry.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "machina/Geometry.hxx"
 #include "register/Undo.hxx"
 
@@ -21,8 +21,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* GroupBuilderClass = "Velkor::CamBuilder::GeometryGroup";
-constexpr const char* GeometryBuilderClass = "Velkor::CamBuilder::Geometry";
 constexpr int GroupTypeCount = 7;
 constexpr int SetGroupTypeOperation = 2;
 // The group builder's type of each type index.
@@ -50,14 +48,14 @@ int GeometryGroupTypeIndex(int builderType)
 Velkor::CamBuilder::GeometryGroup* GeometryGroup::GroupBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, GroupBuilderClass) ? static_cast<Velkor::CamBuilder::GeometryGroup*>(builder)
+    return IsA(builder, Velkor::CamBuilder::GeometryGroupClassId) ? static_cast<Velkor::CamBuilder::GeometryGroup*>(builder)
                                                                   : nullptr;
 }
 
 Velkor::CamBuilder::Geometry* GeometryGroup::GeometryBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, GeometryBuilderClass) ? static_cast<Velkor::CamBuilder::Geometry*>(builder)
+    return IsA(builder, Velkor::CamBuilder::GeometryClassId) ? static_cast<Velkor::CamBuilder::Geometry*>(builder)
                                                                      : nullptr;
 }
 
@@ -70,7 +68,7 @@ bool GeometryGroup::OffersBlankTypes()
 
 void GeometryGroup::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (Velkor::OM::registry::is_a(data, "Velkor::JAX_BUILDER")) {
+    if (IsA(data, Velkor::JAX_BUILDERClassId)) {
         // The group builder is its opener's.
         SetBuilder(static_cast<Velkor::JAX_BUILDER*>(data));
         set_delete_builder_on_destroy(false);
@@ -262,7 +260,7 @@ void GeometryGroup::dialog_post_constructor(DLG_cb_data_s* shown)
 void GeometryGroup::cascade_destroy()
 {
     UIFW_delete_preview(this);
-    if (m_previewBody && Velkor::OM::registry::is_live(m_previewBody))
+    if (m_previewBody && OM_valid_pointer(m_previewBody))
         OM_delete_object(m_previewBody);
     m_previewBody = nullptr;
     UpdateHostModel();

@@ -13,12 +13,12 @@ namespace CB = Velkor::CamBuilder;
 
 CB::GeometrySeed* GeometrySeed::GetSeedBuilder() const
 {
-    return ObjectAs<CB::GeometrySeed>(GetBuilder(), "Velkor::CamBuilder::GeometrySeed");
+    return ObjectAs<CB::GeometrySeed>(GetBuilder(), Velkor::CamBuilder::GeometrySeedClassId);
 }
 
 void GeometrySeed::implement_init(Velkor::OM::MethodicObject* data)
 {
-    CB::GeometrySeed* builder = ObjectAs<CB::GeometrySeed>(data, "Velkor::CamBuilder::GeometrySeed");
+    CB::GeometrySeed* builder = ObjectAs<CB::GeometrySeed>(data, Velkor::CamBuilder::GeometrySeedClassId);
     Velkor::UICOMP::SetBuilder(builder);
     SetSelection(GeometrySelectionFactory::Create(builder ? builder->GetSelection() : nullptr));
     create_tree(data, data != nullptr);

@@ -7,7 +7,6 @@
 #include "frameset/Uifw.hxx"
 #include "geometry/CamUI_GeometrySet.hxx"
 #include "kernos/Error.hxx"
-#include "kernos/Registry.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "scribe/Journal.hxx"
 #include "vellum/EntityType.hxx"
@@ -102,12 +101,12 @@ Velkor::OM::tag_t GeometrySelection::GetOccurrenceContext(Velkor::OM::tag_t enti
 
 Velkor::OM::Object* GeometrySelection::GetSwitchedSet()
 {
-    return m_switchedSet && Velkor::OM::registry::is_live(m_switchedSet) ? m_switchedSet : nullptr;
+    return m_switchedSet && OM_valid_pointer(m_switchedSet) ? m_switchedSet : nullptr;
 }
 
 void GeometrySelection::SetSwitchedSet(Velkor::OM::Object* set)
 {
-    set_m_switchedSet(set && Velkor::OM::registry::is_live(set) ? set : nullptr);
+    set_m_switchedSet(set && OM_valid_pointer(set) ? set : nullptr);
 }
 
 bool GeometrySelection::IsNonCollectorEntity(Velkor::OM::tag_t tag)

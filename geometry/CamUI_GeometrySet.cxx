@@ -7,6 +7,7 @@
 #include "artisan/GeometrySetBuilder.hxx"
 #include "blocks/ScSelection.hxx"
 #include "forma/DialogItem.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "frameset/GwifLocation.hxx"
 #include "frameset/Handles.hxx"
@@ -18,7 +19,6 @@
 #include "geometry/CamUI_MaterialSide.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "vellum/EntityType.hxx"
@@ -465,7 +465,7 @@ void GeometrySet::FilterEntity(Velkor::OM::tag_t entity, bool* accept)
         CB::Geometry* geometry = OwningGeometry();
         const int features = geometry ? geometry->GetFeatures() : 0;
         const bool region =
-            Velkor::OM::registry::is_a(FREC_ask_parms_of_frec(entity), "Velkor::SURF_REG_PARMS");
+            IsA(FREC_ask_parms_of_frec(entity), Velkor::SURF_REG_PARMSClassId);
         *accept = region ? (features & 4) != 0 : (features & 1) != 0;
     }
     if (*accept)

@@ -19,54 +19,71 @@ const char* ClassNameOf(const Velkor::OM::Object* object)
     return name ? name : "an unknown class";
 }
 
-[[noreturn]] void RaiseBuilderKindOf(const std::string& component, const char* expected, const std::string& given)
+[[noreturn]] void RaiseBuilderKindOf(const std::string& component, int expected, const std::string& given)
 {
+    const char* expectedName = OM_ask_class_name(expected);
     ERROR_raise(__FILE__, __LINE__, 3775003, "%s expects a builder of class %s, but the host gave one of class %s.",
-                component.c_str(), expected, given.c_str());
+                component.c_str(), expectedName ? expectedName : "an unknown class", given.c_str());
 }
 
-[[noreturn]] void RaiseBuilderKind(const Velkor::UICOMP* component, const char* expected, const std::string& given)
+[[noreturn]] void RaiseBuilderKind(const Velkor::UICOMP* component, int expected, const std::string& given)
 {
     RaiseBuilderKindOf(ClassNameOf(component), expected, given);
 }
-} // namespace
-
-bool CreateBuilderFromGroupCollection(Cstd& dialog, int operation, const char* builderClass)
-{
-    return CreateBuilderFromCollection(dialog, "CAM.NCGroupCollection", operation, builderClass);
-}
-
-bool CreateBuilderFromCollection(Cstd& dialog, const char* collection, int operation, const char* builderClass)
-{
-    Velkor::OM::tag_t builderTag = 0;
-    const int answer = Journalled(collection)
-                           ->Call(operation, {OM_ask_object_tag(SETUP_ask_current_setup()),
-                                              OM_ask_object_tag(dialog.GetParamObject()), &builderTag});
-    return AdoptMadeBuilder(dialog, answer, builderTag, builderClass);
-}
-
-bool AdoptMadeBuilder(Cstd& dialog, int answer, Velkor::OM::tag_t builderTag, const char* builderClass)
+// The builder a host call made becomes the dialog's; with `builderClassId`,
+// only a builder of that class.
+bool AdoptBuilder(Cstd& dialog, int answer, Velkor::OM::tag_t builderTag, const int* builderClassId)
 {
     if (answer != 0)
         return false;
     Velkor::OM::Object* made = builderTag ? OM_ask_object_of_tag(builderTag) : nullptr;
     if (!made)
         return false;
-    if (!IsA(made, builderClass)) {
+    if (builderClassId && !IsA(made, *builderClassId)) {
         const std::string given = ClassNameOf(made);
         OM_delete_object(made);
-        RaiseBuilderKind(&dialog, builderClass, given);
+        RaiseBuilderKind(&dialog, *builderClassId, given);
     }
     dialog.SetBuilder(static_cast<Velkor::JAX_BUILDER*>(made));
     return true;
 }
 
-Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::OM::Object* answer,
-                                       const char* className)
+bool AdoptCollectionBuilder(Cstd& dialog, const char* collection, int operation, const int* builderClassId)
 {
-    if (!answer || IsA(answer, className))
+    Velkor::OM::tag_t builderTag = 0;
+    const int answer = Journalled(collection)
+                           ->Call(operation, {OM_ask_object_tag(SETUP_ask_current_setup()),
+                                              OM_ask_object_tag(dialog.GetParamObject()), &builderTag});
+    return AdoptBuilder(dialog, answer, builderTag, builderClassId);
+}
+} // namespace
+
+bool CreateBuilderFromGroupCollection(Cstd& dialog, int operation, int builderClassId)
+{
+    return CreateBuilderFromCollection(dialog, "CAM.NCGroupCollection", operation, builderClassId);
+}
+
+bool CreateBuilderFromCollection(Cstd& dialog, const char* collection, int operation, int builderClassId)
+{
+    return AdoptCollectionBuilder(dialog, collection, operation, &builderClassId);
+}
+
+bool CreateAnyBuilderFromCollection(Cstd& dialog, const char* collection, int operation)
+{
+    return AdoptCollectionBuilder(dialog, collection, operation, nullptr);
+}
+
+bool AdoptMadeBuilder(Cstd& dialog, int answer, Velkor::OM::tag_t builderTag, int builderClassId)
+{
+    return AdoptBuilder(dialog, answer, builderTag, &builderClassId);
+}
+
+Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::OM::Object* answer,
+                                       int classId)
+{
+    if (!answer || IsA(answer, classId))
         return answer;
-    RaiseBuilderKind(component, className, ClassNameOf(answer));
+    RaiseBuilderKind(component, classId, ClassNameOf(answer));
 }
 
 int AskJournalledInteger(const char* interface, int operation, const Velkor::OM::Object* builder)
@@ -77,12 +94,12 @@ int AskJournalledInteger(const char* interface, int operation, const Velkor::OM:
     return value;
 }
 
-void DiscardForBuilderKind(Velkor::UICOMP* component, const Velkor::OM::Object* given, const char* className)
+void DiscardForBuilderKind(Velkor::UICOMP* component, const Velkor::OM::Object* given, int classId)
 {
     const std::string componentClass = ClassNameOf(component);
     const std::string givenClass = ClassNameOf(given);
     OM_delete_object(component);
-    RaiseBuilderKindOf(componentClass, className, givenClass);
+    RaiseBuilderKindOf(componentClass, classId, givenClass);
 }
 
 } // namespace Velkor::CamUI

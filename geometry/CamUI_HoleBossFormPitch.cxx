@@ -59,7 +59,7 @@ void HoleBossFormPitch::InitCreate(Velkor::CamBuilder::HoleBossGeom* builder)
 
 Velkor::CamBuilder::HoleBossGeom* HoleBossFormPitch::HoleBossBuilder() const
 {
-    return ObjectAs<CB::HoleBossGeom>(GetCompBuilder(), "Velkor::CamBuilder::HoleBossGeom");
+    return ObjectAs<CB::HoleBossGeom>(GetCompBuilder(), Velkor::CamBuilder::HoleBossGeomClassId);
 }
 
 void HoleBossFormPitch::implement_init(Velkor::OM::MethodicObject*)
@@ -143,7 +143,7 @@ void HoleBossFormPitch::SetThreadFormOptions()
     std::vector<const char*> texts;
     auto keep = [pool](const char* text) {
         const std::size_t size = std::char_traits<char>::length(text) + 1;
-        auto* copy = static_cast<char*>(CMEM_pool_alloc(pool, size));
+        auto* copy = static_cast<char*>(CMEM_private_alloc_in_pool(pool, size));
         std::copy(text, text + size, copy);
         return copy;
     };

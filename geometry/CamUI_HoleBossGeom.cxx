@@ -25,7 +25,7 @@ void WireHoleBossBlocks(HoleBossType* type, HoleBossFormPitch* formPitch, HoleBo
 
 void HoleBossGeom::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::HoleBossGeom>(data, "Velkor::CamBuilder::HoleBossGeom");
+    auto* builder = ObjectAs<Velkor::CamBuilder::HoleBossGeom>(data, Velkor::CamBuilder::HoleBossGeomClassId);
     if (!builder || !builder->GetOwner())
         return;
     SetCompBuilder(builder);
@@ -67,7 +67,7 @@ void HoleBossGeom::UpdateBlockStates()
 
 void HoleBossGeom::ShowFormPitchForType()
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::HoleBossGeom>(GetCompBuilder(), "Velkor::CamBuilder::HoleBossGeom");
+    auto* builder = ObjectAs<Velkor::CamBuilder::HoleBossGeom>(GetCompBuilder(), Velkor::CamBuilder::HoleBossGeomClassId);
     const int type = builder ? builder->GetType() : -1;
     if (m_formPitch)
         m_formPitch->set_visibility(type == Velkor::CamBuilder::HoleBossKind::ThreadedHole ||

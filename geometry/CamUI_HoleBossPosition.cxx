@@ -34,7 +34,7 @@ void HoleBossPosition::InitCreate(Velkor::CamBuilder::HoleBossGeom* builder)
 
 Velkor::CamBuilder::HoleBossGeom* HoleBossPosition::HoleBossBuilder() const
 {
-    return ObjectAs<CB::HoleBossGeom>(GetCompBuilder(), "Velkor::CamBuilder::HoleBossGeom");
+    return ObjectAs<CB::HoleBossGeom>(GetCompBuilder(), Velkor::CamBuilder::HoleBossGeomClassId);
 }
 
 void HoleBossPosition::implement_init(Velkor::OM::MethodicObject*)

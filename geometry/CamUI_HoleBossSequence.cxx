@@ -5,10 +5,10 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
+#include "geometry/CamUI_HoleBossGeometry.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
 #include "geometry/CamUI_IHoleBossListener.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 
 namespace Velkor::CamUI {
@@ -71,7 +71,7 @@ Velkor::OM::UpdateResult HoleBossSequence::update()
         if (IHoleBossListener* listener = AsHoleBossListener(GetDisplayListener(i)))
             listener->RefreshDialog();
     Velkor::UICOMP* parent = ask_parent_component();
-    if (parent && Velkor::OM::registry::is_a(parent, "Velkor::CamUI::HoleBossGeometry"))
+    if (parent && IsA(parent, Velkor::CamUI::HoleBossGeometryClassId))
         parent->refresh_dialog();
     return Velkor::OM::UpdateHandled;
 }

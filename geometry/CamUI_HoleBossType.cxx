@@ -5,9 +5,9 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
+#include "machina/HoleMilling.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
-#include "kernos/Registry.hxx"
 
 namespace Velkor::CamUI {
 
@@ -38,7 +38,7 @@ void HoleBossType::InitCreate(Velkor::CamBuilder::HoleBossGeom* builder)
 
 Velkor::CamBuilder::HoleBossGeom* HoleBossType::HoleBossBuilder() const
 {
-    return ObjectAs<CB::HoleBossGeom>(GetCompBuilder(), "Velkor::CamBuilder::HoleBossGeom");
+    return ObjectAs<CB::HoleBossGeom>(GetCompBuilder(), Velkor::CamBuilder::HoleBossGeomClassId);
 }
 
 void HoleBossType::implement_init(Velkor::OM::MethodicObject*)
@@ -53,12 +53,12 @@ void HoleBossType::implement_init(Velkor::OM::MethodicObject*)
     const int type = builder->GetType();
     m_holeBossOptions->set_value(type);
     const bool threaded = type == CB::HoleBossKind::ThreadedHole || type == CB::HoleBossKind::ThreadedBoss;
-    if (Velkor::OM::registry::is_a(owner, "Velkor::Cam::ThreadMilling")) {
+    if (IsA(owner, Velkor::Cam::ThreadMillingClassId)) {
         m_holeBossOptions->set_option_visibility(CB::HoleBossKind::Hole, false);
         m_holeBossOptions->set_option_visibility(CB::HoleBossKind::Boss, false);
         if (!threaded)
             ForceHoleBossType(builder, m_holeBossOptions, CB::HoleBossKind::ThreadedHole);
-    } else if (Velkor::OM::registry::is_a(owner, "Velkor::Cam::CylinderMilling")) {
+    } else if (IsA(owner, Velkor::Cam::CylinderMillingClassId)) {
         m_holeBossOptions->set_option_visibility(CB::HoleBossKind::ThreadedHole, false);
         m_holeBossOptions->set_option_visibility(CB::HoleBossKind::ThreadedBoss, false);
         if (type != CB::HoleBossKind::Hole && type != CB::HoleBossKind::Boss)

@@ -15,6 +15,7 @@
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/Param.hxx"
+#include "machina/ParamValues.hxx"
 #include "navis/HoleGeometry.hxx"
 #include "navis/Wizard.hxx"
 
@@ -136,9 +137,9 @@ Velkor::OM::UpdateResult HoleGeometryCi::update()
 // dialog. It shows what that dialog changed.
 void HoleGeometryCi::EditRow(int row)
 {
-    auto* operation = ObjectAs<Operation>(ask_parent_component(), "Velkor::CamUI::Operation");
+    auto* operation = ObjectAs<Operation>(ask_parent_component(), Velkor::CamUI::OperationClassId);
     auto* builder = operation ? ObjectAs<Velkor::CamBuilder::OperationBuilder>(
-                                    operation->GetBuilder(), "Velkor::CamBuilder::OperationBuilder")
+                                    operation->GetBuilder(), Velkor::CamBuilder::OperationBuilderClassId)
                               : nullptr;
     // The hole dialog edits what the operation holds: not after a refused commit.
     if (builder) {
@@ -164,7 +165,7 @@ int HoleGeometryCi::RunHoleDialog(int row)
         use(HoleTopCodes);
     else if (row == 1)
         use(HoleAxisCodes);
-    else if (row == 2 && IsA(m_paramObject, "Velkor::HMOP"))
+    else if (row == 2 && IsA(m_paramObject, Velkor::HMOPClassId))
         use(HoleMakingDepthCodes);
     else if (row == 2)
         use(HoleDepthCodes);

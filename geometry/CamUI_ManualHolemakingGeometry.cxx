@@ -8,16 +8,16 @@
 #include "frameset/StatusLine.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "kernos/Memory.hxx"
 #include "navis/Navigation.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 
 namespace Velkor::CamUI {
 
 void ManualHolemakingGeometry::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!Velkor::OM::registry::is_a(data, "Velkor::FBM_geom"))
+    if (!IsA(data, Velkor::FBM_geomClassId))
         return;
     m_geometry = OM_ask_object_tag(data);
     create_tree(nullptr, true);

@@ -1,5 +1,6 @@
 #include "geometry/CamUI_MillAreaGeom.hxx"
 
+#include "artisan/GeometryBuilders.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 
 namespace Velkor::CamUI {
@@ -8,7 +9,7 @@ void MillAreaGeom::implement_init(Velkor::OM::MethodicObject*) { SetInitialized(
 
 bool MillAreaGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::FeatureGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::FeatureGeomBuilderClassId);
 }
 
 } // namespace Velkor::CamUI

@@ -1,5 +1,6 @@
 #include "geometry/CamUI_MillBoundaryGeom.hxx"
 
+#include "artisan/GeometryBuilders.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 
 namespace Velkor::CamUI {
@@ -21,7 +22,7 @@ void MillBoundaryGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** 
 
 bool MillBoundaryGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::FeatureGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::FeatureGeomBuilderClassId);
 }
 
 } // namespace Velkor::CamUI

@@ -36,12 +36,12 @@ struct AvoidanceRow {
 Velkor::CamBuilder::MillOrientGeomBuilder* MillOrientGeom::GetMillOrientGeomBuilder() const
 {
     return RequiredBuilder<Velkor::CamBuilder::MillOrientGeomBuilder>(this, GetBuilder(),
-                                                                      "Velkor::CamBuilder::MillOrientGeomBuilder");
+                                                                      Velkor::CamBuilder::MillOrientGeomBuilderClassId);
 }
 
 bool MillOrientGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::MillOrientGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::MillOrientGeomBuilderClassId);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "geometry/CamUI_MillVolumeGeom.hxx"
 
+#include "artisan/GeometryBuilders.hxx"
 #include "framework/CamUI_MarkInitialized.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 
@@ -9,7 +10,7 @@ void MillVolumeGeom::implement_init(Velkor::OM::MethodicObject*) { MarkInitializ
 
 bool MillVolumeGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::FeatureGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::FeatureGeomBuilderClassId);
 }
 
 } // namespace Velkor::CamUI

@@ -8,12 +8,12 @@
 #include "blocks/SelectObject.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Format.hxx"
 #include "kernos/Help.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "toolbelt/Status.hxx"
 
@@ -113,14 +113,14 @@ void ConfigureMultiBladeFaceSelection(Velkor::UICOMP_select_object* selection)
 
 Velkor::CamBuilder::MultiBladeBaseGeometry* MultiBladeBaseGeometry::GetMemberBuilder() const
 {
-    return Velkor::OM::registry::is_a(m_compBuilder, "Velkor::CamBuilder::MultiBladeBaseGeometry")
+    return IsA(m_compBuilder, Velkor::CamBuilder::MultiBladeBaseGeometryClassId)
                ? static_cast<Velkor::CamBuilder::MultiBladeBaseGeometry*>(m_compBuilder)
                : nullptr;
 }
 
 void MultiBladeBaseGeometry::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = Velkor::OM::registry::is_a(data, "Velkor::CamBuilder::MultiBladeBaseGeometry")
+    auto* builder = IsA(data, Velkor::CamBuilder::MultiBladeBaseGeometryClassId)
                         ? static_cast<Velkor::CamBuilder::MultiBladeBaseGeometry*>(data)
                         : nullptr;
     if (!builder || !builder->GetParamObject())

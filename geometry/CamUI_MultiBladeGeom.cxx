@@ -2,11 +2,11 @@
 
 #include "artisan/MultiBladeBuilders.hxx"
 #include "blocks/Selectors.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "kernos/Help.hxx"
-#include "kernos/Registry.hxx"
 
 namespace Velkor::CamUI {
 
@@ -21,7 +21,7 @@ constexpr int SmartUpdateOption = 2;
 Velkor::CamBuilder::MultiBladeGeomBuilder* MultiBladeGeom::GetMultiBladeBuilder() const
 {
     Velkor::OM::Object* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::MultiBladeGeomBuilder")
+    return IsA(builder, Velkor::CamBuilder::MultiBladeGeomBuilderClassId)
                ? static_cast<Velkor::CamBuilder::MultiBladeGeomBuilder*>(builder)
                : nullptr;
 }
@@ -75,7 +75,7 @@ void MultiBladeGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** co
 
 bool MultiBladeGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::MultiBladeGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::MultiBladeGeomBuilderClassId);
 }
 
 Velkor::OM::UpdateResult MultiBladeGeom::update()

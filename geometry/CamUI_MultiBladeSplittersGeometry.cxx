@@ -11,13 +11,13 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ObjectListJournal.hxx"
 #include "geometry/CamUI_MultiBladeBaseGeometry.hxx"
 #include "geometry/CamUI_Splitter.hxx"
 #include "geometry/CamUI_SplitterList.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 
 namespace Velkor::CamUI {
@@ -39,7 +39,7 @@ constexpr int ListChangeEvent = 2;
 
 Velkor::CamBuilder::MultiBladeSplittersGeometry* SplittersBuilderOf(Velkor::OM::Object* builder)
 {
-    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::MultiBladeSplittersGeometry")
+    return IsA(builder, Velkor::CamBuilder::MultiBladeSplittersGeometryClassId)
                ? static_cast<Velkor::CamBuilder::MultiBladeSplittersGeometry*>(builder)
                : nullptr;
 }
@@ -49,8 +49,8 @@ Velkor::CamBuilder::MultiBladeSplittersGeometry* SplittersBuilderOf(Velkor::OM::
 Velkor::UICOMP* LibraryParentOf(const Velkor::UICOMP* component)
 {
     for (Velkor::OM::Object* owner = component->GetOwner(); owner; owner = owner->GetOwner())
-        if (Velkor::OM::registry::is_a(owner, "Velkor::CamUI::CamCiBaseComp") ||
-            Velkor::OM::registry::is_a(owner, "Velkor::CamUI::CamDataList"))
+        if (IsA(owner, Velkor::CamUI::CamCiBaseCompClassId) ||
+            IsA(owner, Velkor::CamUI::CamDataListClassId))
             return static_cast<Velkor::UICOMP*>(owner);
     return nullptr;
 }
@@ -134,7 +134,7 @@ void MultiBladeSplittersGeometry::Preselect()
 {
     Velkor::UICOMP_list* list = m_splitterList ? m_splitterList->GetCamList() : nullptr;
     Velkor::UICOMP* row = list ? list->ask_selected_row() : nullptr;
-    if (Velkor::OM::registry::is_a(row, "Velkor::CamUI::Splitter"))
+    if (IsA(row, Velkor::CamUI::SplitterClassId))
         static_cast<Splitter*>(row)->PreselectBlends();
 }
 
@@ -142,7 +142,7 @@ void MultiBladeSplittersGeometry::SetPreselectSensitivity()
 {
     Velkor::UICOMP_list* list = m_splitterList ? m_splitterList->GetCamList() : nullptr;
     Velkor::UICOMP* row = list ? list->ask_selected_row() : nullptr;
-    if (!m_preselect || !Velkor::OM::registry::is_a(row, "Velkor::CamUI::Splitter"))
+    if (!m_preselect || !IsA(row, Velkor::CamUI::SplitterClassId))
         return;
     const int change = static_cast<Splitter*>(row)->GetUpdateType();
     if (change == Splitter::WallFocusGained)
@@ -177,7 +177,7 @@ Velkor::UICOMPJA_list* SplitterList::SplitterJaList() const
     // A query: unanswered, no list.
     static_cast<void>(Journalled(SplittersInterface)->Call(AskSplitterListOperation, {OM_ask_object_tag(builder), &list}));
     Velkor::OM::Object* object = list ? OM_ask_object_of_tag(list) : nullptr;
-    return Velkor::OM::registry::is_a(object, "Velkor::UICOMPJA_list") ? static_cast<Velkor::UICOMPJA_list*>(object)
+    return IsA(object, Velkor::UICOMPJA_listClassId) ? static_cast<Velkor::UICOMPJA_list*>(object)
                                                                           : nullptr;
 }
 
@@ -222,7 +222,7 @@ Splitter* SplitterList::NewSplitter()
     static_cast<void>(
         Journalled(SplittersInterface)->Call(NewSplitterOperation, {OM_ask_object_tag(builder), 0, 0, 0, 0, &made}));
     Velkor::OM::Object* object = made ? OM_ask_object_of_tag(made) : nullptr;
-    if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::Splitter"))
+    if (!IsA(object, Velkor::CamBuilder::SplitterClassId))
         return nullptr;
     Splitter* row = SplitterFactory::Create(static_cast<Velkor::CamBuilder::Splitter*>(object));
     if (row)
@@ -251,7 +251,7 @@ void SplitterList::PopulateList()
         // A query: unanswered, no entry, and no row.
         static_cast<void>(Journalled(ObjectListInterface)->Call(EntryAtOperation, {OM_ask_object_tag(list), index, &tag}));
         Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr;
-        if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::Splitter"))
+        if (!IsA(object, Velkor::CamBuilder::SplitterClassId))
             continue;
         Velkor::UICOMP* row = SplitterFactory::Create(static_cast<Velkor::CamBuilder::Splitter*>(object));
         const std::string number = std::to_string(index + 1);
@@ -288,7 +288,7 @@ Velkor::UICOMP* SplitterList::CreateSplitterRow(std::vector<std::string>* texts)
 
 int SplitterList::DeleteSplitterRow(Velkor::UICOMP* row)
 {
-    auto* splitter = Velkor::OM::registry::is_a(row, "Velkor::CamUI::Splitter") ? static_cast<Splitter*>(row) : nullptr;
+    auto* splitter = IsA(row, Velkor::CamUI::SplitterClassId) ? static_cast<Splitter*>(row) : nullptr;
     const int listed = CountSplitters();
     const bool isNew = splitter && splitter->IsNewComponentStatus();
     if (listed <= 1 && isNew)
@@ -298,7 +298,7 @@ int SplitterList::DeleteSplitterRow(Velkor::UICOMP* row)
     const int remaining = listed - 1;
     bool otherNewRow = false;
     for (Velkor::UICOMP* other : m_camList ? m_camList->ask_rows() : std::vector<Velkor::UICOMP*>{})
-        otherNewRow = otherNewRow || (other != row && Velkor::OM::registry::is_a(other, "Velkor::CamUI::Splitter") &&
+        otherNewRow = otherNewRow || (other != row && IsA(other, Velkor::CamUI::SplitterClassId) &&
                                       static_cast<Splitter*>(other)->IsNewComponentStatus());
     if (m_camList && !otherNewRow && (isNew || remaining < MaxSplitters))
         m_camList->set_add_button_sensitivity(true);
@@ -343,7 +343,7 @@ void SplitterList::dialog_post_constructor(DLG_cb_data_s* shown)
     // A new, empty splitter blocks Add as five splitters do.
     bool newRow = false;
     for (Velkor::UICOMP* row : m_camList->ask_rows())
-        newRow = newRow || (Velkor::OM::registry::is_a(row, "Velkor::CamUI::Splitter") &&
+        newRow = newRow || (IsA(row, Velkor::CamUI::SplitterClassId) &&
                             static_cast<Splitter*>(row)->IsNewComponentStatus());
     if (newRow || GetItemCount() > MaxSplitters - 1)
         m_camList->set_add_button_sensitivity(false);
@@ -355,7 +355,7 @@ void SplitterList::Renumber()
     const int rows = m_camList->ask_row_count();
     for (int place = 0; place < rows; ++place) {
         Velkor::UICOMP* row = m_camList->ask_row(place);
-        if (!Velkor::OM::registry::is_a(row, "Velkor::CamUI::Splitter") || static_cast<Splitter*>(row)->IsNewComponentStatus())
+        if (!IsA(row, Velkor::CamUI::SplitterClassId) || static_cast<Splitter*>(row)->IsNewComponentStatus())
             continue;
         const std::string text = std::to_string(++number);
         const char* texts[] = {text.c_str(), nat110("Splitter")};
@@ -371,7 +371,7 @@ Velkor::OM::UpdateResult SplitterList::update()
     Velkor::UICOMP* selected = m_camList->ask_selected_row();
     if (selected) {
         result = Velkor::OM::UpdateHandled;
-        auto* row = Velkor::OM::registry::is_a(selected, "Velkor::CamUI::Splitter") ? static_cast<Splitter*>(selected)
+        auto* row = IsA(selected, Velkor::CamUI::SplitterClassId) ? static_cast<Splitter*>(selected)
                                                                                       : nullptr;
         Velkor::CamBuilder::Splitter* builder = row ? row->GetSplitterBuilder() : nullptr;
         if (builder && row->GetUpdateType() == Splitter::WallFacesChanged) {
@@ -409,7 +409,7 @@ Velkor::OM::UpdateResult SplitterList::update()
 void SplitterList::focus_notify(Velkor::OM::Object* child, bool gained)
 {
     if (gained && m_camList)
-        if (Velkor::UICOMP* row = m_camList->ask_selected_row(); Velkor::OM::registry::is_a(row, "Velkor::CamUI::Splitter"))
+        if (Velkor::UICOMP* row = m_camList->ask_selected_row(); IsA(row, Velkor::CamUI::SplitterClassId))
             static_cast<Splitter*>(row)->SetFocus();
     if (Velkor::UICOMP* parent = LibraryParentOf(this))
         parent->focus_notify(child, gained);
@@ -426,7 +426,7 @@ void Splitter::InitCreate(Velkor::CamBuilder::Splitter* builder)
 
 void Splitter::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = Velkor::OM::registry::is_a(data, "Velkor::CamBuilder::Splitter")
+    auto* builder = IsA(data, Velkor::CamBuilder::SplitterClassId)
                         ? static_cast<Velkor::CamBuilder::Splitter*>(data)
                         : nullptr;
     SetCompBuilder(builder);
@@ -439,7 +439,7 @@ void Splitter::implement_init(Velkor::OM::MethodicObject* data)
 
 Velkor::CamBuilder::Splitter* Splitter::GetSplitterBuilder() const
 {
-    return Velkor::OM::registry::is_a(m_compBuilder, "Velkor::CamBuilder::Splitter")
+    return IsA(m_compBuilder, Velkor::CamBuilder::SplitterClassId)
                ? static_cast<Velkor::CamBuilder::Splitter*>(m_compBuilder)
                : nullptr;
 }

@@ -59,7 +59,7 @@ bool Raised(Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0;
 Velkor::CamBuilder::OrientGeomBuilder* OrientGeom::GetOrientGeomBuilder() const
 {
     return RequiredBuilder<Velkor::CamBuilder::OrientGeomBuilder>(this, GetBuilder(),
-                                                                  "Velkor::CamBuilder::OrientGeomBuilder");
+                                                                  Velkor::CamBuilder::OrientGeomBuilderClassId);
 }
 
 // ---- init ------------------------------------------------------------------------------
@@ -245,8 +245,9 @@ void OrientGeom::SaveMcs()
         return;
     double origin[3];
     ES_ask_csys_origin(mcs, origin);
-    const Velkor::OM::tag_t saved = ES_create_csys_in_wkpt(origin, ES_ask_matrix_tag_of_entity(mcs));
-    DSS_REGEN_regen_object(saved);
+    Velkor::OM::tag_t saved = 0;
+    if (ES_create_csys_in_wkpt(ES_ask_matrix_tag_of_entity(mcs), 0, origin, false, &saved) == 0)
+        DSS_REGEN_regen_object(saved);
 }
 
 } // namespace Velkor::CamUI

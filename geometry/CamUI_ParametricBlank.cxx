@@ -1,6 +1,7 @@
 #include "geometry/CamUI_ParametricBlank.hxx"
 
 #include "artisan/BlankBuilders.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
 #include "frameset/StatusLine.hxx"
@@ -8,7 +9,6 @@
 #include "geometry/CamUI_BoundingBlockGeometry.hxx"
 #include "geometry/CamUI_PartOffsetGeometry.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "machina/Geometry.hxx"
 #include "register/Undo.hxx"
 
@@ -16,7 +16,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* ParametricBlankClass = "Velkor::CamBuilder::ParametricBlank";
 constexpr int BlankTypeCount = 5;
 constexpr int BlankDefinitions[BlankTypeCount] = {1, 2, 4, 5, 6};
 constexpr int BlockIndex = 1;
@@ -39,14 +38,14 @@ int ParametricBlankTypeIndex(int definition)
 Velkor::CamBuilder::ParametricBlank* ParametricBlank::BlankBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, ParametricBlankClass)
+    return IsA(builder, Velkor::CamBuilder::ParametricBlankClassId)
                ? static_cast<Velkor::CamBuilder::ParametricBlank*>(builder)
                : nullptr;
 }
 
 void ParametricBlank::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = Velkor::OM::registry::is_a(data, ParametricBlankClass)
+    auto* builder = IsA(data, Velkor::CamBuilder::ParametricBlankClassId)
                         ? static_cast<Velkor::CamBuilder::ParametricBlank*>(data)
                         : nullptr;
     if (builder) {
@@ -168,7 +167,7 @@ void ParametricBlank::cascade_destroy()
 {
     UIFW_delete_preview(this);
     UpdateHostModel();
-    if (m_previewBody && Velkor::OM::registry::is_live(m_previewBody))
+    if (m_previewBody && OM_valid_pointer(m_previewBody))
         OM_delete_object(m_previewBody);
     m_previewBody = nullptr;
     UICOMP::cascade_destroy();

@@ -6,19 +6,18 @@
 #include "artisan/BlankBuilders.hxx"
 #include "blocks/Selectors.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_OffsetWithHandle.hxx"
 #include "frameset/Graphics.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "numera/Tolerance.hxx"
 
 namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* PartOffsetBuilderClass = "Velkor::CamBuilder::PartOffsetGeometry";
 constexpr const char* DirectionChoices[] = {"+ZM", "Specify Vector"};
 constexpr int AlongVector = 1;
 constexpr int CylinderMode = 1;
@@ -33,7 +32,7 @@ Velkor::Vector3 Reversed(const Velkor::Vector3& v) { return {-v.x, -v.y, -v.z}; 
 
 void PartOffsetGeometry::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = Velkor::OM::registry::is_a(data, PartOffsetBuilderClass)
+    auto* builder = IsA(data, Velkor::CamBuilder::PartOffsetGeometryClassId)
                         ? static_cast<Velkor::CamBuilder::PartOffsetGeometry*>(data)
                         : nullptr;
     if (builder) {
@@ -61,7 +60,7 @@ void PartOffsetGeometry::implement_init(Velkor::OM::MethodicObject* data)
 Velkor::CamBuilder::PartOffsetGeometry* PartOffsetGeometry::OffsetBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, PartOffsetBuilderClass)
+    return IsA(builder, Velkor::CamBuilder::PartOffsetGeometryClassId)
                ? static_cast<Velkor::CamBuilder::PartOffsetGeometry*>(builder)
                : nullptr;
 }

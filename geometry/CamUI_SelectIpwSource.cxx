@@ -9,6 +9,7 @@
 #include "forma/FileBox.hxx"
 #include "forma/FileSpec.hxx"
 #include "forma/PartFiles.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Uifw.hxx"
@@ -16,9 +17,9 @@
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/NameString.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/GroupNodes.hxx"
+#include "machina/Operation.hxx"
 #include "machina/Param.hxx"
 #include "machina/Preferences.hxx"
 #include "machina/Setup.hxx"
@@ -30,7 +31,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* SourceBuilderClass = "Velkor::CamBuilder::BlankIpwBuilder";
 constexpr const char* WorkPartOption = "Work Part";
 constexpr const char* BrowseOption = "Browse...";
 constexpr int SetSourceOperation = 1;
@@ -47,7 +47,7 @@ int AskIpwPartFile(std::string& name)
     char buffer[PART_file_name_size] = {};
     const int answer = REPLACE_open_part_file_dialog("Choose IPW part", buffer, 1);
     if (answer == 4)
-        return BUI_create_filebox(PartFileBoxType, "Choose IPW part", "IPW part", buffer, PART_file_name_size) == 0
+        return BUI_create_filebox(PartFileBoxType, "Choose IPW part", "IPW part", buffer) == 0
                    ? (name = buffer, BrowseChosen)
                    : BrowseCancelled;
     if (answer == 2 || answer == 3) {
@@ -140,7 +140,7 @@ std::string SourcePartName(Velkor::CamBuilder::BlankIpwBuilder* builder, Velkor:
 
 void SelectIpwSource::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (Velkor::OM::registry::is_a(data, SourceBuilderClass)) {
+    if (IsA(data, Velkor::CamBuilder::BlankIpwBuilderClassId)) {
         // The builder is the blank's, which outlives this dialog.
         SetBuilder(static_cast<Velkor::CamBuilder::BlankIpwBuilder*>(data));
         set_delete_builder_on_destroy(false);
@@ -152,7 +152,7 @@ void SelectIpwSource::implement_init(Velkor::OM::MethodicObject* data)
 Velkor::CamBuilder::BlankIpwBuilder* SelectIpwSource::IpwBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, SourceBuilderClass)
+    return IsA(builder, Velkor::CamBuilder::BlankIpwBuilderClassId)
                ? static_cast<Velkor::CamBuilder::BlankIpwBuilder*>(builder)
                : nullptr;
 }
@@ -302,9 +302,9 @@ void SelectIpwSource::FillTree(Velkor::OM::Object* root)
 void SelectIpwSource::AddTreeNode(Velkor::OM::Object* object, Velkor::EASYTL_node_t parent, bool* hasValid)
 {
     *hasValid = false;
-    if (Velkor::OM::registry::is_a(object, "Velkor::OPR")) {
+    if (IsA(object, Velkor::OPRClassId)) {
         AddParamNode(object, parent, hasValid);
-    } else if (Velkor::OM::registry::is_a(object, "Velkor::NCGEOM")) {
+    } else if (IsA(object, Velkor::NCGEOMClassId)) {
         const Velkor::OM::tag_t group = OM_ask_object_tag(object);
         // A group the host shows without a row leaves its members to its parent.
         const bool ownNode = !NCGEOM_ask_omit_node(group);

@@ -17,7 +17,6 @@
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_SpunOutlineSet.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "numera/Tolerance.hxx"
 
@@ -52,7 +51,7 @@ std::string FormatPlaneCount(int value)
 
 SpunOutlineSet* PlaneRowOf(Velkor::UICOMP* row)
 {
-    return IsA(row, "Velkor::CamUI::SpunOutlineSet") ? static_cast<SpunOutlineSet*>(row) : nullptr;
+    return IsA(row, Velkor::CamUI::SpunOutlineSetClassId) ? static_cast<SpunOutlineSet*>(row) : nullptr;
 }
 
 Velkor::UICOMP* CreatePlaneRowCallback(void* dialog, std::vector<std::string>* texts)
@@ -93,7 +92,7 @@ double LargerEnd(double minimum, double maximum, double tolerance)
 
 void SpunOutline::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (IsA(data, "Velkor::CamBuilder::SpunOutline"))
+    if (IsA(data, Velkor::CamBuilder::SpunOutlineClassId))
         m_outline = static_cast<SOB::SpunOutline*>(static_cast<Velkor::OM::Object*>(data));
     create_tree(nullptr, true);
     if (!m_previewBlock)
@@ -108,7 +107,7 @@ void SpunOutline::implement_destroy()
     set_m_scsys(nullptr);
     PreviewBlock* preview = m_previewBlock;
     m_previewBlock = nullptr;
-    if (preview && Velkor::OM::registry::is_live(preview))
+    if (preview && OM_valid_pointer(preview))
         OM_delete_object(preview);
 }
 
@@ -318,7 +317,7 @@ void SpunOutline::focus(bool gained)
 
 void SpunOutline::implement_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (SpunOutlineSet* row = IsA(child, "Velkor::CamUI::SpunOutlineSet") ? static_cast<SpunOutlineSet*>(child) : nullptr)
+    if (SpunOutlineSet* row = IsA(child, Velkor::CamUI::SpunOutlineSetClassId) ? static_cast<SpunOutlineSet*>(child) : nullptr)
         row->FocusPoint(gained);
 }
 

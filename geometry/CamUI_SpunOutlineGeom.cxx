@@ -45,7 +45,7 @@ void SpunOutlineGeom::InitCreate(Velkor::CamBuilder::SpunOutlineGeom* builder) {
 void SpunOutlineGeom::implement_init(Velkor::OM::MethodicObject* data)
 {
     // The block's builder owns the outline builder.
-    if (IsA(data, "Velkor::CamBuilder::SpunOutlineGeom")) {
+    if (IsA(data, Velkor::CamBuilder::SpunOutlineGeomClassId)) {
         SetBuilder(static_cast<SOB::SpunOutlineGeom*>(static_cast<Velkor::OM::Object*>(data)));
         set_delete_builder_on_destroy(false);
     }
@@ -56,7 +56,7 @@ void SpunOutlineGeom::implement_init(Velkor::OM::MethodicObject* data)
 SOB::SpunOutlineGeom* SpunOutlineGeom::GetOutlineBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, "Velkor::CamBuilder::SpunOutlineGeom") ? static_cast<SOB::SpunOutlineGeom*>(builder) : nullptr;
+    return IsA(builder, Velkor::CamBuilder::SpunOutlineGeomClassId) ? static_cast<SOB::SpunOutlineGeom*>(builder) : nullptr;
 }
 
 bool SpunOutlineGeom::IsPartOutline() const

@@ -21,7 +21,7 @@ void SpunOutlineSet::InitCreate(Velkor::CamBuilder::SpunOutlineSet* builder) { I
 
 void SpunOutlineSet::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (IsA(data, "Velkor::CamBuilder::SpunOutlineSet"))
+    if (IsA(data, Velkor::CamBuilder::SpunOutlineSetClassId))
         m_set = static_cast<Velkor::CamBuilder::SpunOutlineSet*>(static_cast<Velkor::OM::Object*>(data));
     create_tree(nullptr, true);
     if (m_set) {

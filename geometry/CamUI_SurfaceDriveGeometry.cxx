@@ -18,7 +18,6 @@
 #include "geometry/CamUI_GeometryList.hxx"
 #include "geometry/CamUI_SurfaceDriveGeometrySet.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "navis/Navigation.hxx"
 #include "numera/Vector.hxx"

@@ -2,7 +2,6 @@
 
 #include "artisan/SurfaceDriveBuilders.hxx"
 #include "geometry/CamUI_CustomData.hxx"
-#include "kernos/Registry.hxx"
 
 namespace Velkor::CamUI {
 

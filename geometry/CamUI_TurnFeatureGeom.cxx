@@ -12,6 +12,7 @@
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "lathedlg/Containment.hxx"
 #include "machina/Param.hxx"
+#include "machina/Turning.hxx"
 #include "navis/Navigation.hxx"
 #include "navis/Wizard.hxx"
 
@@ -69,12 +70,12 @@ constexpr int CutRegionItem = 9;
 
 TurnFeatureBuilder* TurnFeatureGeom::GetTurnFeatureGeomBuilder() const
 {
-    return RequiredBuilder<TurnFeatureBuilder>(this, GetBuilder(), "Velkor::CamBuilder::TurnFeatureGeomBuilder");
+    return RequiredBuilder<TurnFeatureBuilder>(this, GetBuilder(), Velkor::CamBuilder::TurnFeatureGeomBuilderClassId);
 }
 
 bool TurnFeatureGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::TurnFeatureGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::TurnFeatureGeomBuilderClassId);
 }
 
 TurnTrimPlane* TurnFeatureGeom::GetTrimPlane(int index) const
@@ -140,8 +141,8 @@ void TurnFeatureGeom::UpdateOptionVisibility()
 
 bool TurnFeatureGeom::OffersCutRegionDisplay() const
 {
-    return IsExactly(m_paramObject, "Velkor::TROPR") || IsExactly(m_paramObject, "Velkor::TFOPR") ||
-           IsExactly(m_paramObject, "Velkor::TTMOPR");
+    return IsExactly(m_paramObject, Velkor::TROPRClassId) || IsExactly(m_paramObject, Velkor::TFOPRClassId) ||
+           IsExactly(m_paramObject, Velkor::TTMOPRClassId);
 }
 
 LayerComponents TurnFeatureGeom::TurnComponents(int code) const

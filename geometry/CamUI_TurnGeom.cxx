@@ -1,5 +1,6 @@
 #include "geometry/CamUI_TurnGeom.hxx"
 
+#include "artisan/GeometryBuilders.hxx"
 #include "framework/CamUI_MarkInitialized.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 
@@ -22,7 +23,7 @@ void TurnGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** componen
 
 bool TurnGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::FeatureGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::FeatureGeomBuilderClassId);
 }
 
 } // namespace Velkor::CamUI

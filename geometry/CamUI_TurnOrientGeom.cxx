@@ -16,12 +16,12 @@ constexpr int AskLatheWorkPlane = 1;
 Velkor::CamBuilder::TurnOrientGeomBuilder* TurnOrientGeom::GetTurnOrientGeomBuilder() const
 {
     return RequiredBuilder<Velkor::CamBuilder::TurnOrientGeomBuilder>(this, GetBuilder(),
-                                                                      "Velkor::CamBuilder::TurnOrientGeomBuilder");
+                                                                      Velkor::CamBuilder::TurnOrientGeomBuilderClassId);
 }
 
 bool TurnOrientGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::TurnOrientGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::TurnOrientGeomBuilderClassId);
 }
 
 void TurnOrientGeom::implement_init(Velkor::OM::MethodicObject*)

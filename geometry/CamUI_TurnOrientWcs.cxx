@@ -11,7 +11,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* WcsBuilderClass = "Velkor::CamBuilder::TurnOrientWcs";
 constexpr int StoreYcMapping = 6;
 
 // The choices of each lathe work plane: the offset label, the XC choices,
@@ -36,8 +35,8 @@ void TurnOrientWcs::InitCreate(Velkor::JAX_BASE_BUILDER* wcsBuilder, int planeTy
 {
     if (!wcsBuilder)
         return;
-    if (!IsA(wcsBuilder, WcsBuilderClass))
-        DiscardForBuilderKind(this, wcsBuilder, WcsBuilderClass);
+    if (!IsA(wcsBuilder, Velkor::CamBuilder::TurnOrientWcsClassId))
+        DiscardForBuilderKind(this, wcsBuilder, Velkor::CamBuilder::TurnOrientWcsClassId);
     SetCompBuilder(wcsBuilder);
     init(nullptr);
     SetWcsMappingOptions(planeType);
@@ -47,7 +46,7 @@ void TurnOrientWcs::InitCreate(Velkor::JAX_BASE_BUILDER* wcsBuilder, int planeTy
 
 Velkor::CamBuilder::TurnOrientWcs* TurnOrientWcs::WcsBuilder() const
 {
-    return RequiredBuilder<Velkor::CamBuilder::TurnOrientWcs>(this, m_compBuilder, WcsBuilderClass);
+    return RequiredBuilder<Velkor::CamBuilder::TurnOrientWcs>(this, m_compBuilder, Velkor::CamBuilder::TurnOrientWcsClassId);
 }
 
 void TurnOrientWcs::implement_init(Velkor::OM::MethodicObject*)

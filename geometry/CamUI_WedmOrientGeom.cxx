@@ -1,5 +1,6 @@
 #include "geometry/CamUI_WedmOrientGeom.hxx"
 
+#include "artisan/OrientGeomBuilders.hxx"
 #include "framework/CamUI_MarkInitialized.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 
@@ -21,7 +22,7 @@ void WedmOrientGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** co
 
 bool WedmOrientGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::WedmOrientGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::OrientGeomBuilderClassId);
 }
 
 } // namespace Velkor::CamUI

@@ -9,7 +9,7 @@ namespace Velkor::CamUI {
 
 void CheckCollisionCi::InitCreate(Velkor::OM::Object* data)
 {
-    SetCompBuilder(ObjectAs<CollisionCheckDataObject>(data, "Velkor::CamUI::CollisionCheckDataObject"));
+    SetCompBuilder(static_cast<CollisionCheckDataObject*>(data));
     SetOnOffCi(Velkor::UICOMP_toggleFactory::Create("Collision Check", false));
     post_init();
 }

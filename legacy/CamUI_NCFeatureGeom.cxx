@@ -22,7 +22,7 @@ void NCFeatureGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** com
 
 bool NCFeatureGeom::CreateBuilderThrough(ScriptApiBuilderCall call)
 {
-    return CreateBuilderThroughScriptApi(*this, call, "Velkor::CamBuilder::FeatureGeomBuilder");
+    return CreateBuilderThroughScriptApi(*this, call, Velkor::CamBuilder::FeatureGeomBuilderClassId);
 }
 
 } // namespace Velkor::CamUI

@@ -7,12 +7,12 @@
 
 namespace Velkor::CamUI {
 
-bool CreateBuilderThroughScriptApi(Cstd& dialog, ScriptApiBuilderCall call, const char* builderClass)
+bool CreateBuilderThroughScriptApi(Cstd& dialog, ScriptApiBuilderCall call, int builderClassId)
 {
     Velkor::OM::tag_t builderTag = 0;
     const int answer =
         call(OM_ask_object_tag(SETUP_ask_current_setup()), OM_ask_object_tag(dialog.GetParamObject()), &builderTag);
-    return AdoptMadeBuilder(dialog, answer, builderTag, builderClass);
+    return AdoptMadeBuilder(dialog, answer, builderTag, builderClassId);
 }
 
 } // namespace Velkor::CamUI

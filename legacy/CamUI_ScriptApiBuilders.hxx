@@ -13,7 +13,7 @@ using ScriptApiBuilderCall = int (*)(Velkor::OM::tag_t, Velkor::OM::tag_t, Velko
 
 // The builder `call` makes for the current setup and the dialog's group
 // becomes the dialog's; false when the call fails or answers another kind
-// than `builderClass`.
-bool CreateBuilderThroughScriptApi(Cstd& dialog, ScriptApiBuilderCall call, const char* builderClass);
+// than `builderClassId`.
+bool CreateBuilderThroughScriptApi(Cstd& dialog, ScriptApiBuilderCall call, int builderClassId);
 
 } // namespace Velkor::CamUI

@@ -27,7 +27,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* TurnAvoidanceGeomBuilderClass = "Velkor::CamBuilder::TurnAvoidanceGeomBuilder";
 constexpr int TurnAvoidanceGeomPathPoints = 1;
 constexpr int TurnAvoidanceGeomChanged = 2;
 constexpr int TurnAvoidanceGeomSubdialogKind = 0;
@@ -71,13 +70,13 @@ bool TurnAvoidanceGeomChangedEvent(Velkor::UICOMP* widget)
 Velkor::CamBuilder::TurnAvoidanceGeomBuilder* TurnAvoidanceGeom::GetTurnAvoidanceGeomBuilder() const
 {
     return RequiredBuilder<Velkor::CamBuilder::TurnAvoidanceGeomBuilder>(this, GetBuilder(),
-                                                                         TurnAvoidanceGeomBuilderClass);
+                                                                         Velkor::CamBuilder::TurnAvoidanceGeomBuilderClassId);
 }
 
 bool TurnAvoidanceGeom::CreateBuilder()
 {
     return CreateBuilderThroughScriptApi(*this, &JA_CAM_GROUP_create_turn_avoidance_geom_builder,
-                                         TurnAvoidanceGeomBuilderClass);
+                                         Velkor::CamBuilder::TurnAvoidanceGeomBuilderClassId);
 }
 
 // ---- fields ----------------------------------------------------------------------------
@@ -351,7 +350,7 @@ void TurnAvoidanceGeom::RenewUiObject()
     UI_PARAM_s* before = m_uiObject;
     set_m_uiObject(m_paramObject ? UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool()) : nullptr);
     if (before)
-        CMEM_pool_free(GetMemoryPool(), before);
+        CMEM_private_delete_object(before);
 }
 
 void TurnAvoidanceGeom::RunPathSubdialog(bool departure)

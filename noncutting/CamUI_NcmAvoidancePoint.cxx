@@ -32,7 +32,7 @@ constexpr int AvoidanceVectorOption = 3;
 
 AvoidanceBuilder* AvoidanceBuilderOf(const NcmComp* panel)
 {
-    return IsA(panel->GetCompBuilder(), "Velkor::CamBuilder::NcmAvoidancePointBuilder")
+    return IsA(panel->GetCompBuilder(), Velkor::CamBuilder::NcmAvoidancePointBuilderClassId)
                ? static_cast<AvoidanceBuilder*>(panel->GetCompBuilder())
                : nullptr;
 }

@@ -93,10 +93,10 @@ const ClearanceShow (&ClearanceVisibility())[ClearanceChoices][ClearanceFieldCou
 // ---- what can be drawn, and drawing it ---------------------------------------------
 
 template <class T>
-T* ClearanceElement(Velkor::OM::tag_t tag, const char* className)
+T* ClearanceElement(Velkor::OM::tag_t tag, int classId)
 {
     Velkor::OM::Object* object = OM_ask_object_of_tag(tag);
-    return IsA(object, className) ? static_cast<T*>(object) : nullptr;
+    return IsA(object, classId) ? static_cast<T*>(object) : nullptr;
 }
 
 // The clearance geometry the operation inherits from its groups, each
@@ -112,7 +112,7 @@ bool ForInheritedClearance(ClearanceBuilder* builder, Visit visit)
     if (!PARAM_ask_object_array(param, InheritedClearanceParameter, &count, &elements) || !elements)
         return false;
     for (int i = 0; i < count; ++i)
-        if (auto* element = ClearanceElement<Velkor::Cam::Clrgeom>(elements[i], "Velkor::Cam::Clrgeom"))
+        if (auto* element = ClearanceElement<Velkor::Cam::Clrgeom>(elements[i], Velkor::Cam::ClrgeomClassId))
             visit(element);
     SM_free(elements);
     return true;
@@ -272,7 +272,7 @@ void NcmClearance::InitCreate(Velkor::CamBuilder::NcmClearanceBuilder* builder, 
 
 Velkor::CamBuilder::NcmClearanceBuilder* NcmClearance::Builder() const
 {
-    return IsA(GetCompBuilder(), "Velkor::CamBuilder::NcmClearanceBuilder") ? static_cast<ClearanceBuilder*>(GetCompBuilder())
+    return IsA(GetCompBuilder(), Velkor::CamBuilder::NcmClearanceBuilderClassId) ? static_cast<ClearanceBuilder*>(GetCompBuilder())
                                                                           : nullptr;
 }
 

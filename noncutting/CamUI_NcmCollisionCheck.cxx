@@ -10,7 +10,7 @@ namespace Velkor::CamUI {
 void NcmCollisionCheck::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::JAX_BASE_BUILDER* builder = GetCompBuilder();
-    const bool initial = IsA(builder, "Velkor::CamBuilder::NcmSubopBuilder")
+    const bool initial = IsA(builder, Velkor::CamBuilder::NcmSubopBuilderClassId)
                              ? static_cast<Velkor::CamBuilder::NcmSubopBuilder*>(builder)->GetCollisionCheck()
                              : true;
     set_title("Collision Check");

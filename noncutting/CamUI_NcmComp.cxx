@@ -28,7 +28,7 @@ constexpr int NcmKeyPoolSizeClass = 32;
 
 void NcmComp::implement_init(Velkor::OM::MethodicObject* data)
 {
-    set_m_compBuilder(IsA(data, "Velkor::JAX_BASE_BUILDER") ? static_cast<Velkor::JAX_BASE_BUILDER*>(data) : nullptr);
+    set_m_compBuilder(IsA(data, Velkor::JAX_BASE_BUILDERClassId) ? static_cast<Velkor::JAX_BASE_BUILDER*>(data) : nullptr);
 }
 
 // A panel nested in another panel tells its owner, and so on up to the dialog.
@@ -91,7 +91,7 @@ const char* NcmComp::ToggleKey(const Velkor::UICOMP_toggle* toggle, const Velkor
 Velkor::CamBuilder::NcmPlanarBuilder* NcmPlanarBuilderOf(const NcmComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
-    return IsA(builder, "Velkor::CamBuilder::NcmPlanarBuilder") ? static_cast<Velkor::CamBuilder::NcmPlanarBuilder*>(builder)
+    return IsA(builder, Velkor::CamBuilder::NcmPlanarBuilderClassId) ? static_cast<Velkor::CamBuilder::NcmPlanarBuilder*>(builder)
                                                                 : nullptr;
 }
 
@@ -158,7 +158,7 @@ void ShowFocusedPicture(CamCiBaseComp* panel, const char* key)
 
 const char* PooledKey(CMEM_pool_s* pool, const char* format, const char* first, const char* second)
 {
-    auto* key = static_cast<char*>(CMEM_pool_alloc(pool, NcmKeySize));
+    auto* key = static_cast<char*>(CMEM_private_alloc_in_pool(pool, NcmKeySize));
     if (!key)
         return NcmNoPicture;
     std::snprintf(key, NcmKeySize, format, first, second);

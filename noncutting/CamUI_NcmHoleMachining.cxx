@@ -35,7 +35,7 @@ void NcmHoleMachining::implement_init(Velkor::OM::MethodicObject*)
     set_reset_visibility(false);
     if (options)
         options->SetFavoriteMenuDisabled(true);
-    if (!IsA(GetNcmBuilder(), "Velkor::CamBuilder::NcmHoleMachining"))
+    if (!IsA(GetNcmBuilder(), Velkor::CamBuilder::NcmHoleMachiningClassId))
         return;
     auto* builder = static_cast<Velkor::CamBuilder::NcmHoleMachining*>(GetNcmBuilder());
 

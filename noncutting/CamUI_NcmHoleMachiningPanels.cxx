@@ -25,7 +25,7 @@ using HoleEngRetBuilder = Velkor::CamBuilder::NcmHoleMachiningEngRet;
 HoleBuilder* HoleBuilderOf(const NcmComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel->GetCompBuilder();
-    return IsA(builder, "Velkor::CamBuilder::NcmHoleMachining") ? static_cast<HoleBuilder*>(builder) : nullptr;
+    return IsA(builder, Velkor::CamBuilder::NcmHoleMachiningClassId) ? static_cast<HoleBuilder*>(builder) : nullptr;
 }
 
 constexpr const char* HoleEngRetLabels[] = {"Same as Retract", "Same as Engage", "##05Helical", "Linear", "Circular",
@@ -80,7 +80,7 @@ void NcmHoleMachiningEngRet::InitCreate(Velkor::CamBuilder::NcmHoleMachiningEngR
 void NcmHoleMachiningEngRet::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::JAX_BASE_BUILDER* object = GetCompBuilder();
-    if (!IsA(object, "Velkor::CamBuilder::NcmHoleMachiningEngRet"))
+    if (!IsA(object, Velkor::CamBuilder::NcmHoleMachiningEngRetClassId))
         return;
     auto* builder = static_cast<HoleEngRetBuilder*>(object);
     set_m_engRetType(
@@ -127,7 +127,7 @@ Velkor::OM::UpdateResult NcmHoleMachiningEngRet::update()
         const int code = choice >= 0 && choice < HoleEngRetTypes ? choice : 1;
         const int refused =
             Journalled("CAM.NcmHoleMachiningEngRet")->Call(2, {OM_ask_object_tag(GetCompBuilder()), code});
-        if (IsA(GetCompBuilder(), "Velkor::CamBuilder::NcmHoleMachiningEngRet"))
+        if (IsA(GetCompBuilder(), Velkor::CamBuilder::NcmHoleMachiningEngRetClassId))
             ShowHeldChoice(refused, m_engRetType,
                            OfferedChoice(*m_engRetType, static_cast<HoleEngRetBuilder*>(GetCompBuilder())->GetType(),
                                          HoleEngRetTypes));
@@ -199,7 +199,7 @@ void NcmHoleMachiningStartPoints::implement_init(Velkor::OM::MethodicObject*)
         return;
     const char* labels[] = {"Axial", "Along Cut", "Angle"};
     set_m_overlapType(Velkor::UICOMP_enumFactory::Create("Measurement", 3, labels));
-    const bool cylinder = IsA(builder, "Velkor::CamBuilder::NcmCylinderMachining");
+    const bool cylinder = IsA(builder, Velkor::CamBuilder::NcmCylinderMachiningClassId);
     m_overlapType->set_option_visibility(cylinder ? 0 : 2, false);
     // Bound, unlike the engage type: a measurement the builder may not hold
     // gives way to the first offered one in the builder too, so OK keeps

@@ -12,7 +12,7 @@ void NcmMaxToolAxisChange::implement_init(Velkor::OM::MethodicObject*)
     set_title("Max Tool Axis Change");
     set_with_group(true);
     Velkor::JAX_BASE_BUILDER* builder = GetCompBuilder();
-    if (!IsA(builder, "Velkor::CamBuilder::NcmScBuilder"))
+    if (!IsA(builder, Velkor::CamBuilder::NcmScBuilderClassId))
         return;
     const double angle = static_cast<Velkor::CamBuilder::NcmScBuilder*>(builder)->GetMaxToolAxisChange();
     set_m_angle(Velkor::UICOMP_doubleFactory::Create("Max Tool Axis Change", angle, 0));

@@ -12,7 +12,7 @@ void NcmOutputContactData::implement_init(Velkor::OM::MethodicObject*)
     set_title("Output Contact Data");
     set_with_group(true);
     Velkor::JAX_BASE_BUILDER* builder = GetCompBuilder();
-    if (!IsA(builder, "Velkor::CamBuilder::NcmScBuilder"))
+    if (!IsA(builder, Velkor::CamBuilder::NcmScBuilderClassId))
         return;
     const bool initial = static_cast<Velkor::CamBuilder::NcmScBuilder*>(builder)->GetOutputContactData();
     set_m_outputContactData(Velkor::UICOMP_toggleFactory::Create("Output Contact Data", initial));

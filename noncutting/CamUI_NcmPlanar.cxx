@@ -58,7 +58,7 @@ void NcmPlanar::implement_init(Velkor::OM::MethodicObject*)
     if (options)
         options->SetFavoriteMenuDisabled(true);
 
-    if (!IsA(GetNcmBuilder(), "Velkor::CamBuilder::NcmPlanarBuilder"))
+    if (!IsA(GetNcmBuilder(), Velkor::CamBuilder::NcmPlanarBuilderClassId))
         return;
     auto* builder = static_cast<PlanarNcmBuilder*>(GetNcmBuilder());
     MakeEngagePage(builder);

@@ -211,7 +211,7 @@ void NcmPlanarEngRet::InitCreate(Velkor::CamBuilder::NcmPlanarEngRetBuilder* bui
 
 Velkor::CamBuilder::NcmPlanarEngRetBuilder* NcmPlanarEngRet::Builder() const
 {
-    return IsA(GetCompBuilder(), "Velkor::CamBuilder::NcmPlanarEngRetBuilder") ? static_cast<EngRetBuilder*>(GetCompBuilder())
+    return IsA(GetCompBuilder(), Velkor::CamBuilder::NcmPlanarEngRetBuilderClassId) ? static_cast<EngRetBuilder*>(GetCompBuilder())
                                                                              : nullptr;
 }
 

@@ -55,7 +55,7 @@ void NcmSc::implement_init(Velkor::OM::MethodicObject*)
     if (options)
         options->SetFavoriteMenuDisabled(true);
 
-    if (!IsA(GetNcmBuilder(), "Velkor::CamBuilder::NcmScBuilder"))
+    if (!IsA(GetNcmBuilder(), Velkor::CamBuilder::NcmScBuilderClassId))
         return;
     auto* builder = static_cast<ScNcmBuilder*>(GetNcmBuilder());
     MakeEngRetPages(builder);

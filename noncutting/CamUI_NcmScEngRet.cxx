@@ -151,7 +151,7 @@ void NcmScEngRet::InitCreate(Velkor::CamBuilder::NcmScEngRetBuilder* builder, co
 
 ScEngRetBuilder* NcmScEngRet::Builder() const
 {
-    return IsA(GetCompBuilder(), "Velkor::CamBuilder::NcmScEngRetBuilder") ? static_cast<ScEngRetBuilder*>(GetCompBuilder())
+    return IsA(GetCompBuilder(), Velkor::CamBuilder::NcmScEngRetBuilderClassId) ? static_cast<ScEngRetBuilder*>(GetCompBuilder())
                                                                          : nullptr;
 }
 

@@ -12,7 +12,7 @@ void NcmScRegionDistance::implement_init(Velkor::OM::MethodicObject*)
     set_title("Region Distance");
     set_with_group(true);
     Velkor::JAX_BASE_BUILDER* builder = GetCompBuilder();
-    if (!IsA(builder, "Velkor::CamBuilder::NcmScBuilder"))
+    if (!IsA(builder, Velkor::CamBuilder::NcmScBuilderClassId))
         return;
     set_m_distance(MakeDistanceField(
         "Region Distance", static_cast<Velkor::CamBuilder::NcmScBuilder*>(builder)->GetTransferRegionDistanceBuilder()));

@@ -21,7 +21,7 @@ void NcmScSmoothing::implement_init(Velkor::OM::MethodicObject*)
     set_title("Smoothing");
     set_with_group(true);
     Velkor::JAX_BASE_BUILDER* builder = GetCompBuilder();
-    if (!IsA(builder, "Velkor::CamBuilder::NcmScBuilder"))
+    if (!IsA(builder, Velkor::CamBuilder::NcmScBuilderClassId))
         return;
     auto* scBuilder = static_cast<Velkor::CamBuilder::NcmScBuilder*>(builder);
     set_m_option(Velkor::UICOMP_enumFactory::Create("Smoothing", 2, SmoothingOptions));

@@ -23,7 +23,7 @@ constexpr int PagePictureOffset = 6;
 
 void NcmSubop::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = IsA(data, "Velkor::CamBuilder::NcmSubopBuilder")
+    auto* builder = IsA(data, Velkor::CamBuilder::NcmSubopBuilderClassId)
                         ? static_cast<Velkor::CamBuilder::NcmSubopBuilder*>(data)
                         : nullptr;
     set_m_ncmBuilder(builder);
@@ -121,7 +121,7 @@ void NcmSubop::ShowPictureOfFocus(const std::vector<NcmTabPage>& pages, Velkor::
         return;
     Velkor::OM::Object* inner = object;
     for (Velkor::OM::Object* owner = object->GetOwner(); owner; inner = owner, owner = owner->GetOwner()) {
-        if (!IsA(owner, "Velkor::CamUI::NcmComp"))
+        if (!IsA(owner, Velkor::CamUI::NcmCompClassId))
             continue;
         pages[static_cast<std::size_t>(current)].picture->SetImage(
             static_cast<NcmComp*>(owner)->AskImageForActiveChild(inner));

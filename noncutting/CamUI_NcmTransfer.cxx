@@ -36,7 +36,7 @@ constexpr int TraverseEventsOperation = 36;
 TransferBuilder* TransferBuilderOf(const NcmComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel->GetCompBuilder();
-    return IsA(builder, "Velkor::CamBuilder::NcmTransferBuilder") ? static_cast<TransferBuilder*>(builder) : nullptr;
+    return IsA(builder, Velkor::CamBuilder::NcmTransferBuilderClassId) ? static_cast<TransferBuilder*>(builder) : nullptr;
 }
 
 // The picture word of a move of a transfer.
@@ -61,7 +61,7 @@ void EditMoveEvents(NcmComp* panel, int operation, Velkor::OM::tag_t (TransferBu
     Velkor::OM::tag_t setTag = 0;
     const int answer = Journalled(TransferInterface)->Call(operation, {OM_ask_object_tag(builder), &setTag});
     Velkor::OM::Object* object = OM_ask_object_of_tag(setTag);
-    if (answer != 0 || !IsA(object, "Velkor::CamBuilder::UdeSet")) {
+    if (answer != 0 || !IsA(object, Velkor::CamBuilder::UdeSetClassId)) {
         UIFW_ask_uifw()->ReportError(answer, answer != 0 ? "" : "The events of the move cannot be edited.", 0);
         return;
     }

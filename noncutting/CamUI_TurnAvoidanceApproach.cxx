@@ -20,7 +20,7 @@ const TurnAvoidancePathKind ApproachPathKind = {
 void TurnAvoidanceApproach::implement_init(Velkor::OM::MethodicObject*)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::TurnAvoidanceApproachBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnAvoidanceApproachBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnAvoidanceApproachBuilderClassId);
     if (!builder || m_approachPathMode)
         return;
     Velkor::UICOMP_enum* mode = nullptr;

@@ -79,7 +79,7 @@ void DisplayClearanceLimits(const Velkor::PARAM* param, const ClearanceLimitFiel
                             const ClearanceLimitFields& axial)
 {
     // The spindle of an operation; a group has none of its own.
-    if (!IsA(param, "Velkor::OPR") || !radial.mode)
+    if (!IsA(param, Velkor::OPRClassId) || !radial.mode)
         return;
     DSS_view_spec_s view;
     DSS_TEMP_get_view_spec_from_opt(-1, &view);
@@ -171,8 +171,7 @@ void TurnAvoidanceClearance::implement_keyboard_focus_notify(Velkor::OM::Object*
 
 void TurnAvoidanceClearance::DisplayClearancePlanes()
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::TurnAvoidancePartBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnAvoidancePartBuilder");
+    auto* builder = static_cast<Velkor::CamBuilder::TurnAvoidancePartBuilder*>(m_compBuilder);
     DisplayClearanceLimits(builder ? builder->GetParamObject() : nullptr,
                            {m_radialPlaneMode, m_radialPlanePoint, m_radialPlaneValue},
                            {m_axialPlaneMode, m_axialPlanePoint, m_axialPlaneValue});

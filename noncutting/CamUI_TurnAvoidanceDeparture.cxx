@@ -24,7 +24,7 @@ const TurnAvoidancePathKind DeparturePathKind = {
 void TurnAvoidanceDeparture::implement_init(Velkor::OM::MethodicObject*)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::TurnAvoidanceDepartureBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnAvoidanceDepartureBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnAvoidanceDepartureBuilderClassId);
     if (!builder || m_departurePathMode)
         return;
     Velkor::UICOMP_enum* mode = nullptr;

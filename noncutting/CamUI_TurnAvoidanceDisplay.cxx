@@ -8,6 +8,7 @@
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "lathedlg/AvoidanceDisplay.hxx"
 #include "machina/Param.hxx"
+#include "machina/Turning.hxx"
 #include "navis/Navigation.hxx"
 #include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
 #include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
@@ -89,7 +90,7 @@ void OfferAvoidanceChoice(Velkor::UICOMP_enum* menu, int choice, bool offered)
 
 bool OffersAutomaticAvoidance(const Velkor::PARAM* param)
 {
-    return IsExactly(param, "Velkor::TROPR") || IsExactly(param, "Velkor::TFOPR") || IsExactly(param, "Velkor::TTMOPR");
+    return IsExactly(param, Velkor::TROPRClassId) || IsExactly(param, Velkor::TFOPRClassId) || IsExactly(param, Velkor::TTMOPRClassId);
 }
 
 void ShowAvoidancePreviewBlock(PreviewBlock* preview)

@@ -27,12 +27,12 @@ namespace Velkor::CamUI {
 Velkor::CamBuilder::TurnAvoidanceGeomBuilder* TurnAvoidanceGeom::GetTurnAvoidanceGeomBuilder() const
 {
     return RequiredBuilder<Velkor::CamBuilder::TurnAvoidanceGeomBuilder>(
-        this, GetBuilder(), "Velkor::CamBuilder::TurnAvoidanceGeomBuilder");
+        this, GetBuilder(), Velkor::CamBuilder::TurnAvoidanceGeomBuilderClassId);
 }
 
 bool TurnAvoidanceGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::TurnAvoidanceGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::TurnAvoidanceGeomBuilderClassId);
 }
 
 void TurnAvoidanceGeom::implement_init(Velkor::OM::MethodicObject*)
@@ -138,7 +138,7 @@ void TurnAvoidanceGeom::RenewUiObject()
     UI_PARAM_s* before = m_uiObject;
     set_m_uiObject(m_paramObject ? UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool()) : nullptr);
     if (before)
-        CMEM_pool_free(GetMemoryPool(), before);
+        CMEM_private_delete_object(before);
 }
 
 Velkor::OM::UpdateResult TurnAvoidanceGeom::update()

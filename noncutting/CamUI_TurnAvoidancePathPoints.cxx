@@ -12,6 +12,7 @@
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "machina/Param.hxx"
+#include "machina/Turning.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
 #include "scribe/Journal.hxx"
 #include "tools/CamUI_ListBuilderEdits.hxx"
@@ -60,7 +61,7 @@ void TurnAvoidancePathPoints::InitCreate(TAB::TurnAvoidancePathPointsBuilder* bu
 TAB::TurnAvoidancePathPointsBuilder* TurnAvoidancePathPoints::GetPathPointsBuilder() const
 {
     return ObjectAs<TAB::TurnAvoidancePathPointsBuilder>(m_compBuilder,
-                                                         "Velkor::CamBuilder::TurnAvoidancePathPointsBuilder");
+                                                         Velkor::CamBuilder::TurnAvoidancePathPointsBuilderClassId);
 }
 
 bool TurnAvoidancePathPoints::IsDeparture() const
@@ -89,7 +90,7 @@ void TurnAvoidancePathPoints::implement_init(Velkor::OM::MethodicObject*)
     m_motionType->set_bitmaps(4, motionIcons);
     m_motionType->SetHQBitmap(false);
     // Only finish and rough turning leave a departure's motion to the system.
-    const bool automatic = departure && (IsExactly(param, "Velkor::TFOPR") || IsExactly(param, "Velkor::TROPR"));
+    const bool automatic = departure && (IsExactly(param, Velkor::TFOPRClassId) || IsExactly(param, Velkor::TROPRClassId));
     m_motionType->set_option_visibility(0, automatic);
     m_motionType->set_value(automatic ? 0 : 1);
 
@@ -228,10 +229,10 @@ void TurnAvoidancePathPoints::UpdateImage(Velkor::UICOMP* widget)
         SetActiveImage(PathPointNoPicture);
         return;
     }
-    auto* key = static_cast<char*>(CMEM_pool_alloc(m_memoryPool, PathPointKeySize));
+    auto* key = static_cast<char*>(CMEM_private_alloc_in_pool(m_memoryPool, PathPointKeySize));
     std::snprintf(key, PathPointKeySize, format, IsDeparture() ? "departure" : "approach");
     SetActiveImage(key);
-    CMEM_pool_free(m_memoryPool, key);
+    CMEM_private_delete_object(key);
 }
 
 void TurnAvoidancePathPoints::UpdateDisplay()

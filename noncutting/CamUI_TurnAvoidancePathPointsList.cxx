@@ -73,12 +73,12 @@ void TurnAvoidancePathPointsList::InitCreate(TPB::TurnAvoidancePathPointsBuilder
 TPB::TurnAvoidancePathPointsBuilder* TurnAvoidancePathPointsList::GetListBuilder() const
 {
     return ObjectAs<TPB::TurnAvoidancePathPointsBuilder>(m_compBuilder,
-                                                         "Velkor::CamBuilder::TurnAvoidancePathPointsBuilder");
+                                                         Velkor::CamBuilder::TurnAvoidancePathPointsBuilderClassId);
 }
 
 TurnAvoidancePathPoints* TurnAvoidancePathPointsList::RowOf(Velkor::OM::Object* object)
 {
-    return ObjectAs<TurnAvoidancePathPoints>(object, "Velkor::CamUI::TurnAvoidancePathPoints");
+    return ObjectAs<TurnAvoidancePathPoints>(object, Velkor::CamUI::TurnAvoidancePathPointsClassId);
 }
 
 void TurnAvoidancePathPointsList::set_default_configuration()

@@ -16,8 +16,7 @@ namespace {
 
 Velkor::PARAM* AvoidanceParamOf(Velkor::JAX_BASE_BUILDER* builder)
 {
-    auto* part = ObjectAs<Velkor::CamBuilder::TurnAvoidancePartBuilder>(
-        builder, "Velkor::CamBuilder::TurnAvoidancePartBuilder");
+    auto* part = static_cast<Velkor::CamBuilder::TurnAvoidancePartBuilder*>(builder);
     return part ? part->GetParamObject() : nullptr;
 }
 

@@ -27,8 +27,7 @@ void TurnThreadEngageRetract::InitCreate(Velkor::CamBuilder::TurnThreadEngageRet
 
 Velkor::CamBuilder::TurnThreadEngageRetractBuilder* TurnThreadEngageRetract::Builder() const
 {
-    return ObjectAs<Velkor::CamBuilder::TurnThreadEngageRetractBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnThreadEngageRetractBuilder");
+    return static_cast<Velkor::CamBuilder::TurnThreadEngageRetractBuilder*>(m_compBuilder);
 }
 
 bool TurnThreadEngageRetract::IsEngage() const

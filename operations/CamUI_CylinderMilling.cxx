@@ -67,7 +67,7 @@ bool CylinderMilling::CreateBuilder() { return CreateBuilderFromCollection(Cylin
 Velkor::CamBuilder::CylinderMillingBuilder* CylinderMilling::GetCylinderBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::CylinderMillingBuilder>(GetBuilder(),
-                                                               "Velkor::CamBuilder::CylinderMillingBuilder");
+                                                               Velkor::CamBuilder::CylinderMillingBuilderClassId);
 }
 
 void CylinderMilling::implement_init(Velkor::OM::MethodicObject*)
@@ -111,7 +111,7 @@ void CylinderMilling::CreateStepovers(Velkor::CamBuilder::CylinderMillingBuilder
 void CylinderMilling::CreateCutParameterWidgets(Velkor::CamBuilder::CylinderMillingBuilder* builder)
 {
     auto* cut = ObjectAs<Velkor::CamBuilder::CylinderMillingCutParameters>(
-        builder->GetCutParameters(), "Velkor::CamBuilder::CylinderMillingCutParameters");
+        builder->GetCutParameters(), Velkor::CamBuilder::CylinderMillingCutParametersClassId);
     if (!cut)
         return;
     if (IsItemPresent(CutDirectionItem))

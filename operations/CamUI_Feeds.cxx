@@ -119,21 +119,21 @@ bool IsApproachFeed(int paramIndex)
 }
 
 template <class T>
-T* MemberAs(Velkor::UICOMP* member, const char* className)
+T* MemberAs(Velkor::UICOMP* member, int classId)
 {
-    return ObjectAs<T>(member, className);
+    return ObjectAs<T>(member, classId);
 }
 
 } // namespace
 
 Velkor::CamBuilder::FeedsBuilder* Feeds::GetFeedsBuilder()
 {
-    return ObjectAs<Velkor::CamBuilder::FeedsBuilder>(m_feedsBuilder, "Velkor::CamBuilder::FeedsBuilder");
+    return ObjectAs<Velkor::CamBuilder::FeedsBuilder>(m_feedsBuilder, Velkor::CamBuilder::FeedsBuilderClassId);
 }
 
 void Feeds::implement_init(Velkor::OM::MethodicObject* data)
 {
-    set_m_feedsBuilder(ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, "Velkor::CamBuilder::FeedsBaseBuilder"));
+    set_m_feedsBuilder(ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, Velkor::CamBuilder::FeedsBaseBuilderClassId));
     Velkor::CamBuilder::FeedsBuilder* builder = GetFeedsBuilder();
     if (IsMethodFeeds()) {
         set_title("Feeds");
@@ -160,7 +160,7 @@ void Feeds::implement_init(Velkor::OM::MethodicObject* data)
 bool Feeds::IsMethodFeeds()
 {
     Velkor::PARAM* param = m_feedsBuilder ? m_feedsBuilder->GetParamObject() : nullptr;
-    return IsA(param, "Velkor::MILL_mthd") || IsA(param, "Velkor::DRILL_mthd");
+    return IsA(param, Velkor::MILL_mthdClassId) || IsA(param, Velkor::DRILL_mthdClassId);
 }
 
 Velkor::UICOMP* Feeds::Member(const Velkor::OM::VariableArray<Velkor::UICOMP*>& members, int place) const
@@ -351,12 +351,12 @@ Velkor::UICOMP_button* Feeds::Calculator(int code) const
 
 InheritableFeed* Feeds::CutFeed() const
 {
-    return MemberAs<InheritableFeed>(Member(m_groupFeedRatesMember, CutPlace), "Velkor::CamUI::InheritableFeed");
+    return MemberAs<InheritableFeed>(Member(m_groupFeedRatesMember, CutPlace), Velkor::CamUI::InheritableFeedClassId);
 }
 
 InheritableFeed* Feeds::RapidFeed() const
 {
-    return MemberAs<InheritableFeed>(Member(m_groupRapidMember, RapidFeedPlace), "Velkor::CamUI::InheritableFeed");
+    return MemberAs<InheritableFeed>(Member(m_groupRapidMember, RapidFeedPlace), Velkor::CamUI::InheritableFeedClassId);
 }
 
 Velkor::CamBuilder::FeedsOptimizationData* Feeds::OptimizationData()
@@ -422,7 +422,7 @@ void Feeds::WarnWhenInconsistent()
 
 void Feeds::ValueChanged(Velkor::UICOMP* field, int code)
 {
-    if (IsA(field, "Velkor::CamUI::InheritableComp"))
+    if (IsA(field, Velkor::CamUI::InheritableCompClassId))
         static_cast<InheritableComp*>(field)->SetValueChanged(true);
     if (Velkor::UICOMP_button* calculator = Calculator(code))
         calculator->set_sensitivity(true);
@@ -453,7 +453,7 @@ void Feeds::ApplyNonCutUnit(int unit)
 {
     for (int place = 0; place < m_groupFeedRatesMoreMember.length; ++place)
         if (auto* feed = MemberAs<InheritableExtendFeed>(m_groupFeedRatesMoreMember.data[place],
-                                                         "Velkor::CamUI::InheritableExtendFeed")) {
+                                                         Velkor::CamUI::InheritableExtendFeedClassId)) {
             feed->SetNonCutFeedUnit(unit);
             feed->SetDoubleVisibility();
         }
@@ -466,7 +466,7 @@ void Feeds::ApplyCutUnit(int unit)
 {
     for (int place = 0; place < m_groupFeedRatesMoreMember.length; ++place)
         if (auto* feed = MemberAs<InheritableExtendFeed>(m_groupFeedRatesMoreMember.data[place],
-                                                         "Velkor::CamUI::InheritableExtendFeed")) {
+                                                         Velkor::CamUI::InheritableExtendFeedClassId)) {
             feed->SetCutFeedUnit(unit);
             feed->SetDoubleVisibility();
         }
@@ -555,7 +555,7 @@ Velkor::OM::UpdateResult Feeds::UpdateSettings()
         auto* toggle = static_cast<Velkor::UICOMP_toggle*>(Member(m_groupSettingsMember, togglePlace));
         if (!toggle || !toggle->ask_event())
             continue;
-        auto* text = MemberAs<InheritableText>(Member(m_groupSettingsMember, textPlace), "Velkor::CamUI::InheritableText");
+        auto* text = MemberAs<InheritableText>(Member(m_groupSettingsMember, textPlace), Velkor::CamUI::InheritableTextClassId);
         if (text && text->GetCompBuilder())
             text->GetCompBuilder()->SetInherited(!toggle->ask_value());
         ShowIfPresent(text, toggle->ask_value());
@@ -653,7 +653,7 @@ void Feeds::SetMachiningData()
     refresh_dialog();
     for (int index : {11, 13, 12, 14})
         if (auto* feed = ObjectAs<InheritableExtendFeed>(GetComponentByParamIndex(index),
-                                                         "Velkor::CamUI::InheritableExtendFeed"))
+                                                         Velkor::CamUI::InheritableExtendFeedClassId))
             feed->SetDoubleVisibility();
 }
 
@@ -681,7 +681,7 @@ int Feeds::ResetFromTable(PARAM_feedrate_opts_s* record)
         return 0;
     for (int index : TableFeedIndexes) {
         const int feed = FeedIndexOf(index);
-        auto* field = ObjectAs<InheritableFeed>(GetComponentByParamIndex(index), "Velkor::CamUI::InheritableFeed");
+        auto* field = ObjectAs<InheritableFeed>(GetComponentByParamIndex(index), Velkor::CamUI::InheritableFeedClassId);
         if (feed < 0 || !field)
             continue;
         record->feedValue[feed] = GetUIDoubleValue(index);

@@ -25,24 +25,24 @@ constexpr int FeedsVariableArray = 1;
 constexpr const char* InheritableIntInterface = "CAM.InheritableIntBuilder";
 
 template <class T>
-T* FieldAs(InheritableComp* field, const char* className)
+T* FieldAs(InheritableComp* field, int classId)
 {
-    return ObjectAs<T>(field, className);
+    return ObjectAs<T>(field, classId);
 }
 
 InheritableDouble* AsDoubleField(InheritableComp* field)
 {
-    return FieldAs<InheritableDouble>(field, "Velkor::CamUI::InheritableDouble");
+    return FieldAs<InheritableDouble>(field, Velkor::CamUI::InheritableDoubleClassId);
 }
 
 InheritableFeed* AsFeedField(InheritableComp* field)
 {
-    return FieldAs<InheritableFeed>(field, "Velkor::CamUI::InheritableFeed");
+    return FieldAs<InheritableFeed>(field, Velkor::CamUI::InheritableFeedClassId);
 }
 
 InheritableInt* AsIntField(InheritableComp* field)
 {
-    return FieldAs<InheritableInt>(field, "Velkor::CamUI::InheritableInt");
+    return FieldAs<InheritableInt>(field, Velkor::CamUI::InheritableIntClassId);
 }
 
 // The attribute list the object model hands out, freed on every path.
@@ -56,7 +56,7 @@ struct ClassAttributeList {
 
 InheritableComp* FeedsBase::AnalyseObject(Velkor::OM::Object* object, int index)
 {
-    if (!object || object->GetClassId() == -1 || !IsA(object, "Velkor::CamUI::InheritableComp"))
+    if (!object || object->GetClassId() == -1 || !IsA(object, Velkor::CamUI::InheritableCompClassId))
         return nullptr;
     auto* field = static_cast<InheritableComp*>(object);
     Velkor::CamBuilder::InheritableBaseBuilder* builder = field->GetCompBuilder();
@@ -156,7 +156,7 @@ void FeedsBase::SetUIFeedUnit(int index, int unit)
 void FeedsBase::SetBuilderDoubleValue(int index, double value)
 {
     Velkor::CamBuilder::InheritableBaseBuilder* builder = GetBuilderByParamIndex(index);
-    if (!IsA(builder, "Velkor::CamBuilder::InheritableDoubleBuilder"))
+    if (!IsA(builder, Velkor::CamBuilder::InheritableDoubleBuilderClassId))
         return;
     // A refused write leaves the field showing what the builder still holds.
     if (!WriteBuilderDouble(builder, value))
@@ -173,10 +173,10 @@ double FeedsBase::GetBuilderDoubleValue(int index)
 {
     Velkor::CamBuilder::InheritableBaseBuilder* builder = GetBuilderByParamIndex(index);
     if (auto* number = ObjectAs<Velkor::CamBuilder::InheritableDoubleBuilder>(
-            builder, "Velkor::CamBuilder::InheritableDoubleBuilder"))
+            builder, Velkor::CamBuilder::InheritableDoubleBuilderClassId))
         return number->GetValue();
     if (auto* feed =
-            ObjectAs<Velkor::CamBuilder::InheritableFeedBuilder>(builder, "Velkor::CamBuilder::InheritableFeedBuilder"))
+            ObjectAs<Velkor::CamBuilder::InheritableFeedBuilder>(builder, Velkor::CamBuilder::InheritableFeedBuilderClassId))
         return feed->GetValue();
     return 0.0;
 }
@@ -184,7 +184,7 @@ double FeedsBase::GetBuilderDoubleValue(int index)
 void FeedsBase::SetBuilderIntValue(int index, int value)
 {
     Velkor::CamBuilder::InheritableBaseBuilder* builder = GetBuilderByParamIndex(index);
-    if (!IsA(builder, "Velkor::CamBuilder::InheritableIntBuilder"))
+    if (!IsA(builder, Velkor::CamBuilder::InheritableIntBuilderClassId))
         return;
     if (!AcceptedOrReported(
             Journalled(InheritableIntInterface)->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value})))
@@ -194,7 +194,7 @@ void FeedsBase::SetBuilderIntValue(int index, int value)
 int FeedsBase::GetBuilderIntValue(int index)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::InheritableIntBuilder>(GetBuilderByParamIndex(index),
-                                                                         "Velkor::CamBuilder::InheritableIntBuilder");
+                                                                         Velkor::CamBuilder::InheritableIntBuilderClassId);
     return builder ? builder->GetValue() : 0;
 }
 

@@ -37,7 +37,7 @@ struct OptimizeWidget {
 
 void FeedsOptimize::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::OPR"))
+    if (!IsA(data, Velkor::OPRClassId))
         return;
     Velkor::OM::tag_t builderTag = 0;
     const int refused = Journalled(SetupInterface)
@@ -45,8 +45,8 @@ void FeedsOptimize::implement_init(Velkor::OM::MethodicObject* data)
                                    {OM_ask_object_tag(SETUP_ask_current_setup()), OM_ask_object_tag(data), &builderTag});
     if (refused != 0)
         return;
-    auto* builder = ObjectAs<Velkor::CamBuilder::FeedsOptimizationBuilder>(
-        TAG_ask_pointer_of_tag(builderTag), "Velkor::CamBuilder::FeedsOptimizationBuilder");
+    // The setup's answer is the operation's feed-rate optimisation builder.
+    auto* builder = static_cast<Velkor::CamBuilder::FeedsOptimizationBuilder*>(TAG_ask_pointer_of_tag(builderTag));
     if (!builder)
         return;
     SetBuilder(builder);
@@ -55,8 +55,7 @@ void FeedsOptimize::implement_init(Velkor::OM::MethodicObject* data)
 
 Velkor::CamBuilder::FeedsOptimizationData* FeedsOptimize::GetOptimizationData() const
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::FeedsOptimizationBuilder>(
-        GetBuilder(), "Velkor::CamBuilder::FeedsOptimizationBuilder");
+    auto* builder = static_cast<Velkor::CamBuilder::FeedsOptimizationBuilder*>(GetBuilder());
     return builder ? builder->GetFeedsOptimizationData() : nullptr;
 }
 

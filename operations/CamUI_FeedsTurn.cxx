@@ -81,14 +81,14 @@ bool TurnIsLengthIndex(int index)
 }
 
 template <class T>
-T* TurnMemberAs(Velkor::UICOMP* member, const char* className)
+T* TurnMemberAs(Velkor::UICOMP* member, int classId)
 {
-    return ObjectAs<T>(member, className);
+    return ObjectAs<T>(member, classId);
 }
 
 InheritableFeed* TurnFeedOf(Velkor::UICOMP* member)
 {
-    return TurnMemberAs<InheritableFeed>(member, "Velkor::CamUI::InheritableFeed");
+    return TurnMemberAs<InheritableFeed>(member, Velkor::CamUI::InheritableFeedClassId);
 }
 
 bool TurnToggleOn(Velkor::UICOMP* toggle)
@@ -104,7 +104,7 @@ double TurnPercentOrHundred(double percent) { return std::fabs(percent) <= TurnN
 
 Velkor::CamBuilder::FeedsTurnBuilder* FeedsTurn::GetFeedsBuilder()
 {
-    return ObjectAs<Velkor::CamBuilder::FeedsTurnBuilder>(m_feedsBuilder, "Velkor::CamBuilder::FeedsTurnBuilder");
+    return ObjectAs<Velkor::CamBuilder::FeedsTurnBuilder>(m_feedsBuilder, Velkor::CamBuilder::FeedsTurnBuilderClassId);
 }
 
 int FeedsTurn::Kind()
@@ -133,7 +133,7 @@ Velkor::UICOMP_group* FeedsTurn::Fill(const char* title, const std::vector<Velko
 
 void FeedsTurn::implement_init(Velkor::OM::MethodicObject* data)
 {
-    set_m_feedsBuilder(ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, "Velkor::CamBuilder::FeedsBaseBuilder"));
+    set_m_feedsBuilder(ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, Velkor::CamBuilder::FeedsBaseBuilderClassId));
     Velkor::CamBuilder::FeedsTurnBuilder* builder = GetFeedsBuilder();
     const int kind = Kind();
     if (kind == MethodKind) {
@@ -567,7 +567,7 @@ void FeedsTurn::ApplyNonCutUnit(int unit)
     const bool plainUnit = unit >= InheritableFeed::UnitNone && unit <= InheritableFeed::UnitPerRevolution;
     for (const auto* members : NonCutFeedArrays())
         for (int place = 0; place < members->length; ++place) {
-            auto* feed = TurnMemberAs<InheritableExtendFeed>(members->data[place], "Velkor::CamUI::InheritableExtendFeed");
+            auto* feed = TurnMemberAs<InheritableExtendFeed>(members->data[place], Velkor::CamUI::InheritableExtendFeedClassId);
             if (!feed)
                 continue;
             // The rapid feed takes no "Rapid" or percentage of its own.
@@ -638,7 +638,7 @@ Velkor::OM::UpdateResult FeedsTurn::UpdateSettings()
     const std::pair<int, int> statuses[] = {{TurnRangeTogglePlace, TurnRangeTextPlace}, {TurnTextTogglePlace, TurnTextTextPlace}};
     for (auto [togglePlace, textPlace] : statuses) {
         Velkor::UICOMP* toggle = Member(m_groupSettingsMember, togglePlace);
-        auto* text = TurnMemberAs<InheritableText>(Member(m_groupSettingsMember, textPlace), "Velkor::CamUI::InheritableText");
+        auto* text = TurnMemberAs<InheritableText>(Member(m_groupSettingsMember, textPlace), Velkor::CamUI::InheritableTextClassId);
         if (TurnEvent(toggle)) {
             if (text && text->GetCompBuilder())
                 text->GetCompBuilder()->SetInherited(!TurnToggleOn(toggle));
@@ -652,7 +652,7 @@ Velkor::OM::UpdateResult FeedsTurn::UpdateSettings()
             return togglePlace == TurnTextTogglePlace ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
     }
     Velkor::UICOMP* lastPass = Member(m_groupRoughFeedRatesLastCutMember, 1);
-    if (IsA(lastPass, "Velkor::UICOMP_toggle") && TurnEvent(lastPass)) {
+    if (IsA(lastPass, Velkor::UICOMP_toggleClassId) && TurnEvent(lastPass)) {
         builder->SetLastPass(TurnToggleOn(lastPass) ? 1 : 0);
         return Velkor::OM::UpdateHandled;
     }
@@ -693,7 +693,7 @@ Velkor::OM::UpdateResult FeedsTurn::update()
                                Limit{&m_groupAccelerateDecelerateLimitMember,
                                      &Velkor::CamBuilder::FeedsTurnBuilder::SetMinimumLength}}) {
         Velkor::UICOMP* toggle = Member(*limit.members, TurnLimitTogglePlace);
-        if (IsA(toggle, "Velkor::UICOMP_toggle") && TurnEvent(toggle)) {
+        if (IsA(toggle, Velkor::UICOMP_toggleClassId) && TurnEvent(toggle)) {
             const bool on = TurnToggleOn(toggle);
             (builder->*limit.set)(on ? 1 : 0);
             ShowIfPresent({Member(*limit.members, TurnLimitValuePlace), Member(*limit.members, TurnLimitUnitPlace)}, on);
@@ -745,18 +745,18 @@ Velkor::UICOMP* FeedsTurn::ElementOf(int attribute, int element)
     if (OM_ask_array_length(this, attribute, &length) != 0 || element < 0 || element >= length ||
         OM_ask_pointer_elem(this, attribute, element, &object) != 0)
         return nullptr;
-    return IsA(object, "Velkor::UICOMP") ? static_cast<Velkor::UICOMP*>(object) : nullptr;
+    return IsA(object, Velkor::UICOMPClassId) ? static_cast<Velkor::UICOMP*>(object) : nullptr;
 }
 
 void FeedsTurn::SetElementDouble(Velkor::UICOMP* element, double value)
 {
-    if (auto* number = TurnMemberAs<InheritableDouble>(element, "Velkor::CamUI::InheritableDouble")) {
+    if (auto* number = TurnMemberAs<InheritableDouble>(element, Velkor::CamUI::InheritableDoubleClassId)) {
         number->SetValue(value);
         Velkor::CamBuilder::InheritableBaseBuilder* builder = number->GetCompBuilder();
         // Written as the user's own change would be; a refused value shows what the builder holds.
         if (builder && !WriteBuilderDouble(builder, value))
             if (auto* held = ObjectAs<Velkor::CamBuilder::InheritableDoubleBuilder>(
-                    builder, "Velkor::CamBuilder::InheritableDoubleBuilder"))
+                    builder, Velkor::CamBuilder::InheritableDoubleBuilderClassId))
                 number->SetValue(held->GetValue());
         return;
     }
@@ -792,10 +792,10 @@ void FeedsTurn::SetDoubleValueByParamIndex(int paramIndex, int attribute, double
         return;
     for (int element = 0; element < length; ++element) {
         Velkor::UICOMP* member = ElementOf(attribute, element);
-        auto* field = TurnMemberAs<InheritableComp>(member, "Velkor::CamUI::InheritableComp");
+        auto* field = TurnMemberAs<InheritableComp>(member, Velkor::CamUI::InheritableCompClassId);
         if (!field || !field->GetCompBuilder() || field->GetCompBuilder()->GetParamIndex() != paramIndex)
             continue;
-        if (auto* number = TurnMemberAs<InheritableDouble>(member, "Velkor::CamUI::InheritableDouble"))
+        if (auto* number = TurnMemberAs<InheritableDouble>(member, Velkor::CamUI::InheritableDoubleClassId))
             number->SetValue(value);
         else if (InheritableFeed* feed = TurnFeedOf(member))
             feed->SetValue(value);
@@ -806,7 +806,7 @@ void FeedsTurn::SetDoubleValueByParamIndex(int paramIndex, int attribute, double
 Velkor::PARAM* FeedsTurn::TableParam()
 {
     Velkor::PARAM* param = m_feedsBuilder ? m_feedsBuilder->GetParamObject() : nullptr;
-    if (IsA(param, "Velkor::TTMOPR_item"))
+    if (IsA(param, Velkor::TTMOPR_itemClassId))
         return TTMOPR_item_ask_owner(param);
     return param;
 }
@@ -864,7 +864,7 @@ int FeedsTurn::ResetFromTable()
         if (PARAM_ask_is_set(param, TurnSpindleParam)) {
             spindleSpeed = PARAM_compute_spindle_speed(surfaceSpeed, PARAM_ask_double(param, TurnSpindleParam));
         } else {
-            Velkor::CUTTER* tool = IsA(param, "Velkor::OPR") ? OPR_ask_tool(static_cast<Velkor::OPR*>(param)) : nullptr;
+            Velkor::CUTTER* tool = IsA(param, Velkor::OPRClassId) ? OPR_ask_tool(static_cast<Velkor::OPR*>(param)) : nullptr;
             if (tool)
                 spindleSpeed = PARAM_compute_spindle_speed(surfaceSpeed, PARAM_ask_double(tool, TurnSpindleParam));
         }

@@ -71,17 +71,17 @@ Velkor::UICOMP* WedmMember(const Velkor::OM::VariableArray<Velkor::UICOMP*>& mem
 
 Velkor::CamBuilder::FeedsWedmBuilder* FeedsWedm::GetFeedsBuilder()
 {
-    return ObjectAs<Velkor::CamBuilder::FeedsWedmBuilder>(m_feedsBuilder, "Velkor::CamBuilder::FeedsWedmBuilder");
+    return ObjectAs<Velkor::CamBuilder::FeedsWedmBuilder>(m_feedsBuilder, Velkor::CamBuilder::FeedsWedmBuilderClassId);
 }
 
 bool FeedsWedm::IsMethodFeeds()
 {
-    return IsA(m_feedsBuilder ? m_feedsBuilder->GetParamObject() : nullptr, "Velkor::WEDM_mthd");
+    return IsA(m_feedsBuilder ? m_feedsBuilder->GetParamObject() : nullptr, Velkor::WEDM_mthdClassId);
 }
 
 void FeedsWedm::implement_init(Velkor::OM::MethodicObject* data)
 {
-    set_m_feedsBuilder(ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, "Velkor::CamBuilder::FeedsBaseBuilder"));
+    set_m_feedsBuilder(ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, Velkor::CamBuilder::FeedsBaseBuilderClassId));
     if (IsMethodFeeds()) {
         set_title("Feed Rates in Method");
     } else {

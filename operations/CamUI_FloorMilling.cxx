@@ -66,7 +66,7 @@ Velkor::OM::tag_t TagOfDialog(const FloorMilling* dialog) { return OM_ask_object
 
 Velkor::CamBuilder::FloorMillingBuilder* FloorMilling::GetFloorMillingBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::FloorMillingBuilder>(GetBuilder(), "Velkor::CamBuilder::FloorMillingBuilder");
+    return ObjectAs<Velkor::CamBuilder::FloorMillingBuilder>(GetBuilder(), Velkor::CamBuilder::FloorMillingBuilderClassId);
 }
 
 Velkor::Cam::IPreviewRegionDisplayFtor* FloorMilling::GetPreview() const
@@ -168,7 +168,7 @@ void FloorMilling::CreatePreview(Velkor::CamBuilder::FloorMillingBuilder* builde
         m_dataObject->SetCustomData(nullptr);
         m_dataObject->SetRebuildDialog(false);
         builder->SetPreviewDisplayFtor(kept);
-        if (!kept->IsOutOfDate() && IsA(m_paramObject, "Velkor::PMOP_fc"))
+        if (!kept->IsOutOfDate() && IsA(m_paramObject, Velkor::PMOP_fcClassId))
             kept->SetBlankBodies(PMOP_fc_ask_geometry_bodies(m_paramObject, FloorBlankGeometryType));
         return;
     }
@@ -339,7 +339,7 @@ void FloorMilling::DisplayPreview()
                       ->Call(CommitBuilderOperation, {OM_ask_object_tag(builder), &committed});
     }
     // The regions are read from the operation: nothing is shown past a refused commit.
-    if (AcceptedOrReported(refused) && IsA(m_paramObject, "Velkor::PMOP_fc"))
+    if (AcceptedOrReported(refused) && IsA(m_paramObject, Velkor::PMOP_fcClassId))
         AcceptedOrReported(PMOP_fc_display_cut_regions(m_paramObject, preview));
 }
 
@@ -381,7 +381,7 @@ void FloorMilling::SetPreviewToggle(bool on)
 void FloorMilling::RedrawPreview(void* dialogTag)
 {
     const auto tag = static_cast<Velkor::OM::tag_t>(reinterpret_cast<std::uintptr_t>(dialogTag));
-    auto* dialog = ObjectAs<FloorMilling>(OM_ask_object_of_tag(tag), "Velkor::CamUI::FloorMilling");
+    auto* dialog = ObjectAs<FloorMilling>(OM_ask_object_of_tag(tag), Velkor::CamUI::FloorMillingClassId);
     Velkor::CamBuilder::FloorMillingBuilder* builder = dialog ? dialog->GetFloorMillingBuilder() : nullptr;
     Velkor::Cam::IPreviewRegionDisplayFtor* preview = builder ? builder->GetPreviewDisplayFtor() : nullptr;
     if (!preview)

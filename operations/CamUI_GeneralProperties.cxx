@@ -37,7 +37,7 @@ int GeneralPropertiesInformation(Velkor::OM::tag_t tag)
 
 Velkor::PARAM* GeneralPropertiesParam(Velkor::OM::tag_t object)
 {
-    return ObjectAs<Velkor::PARAM>(object ? OM_ask_object_of_tag(object) : nullptr, "Velkor::PARAM");
+    return ObjectAs<Velkor::PARAM>(object ? OM_ask_object_of_tag(object) : nullptr, Velkor::PARAMClassId);
 }
 
 std::string GeneralPropertiesCurrentName(Velkor::OM::tag_t object)
@@ -60,7 +60,7 @@ bool GeneralProperties::IsDialogDisplayable(int count, const Velkor::OM::tag_t* 
 // The data is the host's properties-dialog data; anything else leaves the page empty.
 void GeneralProperties::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* properties = ObjectAs<Velkor::PropertiesDialogData>(data, "Velkor::PropertiesDialogData");
+    auto* properties = ObjectAs<Velkor::PropertiesDialogData>(data, Velkor::PropertiesDialogDataClassId);
     if (!properties)
         return;
     Velkor::OM::tag_t made = 0;
@@ -71,7 +71,7 @@ void GeneralProperties::implement_init(Velkor::OM::MethodicObject* data)
     if (answer != 0)
         ERROR_raise(__FILE__, __LINE__, answer, "Create GeneralPropertiesBuilder failed");
     auto* builder =
-        ObjectAs<Velkor::JAX_BUILDER>(OM_ask_object_of_tag(made), "Velkor::CamBuilder::GeneralPropertiesBuilder");
+        ObjectAs<Velkor::JAX_BUILDER>(OM_ask_object_of_tag(made), Velkor::CamBuilder::GeneralPropertiesBuilderClassId);
     if (!builder)
         ERROR_raise(__FILE__, __LINE__, 3775001, "Create GeneralPropertiesBuilder failed");
     SetBuilder(builder);
@@ -82,7 +82,7 @@ void GeneralProperties::implement_init(Velkor::OM::MethodicObject* data)
 Velkor::OM::tag_t GeneralProperties::GetCamObject() const
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::GeneralPropertiesBuilder>(
-        GetBuilder(), "Velkor::CamBuilder::GeneralPropertiesBuilder");
+        GetBuilder(), Velkor::CamBuilder::GeneralPropertiesBuilderClassId);
     if (!builder)
         return 0;
     Velkor::OM::tag_t* objects = nullptr;

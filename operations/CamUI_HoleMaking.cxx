@@ -68,7 +68,7 @@ bool HoleMaking::CreateBuilder() { return CreateBuilderFromCollection(HoleMaking
 
 Velkor::CamBuilder::HoleMakingBuilder* HoleMaking::GetHoleMakingBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::HoleMakingBuilder>(GetBuilder(), "Velkor::CamBuilder::HoleMakingBuilder");
+    return ObjectAs<Velkor::CamBuilder::HoleMakingBuilder>(GetBuilder(), Velkor::CamBuilder::HoleMakingBuilderClassId);
 }
 
 int HoleMaking::FeedrateDialog() { return Operation::FeedrateDialog(); }

@@ -45,7 +45,7 @@ VerticalPosition* CreateHoleOffset(const char* label, Velkor::CamBuilder::Vertic
 Velkor::UICOMP_toggle* CreateStartFromCenter(Velkor::JAX_BUILDER* operationBuilder)
 {
     auto* mill = ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(operationBuilder,
-                                                                    "Velkor::CamBuilder::MillOperationBuilder");
+                                                                    Velkor::CamBuilder::MillOperationBuilderClassId);
     Velkor::JAX_BUILDER* nonCutting = mill ? mill->GetNonCuttingBuilder() : nullptr;
     if (!nonCutting)
         return nullptr;
@@ -84,7 +84,7 @@ void ReactToHoleMillingButtons(Operation& dialog, Velkor::UICOMP* nonCutting, Ve
 {
     if (nonCutting && nonCutting->ask_event()) {
         auto* mill = ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(dialog.GetBuilder(),
-                                                                        "Velkor::CamBuilder::MillOperationBuilder");
+                                                                        Velkor::CamBuilder::MillOperationBuilderClassId);
         EditNamedDialog(&dialog, "Velkor::CamUI::NcmHoleMachining", mill ? mill->GetNonCuttingBuilder() : nullptr);
     }
     if (cutting && cutting->ask_event()) {

@@ -94,7 +94,7 @@ void LayoutCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::LayoutCiBuil
 // Its data is the parameter object whose layout it saves; anything else leaves it empty.
 void LayoutCi::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::PARAM"))
+    if (!IsA(data, Velkor::PARAMClassId))
         return;
     set_m_paramObject(static_cast<Velkor::PARAM*>(data));
     if (!m_builder)

@@ -20,7 +20,6 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* MachineGroupBuilderClass = "Velkor::CamBuilder::MachineGroupBuilder";
 constexpr const char* MachineSelectionClass = "Velkor::CamUI::MachineSelection";
 constexpr int MachineGroupAccepted = -2;
 constexpr std::size_t MachineGroupTitleLength = 132;
@@ -28,15 +27,15 @@ constexpr std::size_t MachineGroupTitleLength = 132;
 
 Velkor::CamBuilder::MachineGroupBuilder* MachineGroup::GetMachineGroupBuilder() const
 {
-    return RequiredBuilder<Velkor::CamBuilder::MachineGroupBuilder>(this, GetBuilder(), MachineGroupBuilderClass);
+    return RequiredBuilder<Velkor::CamBuilder::MachineGroupBuilder>(this, GetBuilder(), Velkor::CamBuilder::MachineGroupBuilderClassId);
 }
 
 bool MachineGroup::CreateBuilder()
 {
     if (Velkor::Cam::InspectionApplication::IsInspectionApplication())
         return CreateBuilderFromCollection(*this, "CAM.InspectionGroupCollection", InspectionCollectionOperation,
-                                           MachineGroupBuilderClass);
-    return CreateBuilderFromGroupCollection(*this, NcCollectionOperation, MachineGroupBuilderClass);
+                                           Velkor::CamBuilder::MachineGroupBuilderClassId);
+    return CreateBuilderFromGroupCollection(*this, NcCollectionOperation, Velkor::CamBuilder::MachineGroupBuilderClassId);
 }
 
 void MachineGroup::implement_init(Velkor::OM::MethodicObject*)

@@ -12,7 +12,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* MachineHeadGroupBuilderClass = "Velkor::CamBuilder::MachineHeadGroupBuilder";
 
 // One coordinate field, starting at what the builder holds.
 Velkor::UICOMP_double* MachineHeadCoordinate(Velkor::CamBuilder::MachineHeadGroupBuilder* builder, const char* label,
@@ -27,7 +26,8 @@ Velkor::UICOMP_double* MachineHeadCoordinate(Velkor::CamBuilder::MachineHeadGrou
 
 void MachineHeadGroup::implement_init(Velkor::OM::MethodicObject*)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::MachineHeadGroupBuilder>(GetBuilder(), MachineHeadGroupBuilderClass);
+    // The builder is the one the group collection made for the head group.
+    auto* builder = static_cast<Velkor::CamBuilder::MachineHeadGroupBuilder*>(GetBuilder());
     if (!builder)
         return;
     set_m_pixmap(Velkor::UICOMP_labelFactory::Create("", "rightanglehead.bmp"));
@@ -52,7 +52,7 @@ void MachineHeadGroup::implement_init(Velkor::OM::MethodicObject*)
 
 bool MachineHeadGroup::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, MachineHeadGroupBuilderClass);
+    return CreateAnyBuilderFromCollection(*this, "CAM.NCGroupCollection", BuilderOperation);
 }
 
 LayerComponents MachineHeadGroup::HeadComponents(int code) const

@@ -28,7 +28,6 @@ constexpr int AskCutcomMode = 5;
 constexpr int SetCutcomMode = 6;
 constexpr int MakeHoldingSystemBuilder = 8;
 constexpr int SetPocketChannel = 11;
-constexpr const char* PocketHoldingSystemClass = "Velkor::CamUI::HoldingSystem";
 
 // Both register choices share the one translation, made at the first pocket dialog.
 const char* const* PocketRegisterChoices()
@@ -43,13 +42,13 @@ const char* PocketNoChannel()
     return none;
 }
 
-HoldingSystem* PocketRowSystem(Velkor::UICOMP* row) { return ObjectAs<HoldingSystem>(row, PocketHoldingSystemClass); }
+HoldingSystem* PocketRowSystem(Velkor::UICOMP* row) { return ObjectAs<HoldingSystem>(row, Velkor::CamUI::HoldingSystemClassId); }
 
 Velkor::CamBuilder::HoldingSystemBuilder* PocketRowBuilder(Velkor::UICOMP* row)
 {
     HoldingSystem* system = PocketRowSystem(row);
     return system ? ObjectAs<Velkor::CamBuilder::HoldingSystemBuilder>(system->GetBuilder(),
-                                                                       "Velkor::CamBuilder::HoldingSystemBuilder")
+                                                                       Velkor::CamBuilder::HoldingSystemBuilderClassId)
                   : nullptr;
 }
 
@@ -70,7 +69,7 @@ int PocketDeleteRowCallback(void*, Velkor::UICOMP* row, int)
 Velkor::CamBuilder::MachinePocketGroupBuilder* MachinePocketGroup::PocketBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::MachinePocketGroupBuilder>(GetBuilder(),
-                                                                   "Velkor::CamBuilder::MachinePocketGroupBuilder");
+                                                                   Velkor::CamBuilder::MachinePocketGroupBuilderClassId);
 }
 
 void MachinePocketGroup::implement_init(Velkor::OM::MethodicObject*)
@@ -126,7 +125,7 @@ int MachinePocketGroup::MakeSystemBuilder(int index, const char* name, Velkor::O
 HoldingSystem* MachinePocketGroup::RowOnSystemBuilder(Velkor::OM::tag_t made)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::HoldingSystemBuilder>(OM_ask_object_of_tag(made),
-                                                                       "Velkor::CamBuilder::HoldingSystemBuilder");
+                                                                       Velkor::CamBuilder::HoldingSystemBuilderClassId);
     if (!builder)
         return nullptr;
     auto* row = static_cast<HoldingSystem*>(Velkor::OM::ObjectFactory::CreateObject(HoldingSystemClassId, 1, nullptr));
@@ -236,7 +235,7 @@ HoldingSystem* MachinePocketGroup::CreateHoldingSystemRow(std::vector<std::strin
 
 bool MachinePocketGroup::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::MachinePocketGroupBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::MachinePocketGroupBuilderClassId);
 }
 
 LayerComponents MachinePocketGroup::PocketComponents(int code) const
@@ -318,7 +317,7 @@ Velkor::OM::UpdateResult MachinePocketGroup::update()
 
 void MachinePocketGroup::implement_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (!gained || !m_holdingSystemsList || !IsA(child, PocketHoldingSystemClass))
+    if (!gained || !m_holdingSystemsList || !IsA(child, Velkor::CamUI::HoldingSystemClassId))
         return;
     auto* row = static_cast<Velkor::UICOMP*>(child);
     const int index = m_holdingSystemsList->ask_row_index(row);

@@ -27,7 +27,6 @@ namespace {
 constexpr int SetCarrierName = 2;
 constexpr int SetWorkPlaneType = 7;
 constexpr int SetTurretChannel = 9;
-constexpr const char* TurretBuilderClass = "Velkor::CamBuilder::MachineTurretGroupBuilder";
 
 const char* TurretNoChannel()
 {
@@ -39,7 +38,7 @@ const char* TurretNoChannel()
 
 Velkor::CamBuilder::MachineTurretGroupBuilder* MachineTurretGroup::TurretBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::MachineTurretGroupBuilder>(GetBuilder(), TurretBuilderClass);
+    return ObjectAs<Velkor::CamBuilder::MachineTurretGroupBuilder>(GetBuilder(), Velkor::CamBuilder::MachineTurretGroupBuilderClassId);
 }
 
 void MachineTurretGroup::implement_init(Velkor::OM::MethodicObject*)
@@ -102,8 +101,8 @@ bool MachineTurretGroup::CreateBuilder()
 {
     if (Velkor::Cam::InspectionApplication::IsInspectionApplication())
         return CreateBuilderFromCollection(*this, "CAM.InspectionGroupCollection", InspectionBuilderOperation,
-                                           TurretBuilderClass);
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, TurretBuilderClass);
+                                           Velkor::CamBuilder::MachineTurretGroupBuilderClassId);
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::MachineTurretGroupBuilderClassId);
 }
 
 LayerComponents MachineTurretGroup::TurretComponents(int code) const
@@ -170,7 +169,9 @@ void MachineTurretGroup::SaveWorkplane(Velkor::OM::tag_t plane)
     const Velkor::OM::tag_t matrix = ES_ask_matrix_tag_of_entity(plane);
     double origin[3] = {0, 0, 0};
     ES_ask_csys_origin(plane, origin);
-    DSS_REGEN_regen_object(ES_create_csys_in_wkpt(origin, matrix));
+    Velkor::OM::tag_t saved = 0;
+    if (ES_create_csys_in_wkpt(matrix, 0, origin, false, &saved) == 0)
+        DSS_REGEN_regen_object(saved);
 }
 
 } // namespace Velkor::CamUI

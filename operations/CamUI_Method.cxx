@@ -56,7 +56,7 @@ constexpr MethodDisplayEntry MethodDisplayItems[] = {
 
 Velkor::CamBuilder::MethodBuilder* Method::GetMethodBuilder() const
 {
-    return RequiredBuilder<Velkor::CamBuilder::MethodBuilder>(this, GetBuilder(), "Velkor::CamBuilder::MethodBuilder");
+    return RequiredBuilder<Velkor::CamBuilder::MethodBuilder>(this, GetBuilder(), Velkor::CamBuilder::MethodBuilderClassId);
 }
 
 // ---- init ------------------------------------------------------------------------------
@@ -97,7 +97,7 @@ void Method::CutMethodLabel(char (&label)[133]) const
     if (builder && builder->GetParameterState(CutMethodParameter) != ParameterDoesNotApply) {
         const Velkor::OM::tag_t tag = builder->GetCutMethod();
         Velkor::OM::Object* method = tag ? OM_ask_object_of_tag(tag) : nullptr;
-        if (IsA(method, "Velkor::PARAM"))
+        if (IsA(method, Velkor::PARAMClassId))
             name = static_cast<Velkor::PARAM*>(method)->AskName();
     }
     std::snprintf(label, sizeof(label), "%s: %s", nat110("##01Cut Method"), name);
@@ -170,13 +170,13 @@ int Method::DisplayOptionsDialog()
 {
     ScopedPool pool(8, "Display Options dialog pool");
     constexpr std::size_t count = std::size(MethodDisplayItems);
-    auto* items = static_cast<CAM_item_id_s*>(CMEM_pool_alloc(pool.get(), count * sizeof(CAM_item_id_s)));
+    auto* items = static_cast<CAM_item_id_s*>(CMEM_private_alloc_in_pool(pool.get(), count * sizeof(CAM_item_id_s)));
     for (std::size_t i = 0; i < count; ++i) {
         items[i].code = MethodDisplayItems[i].code;
         const char* title = MethodDisplayItems[i].title;
         CopyFittedText(items[i].title, title ? nat110(title) : "");
     }
-    auto* list = static_cast<CAM_items_list_s*>(CMEM_pool_alloc(pool.get(), sizeof(CAM_items_list_s)));
+    auto* list = static_cast<CAM_items_list_s*>(CMEM_private_alloc_in_pool(pool.get(), sizeof(CAM_items_list_s)));
     list->items = items;
     list->count = static_cast<std::int32_t>(count);
     return RunSubDialog(list, "Display Options", "Specify display parameters", nullptr);

@@ -59,18 +59,18 @@ protected:
     // Opens "Path Display Colors" on the method builder's colours builder,
     // through the create command or the edit command.
     void OpenPathDisplayColors(bool create);
-    // The dialog's builder as the method builder of `className`, else null.
+    // The dialog's builder as the method builder of `classId`, else null.
     template <class T>
-    T* KindBuilder(const char* className) const
+    T* KindBuilder(int classId) const
     {
-        return ObjectAs<T>(GetBuilder(), className);
+        return ObjectAs<T>(GetBuilder(), classId);
     }
     // Opens the feeds dialog `dialogClass` on the feeds builder of the
-    // method builder of `builderClass` (none: nothing opens).
+    // method builder of `builderClassId` (none: nothing opens).
     template <class T>
-    void OpenFeeds(const char* builderClass, const char* dialogClass)
+    void OpenFeeds(int builderClassId, const char* dialogClass)
     {
-        T* builder = KindBuilder<T>(builderClass);
+        T* builder = KindBuilder<T>(builderClassId);
         OpenFeedsOn(dialogClass, builder ? builder->GetFeedsBuilder() : nullptr);
     }
 

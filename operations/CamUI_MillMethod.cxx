@@ -11,7 +11,7 @@ namespace Velkor::CamUI {
 
 void MillMethod::implement_init(Velkor::OM::MethodicObject*)
 {
-    auto* builder = KindBuilder<Velkor::CamBuilder::MillMethodBuilder>("Velkor::CamBuilder::MillMethodBuilder");
+    auto* builder = KindBuilder<Velkor::CamBuilder::MillMethodBuilder>(Velkor::CamBuilder::MillMethodBuilderClassId);
     if (!builder || !m_paramObject)
         return;
     Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
@@ -24,7 +24,7 @@ void MillMethod::implement_init(Velkor::OM::MethodicObject*)
 
 bool MillMethod::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::MillMethodBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::MillMethodBuilderClassId);
 }
 
 int MillMethod::GetComponentCount(int code)
@@ -42,7 +42,7 @@ Velkor::OM::UpdateResult MillMethod::update()
 {
     Velkor::UICOMP_button* feeds = GetParamFeed();
     if (feeds && feeds->ask_event())
-        OpenFeeds<Velkor::CamBuilder::MillMethodBuilder>("Velkor::CamBuilder::MillMethodBuilder", "Velkor::CamUI::Feeds");
+        OpenFeeds<Velkor::CamBuilder::MillMethodBuilder>(Velkor::CamBuilder::MillMethodBuilderClassId, "Velkor::CamUI::Feeds");
     return Method::update();
 }
 

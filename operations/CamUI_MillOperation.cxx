@@ -66,7 +66,7 @@ const char* ChoicePicture(int choice, std::initializer_list<const char*> picture
 
 Velkor::CamBuilder::MillOperationBuilder* MillOperation::GetMillOperationBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(GetBuilder(), "Velkor::CamBuilder::MillOperationBuilder");
+    return ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(GetBuilder(), Velkor::CamBuilder::MillOperationBuilderClassId);
 }
 
 Velkor::CamBuilder::MillCutParameters* MillOperation::GetMillCutParameters() const
@@ -75,10 +75,10 @@ Velkor::CamBuilder::MillCutParameters* MillOperation::GetMillCutParameters() con
     if (!builder)
         return nullptr;
     if (auto* cut = ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
-                                                                  "Velkor::CamBuilder::MillCutParameters"))
+                                                                  Velkor::CamBuilder::MillCutParametersClassId))
         return cut;
     auto* planar = ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(builder,
-                                                                        "Velkor::CamBuilder::PlanarOperationBuilder");
+                                                                        Velkor::CamBuilder::PlanarOperationBuilderClassId);
     return planar ? planar->GetMillCutParameters() : nullptr;
 }
 
@@ -307,7 +307,7 @@ int MillOperation::MachineControlDialog() { return -3; }
 
 const char* MillOperation::AskImageForActiveChild(Velkor::OM::Object* child)
 {
-    if (!IsA(child, "Velkor::UICOMP"))
+    if (!IsA(child, Velkor::UICOMPClassId))
         return Operation::AskImageForActiveChild(child);
     if (m_bndWallClean && child == m_bndWallClean)
         return ChoicePicture(m_bndWallClean->AskWallCleanup(),
@@ -409,7 +409,7 @@ Velkor::OM::UpdateResult MillOperation::update()
     Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
     bool handled = false;
     if (MillFired(m_bndPocketDir)) {
-        if (IsA(m_paramObject, "Velkor::PMOP"))
+        if (IsA(m_paramObject, Velkor::PMOPClassId))
             UpdateItemSensitivity(PocketDirectionItem, false);
         UpdateImage(m_bndPocketDir);
         handled = true;

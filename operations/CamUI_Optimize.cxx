@@ -10,8 +10,10 @@
 #include "framework/CamUI_ScopedPool.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
+#include "machina/Operation.hxx"
 #include "machina/OptimizeViews.hxx"
 #include "machina/Param.hxx"
+#include "machina/ParamValues.hxx"
 #include "machina/Setup.hxx"
 #include "navis/GroupEdit.hxx"
 #include "register/Undo.hxx"
@@ -21,7 +23,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* OptimizeBuilderClass = "Velkor::CamBuilder::OptimizeBuilder";
 constexpr const char* OptimizeListPool = "List for oprerations";
 constexpr int OptimizeListPoolSize = 32;
 constexpr int OptimizeOkAnswer = -2;
@@ -38,7 +39,7 @@ void DropOptimizationMark(UNDO_mark_t mark)
 Velkor::PARAM* OptimizeCountingParent(Velkor::PARAM* object, int viewKind)
 {
     Velkor::PARAM* parent = CAM_OBJ_ask_parent_in_view(object, viewKind);
-    if (IsA(parent, "Velkor::NCOPTIM"))
+    if (IsA(parent, Velkor::NCOPTIMClassId))
         parent = CAM_OBJ_ask_parent_in_view(parent, viewKind);
     return parent;
 }
@@ -47,13 +48,13 @@ Velkor::PARAM* OptimizeCountingParent(Velkor::PARAM* object, int viewKind)
 
 Velkor::CamBuilder::OptimizeBuilder* Optimize::GetOptimizeBuilder() const
 {
-    return IsA(m_compBuilder, OptimizeBuilderClass) ? static_cast<Velkor::CamBuilder::OptimizeBuilder*>(m_compBuilder)
+    return IsA(m_compBuilder, Velkor::CamBuilder::OptimizeBuilderClassId) ? static_cast<Velkor::CamBuilder::OptimizeBuilder*>(m_compBuilder)
                                                     : nullptr;
 }
 
 void Optimize::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, OptimizeBuilderClass))
+    if (!IsA(data, Velkor::CamBuilder::OptimizeBuilderClassId))
         return;
     auto* builder = static_cast<Velkor::CamBuilder::OptimizeBuilder*>(data);
     set_m_compBuilder(builder);
@@ -87,7 +88,7 @@ bool Optimize::ConfirmGroupMembers(const std::vector<Velkor::PARAM*>& selected)
         return true;
     std::vector<std::string> names;
     for (Velkor::PARAM* object : selected)
-        if (object && !IsExactly(object, "Velkor::HMOP") && !IsExactly(object, "Velkor::PMOP_fb"))
+        if (object && !IsExactly(object, Velkor::HMOPClassId) && !IsExactly(object, Velkor::PMOP_fbClassId))
             names.emplace_back(object->AskName());
     if (names.empty())
         return true;
@@ -126,7 +127,8 @@ int Optimize::on_okay()
     // Without an optimisation builder there is nothing to optimise: OK only closes.
     if (!builder)
         return 0;
-    const UNDO_mark_t mark = UNDO_VQ_set_mark(1, MarkName);
+    int markError = 0;
+    const UNDO_mark_t mark = UNDO_VQ_set_mark(1, MarkName, &markError);
     const int count = builder->GetSelectedObjectCount();
     bool proceed = false;
     try {
@@ -146,6 +148,9 @@ int Optimize::on_okay()
         DropOptimizationMark(mark);
         return 1;
     }
+    // Without its undo mark the optimisation does not run.
+    if (markError != 0)
+        return 0;
     // A declined warning leaves the dialog open for another choice; the
     // mark would only stand in the undo list for nothing.
     if (!proceed) {
@@ -155,7 +160,7 @@ int Optimize::on_okay()
     const Velkor::OM::tag_t setup = OM_ask_object_tag(SETUP_ask_current_setup());
     ScopedPool pool(OptimizeListPoolSize, OptimizeListPool);
     auto* tags = static_cast<Velkor::OM::tag_t*>(
-        CMEM_pool_alloc(pool.get(), sizeof(Velkor::OM::tag_t) * static_cast<std::size_t>(count > 0 ? count : 1)));
+        CMEM_private_alloc_in_pool(pool.get(), sizeof(Velkor::OM::tag_t) * static_cast<std::size_t>(count > 0 ? count : 1)));
     for (int at = 0; at < count; ++at)
         tags[at] = OM_ask_object_tag(builder->GetSelectedObject(at));
     const int answer =

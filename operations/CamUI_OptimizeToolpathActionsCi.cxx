@@ -27,7 +27,7 @@ void OptimizeToolpathActionsCi::UpdateSensitivity()
         ipw->set_visibility(false);
     ToolpathActionsCi::SetAttachments(false);
     Velkor::UICOMP* parent = ask_parent_component();
-    if (!IsA(parent, "Velkor::CamUI::Cstd"))
+    if (!IsA(parent, Velkor::CamUI::CstdClassId))
         return;
     UI_PARAM_s* ui = static_cast<Cstd*>(parent)->GetUiObject();
     if (!ui)

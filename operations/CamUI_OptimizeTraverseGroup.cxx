@@ -21,7 +21,6 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* OptimizeTraverseGroupBuilderClass = "Velkor::CamBuilder::OptimizeTraverseGroupBuilder";
 
 // Restores the abort lock level however the host call ends.
 class OptimizeLockLevel {
@@ -40,12 +39,12 @@ private:
 Velkor::CamBuilder::OptimizeTraverseGroupBuilder* OptimizeTraverseGroup::GetOptimizeTraverseGroupBuilder() const
 {
     return RequiredBuilder<Velkor::CamBuilder::OptimizeTraverseGroupBuilder>(this, GetBuilder(),
-                                                                             OptimizeTraverseGroupBuilderClass);
+                                                                             Velkor::CamBuilder::OptimizeTraverseGroupBuilderClassId);
 }
 
 bool OptimizeTraverseGroup::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, CollectionOperation, OptimizeTraverseGroupBuilderClass);
+    return CreateBuilderFromGroupCollection(*this, CollectionOperation, Velkor::CamBuilder::OptimizeTraverseGroupBuilderClassId);
 }
 
 void OptimizeTraverseGroup::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }

@@ -10,6 +10,8 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Help.hxx"
+#include "machina/FeedsTable.hxx"
+#include "machina/Operation.hxx"
 #include "machina/Param.hxx"
 #include "operations/CamUI_DisplayPanels.hxx"
 
@@ -98,13 +100,13 @@ void PathDisplayColors::UpdateVisibility()
     auto* colors = dynamic_cast<Velkor::CamBuilder::PathDisplayColorsBuilder*>(m_compBuilder);
     Velkor::PARAM* owner = colors ? colors->GetParamObject() : nullptr;
     std::vector<Velkor::UICOMP*> hidden;
-    if (IsA(owner, "Velkor::MILL_mthd"))
+    if (IsA(owner, Velkor::MILL_mthdClassId))
         hidden = {m_colorSideCut};
-    else if (IsA(owner, "Velkor::DRILL_mthd"))
+    else if (IsA(owner, Velkor::DRILL_mthdClassId))
         hidden = {m_colorFirstCut, m_colorStepover, m_colorTraversal, m_colorDeparture, m_colorSideCut};
-    else if (IsA(owner, "Velkor::WEDM_mthd"))
+    else if (IsA(owner, Velkor::WEDM_mthdClassId))
         hidden = {m_colorFirstCut, m_colorStepover, m_colorTraversal, m_colorReturn, m_colorSideCut};
-    else if (IsA(owner, "Velkor::OPR"))
+    else if (IsA(owner, Velkor::OPRClassId))
         hidden = {m_colorReturn, m_colorSideCut};
     for (Velkor::UICOMP* picker :
          {static_cast<Velkor::UICOMP*>(m_colorRapid), static_cast<Velkor::UICOMP*>(m_colorApproach),

@@ -14,6 +14,7 @@
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "machina/Operation.hxx"
+#include "machina/ParamValues.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/OperationUi.hxx"
 #include "navis/Wizard.hxx"
@@ -27,7 +28,7 @@ constexpr int Accepted = -2;
 
 Velkor::CamBuilder::OperationBuilder* AsOperationBuilder(Velkor::OM::Object* object)
 {
-    return PointerIsOfClass(object, "Velkor::CamBuilder::OperationBuilder")
+    return IsA(object, Velkor::CamBuilder::OperationBuilderClassId)
                ? static_cast<Velkor::CamBuilder::OperationBuilder*>(object)
                : nullptr;
 }
@@ -139,7 +140,7 @@ int PathOptions::RunAnalysisTools()
     Velkor::CamBuilder::AnalyzeToolBuilder* analysis = builder->GetAnalyzeToolBuilder();
     Velkor::PARAM* operation = builder->GetParamObject();
     int state = 0;
-    if (PointerIsOfClass(operation, "Velkor::PMOP") && !PointerIsOfClass(operation, "Velkor::PMOP_fb")) {
+    if (IsA(operation, Velkor::PMOPClassId) && !IsA(operation, Velkor::PMOP_fbClassId)) {
         if (analysis) {
             state = analysis->CheckState();
         } else {

@@ -33,7 +33,7 @@ void Relabel(Velkor::UICOMP* widget, const char* label)
 void Pause::implement_init(Velkor::OM::MethodicObject* data)
 {
     if (data)
-        set_m_dataObject(PointerIsOfClass(data, "Velkor::Cam::PauseDataObject")
+        set_m_dataObject(IsA(data, Velkor::Cam::PauseDataObjectClassId)
                              ? static_cast<Velkor::Cam::PauseDataObject*>(data)
                              : nullptr);
     CreateWidgets();
@@ -175,8 +175,8 @@ Velkor::OM::UpdateResult Pause::update()
         result = Velkor::OM::UpdateHandled;
     }
 
-    const bool isOperation = PointerIsOfClass(object, "Velkor::OPR");
-    const bool isGroup = PointerIsOfClass(object, "Velkor::NCOPTIM");
+    const bool isOperation = IsA(object, Velkor::OPRClassId);
+    const bool isGroup = IsA(object, Velkor::NCOPTIMClassId);
     if (m_replay && m_replay->ask_event()) {
         if (isOperation)
             OPR_replay(object);
@@ -197,13 +197,13 @@ Velkor::OM::UpdateResult Pause::update()
         result = Velkor::OM::UpdateHandled;
     }
     if (m_displayButton && m_displayButton->ask_event()) {
-        if (!PointerIsOfClass(object, "Velkor::PMOP"))
+        if (!IsA(object, Velkor::PMOPClassId))
             return result;
         PM_display_uncut_regions(PMOP_ask_processor(object));
         result = Velkor::OM::UpdateHandled;
     }
     if (m_save && m_save->ask_event()) {
-        if (!PointerIsOfClass(object, "Velkor::PMOP"))
+        if (!IsA(object, Velkor::PMOPClassId))
             return result;
         PM_processor_s* processor = PMOP_ask_processor(object);
         if (PM_ask_saved_uncut_boundaries(processor) && OPR_ask_confirm_uncut_replace(object)) {

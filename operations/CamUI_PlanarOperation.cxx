@@ -56,6 +56,7 @@
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
+#include "machina/Geometry.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ParamValues.hxx"
 #include "machina/PlanarQueries.hxx"
@@ -138,7 +139,7 @@ Velkor::UICOMP_toggle* MakeBoundToggle(const char* label, Velkor::JAX_BASE_BUILD
 Velkor::CamBuilder::PlanarOperationBuilder* PlanarOperation::GetPlanarOperationBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(GetBuilder(),
-                                                               "Velkor::CamBuilder::PlanarOperationBuilder");
+                                                               Velkor::CamBuilder::PlanarOperationBuilderClassId);
 }
 
 int PlanarOperation::CutPatternCode() const
@@ -209,7 +210,7 @@ void PlanarOperation::CreateButtons()
     set_m_detailMachParam(0, Velkor::UICOMP_buttonFactory::ActionIcon("Feeds and Speeds", "feedsspeeds"));
     set_m_detailMachParam(1, Velkor::UICOMP_buttonFactory::ActionIcon("Machine Control", "machine_control"));
     int machineButtons = 2;
-    if (IsA(m_paramObject, "Velkor::PMOP_pl")) {
+    if (IsA(m_paramObject, Velkor::PMOP_plClassId)) {
         set_m_detailMachParam(2, Velkor::UICOMP_buttonFactory::ActionIcon("Engage/Retract", "corner_control"));
         machineButtons = 3;
     }
@@ -349,8 +350,8 @@ void PlanarOperation::CreateReports()
     if (IsItemPresent(CutLevelTypeItem))
         CreateCutLevelType();
     set_m_controlGeomPoint(Velkor::UICOMP_buttonFactory::ActionIcon("Points", "edit"));
-    if (IsA(m_paramObject, "Velkor::PMOP") && !IsA(m_paramObject, "Velkor::PMOP_fb") &&
-        !IsA(m_paramObject, "Velkor::PMOP_pl"))
+    if (IsA(m_paramObject, Velkor::PMOPClassId) && !IsA(m_paramObject, Velkor::PMOP_fbClassId) &&
+        !IsA(m_paramObject, Velkor::PMOP_plClassId))
         m_controlGeomPoint->set_visibility(false);
     set_m_controlGeomLevel(Velkor::UICOMP_buttonFactory::ActionIcon("Cut Levels", "levels_auto"));
     if (PMOP_is_plunge_milling(m_paramObject))
@@ -481,7 +482,7 @@ void PlanarOperation::CreateOtherPanels()
     set_m_cutareaExtensionDist(
         InheritableToolDepFactory::Create(PlanarLabel("Extend at Edges"), cut->GetCutAreaExtensionDistance()));
     auto* nonCutting = ObjectAs<Velkor::CamBuilder::NcmPlanarBuilder>(builder->GetNonCuttingBuilder(),
-                                                                      "Velkor::CamBuilder::NcmPlanarBuilder");
+                                                                      Velkor::CamBuilder::NcmPlanarBuilderClassId);
     if (nonCutting)
         set_m_cutcomParams(NcmPlanarCutcomFactory::Create(nonCutting));
 }
@@ -792,7 +793,7 @@ void PlanarOperation::AppendCuttingItemIds(ItemListWriter& list, int cutMethod, 
                                            Cutting_item_status_s status)
 {
     CAM_item_id_s records[MaxCuttingItemIds] = {};
-    Velkor::PMOP* pmop = IsA(m_paramObject, "Velkor::PMOP") ? static_cast<Velkor::PMOP*>(m_paramObject) : nullptr;
+    Velkor::PMOP* pmop = IsA(m_paramObject, Velkor::PMOPClassId) ? static_cast<Velkor::PMOP*>(m_paramObject) : nullptr;
     const int written = GetCuttingItemIds(pmop, cutMethod, pageKind, records, 0, status);
     list.AddAll(records, written);
 }
@@ -830,7 +831,7 @@ void PlanarOperation::OpenNonCuttingMoves()
 {
     Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
     auto* nonCutting = builder ? ObjectAs<Velkor::CamBuilder::NcmPlanarBuilder>(
-                                     builder->GetNonCuttingBuilder(), "Velkor::CamBuilder::NcmPlanarBuilder")
+                                     builder->GetNonCuttingBuilder(), Velkor::CamBuilder::NcmPlanarBuilderClassId)
                                : nullptr;
     if (!nonCutting)
         return;
@@ -854,7 +855,7 @@ void PlanarOperation::OpenNonCuttingMoves()
 
 const char* PlanarOperation::AskImageForActiveChild(Velkor::OM::Object* child)
 {
-    if (!IsA(child, "Velkor::UICOMP"))
+    if (!IsA(child, Velkor::UICOMPClassId))
         return MillOperation::AskImageForActiveChild(child);
     auto is = [child](const Velkor::UICOMP* widget) { return widget && child == widget; };
     if (is(m_bndCutDir))

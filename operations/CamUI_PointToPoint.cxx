@@ -192,7 +192,7 @@ bool PointToPoint::CreateBuilder() { return CreateBuilderFromCollection(PointToP
 
 Velkor::CamBuilder::PointToPointBuilder* PointToPoint::GetPointToPointBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::PointToPointBuilder>(GetBuilder(), "Velkor::CamBuilder::PointToPointBuilder");
+    return ObjectAs<Velkor::CamBuilder::PointToPointBuilder>(GetBuilder(), Velkor::CamBuilder::PointToPointBuilderClassId);
 }
 
 int PointToPoint::FeedrateDialog() { return MillOperation::FeedrateDialog(); }
@@ -548,7 +548,7 @@ Velkor::OM::UpdateResult PointToPoint::update()
     if (PtpFired(m_ptpopAvoidance)) {
         um1020(m_paramObject);
         auto* cut = ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
-                                                                    "Velkor::CamBuilder::MillCutParameters");
+                                                                    Velkor::CamBuilder::MillCutParametersClassId);
         PtpTakeAvoidanceLowerLimit(m_paramObject, cut);
     }
     if (PtpFired(m_ptpopEngret)) {

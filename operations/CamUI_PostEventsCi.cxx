@@ -39,10 +39,9 @@ constexpr int AskEndEventSetOperation = 29;
 const char* const Captions[] = {"Start of Path Events", "End of Path Events", "In Path Events"};
 
 template <class T>
-T* As(OM::Object* object, const char* className)
+T* As(OM::Object* object, int classId)
 {
-    return object && OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className)) ? static_cast<T*>(object)
-                                                                                       : nullptr;
+    return object && OM::IsSubClass(object->GetClassId(), classId) ? static_cast<T*>(object) : nullptr;
 }
 
 } // namespace
@@ -121,7 +120,7 @@ JAX_BUILDER* PostEventsCi::ParentBuilder() const
 
 bool PostEventsCi::CommitParentBuilder() const
 {
-    auto* builder = As<CamBuilder::CamBuilder>(ParentBuilder(), "Velkor::CamBuilder::CamBuilder");
+    auto* builder = As<CamBuilder::CamBuilder>(ParentBuilder(), Velkor::CamBuilder::CamBuilderClassId);
     int committed = 0;
     return AcceptedOrReported(CommitWithoutValidation(builder, &committed));
 }
@@ -163,14 +162,14 @@ void PostEventsCi::CopyEvents(OM::tag_t& events, int& status)
     if (!CommitParentBuilder())
         return;
     PARAM* param = m_compBuilder->GetParamObject();
-    if (auto* operation = As<OPR>(param, "Velkor::OPR")) {
+    if (auto* operation = As<OPR>(param, Velkor::OPRClassId)) {
         const OM::tag_t before = events;
         if (!AcceptedOrReported(UI_retrieve_udes(operation, OPR_ask_type(operation),
                                                  m_postEventType == StartOfPath ? 1 : 2, &events, &status)) ||
             events == before)
             return;
         CamBuilder::UdeSet* set = m_compBuilder->GetUdeSet();
-        auto* parent = As<OperationBuilder>(ParentBuilder(), "Velkor::CamBuilder::OperationBuilder");
+        auto* parent = As<OperationBuilder>(ParentBuilder(), Velkor::CamBuilder::OperationBuilderClassId);
         if (!set && parent)
             set = m_postEventType == StartOfPath ? parent->GetStartEventSet() : parent->GetEndEventSet();
         if (set)
@@ -196,17 +195,17 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
     // Asks: a refusal hands out no set, which the edit below takes as none.
     static_cast<void>(
         Journalled("CAM.PostEventsCiBuilder")->Call(AskEventSetOperation, {OM_ask_object_tag(m_compBuilder), &setTag}));
-    auto* set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), "Velkor::CamBuilder::UdeSet");
+    auto* set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), Velkor::CamBuilder::UdeSetClassId);
     PARAM* param = m_compBuilder->GetParamObject();
-    auto* parent = As<OperationBuilder>(ParentBuilder(), "Velkor::CamBuilder::OperationBuilder");
-    if (!As<OPR>(param, "Velkor::OPR")) {
+    auto* parent = As<OperationBuilder>(ParentBuilder(), Velkor::CamBuilder::OperationBuilderClassId);
+    if (!As<OPR>(param, Velkor::OPRClassId)) {
         if (set && param && OM::IsSubClass(param->GetClassId(), TURN_avoidanceClassId))
             CamBuilder::UdeSet::ReinitAvailableSet(set, 3, 5);
     } else if (!set && parent) {
         static_cast<void>(Journalled("CAM.OperationBuilder")
                               ->Call(m_postEventType == StartOfPath ? AskStartEventSetOperation : AskEndEventSetOperation,
                                      {OM_ask_object_tag(parent), &setTag}));
-        set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), "Velkor::CamBuilder::UdeSet");
+        set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), Velkor::CamBuilder::UdeSetClassId);
     }
 
     int count = 0;
@@ -244,7 +243,7 @@ void PostEventsCi::EditInPathEvents()
 {
     if (!CommitParentBuilder())
         return;
-    auto* wedm = As<CamBuilder::WedmOperationBuilder>(ParentBuilder(), "Velkor::CamBuilder::WedmOperationBuilder");
+    auto* wedm = As<CamBuilder::WedmOperationBuilder>(ParentBuilder(), Velkor::CamBuilder::WedmOperationBuilderClassId);
     if (!wedm)
         return;
     wedm->PrepareInPathEvents();

@@ -135,7 +135,7 @@ void Preferences::implement_init(Velkor::OM::MethodicObject*)
     if (made != 0)
         OM_check_tag_class(made, PreferencesBuilderClass, "Preferences::init");
     Velkor::OM::Object* object = made ? OM_ask_object_of_tag(made) : nullptr;
-    auto* builder = ObjectAs<Velkor::CamBuilder::Preferences>(object, PreferencesBuilderClass);
+    auto* builder = ObjectAs<Velkor::CamBuilder::Preferences>(object, Velkor::CamBuilder::PreferencesClassId);
     SetBuilder(builder);
     create_tree(builder, builder != nullptr);
 }
@@ -149,7 +149,7 @@ void Preferences::implement_destroy()
 
 Velkor::CamBuilder::Preferences* Preferences::PreferencesBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::Preferences>(GetBuilder(), PreferencesBuilderClass);
+    return ObjectAs<Velkor::CamBuilder::Preferences>(GetBuilder(), Velkor::CamBuilder::PreferencesClassId);
 }
 
 Velkor::UICOMP_enum* Preferences::GetSelectionChoice(int kind) const

@@ -1,5 +1,6 @@
 #include "operations/CamUI_ProgramOrderGroup.hxx"
 
+#include "artisan/ProgramHeadBuilders.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_MarkInitialized.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
@@ -8,7 +9,6 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* ProgramOrderGroupBuilderClass = "Velkor::CamBuilder::ProgramOrderGroupBuilder";
 }
 
 void ProgramOrderGroup::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }
@@ -16,9 +16,8 @@ void ProgramOrderGroup::implement_init(Velkor::OM::MethodicObject*) { MarkInitia
 bool ProgramOrderGroup::CreateBuilder()
 {
     if (Velkor::Cam::InspectionApplication::IsInspectionApplication())
-        return CreateBuilderFromCollection(*this, "CAM.InspectionGroupCollection", InspectionBuilderOperation,
-                                           ProgramOrderGroupBuilderClass);
-    return CreateBuilderFromCollection(*this, "CAM.NCGroupCollection", BuilderOperation, ProgramOrderGroupBuilderClass);
+        return CreateAnyBuilderFromCollection(*this, "CAM.InspectionGroupCollection", InspectionBuilderOperation);
+    return CreateAnyBuilderFromCollection(*this, "CAM.NCGroupCollection", BuilderOperation);
 }
 
 // -4711 is claimed with no component: counting one there would hand the

@@ -88,13 +88,13 @@ constexpr int FlowCutCode = 10;
 
 // The tool-axis builder of the operation that "CAM.SurfaceContourBuilder" hands out, or null.
 template <class Builder>
-Builder* HandedOutToolAxis(Velkor::CamBuilder::SurfaceContourBuilder* builder, int operation, const char* className)
+Builder* HandedOutToolAxis(Velkor::CamBuilder::SurfaceContourBuilder* builder, int operation)
 {
     Velkor::OM::tag_t axis = 0;
     // A refusal hands out no tag, and the caller gets null.
     static_cast<void>(Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)
                           ->Call(operation, {OM_ask_object_tag(builder), &axis}));
-    return ObjectAs<Builder>(axis ? OM_ask_object_of_tag(axis) : nullptr, className);
+    return static_cast<Builder*>(axis ? OM_ask_object_of_tag(axis) : nullptr);
 }
 
 constexpr int ProfileCurveItems[] = {
@@ -113,7 +113,7 @@ bool TakesAreaCutAngle(int pattern) { return CutPatternIn(pattern, 1, 3) || patt
 Velkor::CamBuilder::SurfaceContourBuilder* SurfaceContour::GetSurfaceContourBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return ObjectAs<Velkor::CamBuilder::SurfaceContourBuilder>(builder, "Velkor::CamBuilder::SurfaceContourBuilder");
+    return ObjectAs<Velkor::CamBuilder::SurfaceContourBuilder>(builder, Velkor::CamBuilder::SurfaceContourBuilderClassId);
 }
 
 bool SurfaceContour::CreateBuilder() { return CreateBuilderFromCollection(SurfaceContourBuilderOperation); }
@@ -138,7 +138,7 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     CreateBoundaryCornerControl(builder);
     if (IsItemPresent(CornerFindingItem))
         set_m_flowCornerOptions(CornerFindingOptionsFactory::Create(
-            ObjectAs<Velkor::CamBuilder::MillCutParameters>(cut, "Velkor::CamBuilder::MillCutParameters")));
+            ObjectAs<Velkor::CamBuilder::MillCutParameters>(cut, Velkor::CamBuilder::MillCutParametersClassId)));
     if (IsItemPresent(MultiplePassesItem))
         set_m_multiplePasses(MultiplePassesFactory::Create(builder->GetDmCmBuilder()->GetMultiplePassesBuilder()));
     if (IsItemPresent(ToolAxisItem))
@@ -152,7 +152,7 @@ void SurfaceContour::CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuild
 {
     if (IsOneOf(OPR_ask_type(m_paramObject), FixedAxisOperationTypes) || builder->GetFlowCutCode() == FlowCutCode) {
         set_m_toolAxisFixed(ToolAxisFixedFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisFixedBuilder>(
-            builder, Velkor::CamBuilder::AskToolAxisFixedOperation, "Velkor::CamBuilder::ToolAxisFixedBuilder")));
+            builder, Velkor::CamBuilder::AskToolAxisFixedOperation)));
         return;
     }
     if (Velkor::SCOPR* operation = SurfaceContourOperation(m_paramObject);
@@ -161,7 +161,7 @@ void SurfaceContour::CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuild
         return;
     }
     set_m_toolAxisVariable(ToolAxisVariableFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisVariable>(
-        builder, Velkor::CamBuilder::AskToolAxisVariableOperation, "Velkor::CamBuilder::ToolAxisVariable")));
+        builder, Velkor::CamBuilder::AskToolAxisVariableOperation)));
 }
 
 void SurfaceContour::CreateSurfaceAreaPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder)

@@ -194,7 +194,7 @@ void SurfaceContour::CreateFlowPanels(Velkor::CamBuilder::SurfaceContourBuilder*
 void SurfaceContour::CreateBoundaryCornerControl(Velkor::CamBuilder::SurfaceContourBuilder* builder)
 {
     auto* cut = ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
-                                                                "Velkor::CamBuilder::MillCutParameters");
+                                                                Velkor::CamBuilder::MillCutParametersClassId);
     Velkor::CamBuilder::CornerControlBuilder* corner = cut ? cut->GetCornerControlBuilder() : nullptr;
     if (corner && IsItemPresent(BoundaryCornerControlItem))
         set_m_dmBndCornerCtrl(DmBndCornerCtrlFactory::Create(corner, 0, 0));

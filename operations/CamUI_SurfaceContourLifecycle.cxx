@@ -62,7 +62,7 @@ void SurfaceContour::on_hijack()
     MillOperation::on_hijack();
     Velkor::CamBuilder::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
     auto* cut = builder ? ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
-                                                                          "Velkor::CamBuilder::MillCutParameters")
+                                                                          Velkor::CamBuilder::MillCutParametersClassId)
                         : nullptr;
     if (!cut)
         return;
@@ -88,7 +88,7 @@ void SurfaceContour::implement_focus_notify(Velkor::OM::Object* child, bool gain
     }
     if (m_amFromCurves->HoldsRow(child))
         m_amFromCurves->TakeSectionState(child);
-    auto* focused = ObjectAs<Velkor::UICOMP_section>(Velkor::UIFW::FindInKeyboardFocus(this), "Velkor::UICOMP_section");
+    auto* focused = ObjectAs<Velkor::UICOMP_section>(Velkor::UIFW::FindInKeyboardFocus(this), Velkor::UICOMP_sectionClassId);
     if (!focused || !m_amFromCurves->HoldsRow(focused))
         return;
     focused->ClearFocusFlags();

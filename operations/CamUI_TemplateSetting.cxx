@@ -25,7 +25,7 @@ constexpr int ApplyInspectionTemplateSettingsOperation = 8;
 void TemplateSetting::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder =
-        ObjectAs<Velkor::CamBuilder::TemplateSettingBuilder>(data, "Velkor::CamBuilder::TemplateSettingBuilder");
+        ObjectAs<Velkor::CamBuilder::TemplateSettingBuilder>(data, Velkor::CamBuilder::TemplateSettingBuilderClassId);
     if (!builder)
         return;
     set_m_compBuilder(builder);
@@ -40,7 +40,7 @@ void TemplateSetting::implement_init(Velkor::OM::MethodicObject* data)
 Velkor::CamBuilder::TemplateSettingBuilder* TemplateSetting::SettingBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::TemplateSettingBuilder>(m_compBuilder,
-                                                                "Velkor::CamBuilder::TemplateSettingBuilder");
+                                                                Velkor::CamBuilder::TemplateSettingBuilderClassId);
 }
 
 Velkor::OM::UpdateResult TemplateSetting::update()
@@ -70,7 +70,7 @@ int TemplateSetting::on_apply()
     const int count = static_cast<int>(objects.size());
     ScopedPool pool(32, "List for oprerations");
     auto* tags = static_cast<Velkor::OM::tag_t*>(
-        CMEM_pool_alloc(pool.get(), std::max<std::size_t>(objects.size(), 1) * sizeof(Velkor::OM::tag_t)));
+        CMEM_private_alloc_in_pool(pool.get(), std::max<std::size_t>(objects.size(), 1) * sizeof(Velkor::OM::tag_t)));
     std::copy(objects.begin(), objects.end(), tags);
     Velkor::SETUP* setup = SETUP_ask_current_setup();
     const Velkor::OM::tag_t setupTag = setup ? OM_ask_object_tag(setup) : 0;

@@ -45,7 +45,7 @@ bool ThreadMilling::CreateBuilder() { return CreateBuilderFromCollection(ThreadM
 
 Velkor::CamBuilder::ThreadMillingBuilder* ThreadMilling::GetThreadBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::ThreadMillingBuilder>(GetBuilder(), "Velkor::CamBuilder::ThreadMillingBuilder");
+    return ObjectAs<Velkor::CamBuilder::ThreadMillingBuilder>(GetBuilder(), Velkor::CamBuilder::ThreadMillingBuilderClassId);
 }
 
 void ThreadMilling::implement_init(Velkor::OM::MethodicObject*)
@@ -91,7 +91,7 @@ void ThreadMilling::CreateStepovers(Velkor::CamBuilder::ThreadMillingBuilder* bu
 void ThreadMilling::CreateCutParameterWidgets(Velkor::CamBuilder::ThreadMillingBuilder* builder)
 {
     auto* cut = ObjectAs<Velkor::CamBuilder::ThreadMillingCutParameters>(
-        builder->GetCutParameters(), "Velkor::CamBuilder::ThreadMillingCutParameters");
+        builder->GetCutParameters(), Velkor::CamBuilder::ThreadMillingCutParametersClassId);
     if (!cut)
         return;
     if (IsItemPresent(CutDirectionItem))

@@ -24,7 +24,7 @@ InheritableDouble* TurnMethodStock(const char* label, Velkor::CamBuilder::Inheri
 
 Velkor::CamBuilder::TurnMethodBuilder* TurnMethod::GetTurnMethodBuilder() const
 {
-    return KindBuilder<Velkor::CamBuilder::TurnMethodBuilder>("Velkor::CamBuilder::TurnMethodBuilder");
+    return KindBuilder<Velkor::CamBuilder::TurnMethodBuilder>(Velkor::CamBuilder::TurnMethodBuilderClassId);
 }
 
 void TurnMethod::ChoicesOfMode(int mode, int& display, int& check)
@@ -74,7 +74,7 @@ void TurnMethod::ShowMode(int mode)
 
 bool TurnMethod::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::TurnMethodBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::TurnMethodBuilderClassId);
 }
 
 namespace {
@@ -127,7 +127,7 @@ Velkor::OM::UpdateResult TurnMethod::update()
     bool handled = false;
     Velkor::UICOMP_button* feeds = GetParamFeed();
     if (feeds && feeds->ask_event()) {
-        OpenFeeds<Velkor::CamBuilder::TurnMethodBuilder>("Velkor::CamBuilder::TurnMethodBuilder",
+        OpenFeeds<Velkor::CamBuilder::TurnMethodBuilder>(Velkor::CamBuilder::TurnMethodBuilderClassId,
                                                          "Velkor::CamUI::FeedsTurn");
         handled = true;
     } else if (m_turnDispCollTog && m_turnDispCollOpt &&

@@ -194,7 +194,7 @@ void UdeSet::EditEvent(int row)
     if (std::strcmp(name, "Spindle_Marker") == 0) {
         CamBuilder::FeedsBaseBuilder* feeds = m_udeSetBuilder->GetFeeds();
         PARAM* param = m_udeSetBuilder->GetParamObject();
-        const bool operation = param && OM::IsSubClass(param->GetClassId(), OM_ask_class_id("Velkor::OPR"));
+        const bool operation = param && OM::IsSubClass(param->GetClassId(), Velkor::OPRClassId);
         if (!feeds || !operation)
             return;
         if (const char* dialog = FeedsDialog(OPR_ask_type(param)))

@@ -19,7 +19,7 @@ namespace {
 Velkor::CamBuilder::UserDefinedOprBuilder* UserDefinedBuilderOf(const UserDefinedOpr& dialog)
 {
     return ObjectAs<Velkor::CamBuilder::UserDefinedOprBuilder>(dialog.GetBuilder(),
-                                                               "Velkor::CamBuilder::UserDefinedOprBuilder");
+                                                               Velkor::CamBuilder::UserDefinedOprBuilderClassId);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void UserDefinedOpr::implement_init(Velkor::OM::MethodicObject*)
     name->set_parent_builder(builder, "env_var_name");
     set_m_enVarName(name);
     set_m_userParamBtn(Velkor::UICOMP_buttonFactory::ActionIcon("User Parameters", "user_parameters"));
-    if (IsA(m_paramObject, "Velkor::UDOP") && m_selectToolFlag)
+    if (IsA(m_paramObject, Velkor::UDOPClassId) && m_selectToolFlag)
         m_selectToolFlag->set_visibility(OPR_has_tool(m_paramObject));
     MarkInitialized(*this);
 }

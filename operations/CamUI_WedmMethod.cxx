@@ -9,7 +9,7 @@ namespace Velkor::CamUI {
 
 void WedmMethod::implement_init(Velkor::OM::MethodicObject*)
 {
-    if (!KindBuilder<Velkor::CamBuilder::WedmMethodBuilder>("Velkor::CamBuilder::WedmMethodBuilder") || !m_paramObject)
+    if (!KindBuilder<Velkor::CamBuilder::WedmMethodBuilder>(Velkor::CamBuilder::WedmMethodBuilderClassId) || !m_paramObject)
         return;
     set_m_wedmFeed(Velkor::UICOMP_buttonFactory::ActionIcon("Feeds", "feedrates"));
     set_m_wedmColor(Velkor::UICOMP_buttonFactory::ActionIcon("Colors", "color"));
@@ -20,7 +20,7 @@ void WedmMethod::implement_init(Velkor::OM::MethodicObject*)
 
 bool WedmMethod::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::WedmMethodBuilder");
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::WedmMethodBuilderClassId);
 }
 
 namespace {
@@ -49,7 +49,7 @@ void WedmMethod::GetComponents(int code, int itemIndex, Velkor::UICOMP*** compon
 Velkor::OM::UpdateResult WedmMethod::update()
 {
     if (m_wedmFeed && m_wedmFeed->ask_event())
-        OpenFeeds<Velkor::CamBuilder::WedmMethodBuilder>("Velkor::CamBuilder::WedmMethodBuilder",
+        OpenFeeds<Velkor::CamBuilder::WedmMethodBuilder>(Velkor::CamBuilder::WedmMethodBuilderClassId,
                                                          "Velkor::CamUI::FeedsWedm");
     else if (m_wedmColor && m_wedmColor->ask_event())
         OpenPathDisplayColors(false);

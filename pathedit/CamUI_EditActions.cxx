@@ -11,6 +11,7 @@
 #include "forma/Commands.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -204,7 +205,7 @@ bool EditActions::ExtendAllowed() const
     if (!IsOneOf(OPR_ask_type(operation), {210, 211}))
         return false;
     Velkor::DPM* driveMethod =
-        Velkor::OM::registry::is_a(operation, "Velkor::SCOPR") ? SCOPR_ask_dpm(static_cast<Velkor::SCOPR*>(operation))
+        IsA(operation, Velkor::SCOPRClassId) ? SCOPR_ask_dpm(static_cast<Velkor::SCOPR*>(operation))
                                                                 : nullptr;
     if (!driveMethod ||
         !IsOneOf(DPM_ask_cut_pattern(driveMethod), {1, 2, 3, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}))

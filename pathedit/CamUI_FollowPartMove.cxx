@@ -193,7 +193,7 @@ FollowPartMove::StartFrame FollowPartMove::ComputeStartFrame()
 // With checking on, a developer sees every candidate on the offset.
 void FollowPartMove::DrawStartFrameCandidates(const std::vector<std::array<double, 3>>& points)
 {
-    if (MACH__checking_level < 1 || !RDEBUG_ask_flag("cam_gmc_tool_position"))
+    if (MACH__checking_level < 1 || RDEBUG_ask_flag("cam_gmc_tool_position", 1) != 1)
         return;
     for (const auto& point : points)
         CHAIN_display_point(m_offsetSection, point[0], point[1], -1,

@@ -97,7 +97,7 @@ bool GmcOp::CreateBuilder() { return CreateBuilderFromCollection(GmcOpCollection
 
 Velkor::CamBuilder::GmcOpBuilder* GmcOp::GetGmcOpBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::GmcOpBuilder>(GetBuilder(), "Velkor::CamBuilder::GmcOpBuilder");
+    return ObjectAs<Velkor::CamBuilder::GmcOpBuilder>(GetBuilder(), Velkor::CamBuilder::GmcOpBuilderClassId);
 }
 
 // ---- init and destroy ---------------------------------------------------------------------

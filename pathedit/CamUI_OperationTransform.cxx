@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "artisan/OperationTransformBuilder.hxx"
 #include "artisan/PreprocessGeometryBuilder.hxx"
 #include "blocks/CoordSystem.hxx"
 #include "blocks/Plane.hxx"
@@ -104,7 +105,7 @@ void OperationTransform::implement_init(Velkor::OM::MethodicObject* data)
 {
     if (!data)
         ERROR_raise(TransformErrorUnit, __LINE__, InitError, "OperationTransform got null OperationTransformBuilder");
-    if (!PointerIsOfClass(data, "Velkor::CamBuilder::OperationTransformBuilder"))
+    if (!IsA(data, Velkor::CamBuilder::OperationTransformBuilderClassId))
         ERROR_raise(TransformErrorUnit, __LINE__, InitError,
                     "OperationTransform got invalide OperationTransformBuilder");
     auto* builder = static_cast<Velkor::CamBuilder::OperationTransformBuilder*>(data);

@@ -1,5 +1,6 @@
 #include "pathedit/CamUI_ProbeTool.hxx"
 
+#include "artisan/SolidToolBuilders.hxx"
 #include "framework/CamUI_CamList.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "pathedit/CamUI_ProbeTrackpointList.hxx"
@@ -23,9 +24,9 @@ bool ProbeTool::CreateBuilder()
 {
     if (Velkor::Cam::InspectionApplication::IsInspectionApplication())
         return CreateBuilderFromCollection(*this, "CAM.InspectionGroupCollection", ProbeToolInspectionOperation,
-                                           "Velkor::CamBuilder::SolidToolBuilder");
+                                           Velkor::CamBuilder::SolidToolBuilderClassId);
     return CreateBuilderFromCollection(*this, "CAM.NCGroupCollection", ProbeToolMachiningOperation,
-                                       "Velkor::CamBuilder::SolidToolBuilder");
+                                       Velkor::CamBuilder::SolidToolBuilderClassId);
 }
 
 void ProbeTool::implement_init(Velkor::OM::MethodicObject*)

@@ -6,9 +6,9 @@
 #include "blocks/Selection.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/Cutter.hxx"
 #include "simulo/Simulation.hxx"
@@ -38,7 +38,7 @@ constexpr int ProbeTrackingStemTopMask = 4;
 Velkor::CamBuilder::ProbeTrackingBuilder* ProbeTracking::GetProbeTrackingBuilder()
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::ProbeTrackingBuilder")
+    return IsA(builder, Velkor::CamBuilder::ProbeTrackingBuilderClassId)
                ? static_cast<Velkor::CamBuilder::ProbeTrackingBuilder*>(builder)
                : nullptr;
 }

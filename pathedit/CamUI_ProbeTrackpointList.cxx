@@ -3,9 +3,9 @@
 #include "artisan/ProbeTrackingBuilder.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/Cutter.hxx"
 #include "pathedit/CamUI_ProbeTracking.hxx"
@@ -23,7 +23,7 @@ constexpr int ProbeTrackpointListDelete = 5;
 Velkor::CamBuilder::ProbeTrackingBuilder* ProbeTrackingBuilderOf(Velkor::UICOMP* row)
 {
     Velkor::JAX_BUILDER* builder = row ? row->GetBuilder() : nullptr;
-    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::ProbeTrackingBuilder")
+    return IsA(builder, Velkor::CamBuilder::ProbeTrackingBuilderClassId)
                ? static_cast<Velkor::CamBuilder::ProbeTrackingBuilder*>(builder)
                : nullptr;
 }

@@ -12,7 +12,6 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "machina/Cutter.hxx"
 #include "machina/ToolPath.hxx"
 #include "machina/Turning.hxx"
@@ -191,9 +190,9 @@ int RotateToolMove::ReadTrackingPoints()
     if (count == 0)
         return 0;
     auto* tags = static_cast<Velkor::OM::tag_t*>(
-        CMEM_pool_alloc(m_pool, sizeof(Velkor::OM::tag_t) * static_cast<std::size_t>(count)));
+        CMEM_private_alloc_in_pool(m_pool, sizeof(Velkor::OM::tag_t) * static_cast<std::size_t>(count)));
     auto* records = static_cast<RotateToolTrackRecord*>(
-        CMEM_pool_alloc(m_pool, sizeof(RotateToolTrackRecord) * static_cast<std::size_t>(count)));
+        CMEM_private_alloc_in_pool(m_pool, sizeof(RotateToolTrackRecord) * static_cast<std::size_t>(count)));
     if (!tags || !records)
         ERROR_internal(__FILE__, __LINE__, "Out of Memory");
     for (int i = 0; i < count; ++i) {

@@ -66,7 +66,7 @@ void ToolPositioning::SetAlternateSensitivity(bool askBuilder)
             several = m_builder->HasMultiplePositions();
         m_alternateSolution->set_sensitivity(several);
     }
-    if (MACH__checking_level > 0 && RDEBUG_ask_flag("cam_gmc_tool_position"))
+    if (MACH__checking_level > 0 && RDEBUG_ask_flag("cam_gmc_tool_position", 1) == 1)
         ShowPositionMarkers(several);
 }
 

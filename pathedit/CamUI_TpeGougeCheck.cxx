@@ -97,7 +97,7 @@ void TpeGougeCheck::implement_init(Velkor::OM::MethodicObject* data)
             JAM::ClassInitializer::GetUnjournalledInterface("IPlane")->Call(GougePlaneMethodQuery, {plane, &method}));
     set_m_plane(Velkor::UICOMP_planeFactory::Create("Specify Plane", m_planeInitData, method, 2));
     m_plane->SetStepStatus(0);
-    if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO"))
+    if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO", 1) == 1)
         ERROR_lprintf("SO plane tag of UICOMP_plane (CamUI_TpeGougeCheck) is %d\n",
                       static_cast<int>(m_plane->ask_plane_tag()));
     create_tree(nullptr, true);

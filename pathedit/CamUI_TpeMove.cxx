@@ -285,7 +285,7 @@ int TpeMove::PreviewObjectOf(Velkor::PATH_entity* path, Velkor::PATH_event* moti
     void* geometry = nullptr;
     int objectKind = 0;
     if (kind == Velkor::PATH_LINEAR_MOTION) {
-        auto* line = static_cast<DISP_OBJ_line_s*>(CMEM_pool_alloc(pool, sizeof(DISP_OBJ_line_s)));
+        auto* line = static_cast<DISP_OBJ_line_s*>(CMEM_private_alloc_in_pool(pool, sizeof(DISP_OBJ_line_s)));
         std::copy(start, start + 3, line->start);
         std::copy(data.endPoint, data.endPoint + 3, line->end);
         geometry = line;
@@ -299,7 +299,7 @@ int TpeMove::PreviewObjectOf(Velkor::PATH_entity* path, Velkor::PATH_event* moti
         }
         MoveUnitize(toStart);
         MoveUnitize(toEnd);
-        auto* arc = static_cast<DISP_OBJ_arc_s*>(CMEM_pool_alloc(pool, sizeof(DISP_OBJ_arc_s)));
+        auto* arc = static_cast<DISP_OBJ_arc_s*>(CMEM_private_alloc_in_pool(pool, sizeof(DISP_OBJ_arc_s)));
         std::memset(arc, 0, sizeof(DISP_OBJ_arc_s));
         // acos gives at most a half turn.
         arc->endAngle = ClampedAngle(toStart, toEnd);
@@ -317,7 +317,7 @@ int TpeMove::PreviewObjectOf(Velkor::PATH_entity* path, Velkor::PATH_event* moti
     } else {
         return 0;
     }
-    auto* record = static_cast<unsigned char*>(CMEM_pool_alloc(pool, DISP_OBJ_RECORD_SIZE));
+    auto* record = static_cast<unsigned char*>(CMEM_private_alloc_in_pool(pool, DISP_OBJ_RECORD_SIZE));
     std::memset(record, 0, DISP_OBJ_RECORD_SIZE);
     const Velkor::OM::tag_t part = CONTEXT_ask_work_part();
     const int words[7] = {DISP_OBJ_RECORD_MARK, 0, static_cast<int>(part), objectKind, 0, 0, RecordSeventhValue};
@@ -346,7 +346,7 @@ void TpeMove::DisplayPreview()
     CMEM_pool_s* pool = CMEM_private_create_pool(8, "TPE Move Preview Pool", __LINE__, __FILE__);
     set_m_previewObjData(pool);
     set_m_dispObjOwner(DISP_OBJ_allocate_owner_function());
-    auto* ids = static_cast<int*>(CMEM_pool_alloc(pool, sizeof(int) * static_cast<std::size_t>(count)));
+    auto* ids = static_cast<int*>(CMEM_private_alloc_in_pool(pool, sizeof(int) * static_cast<std::size_t>(count)));
     if (!ids) {
         CMEM_private_delete_pool(pool);
         set_m_previewObjData(nullptr);

@@ -95,7 +95,7 @@ Velkor::UICOMP_plane* CreateTrimPlaneBlock(Velkor::PlaneUI::InitData* data, Velk
             JAM::ClassInitializer::GetUnjournalledInterface("IPlane")->Call(TrimPlaneMethodQuery, {plane, &method}));
     Velkor::UICOMP_plane* block = Velkor::UICOMP_planeFactory::Create("Specify Plane", data, method, 2);
     block->SetStepStatus(1);
-    if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO"))
+    if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO", 1) == 1)
         ERROR_lprintf("SO plane tag of UICOMP_plane (CamUI_TrimToolPath) is %d\n",
                       static_cast<int>(block->ask_plane_tag()));
     return block;

@@ -110,7 +110,7 @@ std::string ClearanceText(double clearance)
     return result;
 }
 
-CollisionPair* PairOf(Velkor::UICOMP* row) { return ObjectAs<CollisionPair>(row, "Velkor::CamUI::CollisionPair"); }
+CollisionPair* PairOf(Velkor::UICOMP* row) { return ObjectAs<CollisionPair>(row, Velkor::CamUI::CollisionPairClassId); }
 
 bool IsTool(const Velkor::Sim::KinematicComponent* component)
 {
@@ -710,7 +710,7 @@ void CollisionConfiguration::set_default_configuration()
     m_collisionObjectsList->ShowMoveUpDownButtons(false);
     m_collisionObjectsList->set_list_expanded_state(true);
     m_collisionObjectsList->SetHasColumnTitles(true);
-    m_collisionObjectsList->set_ja_list(ObjectAs<Velkor::UICOMPJA_list>(OM_ask_object_of_tag(pairs), "Velkor::UICOMPJA_list"));
+    m_collisionObjectsList->set_ja_list(ObjectAs<Velkor::UICOMPJA_list>(OM_ask_object_of_tag(pairs), Velkor::UICOMPJA_listClassId));
 }
 
 CollisionPair* CollisionConfiguration::CreateRow(PairBuilder* builder)
@@ -735,7 +735,7 @@ PairBuilder* CollisionConfiguration::CreatePairBuilder(int position, int* code)
                     ->Call(CreatePairOperation, {OM_ask_object_tag(builder->GetKinematicConfigurator()), &made});
         if (*code != 0)
             return nullptr;
-        pair = ObjectAs<PairBuilder>(OM_ask_object_of_tag(made), "Velkor::CamBuilder::CollisionPairBuilder");
+        pair = ObjectAs<PairBuilder>(OM_ask_object_of_tag(made), Velkor::CamBuilder::CollisionPairBuilderClassId);
     } else {
         pair = Velkor::CamBuilder::CollisionPairBuilderFactory::Create();
     }
@@ -870,7 +870,7 @@ void CollisionConfiguration::focus_notify(Velkor::OM::Object* object, bool gaine
 void CollisionConfiguration::RefreshRow(Velkor::OM::Object* object)
 {
     Velkor::UICOMP_list* list = m_collisionObjectsList;
-    CollisionPair* row = ObjectAs<CollisionPair>(object, "Velkor::CamUI::CollisionPair");
+    CollisionPair* row = ObjectAs<CollisionPair>(object, Velkor::CamUI::CollisionPairClassId);
     if (row) {
         const int index = list->ask_row_index(row);
         if (index < 0)

@@ -66,7 +66,7 @@ std::string DistanceLabel(double thickness)
 void IpwAnalysis::implement_init(Velkor::OM::MethodicObject* data)
 {
     set_m_previewMode(ENV_translate_variable("VQII_CAM_ENABLE_FRINGEPLOT") != nullptr);
-    auto* options = data && IsA(data, "Velkor::Cam::FringePlotOptionsData")
+    auto* options = data && IsA(data, Velkor::Cam::FringePlotOptionsDataClassId)
                         ? static_cast<Velkor::Cam::FringePlotOptionsData*>(static_cast<Velkor::OM::Object*>(data))
                         : nullptr;
     Velkor::CamBuilder::IpwAnalysisBuilder* builder = Velkor::CamBuilder::IpwAnalysisBuilderFactory::Create(options);
@@ -91,7 +91,7 @@ const char* IpwAnalysis::ask_help_context() { return nullptr; }
 Velkor::CamBuilder::IpwAnalysisBuilder* IpwAnalysis::AnalysisBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return builder && IsA(builder, "Velkor::CamBuilder::IpwAnalysisBuilder")
+    return builder && IsA(builder, Velkor::CamBuilder::IpwAnalysisBuilderClassId)
                ? static_cast<Velkor::CamBuilder::IpwAnalysisBuilder*>(builder)
                : nullptr;
 }
@@ -191,7 +191,7 @@ std::vector<IpwContainmentCurves*> IpwAnalysis::Rows()
         return rows;
     const int count = m_containmentCurvesList->ask_row_count();
     for (int i = 0; i < count; ++i)
-        if (Velkor::UICOMP* row = m_containmentCurvesList->ask_row(i); row && IsA(row, "Velkor::CamUI::IpwContainmentCurves"))
+        if (Velkor::UICOMP* row = m_containmentCurvesList->ask_row(i); row && IsA(row, Velkor::CamUI::IpwContainmentCurvesClassId))
             rows.push_back(static_cast<IpwContainmentCurves*>(row));
     return rows;
 }
@@ -203,7 +203,7 @@ IpwContainmentCurves* IpwAnalysis::CurrentRow()
     Velkor::UICOMP* row = m_containmentCurvesList->ask_selected_row();
     if (!row)
         row = m_containmentCurvesList->ask_seed_row();
-    return row && IsA(row, "Velkor::CamUI::IpwContainmentCurves") ? static_cast<IpwContainmentCurves*>(row) : nullptr;
+    return row && IsA(row, Velkor::CamUI::IpwContainmentCurvesClassId) ? static_cast<IpwContainmentCurves*>(row) : nullptr;
 }
 
 Velkor::OM::UpdateResult IpwAnalysis::update()
@@ -246,7 +246,7 @@ Velkor::OM::UpdateResult IpwAnalysis::update()
 Velkor::OM::UpdateResult IpwAnalysis::ListUpdated(IpwContainmentCurves*)
 {
     Velkor::UICOMP* changed = m_containmentCurvesList->ask_changed_row();
-    if (!changed || !IsA(changed, "Velkor::CamUI::IpwContainmentCurves"))
+    if (!changed || !IsA(changed, Velkor::CamUI::IpwContainmentCurvesClassId))
         return Velkor::OM::UpdateNotHandled;
     auto* row = static_cast<IpwContainmentCurves*>(changed);
     Velkor::CamBuilder::IpwContainmentCurvesBuilder* builder = row->RowBuilder();
@@ -395,7 +395,7 @@ int IpwAnalysis::DeleteRowCallback(void* dialog, Velkor::UICOMP* row, int)
 
 int IpwAnalysis::DeleteRow(Velkor::UICOMP* component)
 {
-    if (!component || !IsA(component, "Velkor::CamUI::IpwContainmentCurves"))
+    if (!component || !IsA(component, Velkor::CamUI::IpwContainmentCurvesClassId))
         return 1;
     auto* row = static_cast<IpwContainmentCurves*>(component);
     Velkor::CamBuilder::IpwContainmentCurvesBuilder* builder = row->RowBuilder();
@@ -415,7 +415,7 @@ int IpwAnalysis::DeleteRow(Velkor::UICOMP* component)
 void IpwAnalysis::focus_notify(Velkor::OM::Object* child, bool gained)
 {
     mtClearStatusArea();
-    if (!gained || !child || !IsA(child, "Velkor::CamUI::IpwContainmentCurves") || !m_containmentCurvesList)
+    if (!gained || !child || !IsA(child, Velkor::CamUI::IpwContainmentCurvesClassId) || !m_containmentCurvesList)
         return;
     auto* focused = static_cast<IpwContainmentCurves*>(child);
     const std::vector<IpwContainmentCurves*> rows = Rows();

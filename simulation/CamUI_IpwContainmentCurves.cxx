@@ -54,7 +54,7 @@ const double* DisplayTransformationOf(const Velkor::Cam::IpwFringePlot* plot, do
 
 void IpwContainmentCurves::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!data || !IsA(data, "Velkor::CamBuilder::IpwContainmentCurvesBuilder"))
+    if (!data || !IsA(data, Velkor::CamBuilder::IpwContainmentCurvesBuilderClassId))
         return;
     auto* builder = static_cast<Velkor::CamBuilder::IpwContainmentCurvesBuilder*>(static_cast<Velkor::OM::Object*>(data));
     SetBuilder(builder);
@@ -81,7 +81,7 @@ void IpwContainmentCurves::implement_destroy()
 Velkor::CamBuilder::IpwContainmentCurvesBuilder* IpwContainmentCurves::RowBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return builder && IsA(builder, "Velkor::CamBuilder::IpwContainmentCurvesBuilder")
+    return builder && IsA(builder, Velkor::CamBuilder::IpwContainmentCurvesBuilderClassId)
                ? static_cast<Velkor::CamBuilder::IpwContainmentCurvesBuilder*>(builder)
                : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "forma/UserMessage.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -28,6 +29,9 @@
 namespace Velkor::CamUI {
 
 namespace {
+
+// The work part's units (PART_ask_units) of an inch part.
+constexpr int AnimationSettingsInchUnits = 1;
 
 using SettingsBuilder = Velkor::CamBuilder::IsvControlPanelBuilder;
 
@@ -290,7 +294,7 @@ void IsvAnimationSettings::ShowThickness()
         return;
     Velkor::Sim::Ipw* ipw = core->GetActiveIpw();
     Velkor::PARAM* operation = core->GetActiveOpr();
-    if (operation && OM_check_ptr_class(operation, Velkor::TOPRClassId))
+    if (IsA(operation, Velkor::TOPRClassId))
         return;
     Velkor::Cam::FringePlotInput input;
     static constexpr double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -312,7 +316,7 @@ void IsvAnimationSettings::ShowThickness()
         PARAM_ask_doubles(operation, ThicknessParameter, 2, input.thickness);
     }
     // Thinner than the plot can tell: a tenth of a millimetre in the part's units.
-    const double least = PART_ask_units(CONTEXT_ask_work_part()) == vellum::Inch ? 0.1 * 0.03937007874015748 : 0.1;
+    const double least = PART_ask_units(CONTEXT_ask_work_part()) == AnimationSettingsInchUnits ? 0.1 * 0.03937007874015748 : 0.1;
     for (double& thickness : input.thickness)
         if (thickness < 1e-10)
             thickness = least;

@@ -15,6 +15,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
+#include "kernos/System.hxx"
 #include "machina/Setup.hxx"
 #include "navis/DisplayRefresh.hxx"
 #include "navis/Navigation.hxx"
@@ -324,7 +325,7 @@ void IsvStopGoListener::Finished()
         char simple[PanelPathSize] = "";
         const char* file = m_panel->PanelBuilder()->GetFilename();
         if (CFI_get_simple_name(file, static_cast<int>(std::string(file).size()), simple) == 0 &&
-            CFI_remove_extension(simple) == 0)
+            CFI_remove_extension(simple, false) == 0)
             core->SaveAsComponent(simple);
     }
 }
@@ -387,10 +388,10 @@ int IsvControlPanel::ChooseVisualizationType()
     return choice == MachineCodeChoice ? MachineCodeType() : ToolPathType;
 }
 
-bool IsvControlPanel::OpenNcProgramFile(char* path, int size)
+bool IsvControlPanel::OpenNcProgramFile(char* path)
 {
     for (;;) {
-        if (BUI_create_filebox(PanelNcFileType, "Select NC program file", "Open NC Program", path, size))
+        if (BUI_create_filebox(PanelNcFileType, "Select NC program file", "Open NC Program", path))
             return false;
         if (pp02(path) == 0)
             return true;
@@ -461,7 +462,7 @@ void IsvControlPanel::CreateBuilder(Velkor::OM::tag_t part)
         std::string file = data->GetFilename() ? data->GetFilename() : "";
         if (file.empty()) {
             char path[PanelPathSize] = "";
-            if (OpenNcProgramFile(path, PanelPathSize))
+            if (OpenNcProgramFile(path))
                 file = path;
             data->SetFilename(file.c_str());
         }

@@ -80,7 +80,7 @@ private:
     bool IsInspectionRun() const;
     int ChooseVisualizationType();
     int MachineCodeType() const;
-    bool OpenNcProgramFile(char* path, int size);
+    bool OpenNcProgramFile(char* path);
     void CreateBuilder(Velkor::OM::tag_t part);
     static std::vector<Velkor::OM::tag_t> CollectSelectedOperations(UI_ONT_navigator_s* navigator);
     void CreateBlocks();

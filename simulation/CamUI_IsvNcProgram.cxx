@@ -362,7 +362,7 @@ Velkor::OM::UpdateResult IsvNcProgram::update()
     }
     if (m_ncSaveAs && m_ncSaveAs->ask_event()) {
         char path[NcPathSize] = "";
-        if (BUI_create_filebox(NcProgramFileType, "Program File name", "Save NC Program File", path, NcPathSize))
+        if (BUI_create_filebox(NcProgramFileType, "Program File name", "Save NC Program File", path))
             return Velkor::OM::UpdateHandled;
         if (CFI_file_exists(path)) {
             static constexpr char yesNo[4] = {1, 1, 0, 0};

@@ -23,7 +23,6 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr const char* PartMountingInterface = "CAM.NcmctPartMountingBuilder";
-constexpr const char* PartMountingBuilderClass = "Velkor::CamBuilder::NcmctPartMountingBuilder";
 constexpr const char* PartMountingListInterface = "SelectObjectList";
 constexpr int PartMountingSetLayerOption = 4;
 constexpr int PartMountingSetLayer = 6;
@@ -51,7 +50,7 @@ const char* const PartMountingLayerTitles[] = {"##32Original", "Original - Make 
 
 Velkor::CamBuilder::NcmctPartMountingBuilder* NcmctPartMounting::Builder() const
 {
-    return ObjectAs<Velkor::CamBuilder::NcmctPartMountingBuilder>(GetBuilder(), PartMountingBuilderClass);
+    return ObjectAs<Velkor::CamBuilder::NcmctPartMountingBuilder>(GetBuilder(), Velkor::CamBuilder::NcmctPartMountingBuilderClassId);
 }
 
 int NcmctPartMounting::WriteMounting(int operation, int value)
@@ -61,7 +60,7 @@ int NcmctPartMounting::WriteMounting(int operation, int value)
 
 void NcmctPartMounting::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::NcmctPartMountingBuilder>(data, PartMountingBuilderClass);
+    auto* builder = ObjectAs<Velkor::CamBuilder::NcmctPartMountingBuilder>(data, Velkor::CamBuilder::NcmctPartMountingBuilderClassId);
     SetBuilder(builder);
     create_tree(builder, builder != nullptr);
     // The layout belongs to the widgets' creation: what set-up decides below overrides it.

@@ -1,10 +1,10 @@
 #include "simulation/CamUI_SCTestDialog.hxx"
 
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "blocks/WireSelect.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
-#include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
 #include "vellum/Part.hxx"
 
@@ -23,7 +23,7 @@ Velkor::SC_collector* ScTestCollectorOfTag(Velkor::OM::tag_t tag)
     if (!object)
         ERROR_raise(__FILE__, __LINE__, OM_err_deleted_tag, "tag %u is of a deleted object",
                     static_cast<unsigned>(tag));
-    if (!Velkor::OM::registry::is_a(object, ScCollectorClassName))
+    if (!IsA(object, Velkor::SC_collectorClassId))
         ERROR_raise(__FILE__, __LINE__, OM_err_bad_object, "bad object of class %s, not %s",
                     OM_ask_class_name(object->GetClassId()), ScCollectorClassName);
     return static_cast<Velkor::SC_collector*>(object);

@@ -249,8 +249,7 @@ Velkor::OM::UpdateResult SimDebug::update()
     if (m_dumpToFileButton->ask_event()) {
         char path[DebugPathSize] = "";
         for (;;) {
-            if (BUI_create_filebox(DebugFileType, "Specify Debug Output file name", DebugOutputTitle, path,
-                                   DebugPathSize) != 0) {
+            if (BUI_create_filebox(DebugFileType, "Specify Debug Output file name", DebugOutputTitle, path) != 0) {
                 // A name declined before the Cancel is not the output file.
                 path[0] = '\0';
                 break;

@@ -58,6 +58,30 @@ constexpr double SimKimAxisMostSteps = 1000.0;
 constexpr double SimKimAxisPi = 3.14159265358979323846;
 
 const char* const SimKimAxisDirectionTitles[] = {"X", "-X", "Y", "-Y", "Z", "-Z"};
+
+// The junction of the model on the coordinate system `csys`; null when none is.
+const Velkor::Sim::KinematicJunction* SimKimAxisJunctionOnCsys(Velkor::SV_KIM* model, Velkor::OM::tag_t csys)
+{
+    const Velkor::Sim::KinematicJunction* found = nullptr;
+    for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(model))
+        root->Visit([&](Velkor::Sim::KinematicComponent* component) {
+            for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions())
+                if (!found && csys != 0 && junction.csys == csys)
+                    found = &junction;
+        });
+    return found;
+}
+
+// The junction of the component that one of its axes stands on; null without such an axis.
+const Velkor::Sim::KinematicJunction* SimKimAxisExistingAxisJunction(const Velkor::Sim::KinematicComponent* component)
+{
+    if (!component)
+        return nullptr;
+    for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions())
+        if (!OM_ask_referencing_top_objects(junction.csys, SV_KIM_degofClassId).empty())
+            return &junction;
+    return nullptr;
+}
 const char* const SimKimAxisDirectionIcons[] = {"vector_x",          "vector_x_negative", "vector_y",
                                                 "vector_y_negative", "vector_z",          "vector_z_negative"};
 const char* const SimKimAxisMotionTitles[] = {"Linear NC Axis", "Rotary NC Axis", "Linear", "Rotary"};
@@ -341,9 +365,8 @@ void SimKimAxis::dialog_post_constructor(DLG_cb_data_s* shown)
     Velkor::CamBuilder::SimKimAxisBuilder* builder = Builder();
     if (builder && m_enumJunctionName) {
         const Velkor::Sim::KinematicJunction* first = nullptr;
-        if (const Velkor::Sim::KinematicJunction* own = artisan::junction_of_tag(builder->GetJunction());
-            own && builder->GetAxis() != 0)
-            first = own;
+        if (builder->GetAxis() != 0)
+            first = SimKimAxisExistingAxisJunction(Context()->GetOwner()->GetCurrentComponent());
         if (!first) {
             // The machine root's machine-zero junction.
             Velkor::SV_KIM* live = Context()->GetOwner()->GetKinematicModel();
@@ -483,7 +506,9 @@ void SimKimAxis::ApplyJunctionBySelection()
     }
     Velkor::OM::tag_t tag = 0;
     const int answer = Journalled(SimKimAxisConfigurator)->Call(SimKimAxisJunctionOfCsys, {m_simKimMain, picked, &tag});
-    const Velkor::Sim::KinematicJunction* junction = answer == 0 ? artisan::junction_of_tag(tag) : nullptr;
+    // The junction the configurator found is the one on the picked coordinate system.
+    const Velkor::Sim::KinematicJunction* junction =
+        answer == 0 && tag != 0 ? SimKimAxisJunctionOnCsys(Context()->GetOwner()->GetKinematicModel(), picked) : nullptr;
     if (!junction) {
         AcceptedOrReported(Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, none}));
         m_selectionJunction->remove_all();

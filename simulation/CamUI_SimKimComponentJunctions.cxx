@@ -166,7 +166,7 @@ SimKimJctBuilder* SimKimJctNewBuilder(const SimKimComponent* editor, Velkor::OM:
     if (Journalled(SimKimJctConfiguratorInterface)
             ->Call(SimKimJctBuilderOperation, {SimKimJctConfigurator(editor), component, junction, &made}) != 0)
         return nullptr;
-    return ObjectAs<SimKimJctBuilder>(OM_ask_object_of_tag(made), "Velkor::CamBuilder::SimKimJunctionSeedBuilder");
+    return ObjectAs<SimKimJctBuilder>(OM_ask_object_of_tag(made), Velkor::CamBuilder::SimKimJunctionSeedBuilderClassId);
 }
 
 std::string SimKimJctSeedPattern(const SimKimComponent* editor)
@@ -250,7 +250,7 @@ void SimKimComponent::SetUpJunctionList()
     if (RefusedAndReported(
             Journalled(SimKimJctComponentInterface)->Call(SimKimJctListOperation, {OM_ask_object_tag(builder), &rows})))
         return;
-    list->set_ja_list(ObjectAs<Velkor::UICOMPJA_list>(OM_ask_object_of_tag(rows), "Velkor::UICOMPJA_list"));
+    list->set_ja_list(ObjectAs<Velkor::UICOMPJA_list>(OM_ask_object_of_tag(rows), Velkor::UICOMPJA_listClassId));
 }
 
 Velkor::UICOMP* SimKimComponent::MakeJunctionRow(Velkor::JAX_BUILDER* junction)

@@ -12,6 +12,7 @@
 #include "frameset/Containers.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/OM.hxx"
 #include "kernos/System.hxx"
@@ -88,7 +89,7 @@ void VmExport::implement_init(Velkor::OM::MethodicObject* data)
 Velkor::UI::Comp::NativeFileBrowser* VmExport::CreateFileRow(const char* title)
 {
     auto* row = static_cast<Velkor::UI::Comp::NativeFileBrowser*>(
-        Velkor::OM::ObjectFactory::CreateObject(OM_ask_class_id("Velkor::UI::Comp::NativeFileBrowser"), 1, nullptr));
+        Velkor::OM::ObjectFactory::CreateObject(Velkor::UI::Comp::NativeFileBrowserClassId, 1, nullptr));
     row->init(nullptr);
     row->post_init();
     if (title) {
@@ -185,7 +186,7 @@ void VmExport::UpdateList()
 {
     Velkor::UICOMP* row = m_ncProgramList->ask_changed_row();
     const int index = row ? m_ncProgramList->ask_row_index(row) : -1;
-    if (index < 0 || !Velkor::OM::registry::is_a(row, "Velkor::UI::Comp::NativeFileBrowser"))
+    if (index < 0 || !IsA(row, Velkor::UI::Comp::NativeFileBrowserClassId))
         return;
     const VmExportFileTexts shown =
         VmExportSplitPath(static_cast<Velkor::UI::Comp::NativeFileBrowser*>(row)->GetValue());
@@ -262,7 +263,7 @@ int VmExport::on_okay()
     builder->SetNumNcPrograms(0);
     int count = 0;
     for (Velkor::UICOMP* row : m_ncProgramList ? m_ncProgramList->ask_rows() : std::vector<Velkor::UICOMP*>()) {
-        if (!row || !Velkor::OM::registry::is_a(row, "Velkor::UI::Comp::NativeFileBrowser"))
+        if (!row || !IsA(row, Velkor::UI::Comp::NativeFileBrowserClassId))
             continue;
         builder->SetNumNcPrograms(++count);
         builder->SetNcProgram(count - 1, static_cast<Velkor::UI::Comp::NativeFileBrowser*>(row)->GetValue());

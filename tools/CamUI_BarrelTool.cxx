@@ -18,7 +18,7 @@ bool BarrelTool::CreateBuilder() { return CreateToolBuilder(BarrelToolBuilderOpe
 void BarrelTool::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::JAX_BUILDER* made = GetBuilder();
-    if (!IsA(made, "Velkor::CamBuilder::BarrelToolBuilder"))
+    if (!IsA(made, Velkor::CamBuilder::BarrelToolBuilderClassId))
         return;
     auto* builder = static_cast<Velkor::CamBuilder::BarrelToolBuilder*>(made);
     if (GetPixmap())

@@ -8,7 +8,7 @@ namespace Velkor::CamUI {
 void DrillCenterBellTool::implement_init(Velkor::OM::MethodicObject*)
 {
     auto* builder = InitDrillKind() ? GetKindBuilder<Velkor::CamBuilder::DrillCenterBellToolBuilder>(
-                                          "Velkor::CamBuilder::DrillCenterBellToolBuilder")
+                                          Velkor::CamBuilder::DrillCenterBellToolBuilderClassId)
                                     : nullptr;
     if (!builder)
         return;

@@ -10,7 +10,7 @@ void DrillStepTool::implement_init(Velkor::OM::MethodicObject*)
 {
     auto* builder =
         InitDrillKind()
-            ? GetKindBuilder<Velkor::CamBuilder::DrillStepToolBuilder>("Velkor::CamBuilder::DrillStepToolBuilder")
+            ? GetKindBuilder<Velkor::CamBuilder::DrillStepToolBuilder>(Velkor::CamBuilder::DrillStepToolBuilderClassId)
             : nullptr;
     if (!builder)
         return;

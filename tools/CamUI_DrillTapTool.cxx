@@ -11,14 +11,13 @@ constexpr const char* TapInterface = "CAM.DrillTapToolBuilder";
 constexpr int WriteThreadFormMethod = 2;
 constexpr int WriteHolderType = 4;
 using TapBuilder = Velkor::CamBuilder::DrillTapToolBuilder;
-constexpr const char* TapBuilderClass = "Velkor::CamBuilder::DrillTapToolBuilder";
 
 } // namespace
 
 void DrillTapTool::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::CamBuilder::DrillTapToolBuilder* builder =
-        InitDrillKind() ? GetKindBuilder<TapBuilder>(TapBuilderClass) : nullptr;
+        InitDrillKind() ? GetKindBuilder<TapBuilder>(Velkor::CamBuilder::DrillTapToolBuilderClassId) : nullptr;
     if (!builder)
         return;
     const char* methods[] = {"Cutting", "Roll"};
@@ -46,7 +45,7 @@ void DrillTapTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** comp
 
 Velkor::OM::UpdateResult DrillTapTool::update()
 {
-    if (Velkor::CamBuilder::DrillTapToolBuilder* builder = GetKindBuilder<TapBuilder>(TapBuilderClass)) {
+    if (Velkor::CamBuilder::DrillTapToolBuilder* builder = GetKindBuilder<TapBuilder>(Velkor::CamBuilder::DrillTapToolBuilderClassId)) {
         if (m_tlThreadFormMethod && m_tlThreadFormMethod->ask_event())
             WriteKindChoice(TapInterface, WriteThreadFormMethod, m_tlThreadFormMethod, builder->GetThreadFormMethod());
         if (m_tlTapHolderType && m_tlTapHolderType->ask_event())

@@ -11,14 +11,13 @@ constexpr int WriteFormType = 2;
 // The form whose name the user gives.
 constexpr int UserDefinedForm = 17;
 using ThreadMillBuilder = Velkor::CamBuilder::DrillThreadMillToolBuilder;
-constexpr const char* ThreadMillBuilderClass = "Velkor::CamBuilder::DrillThreadMillToolBuilder";
 
 } // namespace
 
 void DrillThreadMillTool::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::CamBuilder::DrillThreadMillToolBuilder* builder =
-        InitDrillKind() ? GetKindBuilder<ThreadMillBuilder>(ThreadMillBuilderClass) : nullptr;
+        InitDrillKind() ? GetKindBuilder<ThreadMillBuilder>(Velkor::CamBuilder::DrillThreadMillToolBuilderClassId) : nullptr;
     if (!builder)
         return;
     const char* forms[] = {"Unified",  "Metric",     "Trapezoidal", "Acme",          "Stub Acme", "Lowenherz",
@@ -53,7 +52,7 @@ void DrillThreadMillTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*
 
 Velkor::OM::UpdateResult DrillThreadMillTool::update()
 {
-    Velkor::CamBuilder::DrillThreadMillToolBuilder* builder = GetKindBuilder<ThreadMillBuilder>(ThreadMillBuilderClass);
+    Velkor::CamBuilder::DrillThreadMillToolBuilder* builder = GetKindBuilder<ThreadMillBuilder>(Velkor::CamBuilder::DrillThreadMillToolBuilderClassId);
     if (builder && m_tlFormType && m_tlFormType->ask_event()) {
         WriteKindChoice("CAM.DrillThreadMillToolBuilder", WriteFormType, m_tlFormType, builder->GetFormType());
         FollowFormType();

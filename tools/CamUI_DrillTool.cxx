@@ -116,15 +116,15 @@ InheritableDouble* DrillTool::KindField(const char* label, DoubleBuilder* builde
     return InheritableDoubleFactory::Create(const_cast<char*>(nat110(label)), builder);
 }
 
-Velkor::JAX_BUILDER* DrillTool::BuilderOfClass(const char* className) const
+Velkor::JAX_BUILDER* DrillTool::BuilderOfClass(int classId) const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, className) ? builder : nullptr;
+    return IsA(builder, classId) ? builder : nullptr;
 }
 
 DrillBuilder* DrillTool::GetDrillBuilder() const
 {
-    return GetKindBuilder<DrillBuilder>("Velkor::CamBuilder::DrillToolBuilder");
+    return GetKindBuilder<DrillBuilder>(Velkor::CamBuilder::DrillToolBuilderClassId);
 }
 
 bool DrillTool::InitDrillKind()

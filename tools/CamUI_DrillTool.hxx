@@ -42,13 +42,13 @@ protected:
                         const std::vector<ItemPlacement>& items);
 
     Velkor::CamBuilder::DrillToolBuilder* GetDrillBuilder() const;
-    // The dialog's builder when it is a `Builder` (of the class `className`), else null.
+    // The dialog's builder when it is a `Builder` (of the class `classId`), else null.
     template <class Builder>
-    Builder* GetKindBuilder(const char* className) const
+    Builder* GetKindBuilder(int classId) const
     {
-        return static_cast<Builder*>(BuilderOfClass(className));
+        return static_cast<Builder*>(BuilderOfClass(classId));
     }
-    Velkor::JAX_BUILDER* BuilderOfClass(const char* className) const;
+    Velkor::JAX_BUILDER* BuilderOfClass(int classId) const;
     // The start of a kind's initialisation: false without a builder; else
     // the kind's picture is shown.
     bool InitDrillKind();

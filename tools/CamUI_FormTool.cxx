@@ -31,12 +31,12 @@ using FormBuilder = Velkor::CamBuilder::FormToolBuilder;
 
 Velkor::CamBuilder::FormToolBuilder* FormTool::GetFormToolBuilder() const
 {
-    return ObjectAs<FormBuilder>(GetBuilder(), "Velkor::CamBuilder::FormToolBuilder");
+    return ObjectAs<FormBuilder>(GetBuilder(), Velkor::CamBuilder::FormToolBuilderClassId);
 }
 
 bool FormTool::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, FormToolBuilderOperation, "Velkor::CamBuilder::FormToolBuilder");
+    return CreateBuilderFromGroupCollection(*this, FormToolBuilderOperation, Velkor::CamBuilder::FormToolBuilderClassId);
 }
 
 void FormTool::implement_init(Velkor::OM::MethodicObject*)

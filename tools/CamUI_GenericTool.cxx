@@ -1,5 +1,6 @@
 #include "tools/CamUI_GenericTool.hxx"
 
+#include "artisan/SolidToolBuilders.hxx"
 #include "framework/CamUI_CamList.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "tools/CamUI_GenericTrackpointList.hxx"
@@ -18,7 +19,7 @@ constexpr int GenericToolBuilderOperation = 66;
 
 bool GenericTool::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, GenericToolBuilderOperation, "Velkor::CamBuilder::SolidToolBuilder");
+    return CreateBuilderFromGroupCollection(*this, GenericToolBuilderOperation, Velkor::CamBuilder::SolidToolBuilderClassId);
 }
 
 void GenericTool::implement_init(Velkor::OM::MethodicObject*)

@@ -3,8 +3,8 @@
 #include "artisan/TrackingBuilders.hxx"
 #include "blocks/Selection.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/Cutter.hxx"
 #include "tools/CamUI_TrackingRowCreation.hxx"
@@ -25,7 +25,7 @@ bool GenericTracking::InitCreate(Velkor::TRACKPOINT* point, Velkor::OM::tag_t to
 
 void GenericTracking::implement_init(Velkor::OM::MethodicObject*)
 {
-    if (!Velkor::OM::registry::is_a(GetBuilder(), "Velkor::CamBuilder::GenericTrackingBuilder"))
+    if (!IsA(GetBuilder(), Velkor::CamBuilder::GenericTrackingBuilderClassId))
         return;
     Velkor::UICOMP* offsets[] = {m_trackingXOff, m_trackingYOff, m_trackingZOff};
     set_m_offsetGroup(Velkor::UICOMP_groupFactory::Create(nat110("Offsets"), 3, offsets));

@@ -5,9 +5,9 @@
 #include "artisan/TrackingBuilders.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/Cutter.hxx"
 #include "tools/CamUI_GenericTracking.hxx"
@@ -23,7 +23,7 @@ constexpr int GenericTrackpointColumns = 3;
 Velkor::CamBuilder::GenericTrackingBuilder* GenericTrackingBuilderOf(Velkor::UICOMP* row)
 {
     Velkor::JAX_BUILDER* builder = row ? row->GetBuilder() : nullptr;
-    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::GenericTrackingBuilder")
+    return IsA(builder, Velkor::CamBuilder::GenericTrackingBuilderClassId)
                ? static_cast<Velkor::CamBuilder::GenericTrackingBuilder*>(builder)
                : nullptr;
 }

@@ -82,13 +82,13 @@ using GrooveBuilder = Velkor::CamBuilder::GrooveToolBuilder;
 
 Velkor::CamBuilder::GrooveToolBuilder* GrooveTool::GetGrooveToolBuilder() const
 {
-    return ObjectAs<GrooveBuilder>(GetBuilder(), "Velkor::CamBuilder::GrooveToolBuilder");
+    return ObjectAs<GrooveBuilder>(GetBuilder(), Velkor::CamBuilder::GrooveToolBuilderClassId);
 }
 
 bool GrooveTool::CreateBuilder()
 {
     return CreateBuilderFromGroupCollection(*this, GrooveToolBuilderOperation,
-                                            "Velkor::CamBuilder::GrooveToolBuilder");
+                                            Velkor::CamBuilder::GrooveToolBuilderClassId);
 }
 
 int GrooveTool::Shape() const { return m_insertShape ? m_insertShape->ask_value() : 0; }

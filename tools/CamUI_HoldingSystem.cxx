@@ -19,7 +19,7 @@ constexpr int WriteHoldingSystemName = 2;
 Velkor::CamBuilder::HoldingSystemBuilder* HoldingSystem::SystemBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, "Velkor::CamBuilder::HoldingSystemBuilder")
+    return IsA(builder, Velkor::CamBuilder::HoldingSystemBuilderClassId)
                ? static_cast<Velkor::CamBuilder::HoldingSystemBuilder*>(builder)
                : nullptr;
 }
@@ -27,7 +27,7 @@ Velkor::CamBuilder::HoldingSystemBuilder* HoldingSystem::SystemBuilder() const
 // The builder stays with the tool-pocket group that made it.
 void HoldingSystem::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!data || !IsA(data, "Velkor::CamBuilder::HoldingSystemBuilder"))
+    if (!data || !IsA(data, Velkor::CamBuilder::HoldingSystemBuilderClassId))
         return;
     auto* builder = static_cast<Velkor::CamBuilder::HoldingSystemBuilder*>(static_cast<Velkor::OM::Object*>(data));
     SetBuilder(builder);

@@ -36,7 +36,7 @@ constexpr int JunctionUpdateOption = 2;
 Velkor::CamBuilder::ManageToolPartBuilder* ManageToolPart::PartBuilder() const
 {
     Velkor::JAX_BASE_BUILDER* builder = GetCompBuilder();
-    return IsA(builder, "Velkor::CamBuilder::ManageToolPartBuilder")
+    return IsA(builder, Velkor::CamBuilder::ManageToolPartBuilderClassId)
                ? static_cast<Velkor::CamBuilder::ManageToolPartBuilder*>(builder)
                : nullptr;
 }

@@ -17,7 +17,7 @@ bool MillFormTool::CreateBuilder() { return CreateToolBuilder(MillFormToolBuilde
 void MillFormTool::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::JAX_BUILDER* made = GetBuilder();
-    if (!IsA(made, "Velkor::CamBuilder::MillFormToolBuilder"))
+    if (!IsA(made, Velkor::CamBuilder::MillFormToolBuilderClassId))
         return;
     if (GetPixmap())
         GetPixmap()->set_image("mill_user_defined_schema.bmp");

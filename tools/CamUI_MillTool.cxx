@@ -80,7 +80,7 @@ bool CustomisationRemoved(Velkor::OM::tag_t tool)
 Velkor::CamBuilder::MillToolBuilder* MillTool::GetMillToolBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, "Velkor::CamBuilder::MillToolBuilder") ? static_cast<Velkor::CamBuilder::MillToolBuilder*>(builder)
+    return IsA(builder, Velkor::CamBuilder::MillToolBuilderClassId) ? static_cast<Velkor::CamBuilder::MillToolBuilder*>(builder)
                                                                : nullptr;
 }
 

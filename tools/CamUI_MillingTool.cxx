@@ -116,7 +116,7 @@ void SetUpHolderDialog(MT_dialog_s* dialog)
 Velkor::CamBuilder::MillingToolBuilder* MillingTool::GetMillingToolBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, "Velkor::CamBuilder::MillingToolBuilder")
+    return IsA(builder, Velkor::CamBuilder::MillingToolBuilderClassId)
                ? static_cast<Velkor::CamBuilder::MillingToolBuilder*>(builder)
                : nullptr;
 }
@@ -289,7 +289,7 @@ bool MillingTool::CreateToolBuilder(int operation)
     if (Journalled("CAM.NCGroupCollection")->Call(operation, {setupTag, toolTag, &made}) != 0)
         return false;
     Velkor::OM::Object* builder = TAG_ask_pointer_of_tag(made);
-    if (!IsA(builder, "Velkor::JAX_BUILDER"))
+    if (!IsA(builder, Velkor::JAX_BUILDERClassId))
         return false;
     SetBuilder(static_cast<Velkor::JAX_BUILDER*>(builder));
     return true;

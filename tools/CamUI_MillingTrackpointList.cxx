@@ -65,7 +65,7 @@ void MillingTrackpointList::implement_init(Velkor::OM::MethodicObject* data)
     if (m_camList)
         m_camList->set_columns(TrackpointColumns, TrackpointColumnTitles().data());
     // The host hands over the tool's tracking-point builder; anything else lists nothing.
-    if (IsA(data, "Velkor::CamBuilder::MillingTrackpointBuilder"))
+    if (IsA(data, Velkor::CamBuilder::MillingTrackpointBuilderClassId))
         SetListBuilder(data);
     if (Velkor::UIFW_options* options = ask_ui_options())
         options->SetFavoriteMenuDisabled(true);

@@ -21,7 +21,7 @@ constexpr int SolidJunctionUpdateOption = 2;
 
 Velkor::CamBuilder::SolidToolBuilder* SolidTool::GetSolidToolBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::SolidToolBuilder>(GetBuilder(), "Velkor::CamBuilder::SolidToolBuilder");
+    return ObjectAs<Velkor::CamBuilder::SolidToolBuilder>(GetBuilder(), Velkor::CamBuilder::SolidToolBuilderClassId);
 }
 
 // A rebuilt dialog keeps its field.

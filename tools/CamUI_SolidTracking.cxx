@@ -6,7 +6,7 @@
 #include "artisan/TrackingBuilders.hxx"
 #include "blocks/Selection.hxx"
 #include "frameset/Widgets.hxx"
-#include "kernos/Registry.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "tools/CamUI_TrackpointJournal.hxx"
 #include "vellum/EntityType.hxx"
 
@@ -41,7 +41,7 @@ bool SolidTrackingFaceHasOneCircularEdge(Velkor::OM::tag_t face)
 Velkor::CamBuilder::SolidTrackingBuilder* SolidTracking::GetSolidTrackingBuilder()
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::SolidTrackingBuilder")
+    return IsA(builder, Velkor::CamBuilder::SolidTrackingBuilderClassId)
                ? static_cast<Velkor::CamBuilder::SolidTrackingBuilder*>(builder)
                : nullptr;
 }

@@ -44,13 +44,13 @@ using ThreadBuilder = Velkor::CamBuilder::ThreadToolBuilder;
 
 Velkor::CamBuilder::ThreadToolBuilder* ThreadTool::GetThreadToolBuilder() const
 {
-    return ObjectAs<ThreadBuilder>(GetBuilder(), "Velkor::CamBuilder::ThreadToolBuilder");
+    return ObjectAs<ThreadBuilder>(GetBuilder(), Velkor::CamBuilder::ThreadToolBuilderClassId);
 }
 
 bool ThreadTool::CreateBuilder()
 {
     return CreateBuilderFromGroupCollection(*this, ThreadToolBuilderOperation,
-                                            "Velkor::CamBuilder::ThreadToolBuilder");
+                                            Velkor::CamBuilder::ThreadToolBuilderClassId);
 }
 
 bool ThreadTool::IsTrapezoidal() const { return m_insertShape && m_insertShape->ask_value() == TrapezoidalShape; }

@@ -86,7 +86,7 @@ std::string CutToText(const std::string& text) { return text.substr(0, TextSize 
 std::string MaterialLabel(Velkor::PARAM* cutter)
 {
     Velkor::OM::Object* material = cutter ? OM_ask_object_of_tag(PARAM_ask_tag(cutter, ToolParameters::Material)) : nullptr;
-    const char* name = IsA(material, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(material)->AskName()
+    const char* name = IsA(material, Velkor::PARAMClassId) ? static_cast<Velkor::PARAM*>(material)->AskName()
                                                        : nat110("##227None");
     return CutToText(std::string(nat110("Material")) + " : " + name);
 }
@@ -154,13 +154,13 @@ void HideToolOnRefresh(void* clientData)
 Velkor::CamBuilder::ToolBuilder* Tool::GetToolBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, "Velkor::CamBuilder::ToolBuilder") ? static_cast<Velkor::CamBuilder::ToolBuilder*>(builder)
+    return IsA(builder, Velkor::CamBuilder::ToolBuilderClassId) ? static_cast<Velkor::CamBuilder::ToolBuilder*>(builder)
                                                             : nullptr;
 }
 
 Velkor::CUTTER* Tool::GetCutter() const
 {
-    return IsA(m_paramObject, "Velkor::CUTTER") ? static_cast<Velkor::CUTTER*>(m_paramObject) : nullptr;
+    return IsA(m_paramObject, Velkor::CUTTERClassId) ? static_cast<Velkor::CUTTER*>(m_paramObject) : nullptr;
 }
 
 bool Tool::HasHolderData() const
@@ -535,7 +535,7 @@ void Tool::CutterCommitTrackpoints()
             continue;
         row->on_apply();
         Velkor::JAX_BUILDER* builder = row->GetBuilder();
-        if (!IsA(builder, "Velkor::CamBuilder::TrackpointBuilder"))
+        if (!IsA(builder, Velkor::CamBuilder::TrackpointBuilderClassId))
             continue;
         Velkor::TRACKPOINT* point = static_cast<Velkor::CamBuilder::TrackpointBuilder*>(builder)->GetTrackpoint();
         if (!point)
@@ -596,7 +596,7 @@ void Tool::DisplayPreview()
     const bool blocked = (m_dataObject && m_dataObject->GetPreviewBlocked()) || m_temporaryDisablePreview;
     Velkor::CUTTER* cutter = GetCutter();
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    if (!blocked && cutter && IsA(builder, "Velkor::CamBuilder::CamBuilder")) {
+    if (!blocked && cutter && IsA(builder, Velkor::CamBuilder::CamBuilderClassId)) {
         // The builder's own commit, which the journal does not record: a
         // replayed journal reaches the tool's values at the next journalled
         // commit (OK, Apply or a library action), not at each preview.

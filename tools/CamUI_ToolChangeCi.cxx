@@ -80,7 +80,7 @@ Velkor::UICOMP* ToolChangeCi::GetValue(Row row) const
 
 void ToolChangeCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::ToolChangeCiBuilder* builder)
 {
-    if (!IsA(param, "Velkor::OPR") || !builder)
+    if (!IsA(param, Velkor::OPRClassId) || !builder)
         return;
     SetParamObject(param);
     set_m_builder(builder);

@@ -292,10 +292,8 @@ std::vector<Velkor::OM::tag_t> ToolDisplayDynamic::TrackpointTags() const
 std::vector<Velkor::TRACKPOINT*> ToolDisplayDynamic::ToolTrackpoints() const
 {
     std::vector<Velkor::TRACKPOINT*> points;
-    for (Velkor::OM::tag_t tag : TrackpointTags()) {
-        Velkor::OM::Object* object = OM_ask_object_of_tag(tag);
-        points.push_back(IsA(object, "Velkor::TRACKPOINT") ? static_cast<Velkor::TRACKPOINT*>(object) : nullptr);
-    }
+    for (Velkor::OM::tag_t tag : TrackpointTags())
+        points.push_back(static_cast<Velkor::TRACKPOINT*>(OM_ask_object_of_tag(tag)));
     return points;
 }
 

@@ -71,7 +71,7 @@ void TrackingList::InitCreate(Velkor::CamBuilder::TrackingBuilder* builder)
     Velkor::PARAM* tool = builder ? builder->GetParamObject() : nullptr;
     if (!tool)
         return;
-    if (!IsA(tool, "Velkor::CUTTER")) {
+    if (!IsA(tool, Velkor::CUTTERClassId)) {
         UIFW_ask_uifw()->ReportError(InvalidToolObject, "Invalid object type for Trackpoints.", 0);
         return;
     }

@@ -2,8 +2,8 @@
 
 #include "artisan/ToolBuilders.hxx"
 #include "frameset/UICOMP.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "kernos/Registry.hxx"
 #include "machina/Cutter.hxx"
 
 namespace Velkor::CamUI {
@@ -16,7 +16,7 @@ bool InitCreateTrackingRow(Velkor::UICOMP* row, const char* iface, int operation
     if (RefusedAndReported(Journalled(iface)->Call(operation, {tool, pointTag, &made})))
         return false;
     Velkor::OM::Object* object = made ? OM_ask_object_of_tag(made) : nullptr;
-    if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::TrackpointBuilder"))
+    if (!IsA(object, Velkor::CamBuilder::TrackpointBuilderClassId))
         return false;
     auto* builder = static_cast<Velkor::CamBuilder::TrackpointBuilder*>(object);
     row->SetBuilder(builder);

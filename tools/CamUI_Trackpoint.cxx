@@ -2,7 +2,7 @@
 
 #include "artisan/ToolBuilders.hxx"
 #include "frameset/Widgets.hxx"
-#include "kernos/Registry.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "tools/CamUI_TrackpointJournal.hxx"
 
 namespace Velkor::CamUI {
@@ -25,7 +25,7 @@ struct TrackpointOperations {
 Velkor::CamBuilder::TrackpointBuilder* Trackpoint::GetTrackpointBuilder()
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::TrackpointBuilder")
+    return IsA(builder, Velkor::CamBuilder::TrackpointBuilderClassId)
                ? static_cast<Velkor::CamBuilder::TrackpointBuilder*>(builder)
                : nullptr;
 }

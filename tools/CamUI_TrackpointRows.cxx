@@ -5,8 +5,8 @@
 #include "artisan/ToolBuilders.hxx"
 #include "blocks/List.hxx"
 #include "framework/CamUI_CamList.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "kernos/Memory.hxx"
-#include "kernos/Registry.hxx"
 #include "machina/Cutter.hxx"
 #include "tools/CamUI_ToolParameters.hxx"
 
@@ -28,7 +28,7 @@ std::vector<const char*> TrackpointRowColumns(const std::vector<std::string>& te
 Velkor::CamBuilder::CamListBuilder* TrackpointListBuilder(const CamList& list)
 {
     Velkor::JAX_BUILDER* builder = list.GetBuilder();
-    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::CamListBuilder")
+    return IsA(builder, Velkor::CamBuilder::CamListBuilderClassId)
                ? static_cast<Velkor::CamBuilder::CamListBuilder*>(builder)
                : nullptr;
 }
@@ -37,7 +37,7 @@ Velkor::CUTTER* TrackpointListTool(const CamList& list)
 {
     Velkor::CamBuilder::CamListBuilder* builder = TrackpointListBuilder(list);
     Velkor::OM::Object* object = builder ? builder->GetObject() : nullptr;
-    return Velkor::OM::registry::is_a(object, "Velkor::CUTTER") ? static_cast<Velkor::CUTTER*>(object) : nullptr;
+    return IsA(object, Velkor::CUTTERClassId) ? static_cast<Velkor::CUTTER*>(object) : nullptr;
 }
 
 std::vector<Velkor::OM::tag_t> ToolTrackpointTags(Velkor::CamBuilder::CamListBuilder* builder)
@@ -55,9 +55,8 @@ std::vector<Velkor::OM::tag_t> ToolTrackpointTags(Velkor::CamBuilder::CamListBui
 
 Velkor::TRACKPOINT* TrackpointOfTag(Velkor::OM::tag_t tag)
 {
-    Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr;
-    return Velkor::OM::registry::is_a(object, "Velkor::TRACKPOINT") ? static_cast<Velkor::TRACKPOINT*>(object)
-                                                                    : nullptr;
+    // The tool's tracking-point tags are those of its tracking points.
+    return static_cast<Velkor::TRACKPOINT*>(tag ? OM_ask_object_of_tag(tag) : nullptr);
 }
 
 std::string TrackpointNumberText(int value)

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "kernos/OM.hxx"
-#include "kernos/Registry.hxx"
 
 namespace Velkor {
 class CUTTER;

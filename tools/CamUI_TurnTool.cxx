@@ -214,12 +214,12 @@ using TurnBuilder = Velkor::CamBuilder::TurnToolBuilder;
 
 Velkor::CamBuilder::TurnToolBuilder* TurnTool::GetTurnToolBuilder() const
 {
-    return ObjectAs<TurnBuilder>(GetBuilder(), "Velkor::CamBuilder::TurnToolBuilder");
+    return ObjectAs<TurnBuilder>(GetBuilder(), Velkor::CamBuilder::TurnToolBuilderClassId);
 }
 
 bool TurnTool::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, TurnToolBuilderOperation, "Velkor::CamBuilder::TurnToolBuilder");
+    return CreateBuilderFromGroupCollection(*this, TurnToolBuilderOperation, Velkor::CamBuilder::TurnToolBuilderClassId);
 }
 
 // ---- init -----------------------------------------------------------------------

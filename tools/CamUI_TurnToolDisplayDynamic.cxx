@@ -170,7 +170,7 @@ Velkor::TURN_TRACKPOINT* TurnToolDisplayDynamic::CurrentTrackpoint() const
     if (!m_cutter)
         return nullptr;
     return ObjectAs<Velkor::TURN_TRACKPOINT>(OM_ask_object_of_tag(CUTTER_ask_current_tracking_point(m_cutter)),
-                                              "Velkor::TURN_TRACKPOINT");
+                                              Velkor::TURN_TRACKPOINTClassId);
 }
 
 TurnToolDisplayDynamic::Corners TurnToolDisplayDynamic::ComputeCorners(int cornerSet, bool presetFirst) const
@@ -448,7 +448,7 @@ void TurnToolDisplayDynamic::UpdateTrackpointData()
     std::vector<TrackpointMark> marks;
     std::set<int> usedCorners = {main.corner};
     for (Velkor::OM::tag_t tag : TrackpointTags()) {
-        auto* point = ObjectAs<Velkor::TURN_TRACKPOINT>(OM_ask_object_of_tag(tag), "Velkor::TURN_TRACKPOINT");
+        auto* point = ObjectAs<Velkor::TURN_TRACKPOINT>(OM_ask_object_of_tag(tag), Velkor::TURN_TRACKPOINTClassId);
         if (!point)
             continue;
         PlacedPoint placed = PlacedOf(point);

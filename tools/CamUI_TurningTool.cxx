@@ -102,7 +102,7 @@ Velkor::UICOMP_toggle* MakeTurningToggle(const char* label, bool value, Velkor::
 
 Velkor::CamBuilder::TurningToolBuilder* TurningTool::GetTurningToolBuilder() const
 {
-    return ObjectAs<TurningBuilder>(GetBuilder(), "Velkor::CamBuilder::TurningToolBuilder");
+    return ObjectAs<TurningBuilder>(GetBuilder(), Velkor::CamBuilder::TurningToolBuilderClassId);
 }
 
 InheritableDouble* TurningTool::MakeField(const char* label, TurningDoubleBuilder* builder)
@@ -212,7 +212,7 @@ void TurningTool::CreateSpindleGroupMenu()
 void TurningTool::CollectSpindleGroupsUnder(Velkor::SETUP* setup, Velkor::OM::Object* parent)
 {
     for (Velkor::OM::Object* member : SETUP_ask_view_children(setup, Velkor::SETUP_geometry_view, parent)) {
-        if (IsA(member, "Velkor::TURN_orient"))
+        if (IsA(member, Velkor::TURN_orientClassId))
             set_m_turnOrientObjects(m_turnOrientObjects.length, static_cast<Velkor::TURN_orient*>(member));
         CollectSpindleGroupsUnder(setup, member);
     }

@@ -81,7 +81,7 @@ CenterlineDrillDepthRow CenterlineDrillDepthWidgets(int option, bool breakThroug
 
 CDB::CenterlineDrillTurningBuilder* CenterlineDrillTurning::GetCenterlineDrillBuilder() const
 {
-    return ObjectAs<CDB::CenterlineDrillTurningBuilder>(GetBuilder(), "Velkor::CamBuilder::CenterlineDrillTurningBuilder");
+    return ObjectAs<CDB::CenterlineDrillTurningBuilder>(GetBuilder(), Velkor::CamBuilder::CenterlineDrillTurningBuilderClassId);
 }
 
 bool CenterlineDrillTurning::CreateBuilder() { return CreateBuilderFromCollection(CenterlineDrillBuilderOperation); }

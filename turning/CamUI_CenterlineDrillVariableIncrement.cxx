@@ -11,7 +11,7 @@ void CenterlineDrillVariableIncrement::implement_init(Velkor::OM::MethodicObject
 Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder* CenterlineDrillVariableIncrement::IncrementBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder");
+        m_compBuilder, Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilderClassId);
 }
 
 void CenterlineDrillVariableIncrement::set_default_configuration()

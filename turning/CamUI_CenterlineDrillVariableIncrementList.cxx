@@ -43,7 +43,7 @@ void CenterlineDrillVariableIncrementList::implement_init(Velkor::OM::MethodicOb
 Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder* CenterlineDrillVariableIncrementList::IncrementBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder");
+        m_compBuilder, Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilderClassId);
 }
 
 void CenterlineDrillVariableIncrementList::set_default_configuration()

@@ -8,7 +8,6 @@
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "kernos/Registry.hxx"
 
 namespace Velkor::CamUI {
 

@@ -20,7 +20,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* InPathEventSetOperationClass = "Velkor::CamBuilder::WedmOperationBuilder";
 constexpr int InPathEventSetOfPassOperation = 53;
 constexpr int InPathEventSetColumns = 4;
 constexpr int InPathEventSetEventsColumn = 2;
@@ -31,7 +30,7 @@ Velkor::CamBuilder::InPathEventSetData* InPathEventSetOfTag(Velkor::OM::tag_t ta
 {
     Velkor::OM::Object* object = OM_ask_object_of_tag(tag);
     return object && Velkor::OM::IsSubClass(object->GetClassId(),
-                                            OM_ask_class_id("Velkor::CamBuilder::InPathEventSetData"))
+                                            Velkor::CamBuilder::InPathEventSetDataClassId)
                ? static_cast<Velkor::CamBuilder::InPathEventSetData*>(object)
                : nullptr;
 }
@@ -52,7 +51,7 @@ int InPathEventSetKeepRow(void*, Velkor::UICOMP*, int) { return 1; }
 Velkor::CamBuilder::WedmOperationBuilder* InPathEventSetList::GetOperationBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return builder && Velkor::OM::IsSubClass(builder->GetClassId(), OM_ask_class_id(InPathEventSetOperationClass))
+    return builder && Velkor::OM::IsSubClass(builder->GetClassId(), Velkor::CamBuilder::WedmOperationBuilderClassId)
                ? static_cast<Velkor::CamBuilder::WedmOperationBuilder*>(builder)
                : nullptr;
 }
@@ -63,7 +62,7 @@ void InPathEventSetList::implement_init(Velkor::OM::MethodicObject* data)
     if (m_camList)
         return;
     set_title("In Path Events");
-    if (!data || !Velkor::OM::IsSubClass(data->GetClassId(), OM_ask_class_id(InPathEventSetOperationClass))) {
+    if (!data || !Velkor::OM::IsSubClass(data->GetClassId(), Velkor::CamBuilder::WedmOperationBuilderClassId)) {
         UIFW_ask_uifw()->ShowError("No Builder");
         return;
     }
@@ -98,7 +97,7 @@ void InPathEventSetList::implement_destroy()
         m_camList->set_ja_list(nullptr);
     Velkor::CamBuilder::InPathEventSetData* seed = m_seedSet;
     m_seedSet = nullptr;
-    if (seed && Velkor::OM::registry::is_live(seed))
+    if (seed && OM_valid_pointer(seed))
         OM_delete_object(seed);
 }
 
@@ -107,7 +106,7 @@ void InPathEventSetList::DescribeEvents(Velkor::UICOMPJA_list* events, std::stri
     text.clear();
     if (!events)
         return;
-    const int eventClass = OM_ask_class_id("Velkor::CamBuilder::Ude");
+    const int eventClass = Velkor::CamBuilder::UdeClassId;
     for (int index = 0; index < events->Size(); ++index) {
         Velkor::OM::Object* object = OM_ask_object_of_tag(events->At(index));
         if (!object || !Velkor::OM::IsSubClass(object->GetClassId(), eventClass))

@@ -18,7 +18,7 @@ constexpr int ReliefCutUnitStyleOption = 4;
 
 Velkor::CamBuilder::ReliefCutBuilder* ReliefCutBuilderOf(Velkor::JAX_BASE_BUILDER* builder)
 {
-    return ObjectAs<Velkor::CamBuilder::ReliefCutBuilder>(builder, "Velkor::CamBuilder::ReliefCutBuilder");
+    return static_cast<Velkor::CamBuilder::ReliefCutBuilder*>(builder);
 }
 
 Velkor::UICOMP_enum* ReliefCutUnitMenu(Velkor::JAX_BASE_BUILDER* builder, const char* property)

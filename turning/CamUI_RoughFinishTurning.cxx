@@ -25,6 +25,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "machina/Turning.hxx"
 #include "navis/Navigation.hxx"
 #include "cutting/CamUI_InOutTolerance.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
@@ -125,14 +126,14 @@ Velkor::UICOMP_double* RoughFinishTurning::BoundDouble(const char* label, Velkor
 Velkor::CamBuilder::RoughFinishTurningBuilder* RoughFinishTurning::GetRoughFinishTurningBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::RoughFinishTurningBuilder>(GetBuilder(),
-                                                                   "Velkor::CamBuilder::RoughFinishTurningBuilder");
+                                                                   Velkor::CamBuilder::RoughFinishTurningBuilderClassId);
 }
 
 Velkor::CamBuilder::TurnCutParameters* RoughFinishTurning::GetTurnCutParameters() const
 {
     Velkor::CamBuilder::RoughFinishTurningBuilder* builder = GetRoughFinishTurningBuilder();
     return builder ? ObjectAs<Velkor::CamBuilder::TurnCutParameters>(builder->GetCutParameters(),
-                                                                     "Velkor::CamBuilder::TurnCutParameters")
+                                                                     Velkor::CamBuilder::TurnCutParametersClassId)
                    : nullptr;
 }
 
@@ -423,12 +424,12 @@ void RoughFinishTurning::CreateDepthAndStockWidgets(Velkor::CamBuilder::RoughFin
 
 TurnEngageRetract* RoughFinishTurning::GetEngageProfile() const
 {
-    return ObjectAs<TurnEngageRetract>(m_engageProfile, "Velkor::CamUI::TurnEngageRetract");
+    return ObjectAs<TurnEngageRetract>(m_engageProfile, Velkor::CamUI::TurnEngageRetractClassId);
 }
 
 TurnEngageRetract* RoughFinishTurning::GetRetractProfile() const
 {
-    return ObjectAs<TurnEngageRetract>(m_retractProfile, "Velkor::CamUI::TurnEngageRetract");
+    return ObjectAs<TurnEngageRetract>(m_retractProfile, Velkor::CamUI::TurnEngageRetractClassId);
 }
 
 const char* RoughFinishTurning::CutDepthImage() const
@@ -457,7 +458,7 @@ InheritableDouble* RoughFinishTurning::GetBlankStock(int which) const
 void RoughFinishTurning::CreateNonCuttingWidgets(Velkor::CamBuilder::RoughFinishTurningBuilder* builder)
 {
     auto* n = ObjectAs<Velkor::CamBuilder::NcmTurnRoughFinishBuilder>(builder->GetNonCuttingBuilder(),
-                                                                       "Velkor::CamBuilder::NcmTurnRoughFinishBuilder");
+                                                                       Velkor::CamBuilder::NcmTurnRoughFinishBuilderClassId);
     if (!n)
         return;
     if (IsItemPresent(EngageProfileItem))
@@ -515,7 +516,7 @@ void RoughFinishTurning::CreateTurningPanels(Velkor::CamBuilder::RoughFinishTurn
         set_m_cornerConcave(TurnConcaveCornerControlFactory::Create(cut->GetCornerConcave()));
     if (IsItemPresent(LocalReturnItem))
         if (auto* ncm = ObjectAs<Velkor::CamBuilder::NcmTurnRoughFinishBuilder>(
-                builder->GetNonCuttingBuilder(), "Velkor::CamBuilder::NcmTurnRoughFinishBuilder"))
+                builder->GetNonCuttingBuilder(), Velkor::CamBuilder::NcmTurnRoughFinishBuilderClassId))
             set_m_localReturn(TurnRoughFinishLocalReturnFactory::Create(ncm->GetLocalReturnBuilder()));
 }
 
@@ -724,7 +725,7 @@ void RoughFinishTurning::SetRegionVisibility(int code)
         if (m_regionMachining && m_multipleCutRegions)
             m_multipleCutRegions->set_visibility(m_regionMachining->ask_value() != 0);
         break;
-    case AvoidanceUseItem: showOnly(m_avoidanceForMinimumClearance, IsOperationOf("Velkor::TROPR")); break;
+    case AvoidanceUseItem: showOnly(m_avoidanceForMinimumClearance, IsOperationOf(Velkor::TROPRClassId)); break;
     case MinimumSizeItem:
     case MaximumSizeItem: {
         const bool minimum = code == MinimumSizeItem;
@@ -1063,7 +1064,7 @@ void RoughFinishTurning::DisplayPreview()
 void RoughFinishTurning::ShowLimitModes(TurnRoughFinishLocalReturn* panel)
 {
     auto* builder = panel ? ObjectAs<Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder>(
-                                panel->GetCompBuilder(), "Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder")
+                                panel->GetCompBuilder(), Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilderClassId)
                           : nullptr;
     if (!builder)
         return;

@@ -99,7 +99,7 @@ void RoughTurningFreeCutDepthType(void* memory) { delete[] static_cast<std::int3
 Velkor::CamBuilder::NcmTurnRoughBuilder* RoughTurningNcm(Velkor::CamBuilder::RoughTurningBuilder* builder)
 {
     return builder ? ObjectAs<Velkor::CamBuilder::NcmTurnRoughBuilder>(builder->GetNonCuttingBuilder(),
-                                                                       "Velkor::CamBuilder::NcmTurnRoughBuilder")
+                                                                       Velkor::CamBuilder::NcmTurnRoughBuilderClassId)
                    : nullptr;
 }
 
@@ -107,7 +107,7 @@ Velkor::CamBuilder::NcmTurnRoughBuilder* RoughTurningNcm(Velkor::CamBuilder::Rou
 
 Velkor::CamBuilder::RoughTurningBuilder* RoughTurning::GetRoughTurningBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::RoughTurningBuilder>(GetBuilder(), "Velkor::CamBuilder::RoughTurningBuilder");
+    return ObjectAs<Velkor::CamBuilder::RoughTurningBuilder>(GetBuilder(), Velkor::CamBuilder::RoughTurningBuilderClassId);
 }
 
 bool RoughTurning::CreateBuilder() { return CreateBuilderFromCollection(RoughTurningBuilderOperation); }
@@ -967,7 +967,7 @@ bool RoughTurning::ShareEngageSafeDistance()
         return false;
     auto builderOf = [](TurnEngageRetract* panel) {
         return panel ? ObjectAs<Velkor::CamBuilder::TurnEngageRetractBuilder>(
-                           panel->GetCompBuilder(), "Velkor::CamBuilder::TurnEngageRetractBuilder")
+                           panel->GetCompBuilder(), Velkor::CamBuilder::TurnEngageRetractBuilderClassId)
                      : nullptr;
     };
     if (Velkor::CamBuilder::TurnEngageRetractBuilder* source = builderOf(fired)) {
@@ -1003,7 +1003,7 @@ bool RoughTurning::ResetProfileLocalReturn()
     if (!m_localReturn || !m_localReturn->ask_event())
         return false;
     auto* profile = ObjectAs<Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder>(
-        m_localReturn->GetCompBuilder(), "Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder");
+        m_localReturn->GetCompBuilder(), Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilderClassId);
     if (profile && profile->GetIsResetFromRoughingButtonEvent()) {
         CopyRoughLocalReturn();
         profile->SetIsResetFromRoughingButtonEvent(false);
@@ -1077,9 +1077,10 @@ void RoughTurning::CopyPathEvents(Velkor::CamBuilder::PostEventsCiBuilder* sourc
             OM_delete_object(old);
         target->SetUdeEvents(0);
     }
-    if (auto* events = ObjectAs<Velkor::CamBuilder::UdePath>(OM_ask_object_of_tag(source->GetUdeEvents()),
-                                                             "Velkor::CamBuilder::UdePath")) {
-        auto* copy = host_create<Velkor::CamBuilder::UdePath>("Velkor::CamBuilder::UdePath");
+    // The source's events object; its copy is made of the same class.
+    if (auto* events = static_cast<Velkor::CamBuilder::UdePath*>(OM_ask_object_of_tag(source->GetUdeEvents()))) {
+        auto* copy = static_cast<Velkor::CamBuilder::UdePath*>(
+            Velkor::OM::ObjectFactory::CreateObject(events->GetClassId(), 1, nullptr));
         copy->SetEvents(events->GetEvents());
         target->SetUdeEvents(OM_ask_object_tag(copy));
         if (Velkor::CamBuilder::UdeSet* set = target->GetUdeSet())

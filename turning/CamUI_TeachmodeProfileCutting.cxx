@@ -42,7 +42,7 @@ const char* TeachmodeCuttingPanelImage(const CamCiBaseComp* panel)
 
 Velkor::CamBuilder::TeachmodeProfileMove* TeachmodeProfileCutting::GetProfileBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::TeachmodeProfileMove>(GetBuilder(), "Velkor::CamBuilder::TeachmodeProfileMove");
+    return ObjectAs<Velkor::CamBuilder::TeachmodeProfileMove>(GetBuilder(), Velkor::CamBuilder::TeachmodeProfileMoveClassId);
 }
 
 // ---- initialisation -----------------------------------------------------------------------

@@ -28,7 +28,7 @@ constexpr int TeachmodeAnimationFlags = 0;
 
 Velkor::CamBuilder::TeachmodeTurning* TeachmodeTurning::GetTeachmodeBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::TeachmodeTurning>(GetBuilder(), "Velkor::CamBuilder::TeachmodeTurning");
+    return ObjectAs<Velkor::CamBuilder::TeachmodeTurning>(GetBuilder(), Velkor::CamBuilder::TeachmodeTurningClassId);
 }
 
 bool TeachmodeTurning::CreateBuilder() { return CreateBuilderFromCollection(TeachmodeTurningCollectionOperation); }

@@ -77,7 +77,7 @@ bool ThreadTurningReturnsToPoint(int move) { return move != 0 && move != 6 && mo
 
 TTB::ThreadTurningBuilder* ThreadTurning::GetThreadTurningBuilder() const
 {
-    return ObjectAs<TTB::ThreadTurningBuilder>(GetBuilder(), "Velkor::CamBuilder::ThreadTurningBuilder");
+    return ObjectAs<TTB::ThreadTurningBuilder>(GetBuilder(), Velkor::CamBuilder::ThreadTurningBuilderClassId);
 }
 
 TTB::ThreadCutParameters* ThreadTurning::CutParameters() const
@@ -95,7 +95,7 @@ TTB::PitchSetting* ThreadTurning::PitchSetting() const
 TTB::NcmTurnThreadBuilder* ThreadTurning::ThreadNcm() const
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
-    return b ? ObjectAs<TTB::NcmTurnThreadBuilder>(b->GetNonCuttingBuilder(), "Velkor::CamBuilder::NcmTurnThreadBuilder")
+    return b ? ObjectAs<TTB::NcmTurnThreadBuilder>(b->GetNonCuttingBuilder(), Velkor::CamBuilder::NcmTurnThreadBuilderClassId)
              : nullptr;
 }
 
@@ -645,7 +645,7 @@ void ThreadTurning::CrestLinePicked()
         double matrix[9];
         double origin[3];
         const auto* operation =
-            IsA(m_paramObject, "Velkor::OPR") ? static_cast<const Velkor::OPR*>(m_paramObject) : nullptr;
+            IsA(m_paramObject, Velkor::OPRClassId) ? static_cast<const Velkor::OPR*>(m_paramObject) : nullptr;
         TURN_ask_spindleCS_matrix(operation, matrix);
         TURN_ask_spindleCS_origin(operation, origin);
         const auto toSpindle = [&matrix, &origin](const double p[3], double out[3]) {

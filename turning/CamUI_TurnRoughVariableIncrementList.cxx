@@ -37,7 +37,7 @@ void TurnRoughVariableIncrementList::implement_init(Velkor::OM::MethodicObject* 
 Velkor::CamBuilder::TurnRoughVariableIncrementBuilder* TurnRoughVariableIncrementList::IncrementBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::TurnRoughVariableIncrementBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnRoughVariableIncrementBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnRoughVariableIncrementBuilderClassId);
 }
 
 TurnRoughVariableIncrement* TurnRoughVariableIncrementList::GetItem(int index) const

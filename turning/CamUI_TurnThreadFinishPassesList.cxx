@@ -66,7 +66,7 @@ void TurnThreadFinishPassesList::implement_init(Velkor::OM::MethodicObject*)
 Velkor::CamBuilder::TurnThreadFinishPassesBuilder* TurnThreadFinishPassesList::FinishPassesBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::TurnThreadFinishPassesBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::TurnThreadFinishPassesBuilder");
+        m_compBuilder, Velkor::CamBuilder::TurnThreadFinishPassesBuilderClassId);
 }
 
 void TurnThreadFinishPassesList::set_default_configuration()

@@ -95,7 +95,7 @@ constexpr TurningRoseBand TurningRoseBands[] = {
 Velkor::CamBuilder::TurningOperationBuilder* TurningOperation::GetTurningOperationBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::TurningOperationBuilder>(GetBuilder(),
-                                                                 "Velkor::CamBuilder::TurningOperationBuilder");
+                                                                 Velkor::CamBuilder::TurningOperationBuilderClassId);
 }
 
 Velkor::CamBuilder::NcmTurningBuilder* TurningOperation::GetNcmTurningBuilder() const
@@ -106,7 +106,7 @@ Velkor::CamBuilder::NcmTurningBuilder* TurningOperation::GetNcmTurningBuilder() 
 
 Velkor::UICOMP_toggle* TurningOperation::GetUpdateIpw() const
 {
-    return ObjectAs<Velkor::UICOMP_toggle>(m_updateIpwMode, "Velkor::UICOMP_toggle");
+    return ObjectAs<Velkor::UICOMP_toggle>(m_updateIpwMode, Velkor::UICOMP_toggleClassId);
 }
 
 const char* TurningOperation::PanelImage(const CamCiBaseComp* panel)
@@ -114,11 +114,11 @@ const char* TurningOperation::PanelImage(const CamCiBaseComp* panel)
     return panel->GetActiveImage() ? panel->GetActiveImage() : "";
 }
 
-bool TurningOperation::IsOperationOf(const char* className) const { return IsExactly(m_paramObject, className); }
+bool TurningOperation::IsOperationOf(int classId) const { return IsExactly(m_paramObject, classId); }
 
 bool TurningOperation::RestrictsAvoidanceMotions() const
 {
-    return IsOperationOf("Velkor::TTDOPR") || IsOperationOf("Velkor::TCDOPR");
+    return IsOperationOf(Velkor::TTDOPRClassId) || IsOperationOf(Velkor::TCDOPRClassId);
 }
 
 void TurningOperation::AddApproachDepartureTabs(ItemListWriter& list, const char* fromPointTitle)
@@ -181,7 +181,7 @@ void TurningOperation::CreateOperationWidgets(Velkor::CamBuilder::TurningOperati
         set_m_aAxis(
             Velkor::UICOMP_toggleFactory::Create("Flip Tool Around Holder", builder->GetFlipToolAroundHolder()));
         m_aAxis->set_parent_builder(builder, "flip_tool_around_holder");
-        const auto* operation = ObjectAs<Velkor::OPR>(m_paramObject, "Velkor::OPR");
+        const auto* operation = ObjectAs<Velkor::OPR>(m_paramObject, Velkor::OPRClassId);
         m_aAxis->set_visibility(!TurningToolWithoutHolderChoice(operation ? OPR_ask_tool(operation) : nullptr));
     }
     if (IsItemPresent(MachineCycleItem)) {
@@ -384,12 +384,12 @@ void TurningOperation::SetItemSensitivity(int code)
         break;
     case DirectMotionItem:
         if (m_avoidanceAfterLastRetract)
-            m_avoidanceAfterLastRetract->set_visibility(!IsOperationOf("Velkor::TTMOPR"));
+            m_avoidanceAfterLastRetract->set_visibility(!IsOperationOf(Velkor::TTMOPRClassId));
         break;
     case MotionOutputItem:
         if (m_motionOutput)
             m_motionOutput->set_visibility(true);
-        if (IsOperationOf("Velkor::TFOPR") || IsOperationOf("Velkor::TROPR")) {
+        if (IsOperationOf(Velkor::TFOPRClassId) || IsOperationOf(Velkor::TROPRClassId)) {
             if (m_machineCycleSubroutineName)
                 m_machineCycleSubroutineName->set_visibility(builder->GetMotionOutput() == MachineCycleOutput);
         } else {
@@ -405,7 +405,7 @@ void TurningOperation::SetItemSensitivity(int code)
         break;
     case TrackingItem:
         if (m_trackPoint) {
-            const auto* operation = ObjectAs<Velkor::TOPR>(m_paramObject, "Velkor::TOPR");
+            const auto* operation = ObjectAs<Velkor::TOPR>(m_paramObject, Velkor::TOPRClassId);
             m_trackPoint->set_visibility(!(operation && TurningToolWithoutHolderChoice(OPR_ask_tool(operation))));
         }
         break;
@@ -423,8 +423,8 @@ void TurningOperation::SetMachineCycleVisibility()
 {
     Velkor::CamBuilder::TurningOperationBuilder* builder = GetTurningOperationBuilder();
     const bool legacyDrillCycle = ENV_translate_variable("VQII_SHOW_LEGACY_CENTERLINE_DRILL_CYCLE_BUTTON") != nullptr;
-    const bool threading = IsOperationOf("Velkor::TTDOPR");
-    const bool drilling = IsOperationOf("Velkor::TCDOPR");
+    const bool threading = IsOperationOf(Velkor::TTDOPRClassId);
+    const bool drilling = IsOperationOf(Velkor::TCDOPRClassId);
     bool toggleShown = false;
     bool commandsShown = false;
     if (threading || (drilling && legacyDrillCycle)) {
@@ -580,7 +580,7 @@ int TurningOperation::FeedrateDialog()
     Velkor::CamBuilder::TurningOperationBuilder* builder = GetTurningOperationBuilder();
     Velkor::CamBuilder::FeedsTurnBuilder* feeds = builder ? builder->GetFeedsTurnBuilder() : nullptr;
     if (auto* rough =
-            ObjectAs<Velkor::CamBuilder::RoughTurningBuilder>(builder, "Velkor::CamBuilder::RoughTurningBuilder"))
+            ObjectAs<Velkor::CamBuilder::RoughTurningBuilder>(builder, Velkor::CamBuilder::RoughTurningBuilderClassId))
         if (feeds)
             feeds->SetCutStrategy(rough->GetRoughCutMethodBuilder()->GetValue());
     const int result = EditNamedDialog(this, "Velkor::CamUI::FeedsTurn", feeds);
@@ -611,7 +611,7 @@ void* TurningOperation::GetGenerateCallback(GenerateCallback* out)
 int TurningOperation::TurningGenerationCallback(int reason, void* callData, void* clientData)
 {
     auto* ui = static_cast<UI_PARAM_s*>(clientData);
-    auto* operation = ui ? ObjectAs<Velkor::OPR>(ui->param, "Velkor::OPR") : nullptr;
+    auto* operation = ui ? ObjectAs<Velkor::OPR>(ui->param, Velkor::OPRClassId) : nullptr;
     if (!operation)
         return 0;
     const int result = UI_TOPR__generation_step(operation, reason, callData);

@@ -104,7 +104,7 @@ protected:
     static const char* PanelImage(const CamCiBaseComp* panel);
     Velkor::CamBuilder::NcmTurningBuilder* GetNcmTurningBuilder() const;
     // The kind of turning operation: the parameter object of that class itself.
-    bool IsOperationOf(const char* className) const;
+    bool IsOperationOf(int classId) const;
     // An option menu and a toggle bound to `property` of `builder`, starting
     // from `value` (the menu) or the builder's flag.
     static Velkor::UICOMP_enum* BoundEnum(const char* label, std::initializer_list<const char*> choices, int value,

@@ -24,13 +24,13 @@ void TurningTrackingError(int code)
 
 Velkor::CUTTER* TrackingToolOrReported(Velkor::PARAM* param)
 {
-    const auto* operation = ObjectAs<Velkor::OPR>(param, "Velkor::OPR");
+    const auto* operation = ObjectAs<Velkor::OPR>(param, Velkor::OPRClassId);
     Velkor::CUTTER* tool = operation ? OPR_ask_tool(operation) : nullptr;
     if (!tool) {
         TurningTrackingError(TurningTrackingNoTool);
         return nullptr;
     }
-    if (!IsA(tool, "Velkor::CUTTER")) {
+    if (!IsA(tool, Velkor::CUTTERClassId)) {
         TurningTrackingError(TurningTrackingNotCutter);
         return nullptr;
     }

@@ -16,8 +16,7 @@ void WedmArcOutputTypeCi::InitCreate(Velkor::CamBuilder::WedmArcOutputTypeCiBuil
 
 void WedmArcOutputTypeCi::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::WedmArcOutputTypeCiBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::WedmArcOutputTypeCiBuilder");
+    auto* builder = static_cast<Velkor::CamBuilder::WedmArcOutputTypeCiBuilder*>(m_compBuilder);
     if (!data || !builder)
         return;
     const char* const types[] = {"Linear Only", "##08Circular"};

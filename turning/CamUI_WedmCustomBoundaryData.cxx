@@ -100,7 +100,7 @@ WedmPointDefinition* WedmBoundaryPoint(const char* label, const char* name,
 void WedmCustomBoundaryData::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder =
-        ObjectAs<WedmCustomBoundaryDataBuilder>(data, "Velkor::CamBuilder::WedmCustomBoundaryDataBuilder");
+        ObjectAs<WedmCustomBoundaryDataBuilder>(data, Velkor::CamBuilder::WedmCustomBoundaryDataBuilderClassId);
     if (!builder)
         return;
     set_title("Control Points");

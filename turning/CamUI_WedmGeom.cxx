@@ -47,19 +47,19 @@ const WedmLabels& WedmGeom::Labels() { return WedmGeomLabels; }
 
 bool WedmGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, CollectionOperation, "Velkor::CamBuilder::WedmGeomBuilder");
+    return CreateBuilderFromGroupCollection(*this, CollectionOperation, Velkor::CamBuilder::WedmGeomBuilderClassId);
 }
 
 WedmGeom::Builder* WedmGeom::GetWedmBuilder() const
 {
-    return ObjectAs<Builder>(GetBuilder(), "Velkor::CamBuilder::WedmGeomBuilder");
+    return ObjectAs<Builder>(GetBuilder(), Velkor::CamBuilder::WedmGeomBuilderClassId);
 }
 
 Velkor::CamBuilder::WedmCutParameters* WedmGeom::GetWedmCut() const
 {
     Builder* builder = GetWedmBuilder();
     return builder ? ObjectAs<Velkor::CamBuilder::WedmCutParameters>(builder->GetCutParameters(),
-                                                                     "Velkor::CamBuilder::WedmCutParameters")
+                                                                     Velkor::CamBuilder::WedmCutParametersClassId)
                    : nullptr;
 }
 

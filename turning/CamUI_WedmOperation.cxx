@@ -51,7 +51,7 @@ bool WedmOperation::CreateBuilder() { return CreateBuilderFromCollection(Builder
 
 WedmOperation::Builder* WedmOperation::GetWedmBuilder() const
 {
-    return ObjectAs<Builder>(GetBuilder(), "Velkor::CamBuilder::WedmOperationBuilder");
+    return ObjectAs<Builder>(GetBuilder(), Velkor::CamBuilder::WedmOperationBuilderClassId);
 }
 
 Velkor::CamBuilder::WedmCutParameters* WedmOperation::GetWedmCut() const

@@ -33,7 +33,7 @@ void WedmPointDefinition::InitCreate(const char* label, Velkor::CamBuilder::Wedm
 
 void WedmPointDefinition::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<WedmPointDefinitionBuilder>(data, "Velkor::CamBuilder::WedmPointDefinitionBuilder");
+    auto* builder = ObjectAs<WedmPointDefinitionBuilder>(data, Velkor::CamBuilder::WedmPointDefinitionBuilderClassId);
     if (!builder)
         return;
     SetCompBuilder(builder);

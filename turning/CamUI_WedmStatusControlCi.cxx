@@ -16,8 +16,7 @@ void WedmStatusControlCi::InitCreate(Velkor::CamBuilder::WedmStatusControlCiBuil
 
 void WedmStatusControlCi::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::WedmStatusControlCiBuilder>(
-        m_compBuilder, "Velkor::CamBuilder::WedmStatusControlCiBuilder");
+    auto* builder = static_cast<Velkor::CamBuilder::WedmStatusControlCiBuilder*>(m_compBuilder);
     if (!data || !builder)
         return;
     const char* const controls[] = {"##266None", "Approach Only", "Departure Only", "Approach and Departure"};

@@ -70,5 +70,6 @@ private:
     double m_splineMaximum = 1.0;
     int m_refusal = 0;
 };
+extern int ArcOutputTypeCiBuilderClassId;
 
 } // namespace Velkor::CamBuilder

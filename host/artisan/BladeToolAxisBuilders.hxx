@@ -58,6 +58,7 @@ protected:
 private:
     OwnedParts m_parts;
 };
+extern int ToolAxisAdvancedClassId;
 
 class BladeCutLevels : public CamBuilder {
 public:
@@ -84,6 +85,7 @@ private:
     OM::tag_t m_owner = 0;
     OwnedParts m_parts;
 };
+extern int BladeCutLevelsClassId;
 
 } // namespace Velkor::CamBuilder
 

@@ -59,6 +59,7 @@ private:
     int m_boxError = 0;
     int m_bodies = 1;
 };
+extern int BoundingBlockGeometryClassId;
 
 // A blank derived from the part: the part grown by an offset (mode 0), or a
 // bounding cylinder, the part's outline or its convex hull (modes 1 to 3)
@@ -106,6 +107,7 @@ private:
     int m_objectsError = 0;
     int m_objects = 1;
 };
+extern int PartOffsetGeometryClassId;
 
 // The blank definition of an operation's parametric blank: a bounding block
 // or a blank derived from the part, chosen by its definition type (1 offset
@@ -127,6 +129,7 @@ private:
     BoundingBlockGeometry* m_block = nullptr;
     PartOffsetGeometry* m_derived = nullptr;
 };
+extern int ParametricBlankClassId;
 
 class BlankIpwBuilder;
 
@@ -158,5 +161,6 @@ private:
     PartOffsetGeometry* m_derived = nullptr;
     BlankIpwBuilder* m_ipw = nullptr;
 };
+extern int GeometryGroupClassId;
 
 } // namespace Velkor::CamBuilder

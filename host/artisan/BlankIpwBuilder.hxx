@@ -87,5 +87,6 @@ private:
     std::vector<OM::tag_t> m_invalid;
     bool m_allowsBrowse = false;
 };
+extern int BlankIpwBuilderClassId;
 
 } // namespace Velkor::CamBuilder

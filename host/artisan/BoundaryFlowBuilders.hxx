@@ -77,6 +77,7 @@ private:
     double m_tolerances[2] = {0.03, 0.03};
     int m_toleranceRefusal = 0;
 };
+extern int DmBndBuilderClassId;
 
 // One containment of flow cut: the non-steep or the steep areas.
 // Properties: "flow_cut_direction" (0 mixed, 1 climb, 2 conventional),
@@ -120,6 +121,7 @@ private:
     int m_steepCutDirection = 0;
     int m_steepCutDirectionRefusal = 0;
 };
+extern int FlowCutSteepContainmentClassId;
 
 // Flow cut. Properties: "flow_offset_mode" (the flow-cut type),
 // "flowcut_steep_opt" (0 none, 1 steep, 2 non-steep), "flow_edit" (0
@@ -146,6 +148,7 @@ protected:
 private:
     FlowCutSteepContainment* Containment(int role, bool steep);
 };
+extern int FlowBuilderClassId;
 
 // The sequencing of cut regions: "type" (0 inside-out, 1 outside-in, 2 steep
 // last, 3 steep first, 4 inside-out alternate, 5 outside-in alternate). Its

@@ -59,12 +59,14 @@ private:
     int m_commits = 0;
     friend struct BuilderJournal;
 };
+extern int JAX_BASE_BUILDERClassId;
 
 class JAX_BUILDER : public JAX_BASE_BUILDER {
 protected:
     using JAX_BASE_BUILDER::JAX_BASE_BUILDER;
     friend struct OM::detail::RegistryAccess;
 };
+extern int JAX_BUILDERClassId;
 
 } // namespace Velkor
 
@@ -83,6 +85,7 @@ private:
     friend struct Velkor::BuilderJournal;
     bool m_skipValidationOnCommit = false;
 };
+extern int CamBaseBuilderClassId;
 
 class CamBuilder : public JAX_BUILDER {
 public:
@@ -100,6 +103,7 @@ private:
     friend struct Velkor::BuilderJournal;
     bool m_skipValidationOnCommit = false;
 };
+extern int CamBuilderClassId;
 
 class Inheritable2dLength;
 class InheritableDoubleBuilder;
@@ -167,6 +171,7 @@ private:
     std::map<int, int> m_parameters;
     bool m_changed = false;
 };
+extern int ParamBuilderClassId;
 
 // Builders whose objects carry start and end event sets.
 class EventSetBuilder : public ParamBuilder {
@@ -196,6 +201,7 @@ private:
     };
 
 ARTISAN_EVENT_BUILDER(NCGroupBuilder)
+extern int NCGroupBuilderClassId;
 
 #undef ARTISAN_EVENT_BUILDER
 

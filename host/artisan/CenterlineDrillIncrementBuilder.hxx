@@ -54,5 +54,6 @@ private:
     std::vector<Entry> m_entries;
     int m_selected = 0;
 };
+extern int CenterlineDrillVariableIncrementBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -85,5 +85,6 @@ private:
     OM::tag_t m_endPoint = 0;
     OM::tag_t m_crossHoleCircle = 0;
 };
+extern int CenterlineDrillTurningBuilderClassId;
 
 } // namespace Velkor::CamBuilder

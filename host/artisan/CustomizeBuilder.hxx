@@ -138,5 +138,6 @@ private:
     std::set<int> m_unmovable;
     std::set<int> m_subDialogItems;
 };
+extern int CustomizeBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -63,5 +63,6 @@ private:
     std::vector<OM::tag_t> m_savedSources;
     std::map<Kind, std::vector<OM::tag_t>> m_sourcesByKind;
 };
+extern int CustomizeFromBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -71,6 +71,7 @@ private:
     OM::tag_t m_object = 0;
     bool m_newCreated = false;
 };
+extern int RangeDefinitionClassId;
 
 struct RangeDefinitionFactory {
     // A new range that its caller deletes.
@@ -252,6 +253,7 @@ private:
     bool m_topDisplayed = true;
     bool m_prepareSucceeds = true;
 };
+extern int CutLevelClassId;
 
 } // namespace Velkor::CamBuilder
 

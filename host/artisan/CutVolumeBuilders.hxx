@@ -32,6 +32,7 @@ private:
     double m_floorStock = 0.0;
     double m_wallStock = 0.0;
 };
+extern int CutVolumeClassId;
 
 struct CutVolumeFactory {
     static CutVolume* Create();
@@ -60,6 +61,7 @@ private:
     OM::tag_t m_param = 0;
     int m_mode = 0;
 };
+extern int CutVolumeGeomClassId;
 
 // One new machining feature: the faces of its selection and its type; after
 // the commit of its collection, the feature made of them.
@@ -80,6 +82,7 @@ protected:
 private:
     OM::tag_t m_feature = 0;
 };
+extern int MachiningFeatureClassId;
 
 struct MachiningFeatureFactory {
     static MachiningFeature* Create();

@@ -54,6 +54,7 @@ protected:
 private:
     DmSurfBuilder* m_surf = nullptr;
 };
+extern int DmSurfPartBuilderClassId;
 
 class SurfCutDirCiBuilder : public DmSurfPartBuilder {
 protected:
@@ -117,5 +118,6 @@ private:
     int m_flips = 0;
     std::vector<OM::tag_t> m_surfaces;
 };
+extern int DmSurfBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -72,6 +72,7 @@ private:
     std::vector<float> m_chosen;
     CMEM_pool_s* m_pool = nullptr;
 };
+extern int DmTpBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

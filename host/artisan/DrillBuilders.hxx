@@ -51,6 +51,7 @@ private:
     OM::tag_t m_direction = 0;
     DrillSurfaces m_surfaces;
 };
+extern int DrillGeomBuilderClassId;
 
 // A point-to-point (drilling) operation: an operation builder with a top
 // and a bottom surface. Its values are the properties the dialog binds
@@ -82,6 +83,7 @@ protected:
 private:
     DrillSurfaces m_surfaces;
 };
+extern int PointToPointBuilderClassId;
 
 // The top (surface type 856) or bottom (857) surface of a hole-making
 // operation: a face (option 0), a plane (1), a constant ZC height (2) or none
@@ -125,6 +127,7 @@ private:
     OM::tag_t m_entity = 0;
     BuilderParts m_parts;
 };
+extern int DrillSurfaceBuilderClassId;
 
 struct DrillSurfaceBuilderFactory {
     // A builder of the surface `surfaceType` of `param`, owned by the caller.

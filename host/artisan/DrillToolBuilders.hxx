@@ -57,6 +57,7 @@ protected:
 private:
     int m_choiceRefusal = 0;
 };
+extern int DrillToolBuilderClassId;
 
 class DrillCenterBellToolBuilder : public DrillToolBuilder {
 public:
@@ -67,6 +68,7 @@ protected:
     using DrillToolBuilder::DrillToolBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int DrillCenterBellToolBuilderClassId;
 
 class DrillStepToolBuilder : public DrillToolBuilder {
 public:
@@ -78,6 +80,7 @@ protected:
     using DrillToolBuilder::DrillToolBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int DrillStepToolBuilderClassId;
 
 // "CAM.DrillTapToolBuilder" 2 (tag, index) sets the thread form method,
 // 4 (tag, index) the holder type.
@@ -97,6 +100,7 @@ private:
     int m_threadFormMethod = 0;
     int m_holderType = 0;
 };
+extern int DrillTapToolBuilderClassId;
 
 // "CAM.DrillThreadMillToolBuilder" 2 (tag, index) sets the form type
 // (17 user-defined, whose form has a name).
@@ -114,5 +118,6 @@ protected:
 private:
     int m_formType = 0;
 };
+extern int DrillThreadMillToolBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -44,6 +44,7 @@ private:
     SC_section* m_section = nullptr;
     InheritableFeedBuilder* m_feed = nullptr;
 };
+extern int DriveChainItemBuilderClassId;
 
 class DriveChainListBuilder : public JAX_BUILDER {
 public:

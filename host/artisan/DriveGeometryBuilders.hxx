@@ -41,6 +41,7 @@ private:
     int m_axisCode = 0;
     bool m_autoChange = true;
 };
+extern int ProjVecCiBuilderClassId;
 
 // The drive geometry the new-style selection dialog edits.
 class SurfaceDriveGeometryBuilder : public DriveMethodBuilder {

@@ -38,6 +38,7 @@ protected:
 private:
     OwnedParts m_faceParts;
 };
+extern int FaceMillingBuilderClassId;
 
 // The builder only holds the preview: whoever set it deletes it.
 class FloorMillingBuilder : public FaceMillingBuilder {
@@ -68,6 +69,7 @@ private:
     bool m_previewStatus = false;
     bool m_performanceHit = false;
 };
+extern int FloorMillingBuilderClassId;
 
 class FloorWallMillingBuilder : public FloorMillingBuilder {
 public:
@@ -77,5 +79,6 @@ protected:
     using FloorMillingBuilder::FloorMillingBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int FloorWallMillingBuilderClassId;
 
 } // namespace Velkor::CamBuilder

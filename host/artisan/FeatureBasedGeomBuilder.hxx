@@ -36,6 +36,7 @@ private:
     std::string m_geometryParent;
     int m_reportedTypes = -1;
 };
+extern int FeatureBasedGeomBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

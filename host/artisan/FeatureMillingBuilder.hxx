@@ -44,5 +44,6 @@ private:
 
     OwnedParts m_values;
 };
+extern int FeatureMillingBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -87,6 +87,7 @@ protected:
 private:
     OwnedParts m_parts;
 };
+extern int FeedsOptimizationBuilderClassId;
 
 // Builders by part are made on first use and deleted with the feeds.
 class FeedsBuilder : public FeedsBaseBuilder {
@@ -143,5 +144,6 @@ private:
     double m_toolDiameter = 10.0;
     int m_flutes = 2;
 };
+extern int FeedsBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -104,5 +104,6 @@ private:
     int m_maximumLength = 0;
     int m_minimumLength = 0;
 };
+extern int FeedsTurnBuilderClassId;
 
 } // namespace Velkor::CamBuilder

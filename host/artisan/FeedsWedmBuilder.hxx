@@ -44,5 +44,6 @@ private:
     OwnedParts m_parts;
     std::set<int> m_withheld;
 };
+extern int FeedsWedmBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -13,6 +13,7 @@ protected:
     using RoughFinishTurningBuilder::RoughFinishTurningBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int FinishTurningBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

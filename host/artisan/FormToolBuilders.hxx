@@ -48,5 +48,6 @@ protected:
 private:
     enum FormPart { FormEdgesPart = FirstKindPart };
 };
+extern int FormToolBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -71,6 +71,7 @@ private:
     GeometrySetsState* m_setsState = nullptr;
     JAX_BUILDER* m_topology = nullptr;
 };
+extern int GeometryClassId;
 
 // What the geometry block of an operation or geometry group edits besides
 // the parameter object's legacy geometry. "CAM.GeometryCiBuilder" operations
@@ -116,6 +117,7 @@ private:
     OM::tag_t m_multiBlade[5] = {};
     std::vector<OM::tag_t> m_bladeBodies[3];
 };
+extern int GeometryCiBuilderClassId;
 
 // The builder of a geometry group dialog.
 class FeatureGeomBuilder : public ParamBuilder {
@@ -161,6 +163,7 @@ private:
     bool m_offsetHeld[4] = {true, true, true, true};
     BuilderParts m_parts;
 };
+extern int FeatureGeomBuilderClassId;
 
 // A plane kept by a dialog's builder (clearance plane, floor, limits).
 class CamPlane : public JAX_BUILDER {
@@ -178,6 +181,7 @@ private:
     OM::tag_t m_plane = 0;
     bool m_modified = false;
 };
+extern int CamPlaneClassId;
 
 } // namespace Velkor::CamBuilder
 

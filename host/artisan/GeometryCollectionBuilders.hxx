@@ -45,6 +45,7 @@ private:
     std::vector<OM::tag_t> m_entities;
     bool m_deleteCollector = false;
 };
+extern int GeometrySeedClassId;
 
 class GeometryCollection : public JAX_BUILDER {
 public:
@@ -60,6 +61,7 @@ protected:
 private:
     UICOMPJA_list* m_rows = nullptr;
 };
+extern int GeometryCollectionClassId;
 
 namespace artisan_collection {
 // Stand-in: a row builder of `className` (a GeometrySeed class), or null for

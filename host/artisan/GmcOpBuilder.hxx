@@ -29,5 +29,6 @@ protected:
 private:
     BuilderParts m_gmcParts;
 };
+extern int GmcOpBuilderClassId;
 
 } // namespace Velkor::CamBuilder

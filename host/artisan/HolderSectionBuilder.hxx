@@ -72,5 +72,6 @@ private:
     std::string m_name;
     int m_index = 0;
 };
+extern int HoldingSystemBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -180,6 +180,7 @@ private:
     std::vector<OM::tag_t> m_made;
     friend struct HoleBossJournal;
 };
+extern int HoleBossGeomClassId;
 
 // One position. A hole set's depth is a boss set's height.
 class HoleBossSet : public JAX_BUILDER {
@@ -260,12 +261,14 @@ protected:
     using HoleBossSet::HoleBossSet;
     friend struct OM::detail::RegistryAccess;
 };
+extern int HoleSetClassId;
 
 class BossSet : public HoleBossSet {
 protected:
     using HoleBossSet::HoleBossSet;
     friend struct OM::detail::RegistryAccess;
 };
+extern int BossSetClassId;
 
 class ThreadedHoleSet : public HoleSet {
 public:

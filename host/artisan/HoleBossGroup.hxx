@@ -23,5 +23,6 @@ private:
     OM::tag_t m_holeBoss = 0;
     bool m_ownsHoleBoss = false;
 };
+extern int HoleBossGeometryClassId;
 
 } // namespace Velkor::CamBuilder

@@ -49,5 +49,6 @@ private:
     InheritableDoubleBuilder* Part(int role);
     BuilderParts m_parts;
 };
+extern int HoleMakingBuilderClassId;
 
 } // namespace Velkor::CamBuilder

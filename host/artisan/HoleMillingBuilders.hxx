@@ -53,6 +53,7 @@ protected:
     using HoleMillingBuilder::HoleMillingBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int CylinderMillingBuilderClassId;
 
 // "spring_passes".
 class ThreadMillingBuilder : public HoleMillingBuilder {
@@ -63,5 +64,6 @@ protected:
     using HoleMillingBuilder::HoleMillingBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int ThreadMillingBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -61,6 +61,7 @@ private:
     UdeSet* m_events = nullptr;
     PARAM* m_param = nullptr;
 };
+extern int InPathEventSetDataClassId;
 
 // The host's factory of an event set, for the parameter object at the pass
 // and location; the last two arguments are the host's own. A new set with

@@ -64,6 +64,7 @@ private:
     double m_value = 0.0;
     double m_parentValue = 0.0;
 };
+extern int InheritableDoubleBuilderClassId;
 
 class InheritableIntBuilder : public InheritableBaseBuilder {
 public:
@@ -81,6 +82,7 @@ private:
     int m_value = 0;
     int m_parentValue = 0;
 };
+extern int InheritableIntBuilderClassId;
 
 // A distance in part units (unit 0) or in percent of the tool (unit 1).
 class InheritableToolDepBuilder : public InheritableDoubleBuilder {
@@ -137,6 +139,7 @@ private:
     int m_secondValue = 0;
     std::set<int> m_rapidIndexes;
 };
+extern int InheritableFeedBuilderClassId;
 
 // The feed builder of a feed field with five units; written as a feed builder.
 class InheritableExtendFeed : public InheritableFeedBuilder {

@@ -386,7 +386,7 @@ void ToolAxisInterpolate::DeleteInterpolate(TAXDS_intp_s* record)
     standin::record("ToolAxisInterpolate::DeleteInterpolate", standin::args(this, record != nullptr));
     if (!record)
         return;
-    CMEM_pool_free(GetMemoryPool(), record);
+    CMEM_private_delete_object(record);
     ++m_released;
 }
 

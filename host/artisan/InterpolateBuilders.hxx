@@ -232,6 +232,7 @@ private:
     int m_displayEnds = 0;
     int m_released = 0;
 };
+extern int ToolAxisInterpolateClassId;
 
 class InterpolateVector : public ToolAxisInterpolate {
 public:
@@ -259,6 +260,7 @@ private:
     bool m_interpolationActive = false;
     bool m_unreachable = false;
 };
+extern int InterpolateVectorClassId;
 
 class InterpolateAngle : public ToolAxisInterpolate {
 public:
@@ -269,6 +271,7 @@ protected:
     using ToolAxisInterpolate::ToolAxisInterpolate;
     friend struct OM::detail::RegistryAccess;
 };
+extern int InterpolateAngleClassId;
 
 // The operations of the unjournalled "CAM.ToolAxisVariable" that hand out
 // the angle interpolation builders of a variable tool axis: (tool-axis

@@ -23,5 +23,6 @@ protected:
 private:
     BuilderParts m_parts;
 };
+extern int LatheMachineControlBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -71,6 +71,7 @@ private:
     int m_adjustMode = 0;
     int m_cutcomMode = 0;
 };
+extern int MachinePocketGroupBuilderClassId;
 
 class MachineTurretGroupBuilder : public ParamBuilder, public CarrierChannels {
 public:
@@ -94,6 +95,7 @@ private:
     OM::tag_t m_workPlane = 0;
     int m_workPlaneType = 0;
 };
+extern int MachineTurretGroupBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

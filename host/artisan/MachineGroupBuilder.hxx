@@ -45,5 +45,6 @@ private:
     bool m_showsTimes = true;
     int m_navigatorUpdates = 0;
 };
+extern int MachineGroupBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -60,6 +60,7 @@ private:
     OM::tag_t m_ownCutParameters = 0;
     std::map<int, int> m_states;
 };
+extern int MethodBuilderClassId;
 
 class MillMethodBuilder : public MethodBuilder {
 public:
@@ -69,6 +70,7 @@ protected:
     using MethodBuilder::MethodBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int MillMethodBuilderClassId;
 
 class DrillMethodBuilder : public MethodBuilder {
 public:
@@ -78,6 +80,7 @@ protected:
     using MethodBuilder::MethodBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int DrillMethodBuilderClassId;
 
 class WedmMethodBuilder : public MethodBuilder {
 public:
@@ -87,6 +90,7 @@ protected:
     using MethodBuilder::MethodBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int WedmMethodBuilderClassId;
 
 // "CAM.TurnMethodBuilder" operation 2 (builder tag, mode 0 to 3) sets the
 // collision display mode.
@@ -109,5 +113,6 @@ private:
     InheritableDoubleBuilder* Stock(int part, const char* name);
     int m_collisionMode = 0;
 };
+extern int TurnMethodBuilderClassId;
 
 } // namespace Velkor::CamBuilder

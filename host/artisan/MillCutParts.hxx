@@ -63,6 +63,7 @@ protected:
 private:
     MillCutParameters* m_cutParameters = nullptr;
 };
+extern int CornerControlBuilderClassId;
 
 // The boundary cut direction: "cut_direction", 0 climb to 4 mixed.
 class CutDirectionBuilder : public JAX_BUILDER {

@@ -29,5 +29,6 @@ private:
     OwnedParts m_millParts;
     OM::tag_t m_nonCutting = 0;
 };
+extern int MillOperationBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -34,6 +34,7 @@ private:
     enum MillToolPart { TipAnglePart = FirstKindPart, XCenter1Part, YCenter1Part, UpperRadiusPart, XCenter2Part, YCenter2Part, ChamferLengthPart };
     int m_subtype = 1;
 };
+extern int MillToolBuilderClassId;
 
 class BarrelToolBuilder : public MillingToolBuilder {
 public:
@@ -44,6 +45,7 @@ protected:
     using MillingToolBuilder::MillingToolBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int BarrelToolBuilderClassId;
 
 class MillFormToolBuilder : public MillingToolBuilder {
 public:
@@ -53,6 +55,7 @@ protected:
     using MillingToolBuilder::MillingToolBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int MillFormToolBuilderClassId;
 
 // Stand-in: operation `operation` of "CAM.NCGroupCollection" makes a builder
 // of `builderClass` (a tool builder) on the tool whose tag it is given. A

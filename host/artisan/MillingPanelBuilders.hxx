@@ -45,6 +45,7 @@ protected:
     using PanelBuilder::PanelBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int FinishPassesBuilderClassId;
 
 // "small_area_status" (0 cut, 1 ignore) and the area size.
 class SmallAreaBuilder : public PanelBuilder {
@@ -56,6 +57,7 @@ protected:
     using PanelBuilder::PanelBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int SmallAreaBuilderClassId;
 
 // "option" (0 none, 1 on), the smoothing radius and the ramp angle.
 class ZAxisSmoothingBuilder : public PanelBuilder {
@@ -68,6 +70,7 @@ protected:
     using PanelBuilder::PanelBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int ZAxisSmoothingBuilderClassId;
 
 class StepUpBuilder : public PanelBuilder {
 public:
@@ -77,6 +80,7 @@ protected:
     using PanelBuilder::PanelBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int StepUpBuilderClassId;
 
 // Multiple side passes (wall) and multiple depths (floor) and their order
 // ("order": 0 side passes first, 1 depth first). Each kind of builder names
@@ -106,6 +110,7 @@ protected:
     using PanelBuilder::PanelBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int MultiplePassesBaseBuilderClassId;
 
 // Of planar milling.
 class MultiplePassesBuilder : public MultiplePassesBaseBuilder {
@@ -147,6 +152,7 @@ private:
     bool m_firstLink = false;
     bool m_secondLink = false;
 };
+extern int DmCmMultiplePassesCiBuilderClassId;
 
 // A top or bottom offset: "offset_type" (0 distance, 1 number of teeth),
 // "teeth_number" and "distance".
@@ -162,6 +168,7 @@ protected:
 private:
     bool m_top = true;
 };
+extern int VerticalPositionClassId;
 
 // Cut parameters with a top and a bottom offset.
 class OffsetCutParameters : public MillCutParameters {
@@ -184,12 +191,14 @@ protected:
     using OffsetCutParameters::OffsetCutParameters;
     friend struct OM::detail::RegistryAccess;
 };
+extern int CylinderMillingCutParametersClassId;
 
 class ThreadMillingCutParameters : public OffsetCutParameters {
 protected:
     using OffsetCutParameters::OffsetCutParameters;
     friend struct OM::detail::RegistryAccess;
 };
+extern int ThreadMillingCutParametersClassId;
 
 class CutLevelPlanar;
 
@@ -222,6 +231,7 @@ private:
     int m_drivePoint = 0;
     int m_singleProfileType = 0;
 };
+extern int PlanarMillingBuilderClassId;
 
 class PlungeMillingBuilder : public PlanarOperationBuilder {
 public:
@@ -242,5 +252,6 @@ protected:
 private:
     BuilderParts m_own;
 };
+extern int PlungeMillingBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -79,5 +79,6 @@ private:
     std::vector<MillingTrackpointValues> m_points;
     std::map<int, int> m_refusals;
 };
+extern int MillingTrackpointBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -39,6 +39,7 @@ private:
     OM::tag_t m_point = 0;
     BuilderParts m_bladeParts;
 };
+extern int MultiBladeGeomBuilderClassId;
 
 // The faces of one multi-blade kind. "CAM.MultiBladeBaseGeometry" 2
 // (builder, count, tags) appends faces, 3 removes them.
@@ -64,6 +65,7 @@ private:
     std::vector<OM::tag_t> m_proposed;
     bool m_proposes = true;
 };
+extern int MultiBladeBaseGeometryClassId;
 
 // One splitter: its wall faces and blend faces. "CAM.Splitter" 2 and 3
 // (builder, count, tags) add and remove wall faces, 5 and 6 blend faces.
@@ -91,6 +93,7 @@ private:
     std::vector<OM::tag_t> m_proposed;
     bool m_newCreated = false;
 };
+extern int SplitterClassId;
 
 // The splitters of a multi-blade part. "CAM.MultiBladeSplittersGeometry" 1
 // (builder, out list) answers the journalled list of splitter builders, 2
@@ -115,5 +118,6 @@ private:
     OM::Object* m_list = nullptr;
     std::vector<OM::Object*> m_made;
 };
+extern int MultiBladeSplittersGeometryClassId;
 
 } // namespace Velkor::CamBuilder

@@ -54,6 +54,7 @@ private:
     int m_analyses = 0;
     int m_hostCommits = 0;
 };
+extern int NCAssistantBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

@@ -29,5 +29,6 @@ protected:
 private:
     bool m_allowToolAxis = false;
 };
+extern int NcmAvoidancePointBuilderClassId;
 
 } // namespace Velkor::CamBuilder

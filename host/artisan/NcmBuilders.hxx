@@ -62,6 +62,7 @@ protected:
 private:
     int m_validationCode = 0;
 };
+extern int NcmSubopBuilderClassId;
 
 // The non-cutting moves of a planar milling operation. Values that bound
 // widgets write live in properties of the names the widgets are bound to;
@@ -172,6 +173,7 @@ private:
     std::vector<std::string> m_trackingPointTypes{"Contact Point", "Tracking Point"};
     mutable int m_unreleasedTrackingLists = 0;
 };
+extern int NcmPlanarBuilderClassId;
 
 // One clearance geometry. Kind codes: 0 inherited or common, 1 none, 2 an
 // automatic plane, 3 a plane, 4 a point, 5 a cylinder, 6 a sphere, 7 a
@@ -228,6 +230,7 @@ private:
     bool m_hasExtents = false;
     Cam::ExtentsBox m_extents;
 };
+extern int NcmClearanceBuilderClassId;
 
 // One engage or retract move of planar milling. Type codes: 0 to 2 the
 // "Same as" choices, 3 helical, 4 ramp on shape, 5 zigzag ramp, 6 linear, 7
@@ -274,5 +277,6 @@ private:
     OM::tag_t m_plane = 0;
     std::vector<OM::tag_t> m_points;
 };
+extern int NcmPlanarEngRetBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -57,6 +57,7 @@ private:
     int m_initialType = 0;
     int m_finalType = 0;
 };
+extern int NcmHoleMachiningClassId;
 
 // The non-cutting moves of a cylinder-milling operation.
 class NcmCylinderMachining : public NcmHoleMachining {
@@ -64,6 +65,7 @@ protected:
     using NcmHoleMachining::NcmHoleMachining;
     friend struct OM::detail::RegistryAccess;
 };
+extern int NcmCylinderMachiningClassId;
 
 // One engage or retract move of hole machining. Type codes: 0 same as
 // retract, 1 same as engage, 2 helical, 3 linear, 4 circular, 5 none.
@@ -94,5 +96,6 @@ private:
     bool m_allowCircular = true;
     bool m_allowNone = true;
 };
+extern int NcmHoleMachiningEngRetClassId;
 
 } // namespace Velkor::CamBuilder

@@ -46,5 +46,6 @@ protected:
 private:
     bool m_toolAxisChange = false;
 };
+extern int NcmScBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -54,6 +54,7 @@ private:
     OM::tag_t m_plane = 0;
     std::vector<OM::tag_t> m_points;
 };
+extern int NcmScEngRetBuilderClassId;
 
 // One transfer. Approach and departure methods: 0 same as between regions,
 // 1 none, 2 along the tool axis, 3 along a vector, 4 to 7 from or to the
@@ -122,5 +123,6 @@ private:
     int m_eventSetRefusal[3] = {0, 0, 0};
     std::vector<std::pair<std::string, std::string>> m_available;
 };
+extern int NcmTransferBuilderClassId;
 
 } // namespace Velkor::CamBuilder

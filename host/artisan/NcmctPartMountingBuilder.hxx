@@ -38,6 +38,7 @@ private:
     SelectObjectList* m_parts = nullptr;
     bool m_withoutList = false;
 };
+extern int NcmctPartMountingBuilderClassId;
 
 struct NcmctPartMountingBuilderFactory {
     // Owned by the caller (OM_delete_object).

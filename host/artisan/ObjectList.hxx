@@ -37,6 +37,7 @@ private:
     std::vector<OM::tag_t> m_tags;
     bool m_takesRowBuilders = false;
 };
+extern int UICOMPJA_listClassId;
 
 } // namespace Velkor
 

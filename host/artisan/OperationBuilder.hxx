@@ -47,6 +47,7 @@ private:
     OM::tag_t m_cutFeed = 0;
     PARAM* m_paramObject = nullptr;
 };
+extern int FeedsBaseBuilderClassId;
 
 class OperationBuilder : public EventSetBuilder {
 public:
@@ -141,6 +142,7 @@ private:
     OM::tag_t m_analyzeToolBuilder = 0;
     bool m_predrillPoints = false;
 };
+extern int OperationBuilderClassId;
 
 // A milling machine-control operation: an operation without cutting that
 // carries start events and a few machine settings.
@@ -149,6 +151,7 @@ protected:
     using OperationBuilder::OperationBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int MillMachineControlBuilderClassId;
 
 // A wire-EDM machine-control operation: its user-defined event set holds
 // the start events (event channel 1600).
@@ -160,6 +163,7 @@ protected:
     using OperationBuilder::OperationBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int WedmMachineControlBuilderClassId;
 
 struct OperationBuilderFactory {
     // A new builder on the operation; its creator deletes it.

@@ -84,5 +84,6 @@ private:
     std::vector<PARAM*> m_made;
     std::map<PARAM*, CamUI::OntToolPathDisplay*> m_displays;
 };
+extern int OperationTransformBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -50,6 +50,7 @@ private:
     bool m_createOptimizationGroup = false;
     std::vector<OM::tag_t> m_selected;
 };
+extern int OptimizeBuilderClassId;
 
 class OptimizeTraverseGroupBuilder : public ParamBuilder {
 public:
@@ -71,6 +72,7 @@ protected:
 private:
     OwnedParts m_parts;
 };
+extern int OptimizeTraverseGroupBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

@@ -53,6 +53,7 @@ private:
     int m_toolAxisMode = 0;
     BuilderParts m_parts;
 };
+extern int OrientGeomBuilderClassId;
 
 // "CAM.MillOrientGeomBuilder" (builder, ...): 6 asks the lower-limit option
 // (out int, 0 none, 1 plane), 7 sets it, 9 stores the lower-limit plane.
@@ -78,6 +79,7 @@ private:
     int m_lowerLimit = 0;
     OM::tag_t m_lowerLimitPlane = 0;
 };
+extern int MillOrientGeomBuilderClassId;
 
 // The WCS mapping of a turning MCS. "CAM.TurnOrientWcs" 6 (builder, value)
 // stores the YC mapping (0 to 3); the widgets bound to "wcs_offset" and
@@ -97,6 +99,7 @@ protected:
 private:
     int m_ycMapping = 0;
 };
+extern int TurnOrientWcsClassId;
 
 // "CAM.TurnOrientGeomBuilder" 1 (builder, out int) asks the lathe work
 // plane type (0 XM-YM, 1 ZM-XM), which the widget bound to
@@ -113,11 +116,13 @@ protected:
     using OrientGeomBuilder::OrientGeomBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int TurnOrientGeomBuilderClassId;
 
 class WedmOrientGeomBuilder : public OrientGeomBuilder {
 protected:
     using OrientGeomBuilder::OrientGeomBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int WedmOrientGeomBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -138,6 +138,7 @@ private:
     bool m_separateFloorStock = false;
     PARAM* m_paramObject = nullptr;
 };
+extern int MillCutParametersClassId;
 
 class PlanarOperationBuilder : public MillOperationBuilder {
 public:
@@ -181,5 +182,6 @@ private:
     double m_minimumToolLength = 0.0;
     bool m_hasCutLevels = true;
 };
+extern int PlanarOperationBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -31,6 +31,7 @@ protected:
 private:
     std::vector<OM::tag_t> m_events;
 };
+extern int UdePathClassId;
 
 class PostEventsCiBuilder : public CamBuilder {
 public:

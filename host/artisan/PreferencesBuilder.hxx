@@ -58,6 +58,7 @@ private:
     bool m_loadConfiguration = false;
     bool m_loadTemplate = false;
 };
+extern int PreferencesClassId;
 
 } // namespace Velkor::CamBuilder
 

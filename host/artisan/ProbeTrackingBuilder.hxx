@@ -37,6 +37,7 @@ private:
     OM::tag_t m_axis = 0;
     OM::tag_t m_stemTop = 0;
 };
+extern int ProbeTrackingBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

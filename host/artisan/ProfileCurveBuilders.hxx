@@ -31,6 +31,7 @@ protected:
 private:
     UICOMPJA_list* m_curves = nullptr;
 };
+extern int DmCurveBuilderClassId;
 
 // Spiral driving. Bound property: "pattern_center_point" (a point tag).
 class DmSpiralBuilder : public DriveMethodBuilder {
@@ -42,6 +43,7 @@ protected:
     using DriveMethodBuilder::DriveMethodBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int DmSpiralBuilderClassId;
 
 // Radial cuts. Bound property: "rad_traverse_dir" (0 follow the boundary, 1 reverse it).
 class DmRadBuilder : public DriveMethodBuilder {
@@ -54,5 +56,6 @@ protected:
     using DriveMethodBuilder::DriveMethodBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int DmRadBuilderClassId;
 
 } // namespace Velkor::CamBuilder

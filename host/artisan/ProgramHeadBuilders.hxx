@@ -16,6 +16,7 @@ protected:
     using NCGroupBuilder::NCGroupBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int ProgramOrderGroupBuilderClassId;
 
 class MachineHeadGroupBuilder : public NCGroupBuilder {
 public:
@@ -33,5 +34,6 @@ protected:
 private:
     bool m_seeding = false;
 };
+extern int MachineHeadGroupBuilderClassId;
 
 } // namespace Velkor::CamBuilder

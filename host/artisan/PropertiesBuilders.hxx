@@ -33,6 +33,7 @@ protected:
 private:
     std::vector<OM::tag_t> m_objects;
 };
+extern int PropertiesDialogDataClassId;
 
 } // namespace Velkor
 
@@ -59,6 +60,7 @@ protected:
 private:
     std::vector<OM::tag_t> m_selected;
 };
+extern int GeneralPropertiesBuilderClassId;
 
 // The template settings of the objects a template-setting page was opened on.
 // The setters are plain calls; the page hands the values to the setup through
@@ -83,6 +85,7 @@ private:
     bool m_templateStatus = false;
     bool m_propagate = false;
 };
+extern int TemplateSettingBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

@@ -55,6 +55,7 @@ private:
     OM::tag_t m_csys = 0;
     Sim::KinematicComponent* m_component = nullptr;
 };
+extern int SimKimJunctionSeedBuilderClassId;
 
 struct SimKimJunctionSeedBuilderFactory {
     // The builder of a list's seed row; the caller deletes it.

@@ -86,6 +86,7 @@ private:
     int m_position = 0;
     CollisionOptData* m_data = nullptr;
 };
+extern int CollisionPairBuilderClassId;
 
 struct CollisionPairBuilderFactory {
     static CollisionPairBuilder* Create();

@@ -22,6 +22,7 @@ protected:
     using ToolBuilder::ToolBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int SolidToolBuilderClassId;
 
 class GenericToolBuilder : public SolidToolBuilder {
 protected:

@@ -83,6 +83,7 @@ private:
     std::vector<PlaneSet> m_anglePlanes;
     std::vector<PlaneSet> m_pointPlanes;
 };
+extern int SpunOutlineGeomClassId;
 
 // The section-plane editor of one edit of a spun outline: type 2 planes at
 // angles, 3 planes through points. It starts with the planes the outline
@@ -122,6 +123,7 @@ private:
     std::vector<SpunOutlineSet*> m_sets;
     std::vector<OM::tag_t> m_made;
 };
+extern int SpunOutlineClassId;
 
 // One set of section planes.
 class SpunOutlineSet : public JAX_BUILDER {
@@ -151,6 +153,7 @@ private:
     int m_type = 2;
     bool m_new = false;
 };
+extern int SpunOutlineSetClassId;
 
 // The editor of `geometry` for `type` (2 or 3); null when the outline cannot be edited.
 struct SpunOutlineFactory {

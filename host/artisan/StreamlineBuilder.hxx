@@ -124,6 +124,7 @@ private:
     bool m_needNewGrid = false;
     bool m_updated = false;
 };
+extern int DPMItpBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

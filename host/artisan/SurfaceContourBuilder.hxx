@@ -150,6 +150,7 @@ private:
     int m_autoFloorMode = 0;
     double m_autoFloorDistance = 0.0;
 };
+extern int SurfaceContourBuilderClassId;
 
 // A drive-method builder: it knows its operation builder, and through it the
 // operation's parameter object and drive-method code.
@@ -206,6 +207,7 @@ protected:
     using DriveMethodBuilder::DriveMethodBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int DmAmBuilderClassId;
 
 // Contour profile (artisan/ProfileCurveBuilders.cxx). Bound properties: the
 // point option of each end "dm_cm_start_cut_radio", "dm_cm_end_cut_radio" (0
@@ -275,5 +277,6 @@ private:
     int m_refusal = 0;
     int m_refreshes = 0;
 };
+extern int DmCmBuilderClassId;
 
 } // namespace Velkor::CamBuilder

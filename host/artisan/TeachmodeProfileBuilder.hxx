@@ -102,6 +102,7 @@ private:
     RING_header_s* m_stopCheck = nullptr;
     OwnedParts m_parts;
 };
+extern int TeachmodeProfileMoveClassId;
 
 } // namespace Velkor::CamBuilder
 

@@ -37,5 +37,6 @@ protected:
 private:
     TeachmodeRoot* m_root = nullptr;
 };
+extern int TeachmodeTurningClassId;
 
 } // namespace Velkor::CamBuilder

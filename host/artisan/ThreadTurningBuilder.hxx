@@ -98,6 +98,7 @@ protected:
 private:
     BuilderParts m_threadParts;
 };
+extern int NcmTurnThreadBuilderClassId;
 
 // "depth_option" (0 root line, 1 depth and angle).
 class ThreadTurningBuilder : public TurningOperationBuilder {
@@ -149,5 +150,6 @@ private:
     OM::tag_t m_endLine = 0;
     bool m_crestDirection = false;
 };
+extern int ThreadTurningBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -72,6 +72,7 @@ private:
     int m_axisTypeRefusal = 0;
     int m_axisTypeWrites = 0;
 };
+extern int ToolAxisBaseClassId;
 
 // The fixed tool axis: 0 +ZM, 1 specify vector, 2 normal to floor face,
 // 3 normal to first face, 4 dynamic.
@@ -93,6 +94,7 @@ private:
     bool m_floorFace = false;
     bool m_firstFace = false;
 };
+extern int ToolAxisFixedBuilderClassId;
 
 // The interpolation builders (InterpolateVector, InterpolateAngle) are in
 // artisan/InterpolateBuilders.hxx.
@@ -148,6 +150,7 @@ private:
     std::vector<int> m_axisChanges;
     OwnedParts m_parts;
 };
+extern int ToolAxisVariableClassId;
 
 // The tool tilt of a Z-level operation. Tilt directions: 0 none, 7 away from
 // part, 9 away from point, 10 toward point, 13 away from curves, 14 toward
@@ -173,5 +176,6 @@ protected:
 private:
     std::vector<OM::tag_t> m_curves;
 };
+extern int ToolAxisTiltBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -67,6 +67,7 @@ private:
     double m_offsets[2] = {0.0, 0.0};
     int m_junctionDisplay = 0;
 };
+extern int ManageToolPartBuilderClassId;
 
 // A builder of a list whose rows have builders of their own, on the object
 // whose list it is (a tool: its tracking points, parameter 1060).
@@ -86,6 +87,7 @@ protected:
 private:
     OM::tag_t m_object = 0;
 };
+extern int CamListBuilderClassId;
 
 // The builder of one tracking-point row: the tracking point it edits, its
 // name and its adjust and cutcom registers. "CAM.TrackpointBuilder" reads
@@ -124,6 +126,7 @@ private:
     int m_cutcom = 0;
     int m_discards = 0;
 };
+extern int TrackpointBuilderClassId;
 
 // What every tool's builder holds. Bound widgets write "tl_manual_tool_change",
 // "tl_ctlg_num", "tl_description", "tl_text", "tl_libref",
@@ -178,6 +181,7 @@ private:
     int m_currentChannel = 0;
     mutable std::string m_text;
 };
+extern int ToolBuilderClassId;
 
 // A milling tool's builder: its dimensions on inheritable builders; a commit
 // gives the tool the dimensions it holds ("D", "L", "FL", "R1"). Further
@@ -264,5 +268,6 @@ private:
     bool m_shankOffered = false;
     bool m_helicalOffered = false;
 };
+extern int MillingToolBuilderClassId;
 
 } // namespace Velkor::CamBuilder

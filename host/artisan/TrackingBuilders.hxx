@@ -45,6 +45,7 @@ private:
     OM::tag_t m_location = 0;
     double m_offsets[3] = {0.0, 0.0, 0.0};
 };
+extern int SolidTrackingBuilderClassId;
 
 // A tracking point of a generic tool (a tool defined by a solid).
 class GenericTrackingBuilder : public SolidTrackingBuilder {
@@ -59,6 +60,7 @@ protected:
 private:
     OM::tag_t m_tool = 0;
 };
+extern int GenericTrackingBuilderClassId;
 
 // The stand-in's answer to the journalled operations that make a tracking
 // point's row builder (tool tag, tracking-point tag or 0 for a new point,

@@ -93,6 +93,7 @@ private:
     bool m_departure = false;
     bool m_planeSwitch = false;
 };
+extern int TurnAvoidancePathPointsBuilderClassId;
 
 // A sub-builder of one avoidance setting, on the operation's parameter object.
 class TurnAvoidancePartBuilder : public CamBuilder {
@@ -107,6 +108,7 @@ protected:
 private:
     PARAM* m_param = nullptr;
 };
+extern int TurnAvoidancePartBuilderClassId;
 
 // The approach or the departure path: "approach_path_mode" or
 // "departure_path_mode" and its list of path points, made on first use.
@@ -131,6 +133,7 @@ protected:
     using TurnAvoidancePathBuilder::TurnAvoidancePathBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int TurnAvoidanceApproachBuilderClassId;
 
 class TurnAvoidanceDepartureBuilder : public TurnAvoidancePathBuilder {
 public:
@@ -140,6 +143,7 @@ protected:
     using TurnAvoidancePathBuilder::TurnAvoidancePathBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int TurnAvoidanceDepartureBuilderClassId;
 
 class Cutcom;
 

@@ -49,5 +49,6 @@ private:
     OM::tag_t HeldTag(const char* property) const;
     BuilderParts m_avoidance;
 };
+extern int TurnAvoidanceGeomBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -29,6 +29,7 @@ protected:
 private:
     bool m_shallow = false;
 };
+extern int TurnCornerControlBuilderClassId;
 
 // "type" (0 extend, 1 round), "radius_option" (0 specify, 1 tool radius,
 // 2 add to tool radius), "radius".
@@ -41,6 +42,7 @@ protected:
     using JAX_BUILDER::JAX_BUILDER;
     friend struct OM::detail::RegistryAccess;
 };
+extern int TurnConcaveCornerControlClassId;
 
 // "type" (0 none, 1 all finish passes, 2 final finish pass), "minimum_angle",
 // "suppress", "output_plane", "output_contact_point", the minimum move and
@@ -81,5 +83,6 @@ private:
     PARAM* m_param = nullptr;
     BuilderParts m_parts;
 };
+extern int CutcomClassId;
 
 } // namespace Velkor::CamBuilder

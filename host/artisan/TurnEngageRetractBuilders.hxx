@@ -75,6 +75,7 @@ private:
     int m_roughCutMethod = 0;
     PARAM* m_param = nullptr;
 };
+extern int TurnEngageRetractBuilderClassId;
 
 class TurnThreadEngageRetractBuilder : public CamBuilder {
 public:
@@ -90,6 +91,7 @@ protected:
 private:
     bool m_engage = true;
 };
+extern int TurnThreadEngageRetractBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

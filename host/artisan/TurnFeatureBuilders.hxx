@@ -35,6 +35,7 @@ private:
     bool m_axial = false;
     BuilderParts m_parts;
 };
+extern int TurnTrimPlaneBuilderClassId;
 
 // "option" (0 none, 1 specify), "point", "angle_option", "vector",
 // "ramp_angle_option", "ramp_angle_vector", "check_part_geometry_beyond_trim".
@@ -63,6 +64,7 @@ private:
     PARAM* m_param = nullptr;
     BuilderParts m_parts;
 };
+extern int TurnTrimPointBuilderClassId;
 
 // Two radial and two axial trim planes and two trim points, each made on
 // first use on the owner's parameter object and deleted with the owner.
@@ -101,5 +103,6 @@ protected:
 private:
     TurnTrimParts m_trims;
 };
+extern int TurnFeatureGeomBuilderClassId;
 
 } // namespace Velkor::CamBuilder

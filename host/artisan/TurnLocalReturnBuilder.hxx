@@ -152,6 +152,7 @@ private:
     PARAM* m_param = nullptr;
     BuilderParts m_parts;
 };
+extern int TurnRoughFinishLocalReturnBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

@@ -80,6 +80,7 @@ private:
     mutable std::string m_machAdditional;
     mutable std::string m_machSubroutine;
 };
+extern int TurningOperationBuilderClassId;
 
 // The trim planes and trim points that contain the operation's cut regions.
 class RoughFinishTurningBuilder : public TurningOperationBuilder {
@@ -115,6 +116,7 @@ private:
     BuilderParts m_regionParts;
     bool m_customBoundaryEditable = true;
 };
+extern int RoughFinishTurningBuilderClassId;
 
 // The rough strategy, the rough direction and the initial plunge position,
 // each made on first use and deleted with the builder.
@@ -137,6 +139,7 @@ protected:
 private:
     BuilderParts m_roughParts;
 };
+extern int RoughTurningBuilderClassId;
 
 // The cutting parameters of rough and finish turning: "additional_profiling"
 // and the builders of the finish strategy, finish direction, faces/diameters
@@ -198,6 +201,7 @@ private:
     bool m_withoutTestCuts = false;
     BuilderParts m_turnParts;
 };
+extern int TurnCutParametersClassId;
 
 // A strategy value that only its journalled interface writes. The stand-in
 // may refuse every write with a code, as a builder that keeps its value does.
@@ -224,6 +228,7 @@ protected:
     using TurnStrategyValueBuilder::TurnStrategyValueBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int TurnRoughCutMethodBuilderClassId;
 
 // 0 diameters only, 1 faces only, 2 diameters then faces, 3 faces then
 // diameters, 4 towards corner, 5 away from corner, 6 down only, 7 finish all.
@@ -232,6 +237,7 @@ protected:
     using TurnStrategyValueBuilder::TurnStrategyValueBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int TurnRoughFinishCutMethodBuilderClassId;
 
 // 0 out every other pass, 1 in every other pass, 2 out first, 3 in first.
 class TurnRoughRampingModeBuilder : public TurnStrategyValueBuilder {
@@ -239,6 +245,7 @@ protected:
     using TurnStrategyValueBuilder::TurnStrategyValueBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int TurnRoughRampingModeBuilderClassId;
 
 // "type": 0 reverse, 1 forward.
 class TurnRoughFinishDirectionBuilder : public JAX_BUILDER {
@@ -249,6 +256,7 @@ protected:
     using JAX_BUILDER::JAX_BUILDER;
     friend struct OM::detail::RegistryAccess;
 };
+extern int TurnRoughFinishDirectionBuilderClassId;
 
 // "type": 0 the second kind of cut runs as the first, 1 reversed.
 class TurnRoughFinishMachiningSequenceBuilder : public JAX_BUILDER {
@@ -259,6 +267,7 @@ protected:
     using JAX_BUILDER::JAX_BUILDER;
     friend struct OM::detail::RegistryAccess;
 };
+extern int TurnRoughFinishMachiningSequenceBuilderClassId;
 
 // "position" (0 automatic, 1 axial/radial, 2 specified) and "point", with the
 // axial and radial coordinates.
@@ -282,6 +291,7 @@ private:
     PARAM* m_param = nullptr;
     BuilderParts m_parts;
 };
+extern int TurnRoughFirstPlungeBuilderClassId;
 
 // "mode" (0 none, 1 automatic, 2 axial/radial, 3 specify) and "point", with
 // the axial and radial distances and the extend and stop distances.

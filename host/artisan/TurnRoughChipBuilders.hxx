@@ -33,6 +33,7 @@ protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int ReliefCutBuilderClassId;
 
 // The relief plunge of rough turning: "type" (0 none, 1 distance to wall),
 // "distance" and "unit" (0 part unit, 1 percent), as bound widgets write them.
@@ -70,6 +71,7 @@ protected:
     friend struct OM::detail::RegistryAccess;
     const char* RecordName() const override { return "TurnRoughVariableIncrementBuilder"; }
 };
+extern int TurnRoughVariableIncrementBuilderClassId;
 
 // "type": 0 none, 1 constant break, 2 variable break, 3 constant clear, 4
 // variable clear; "first_plunge_only". Its builders are made on first use

@@ -29,6 +29,7 @@ protected:
 private:
     BuilderParts m_localReturns;
 };
+extern int NcmTurnRoughFinishBuilderClassId;
 
 // Rough passes engage and retract by levels (blank, part, safe) and by
 // plunges; each such builder knows its context and whether it engages.
@@ -56,5 +57,6 @@ private:
     TurnEngageRetractBuilder* EngageRetract(int context, bool engage);
     BuilderParts m_engageRetract;
 };
+extern int NcmTurnRoughBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -67,6 +67,7 @@ private:
     PARAM* m_param = nullptr;
     BuilderParts m_events;
 };
+extern int TurnRoughFinishTestCutClassId;
 
 // "type": 0 none, 1 time, 2 revolutions; "value": seconds or revolutions.
 class TurnRoughFinishDwellBuilder : public CamBuilder {
@@ -78,6 +79,7 @@ protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int TurnRoughFinishDwellBuilderClassId;
 
 // "type": 0 none, 1 maintain cut direction, 2 alternate cut direction;
 // "number": how many.
@@ -90,6 +92,7 @@ protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int TurnRoughFinishSpringPassesBuilderClassId;
 
 // "type": 0 none, 1 distance, 2 percent of cut, 3 point; "distance",
 // "percentage" and "point".
@@ -109,5 +112,6 @@ protected:
 private:
     PARAM* m_param = nullptr;
 };
+extern int TurnRoughFinishStopAtBuilderClassId;
 
 } // namespace Velkor::CamBuilder

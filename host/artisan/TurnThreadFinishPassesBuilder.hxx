@@ -45,5 +45,6 @@ protected:
 private:
     PARAM* m_param = nullptr;
 };
+extern int TurnThreadFinishPassesBuilderClassId;
 
 } // namespace Velkor::CamBuilder

@@ -92,6 +92,7 @@ protected:
         FirstKindPart
     };
 };
+extern int TurningToolBuilderClassId;
 
 // The turn tool's builder: the ISO insert (shape 0 to 17, measurement, relief
 // and thickness codes), its nose angle, size, button diameter, holder-control
@@ -135,6 +136,7 @@ private:
         ReliefAnglePart
     };
 };
+extern int TurnToolBuilderClassId;
 
 // The thread tool's builder: the insert shape (0 standard, 1 trapezoidal)
 // and the tip offset.
@@ -150,6 +152,7 @@ protected:
 private:
     enum ThreadPart { TipOffsetPart = FirstKindPart };
 };
+extern int ThreadToolBuilderClassId;
 
 // The groove tool's builder: the insert shape (0 standard, 1 full nose
 // radius, 2 ring type joint, 3 user defined), the holder style (0, 45, 90
@@ -181,5 +184,6 @@ private:
         InsertExtensionPart
     };
 };
+extern int GrooveToolBuilderClassId;
 
 } // namespace Velkor::CamBuilder

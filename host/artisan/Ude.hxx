@@ -144,6 +144,7 @@ private:
     std::vector<UdeParameter*> m_parameters;
     OM::Object* m_data = nullptr;
 };
+extern int UdeClassId;
 
 class UdeSet : public CamBuilder {
 public:
@@ -206,6 +207,7 @@ private:
     PARAM* m_param = nullptr;
     friend struct UdeSetSync;
 };
+extern int UdeSetClassId;
 
 } // namespace Velkor::CamBuilder
 

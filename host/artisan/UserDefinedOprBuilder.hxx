@@ -17,5 +17,6 @@ protected:
     using OperationBuilder::OperationBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int UserDefinedOprBuilderClassId;
 
 } // namespace Velkor::CamBuilder

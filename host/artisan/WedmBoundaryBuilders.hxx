@@ -139,6 +139,7 @@ private:
     bool m_eventSetsOffered = true;
     void DestroyInPathEvents();
 };
+extern int WedmCustomBoundaryDataBuilderClassId;
 
 // The member data of an operation's custom boundaries, one element a
 // boundary, in boundary order; the list owns its elements.

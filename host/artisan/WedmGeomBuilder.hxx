@@ -28,6 +28,7 @@ protected:
     ParamBuilder* WedmOwner() override { return this; }
     const char* WedmLogName() const override { return "WedmGeomBuilder"; }
 };
+extern int WedmGeomBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

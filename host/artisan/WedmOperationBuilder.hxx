@@ -70,6 +70,7 @@ private:
     BuilderParts m_parts;
     WedmOptions m_options;
 };
+extern int WedmCutParametersClassId;
 
 class NcmWedmBuilder : public NcmSubopBuilder {
 public:
@@ -149,6 +150,7 @@ private:
     int m_preparations = 0;
     UICOMPJA_list* m_inPathEventList = nullptr;
 };
+extern int WedmOperationBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

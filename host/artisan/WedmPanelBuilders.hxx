@@ -62,6 +62,7 @@ protected:
 private:
     int m_wireAxis = 0;
 };
+extern int WedmPointDefinitionBuilderClassId;
 
 class WedmArcOutputTypeCiBuilder : public WedmPanelBuilder {
 public:
@@ -74,6 +75,7 @@ protected:
     using WedmPanelBuilder::WedmPanelBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int WedmArcOutputTypeCiBuilderClassId;
 
 class WedmStatusControlCiBuilder : public WedmPanelBuilder {
 public:
@@ -86,6 +88,7 @@ protected:
     using WedmPanelBuilder::WedmPanelBuilder;
     friend struct OM::detail::RegistryAccess;
 };
+extern int WedmStatusControlCiBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

@@ -58,6 +58,7 @@ private:
     int m_suggestedType = 0;
     bool m_interpart = false;
 };
+extern int SC_collectorClassId;
 
 struct SC_collectorFactory {
     static SC_collector* Create();
@@ -258,6 +259,9 @@ OM::tag_t GEOMETRY__AskStoredEntityId(OM::tag_t prototype, OM::tag_t transform);
 
 // The parameters of a feature record (a "Velkor::SURF_REG_PARMS" for a surface region).
 Velkor::OM::Object* FREC_ask_parms_of_frec(Velkor::OM::tag_t record);
+namespace Velkor {
+extern int SURF_REG_PARMSClassId;
+}
 
 namespace blocks {
 // Stand-in, until the next reset: a feature record (entity type 205) of a part,

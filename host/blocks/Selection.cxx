@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kernos/Control.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/ToolPath.hxx"
@@ -556,18 +557,26 @@ void GIT_set_presel_object(Velkor::OM::tag_t tag, int type)
     graphics_preselection() = tag;
 }
 
-void CMEM_private_delete_object(void* object)
+namespace {
+
+// A block of the persistent kind, or else a pick's attached event array.
+bool release_selection_block(void* object)
 {
-    standin::record("CMEM_private_delete_object", object ? "ptr" : "null");
     if (navis::release_persistent_block(object))
-        return;
+        return true;
     auto* attached = static_cast<Velkor::SEL_path_events_s*>(object);
-    if (!attached)
-        return;
     SM_free(attached->events);
     SM_free(attached);
     --pick_attachments();
+    return true;
 }
+
+const int selectionReleaser = [] {
+    kernos::on_delete_object(&release_selection_block);
+    return 0;
+}();
+
+} // namespace
 
 namespace blocks {
 int live_pick_attachments() { return pick_attachments(); }

@@ -102,6 +102,7 @@ private:
     std::string m_defaultLabel;
     Options m_options;
 };
+extern int UICOMP_pointClassId;
 
 class UICOMP_vector : public UICOMP {
 protected:

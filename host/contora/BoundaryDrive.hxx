@@ -80,6 +80,7 @@ private:
     int m_containmentChanged = 0;
     int m_parameterUpdates = 0;
 };
+extern int DPMBDClassId;
 
 } // namespace Velkor
 

@@ -74,6 +74,7 @@ private:
     std::vector<std::vector<double>> m_startReferences;
     std::vector<std::vector<double>> m_endReferences;
 };
+extern int DPMCMClassId;
 
 } // namespace Velkor
 

@@ -66,6 +66,7 @@ private:
     std::optional<std::vector<DPM_point_s>> m_startPoints;
     std::optional<std::vector<OM::tag_t>> m_part;
 };
+extern int DPMAMClassId;
 
 } // namespace Velkor
 

@@ -19,6 +19,7 @@ protected:
 private:
     double m_center[3] = {0.0, 0.0, 0.0};
 };
+extern int DPMSPClassId;
 
 } // namespace Velkor
 

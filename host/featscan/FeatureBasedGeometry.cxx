@@ -72,7 +72,7 @@ Velkor::OM::tag_t geometryOfUi(const UI_PARAM_s* ui) { return ui && ui->param ? 
 
 char* poolCopy(CMEM_pool_s* pool, const std::string& text)
 {
-    auto* copy = static_cast<char*>(CMEM_pool_alloc(pool, text.size() + 1));
+    auto* copy = static_cast<char*>(CMEM_private_alloc_in_pool(pool, text.size() + 1));
     if (copy)
         std::memcpy(copy, text.c_str(), text.size() + 1);
     return copy;
@@ -164,7 +164,7 @@ void FBM_geom_get_list_of_nc_feature_names(Velkor::OM::tag_t geometry, CMEM_pool
 {
     const std::vector<std::string>& types = recordOf(geometry).state.ncFeatureTypes;
     *count = 0;
-    *names = types.empty() ? nullptr : static_cast<char**>(CMEM_pool_alloc(pool, sizeof(char*) * types.size()));
+    *names = types.empty() ? nullptr : static_cast<char**>(CMEM_private_alloc_in_pool(pool, sizeof(char*) * types.size()));
     if (*names)
         for (const std::string& type : types)
             (*names)[(*count)++] = poolCopy(pool, type);

@@ -27,6 +27,7 @@ protected:
     using PARAM::PARAM;
     friend struct OM::detail::RegistryAccess;
 };
+extern int NCFEATClassId;
 
 namespace Nav {
 
@@ -40,6 +41,7 @@ protected:
     using OM::MethodicObject::MethodicObject;
     friend struct OM::detail::RegistryAccess;
 };
+extern int NavigatorClassId;
 
 } // namespace Nav
 
@@ -101,6 +103,7 @@ struct FBM_geomFactory {
 struct FeatureProcessGeometryFactory {
     static PARAM* object(OM::Object* workPart);
 };
+extern int FeatureProcessGeometryClassId;
 
 } // namespace Velkor
 

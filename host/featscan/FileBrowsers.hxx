@@ -66,6 +66,7 @@ protected:
 private:
     std::string m_textFilter;
 };
+extern int NativeFileBrowserClassId;
 
 // Chooses a folder rather than a file.
 class NativeFolderBrowser : public FileBrowserBase {

@@ -24,6 +24,7 @@ protected:
 private:
     OM::tag_t m_occurrence = 0;
 };
+extern int PART_partClassId;
 
 // A part occurrence of the assembly, with the part occurrences below it.
 class OCC_part_occurrence : public OM::TaggedObject {
@@ -38,6 +39,7 @@ protected:
 private:
     std::vector<OM::tag_t> m_children;
 };
+extern int OCC_part_occurrenceClassId;
 
 } // namespace Velkor
 

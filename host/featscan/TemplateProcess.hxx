@@ -28,6 +28,7 @@ protected:
 private:
     std::vector<OM::tag_t> m_features;
 };
+extern int FBM_geom_dataClassId;
 
 } // namespace Velkor
 

@@ -153,17 +153,6 @@ int PART_get_leaf(const char* file, char** directory, char** leaf)
     return status;
 }
 
-int CFI_remove_extension(const char* leaf, bool all, char** name)
-{
-    std::string text = leaf ? leaf : "";
-    std::size_t dot = all ? text.find('.') : text.find_last_of('.');
-    std::string stem = dot == std::string::npos ? text : text.substr(0, dot);
-    *name = hostCopy(stem);
-    int status = stem.empty() ? 1 : 0;
-    standin::record("CFI_remove_extension", standin::args(leaf, all), std::to_string(status));
-    return status;
-}
-
 int CFI_ask_file_exist(const char* file)
 {
     std::string text = file ? file : "";

@@ -31,6 +31,7 @@ private:
     bool m_skip = false;
     std::vector<std::string> m_alternatives;
 };
+extern int FBM_geomClassId;
 
 } // namespace Velkor
 
@@ -48,9 +49,6 @@ int UI_PARAM_ask_nc_geometry_class();
 // Splits a file name into its directory ("" for none) and leaf; host memory
 // (SM_free). Answers 0, or non-zero for a file it cannot split.
 [[nodiscard]] int PART_get_leaf(const char* file, char** directory, char** leaf);
-// The leaf without its extensions (`all`) or its last; host memory. Answers 0,
-// non-zero when nothing is left.
-[[nodiscard]] int CFI_remove_extension(const char* leaf, bool all, char** name);
 // Whether a file exists: 0 it does.
 int CFI_ask_file_exist(const char* file);
 

@@ -21,16 +21,16 @@ const int fileBoxResetHook = [] {
 
 } // namespace
 
-int BUI_create_filebox(int type, const char* prompt, const char* title, char* path, int size)
+int BUI_create_filebox(int type, const char* prompt, const char* title, char* name)
 {
     std::pair<bool, std::string> answer{false, ""};
     if (!fileBoxAnswers().empty()) {
         answer = fileBoxAnswers().front();
         fileBoxAnswers().pop_front();
     }
-    if (answer.first && path && size > 0) {
-        std::strncpy(path, answer.second.c_str(), static_cast<std::size_t>(size) - 1);
-        path[size - 1] = '\0';
+    if (answer.first && name) {
+        std::strncpy(name, answer.second.c_str(), PART_file_name_size - 1);
+        name[PART_file_name_size - 1] = '\0';
     }
     standin::record("BUI_create_filebox", standin::args(type, prompt, title), answer.first ? "OK" : "Cancel");
     return answer.first ? 0 : 1;

@@ -4,9 +4,11 @@
 
 #include <string>
 
-// 0 when the user chose OK (the path is in `path`, at most size - 1
-// characters), else 1; a Cancel leaves the buffer as it was.
-[[nodiscard]] int BUI_create_filebox(int type, const char* prompt, const char* title, char* path, int size);
+#include "forma/PartFiles.hxx"
+
+// 0 when the user chose OK (the path is in `name`, which holds
+// PART_file_name_size bytes), else 1; a Cancel leaves the buffer as it was.
+[[nodiscard]] int BUI_create_filebox(int type, const char* prompt, const char* title, char* name);
 
 namespace forma {
 // Stand-in: the next answers of the box, in order (plain default: Cancel).

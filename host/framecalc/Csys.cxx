@@ -83,7 +83,8 @@ Velkor::OM::tag_t ES_ask_matrix_tag_of_entity(Velkor::OM::tag_t csys)
     return csys;
 }
 
-Velkor::OM::tag_t ES_create_csys_in_wkpt(const double origin[3], Velkor::OM::tag_t matrix)
+int ES_create_csys_in_wkpt(Velkor::OM::tag_t matrix, int status, const double origin[3], bool flag,
+                           Velkor::OM::tag_t* csys)
 {
     CsysEntity entity;
     if (const CsysEntity* oriented = csys_of(matrix))
@@ -92,9 +93,11 @@ Velkor::OM::tag_t ES_create_csys_in_wkpt(const double origin[3], Velkor::OM::tag
         entity.origin[i] = origin[i];
     const Velkor::OM::tag_t made = add_csys(entity);
     csysState().saved.push_back(made);
-    standin::record("ES_create_csys_in_wkpt", standin::args(origin[0], origin[1], origin[2], matrix),
+    standin::record("ES_create_csys_in_wkpt", standin::args(matrix, status, origin[0], origin[1], origin[2], flag),
                     standin::args(made));
-    return made;
+    if (csys)
+        *csys = made;
+    return 0;
 }
 
 void WCS_set_origin_and_orientation(const double origin[3], const double axes[9])

@@ -20,9 +20,12 @@ void ES_ask_csys_origin(Velkor::OM::tag_t csys, double origin[3]);
 void ES_ask_csys_axes(Velkor::OM::tag_t csys, double axes[9]);
 // The orientation matrix of a coordinate system, by tag.
 Velkor::OM::tag_t ES_ask_matrix_tag_of_entity(Velkor::OM::tag_t csys);
-// A new coordinate system of the work part at the origin with the matrix's orientation.
+// A new coordinate system of the work part at the origin with the matrix's
+// orientation, with the entity status `status`; its tag goes to `csys`.
+// Answers 0, or the error that kept it from being made.
 // (Regenerating it for display: DSS_REGEN_regen_object, navis/DisplayRefresh.hxx.)
-Velkor::OM::tag_t ES_create_csys_in_wkpt(const double origin[3], Velkor::OM::tag_t matrix);
+[[nodiscard]] int ES_create_csys_in_wkpt(Velkor::OM::tag_t matrix, int status, const double origin[3], bool flag,
+                                         Velkor::OM::tag_t* csys);
 
 // The work coordinate system moved to an origin with axes (rows X, Y, Z), and
 // the display of its origin refreshed.

@@ -30,6 +30,7 @@ private:
     int m_activePage = 0;
     int m_tabsPerRow = 0;
 };
+extern int UICOMP_tabsClassId;
 
 struct UICOMP_tabsFactory {
     static UICOMP_tabs* Create(int count, UICOMP** pages);

@@ -225,6 +225,7 @@ private:
     std::map<std::string, int> m_integerProperties;
     std::map<std::string, std::vector<std::string>> m_stringsProperties;
 };
+extern int UICOMPClassId;
 
 // Kinds of event a component reports through ask_event.
 enum UIFW_EVENT_t : int { UIFW_EVENT_NONE = 0, UIFW_EVENT_CHANGED = 2 };

@@ -109,6 +109,7 @@ public:
 private:
     bool m_value = false;
 };
+extern int UICOMP_toggleClassId;
 
 class UICOMP_integer : public UICOMP, public KeystrokeSource {
     FRAMESET_VALUE_CLASS(UICOMP_integer)
@@ -245,6 +246,7 @@ private:
     std::vector<bool> m_hiddenChoices;
     std::vector<bool> m_insensitiveChoices;
 };
+extern int UICOMP_enumClassId;
 
 class UICOMP_group : public UICOMP {
     FRAMESET_HOST_CLASS(UICOMP_group)
@@ -263,6 +265,7 @@ private:
     bool m_expanded = true;
     bool m_withGroup = true;
 };
+extern int UICOMP_groupClassId;
 
 #undef FRAMESET_HOST_CLASS
 #undef FRAMESET_VALUE_CLASS

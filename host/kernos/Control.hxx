@@ -25,5 +25,8 @@ std::size_t pool_blocks(const CMEM_pool_s* pool);
 // Byte that fills fresh pool memory.
 constexpr unsigned char FreshPoolByte = 0xA5;
 std::size_t live_allocations();
+// Another host library's blocks that CMEM_private_delete_object frees: the
+// releaser answers whether the block was one of its own.
+void on_delete_object(bool (*release)(void* object));
 
 } // namespace kernos

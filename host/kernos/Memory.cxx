@@ -70,7 +70,7 @@ void CMEM_private_delete_pool(CMEM_pool_s* pool)
     delete pool;
 }
 
-void* CMEM_pool_alloc(CMEM_pool_s* pool, std::size_t size)
+void* CMEM_private_alloc_in_pool(CMEM_pool_s* pool, std::size_t size)
 {
     if (!pool || !pools().count(pool))
         return nullptr;
@@ -81,16 +81,39 @@ void* CMEM_pool_alloc(CMEM_pool_s* pool, std::size_t size)
     return block;
 }
 
-void CMEM_pool_free(CMEM_pool_s* pool, void* block)
+namespace {
+
+std::vector<bool (*)(void*)>& releasers()
 {
-    standin::record("CMEM_pool_free", pool ? standin::args(pool->name) : "null");
-    if (!pool || !block || !pools().count(pool))
+    static std::vector<bool (*)(void*)> registered;
+    return registered;
+}
+
+bool release_pool_block(void* block)
+{
+    for (CMEM_pool_s* pool : pools()) {
+        auto found = std::find(pool->blocks.begin(), pool->blocks.end(), block);
+        if (found == pool->blocks.end())
+            continue;
+        pool->blocks.erase(found);
+        std::free(block);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void kernos::on_delete_object(bool (*release)(void* object)) { releasers().push_back(release); }
+
+void CMEM_private_delete_object(void* object)
+{
+    standin::record("CMEM_private_delete_object", object ? "ptr" : "null");
+    if (!object || release_pool_block(object))
         return;
-    auto found = std::find(pool->blocks.begin(), pool->blocks.end(), block);
-    if (found == pool->blocks.end())
-        return;
-    pool->blocks.erase(found);
-    std::free(block);
+    for (bool (*release)(void*) : releasers())
+        if (release(object))
+            return;
 }
 
 namespace Velkor::Memory {

@@ -12,9 +12,10 @@ void SM_free(void* memory);
 CMEM_pool_s* CMEM_private_create_pool(int sizeClass, const char* name, int line, const char* path);
 void CMEM_private_delete_pool(CMEM_pool_s* pool);
 // Memory that lives until its pool is deleted or it is freed; null without a pool.
-void* CMEM_pool_alloc(CMEM_pool_s* pool, std::size_t size);
-// Gives one block back to its pool before the pool goes.
-void CMEM_pool_free(CMEM_pool_s* pool, void* block);
+void* CMEM_private_alloc_in_pool(CMEM_pool_s* pool, std::size_t size);
+// Frees one block the host handed out: a pool block goes back to its pool
+// before the pool goes.
+void CMEM_private_delete_object(void* object);
 
 namespace Velkor::Memory {
 struct CppMemory {

@@ -60,6 +60,9 @@ int add_class(ClassRecord record)
     record.id = r.nextClassId++;
     r.byName[record.name] = record.id;
     int id = record.id;
+    for (const registry::HostClassIdSlot& slot : registry::host_class_ids())
+        if (record.name == slot.name)
+            *slot.classId = id;
     r.classes.emplace(id, std::move(record));
     return id;
 }
@@ -551,6 +554,14 @@ void ThrowIndexOutOfRange(int index, int low, int high)
                                                     std::to_string(low) + ".." + std::to_string(high));
 }
 
+bool Object::IsOfClass(int classId) const
+{
+    const bool result = registry::is_subclass(m_omClassId, classId);
+    standin::record("OM::Object::IsOfClass", standin::args(this, OM_ask_class_name(classId)),
+                    standin::arg_text(result));
+    return result;
+}
+
 bool IsSubClass(int classId, int parentClassId)
 {
     bool result = registry::is_subclass(classId, parentClassId);
@@ -686,7 +697,20 @@ void OM_delete_object(Object* object)
 
 
 
-bool OM_check_ptr_class(const Object* object, int classId)
+bool OM_valid_pointer(const Object* object)
 {
-    return object && registry::is_subclass(object->GetClassId(), classId);
+    const bool result = object && registry::is_live(object);
+    standin::record("OM_valid_pointer", standin::args(result ? object : nullptr), standin::arg_text(result));
+    return result;
+}
+
+bool OM_check_ptr_class(const char* path, int line, const Object* object, int classId)
+{
+    const bool live = object && registry::is_live(object);
+    const bool result = live && registry::is_subclass(object->GetClassId(), classId);
+    standin::record("OM_check_ptr_class",
+                    standin::args(std::string_view(std::string(path ? path : "?") + ":" + std::to_string(line)),
+                                  live ? object : nullptr, OM_ask_class_name(classId)),
+                    result ? "true" : "false: the object is not of the class");
+    return result;
 }

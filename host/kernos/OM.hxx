@@ -101,6 +101,8 @@ public:
     virtual ~Object();
 
     int GetClassId() const { return m_omClassId; }
+    // Whether the object is of the class `classId` or of a class derived from it.
+    bool IsOfClass(int classId) const;
     unsigned GetOmFlags() const { return m_omFlags; }
     void SetOmFlags(unsigned flags) { m_omFlags = flags; }
     Object* GetOwner() const { return m_omOwner; }
@@ -120,11 +122,13 @@ private:
     tag_t m_omTag = 0;
     int m_omMemoryType = 0;
 };
+extern int ObjectClassId;
 
 class MethodicObject : public Object {
 protected:
     using Object::Object;
 };
+extern int MethodicObjectClassId;
 
 class TaggedObject : public MethodicObject {
 protected:
@@ -190,4 +194,9 @@ int OM_ask_class_id(const char* className);
 Velkor::OM::tag_t OM_ask_object_tag(const Velkor::OM::Object* object);
 Velkor::OM::Object* OM_ask_object_of_tag(Velkor::OM::tag_t tag);
 void OM_delete_object(Velkor::OM::Object* object);
-bool OM_check_ptr_class(const Velkor::OM::Object* object, int classId);
+// Whether `object` is still a live object of the host.
+bool OM_valid_pointer(const Velkor::OM::Object* object);
+// The host's run-time class check, made where the checking level asks for
+// it: a pointer not to a live object of `classId` (or a subclass) is
+// reported against the caller's `path` and `line`.
+bool OM_check_ptr_class(const char* path, int line, const Velkor::OM::Object* object, int classId);

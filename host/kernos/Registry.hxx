@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ struct RegistryAccess {
 } // namespace detail
 
 namespace registry {
+
+// An exported class-id variable of a host class, which the registry writes
+// when it registers the class of that name.
+struct HostClassIdSlot {
+    const char* name;
+    int* classId;
+};
+std::span<const HostClassIdSlot> host_class_ids();
 
 // Registers one of the host's own classes; returns its class id.
 int add_host_class(const char* name, const char* parentName, SizeCallback size, CreateCallback create);

@@ -107,11 +107,26 @@ const char* ENV_translate_variable(const char* name)
     return value;
 }
 
-bool RDEBUG_ask_flag(const char* name)
+int RDEBUG_ask_flag(const char* name, int level)
 {
-    bool on = name && sys().flags.count(name);
-    standin::record("RDEBUG_ask_flag", standin::args(name), standin::arg_text(on));
+    const int on = name && level > 0 && sys().flags.count(name) ? 1 : 0;
+    standin::record("RDEBUG_ask_flag", standin::args(name, level), std::to_string(on));
     return on;
+}
+
+int CFI_remove_extension(char* leaf, bool allExtensions)
+{
+    if (!leaf) {
+        standin::record("CFI_remove_extension", standin::args(leaf, allExtensions), "1");
+        return 1;
+    }
+    const std::string given = leaf;
+    if (char* dot = allExtensions ? std::strchr(leaf, '.') : std::strrchr(leaf, '.'))
+        *dot = '\0';
+    const int status = *leaf ? 0 : 1;
+    standin::record("CFI_remove_extension", standin::args(given, allExtensions),
+                    std::to_string(status) + " " + standin::arg_text(leaf));
+    return status;
 }
 
 bool CFI_append_delimiter(char* path, int size)

@@ -7,7 +7,11 @@ const char* nat110(const char* text);
 char* TEXT_to_locale(const char* text);
 // The value of a host environment variable, or null when it is not set.
 const char* ENV_translate_variable(const char* name);
-bool RDEBUG_ask_flag(const char* name);
+// A run-time debug flag asked at `level`: 1 when it is set, else 0.
+int RDEBUG_ask_flag(const char* name, int level);
 // Appends the host's path delimiter unless the path ends with one; false when
 // the buffer of `size` bytes has no room.
 [[nodiscard]] bool CFI_append_delimiter(char* path, int size);
+// Cuts a file name's extensions (`allExtensions`) or its last one off, in
+// place. Answers 0, non-zero when nothing is left.
+[[nodiscard]] int CFI_remove_extension(char* leaf, bool allExtensions);

@@ -39,6 +39,7 @@ protected:
 private:
     std::unique_ptr<PATH_udc> m_cycle;
 };
+extern int PATH_ud_entityClassId;
 
 struct PATH_ud_entityFactory {
     static PATH_ud_entity* object(OM::tag_t part, int kind, bool visible);

@@ -36,6 +36,7 @@ private:
     int m_kind;
     std::vector<std::pair<std::string, std::string>> m_values;
 };
+extern int ClrgeomClassId;
 
 #define MACHINA_CLEARANCE_CLASS(Class, Kind)                                                                        \
     class Class : public Clrgeom {                                                                                  \

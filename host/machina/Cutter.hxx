@@ -53,6 +53,7 @@ private:
     double m_location[3] = {0.0, 0.0, 0.0};
     Solid m_solid;
 };
+extern int TRACKPOINTClassId;
 
 } // namespace Velkor
 

@@ -36,5 +36,6 @@ private:
     bool m_motionTypeWritten = false;
     bool m_feedTypeWritten = false;
 };
+extern int FeedDataClassId;
 
 } // namespace Velkor::Cam

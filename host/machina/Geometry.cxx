@@ -81,7 +81,7 @@ std::string listText(RING_header_s* list)
 
 RING_header_s* makeList(CMEM_pool_s* pool, int kind)
 {
-    auto* list = static_cast<RING_header_s*>(CMEM_pool_alloc(pool, sizeof(RING_header_s)));
+    auto* list = static_cast<RING_header_s*>(CMEM_private_alloc_in_pool(pool, sizeof(RING_header_s)));
     if (!list)
         return nullptr;
     list->kind = kind;
@@ -116,9 +116,8 @@ void freeList(RING_header_s* list)
     GeometryList* state = listOf(list);
     if (!state)
         return;
-    CMEM_pool_s* pool = state->pool;
     geometryState().lists.erase(list->serial);
-    CMEM_pool_free(pool, list);
+    CMEM_private_delete_object(list);
 }
 
 bool flagOf(const std::set<const Velkor::PARAM*>& set, Velkor::PARAM* param) { return set.count(param) != 0; }

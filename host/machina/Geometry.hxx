@@ -20,7 +20,8 @@ namespace Velkor {
     protected:                                                                                                      \
         Class(int memoryType, void* owner) : Base(memoryType, owner) {}                                             \
         friend struct OM::detail::RegistryAccess;                                                                   \
-    };
+    };                                                                                                              \
+    extern int Class##ClassId;
 
 // Cavity, face, volume, Z-level and plunge-less planar profile operations.
 MACHINA_GEOMETRY_CLASS(PMOP_cv, PMOP)

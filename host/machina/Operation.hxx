@@ -20,6 +20,7 @@ protected:
     PMOP(int memoryType, void* owner) : OPR(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 };
+extern int PMOPClassId;
 
 extern int OPRClassId;
 
@@ -28,6 +29,7 @@ protected:
     NCOPTIM(int memoryType, void* owner) : PARAM(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 };
+extern int NCOPTIMClassId;
 
 } // namespace Velkor
 

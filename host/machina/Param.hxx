@@ -51,6 +51,7 @@ private:
     bool m_nullGroup = false;
     bool m_parentsChanged = false;
 };
+extern int PARAMClassId;
 
 } // namespace Velkor
 

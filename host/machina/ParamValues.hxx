@@ -15,7 +15,8 @@ namespace Velkor {
     protected:                                                                                                      \
         Class(int memoryType, void* owner) : PARAM(memoryType, owner) {}                                            \
         friend struct OM::detail::RegistryAccess;                                                                   \
-    };
+    };                                                                                                              \
+    extern int Class##ClassId;
 
 // Hole making and travel optimisation objects.
 MACHINA_PARAM_CLASS(HMOP)
@@ -29,6 +30,7 @@ protected:
     PMOP_pm(int memoryType, void* owner) : PMOP(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 };
+extern int PMOP_pmClassId;
 
 // Variable-axis Z-level milling: a planar operation like the others of PMOP.
 class PMOP_vazl : public PMOP {
@@ -36,12 +38,14 @@ protected:
     PMOP_vazl(int memoryType, void* owner) : PMOP(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 };
+extern int PMOP_vazlClassId;
 
 class PMOP_fb : public PMOP {
 protected:
     PMOP_fb(int memoryType, void* owner) : PMOP(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 };
+extern int PMOP_fbClassId;
 
 } // namespace Velkor
 

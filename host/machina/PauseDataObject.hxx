@@ -57,5 +57,6 @@ private:
     double m_overlapDistance = 0.0;
     PARAM* m_object = nullptr;
 };
+extern int PauseDataObjectClassId;
 
 } // namespace Velkor::Cam

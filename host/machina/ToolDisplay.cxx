@@ -52,7 +52,7 @@ const bool toolDisplayResetHook = [] {
 
 UI_CUTTER_s* UI_CUTTER_create(CMEM_pool_s* pool, Velkor::CUTTER* tool)
 {
-    void* memory = pool ? CMEM_pool_alloc(pool, sizeof(UI_CUTTER_s)) : nullptr;
+    void* memory = pool ? CMEM_private_alloc_in_pool(pool, sizeof(UI_CUTTER_s)) : nullptr;
     auto* cutter = memory ? new (memory) UI_CUTTER_s{} : nullptr;
     if (cutter) {
         cutter->pool = pool;
@@ -83,7 +83,7 @@ void UI_CUTTER_show(UI_CUTTER_s* cutter, UI_CUTTER_display_s* record)
     if (!cutter)
         return;
     if (!cutter->model)
-        cutter->model = new (CMEM_pool_alloc(cutter->pool, sizeof(UI_CUTTER_model_s))) UI_CUTTER_model_s{};
+        cutter->model = new (CMEM_private_alloc_in_pool(cutter->pool, sizeof(UI_CUTTER_model_s))) UI_CUTTER_model_s{};
     if (machina::put_model_in_assembly(*cutter->model, cutter->tool) && record)
         record->componentRemoved = 0;
     cutter->displayed = true;

@@ -42,7 +42,7 @@ TLDSP_s* TLDSP_create(int kind, const TOOL_tool_data_t* toolData, int milling, c
                       const int reserved[4], int flags, const double* position, const double* axis,
                       const TLDSP_appearance_s* appearance, int options, CMEM_pool_s* pool)
 {
-    void* memory = pool && toolData ? CMEM_pool_alloc(pool, sizeof(TLDSP_s)) : nullptr;
+    void* memory = pool && toolData ? CMEM_private_alloc_in_pool(pool, sizeof(TLDSP_s)) : nullptr;
     auto* display = memory ? new (memory) TLDSP_s{} : nullptr;
     if (display) {
         display->pool = pool;
@@ -155,7 +155,7 @@ int CUTTER_ask_turn_shape_kind(const Velkor::CUTTER* tool)
 
 void* CUTTER_create_turn_shape(Velkor::CUTTER* tool, CMEM_pool_s* pool, int shapeKind, int flags)
 {
-    void* shape = tool && pool ? CMEM_pool_alloc(pool, 16) : nullptr;
+    void* shape = tool && pool ? CMEM_private_alloc_in_pool(pool, 16) : nullptr;
     standin::record("CUTTER_create_turn_shape", standin::args(tool, pool != nullptr, shapeKind, flags),
                     shape ? "ptr" : "null");
     return shape;

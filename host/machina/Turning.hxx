@@ -19,6 +19,14 @@ protected:
 };
 
 extern int TOPRClassId;
+// The kinds of turning operation: rough, finish, teach mode (and a teach-mode
+// sub-operation), centerline drilling, threading.
+extern int TROPRClassId;
+extern int TFOPRClassId;
+extern int TTMOPRClassId;
+extern int TTMOPR_itemClassId;
+extern int TCDOPRClassId;
+extern int TTDOPRClassId;
 
 // A tool.
 class CUTTER : public PARAM {
@@ -71,6 +79,7 @@ private:
     OM::tag_t m_carrier = 0;
     int m_releases = 0;
 };
+extern int CUTTERClassId;
 
 } // namespace Velkor
 

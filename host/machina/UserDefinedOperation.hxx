@@ -11,6 +11,7 @@ protected:
     UDOP(int memoryType, void* owner) : OPR(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 };
+extern int UDOPClassId;
 
 } // namespace Velkor
 

@@ -86,6 +86,7 @@ private:
     FreeCustomDataFn m_freeCustomData = nullptr;
     std::string m_freeCustomDataName;
 };
+extern int CstdDataObjectClassId;
 
 class ToolDisplay;
 
@@ -107,6 +108,7 @@ private:
     JAX_BUILDER* m_builder = nullptr;
     ToolDisplay* m_toolDisplay = nullptr;
 };
+extern int CstdBuilderDataObjectClassId;
 
 struct CstdDataObjectFactory {
     static CstdDataObject* Create(PARAM* param, CAM_items_list_s* list, const char* title);

@@ -32,5 +32,6 @@ private:
     PARAM* m_param = nullptr;
     int m_surfaceType = 856;
 };
+extern int DrillSurfaceDataObjectClassId;
 
 } // namespace Velkor::CamUI

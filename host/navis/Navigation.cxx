@@ -121,7 +121,7 @@ UI_VERIFY_s* UI_VERIFY_create(CMEM_pool_s* pool)
     standin::record("UI_VERIFY_create", {}, navigationState().verification ? "verification" : "null");
     if (!navigationState().verification)
         return nullptr;
-    void* memory = CMEM_pool_alloc(pool, sizeof(UI_VERIFY_s));
+    void* memory = CMEM_private_alloc_in_pool(pool, sizeof(UI_VERIFY_s));
     return memory ? new (memory) UI_VERIFY_s{nullptr} : nullptr;
 }
 

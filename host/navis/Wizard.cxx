@@ -101,7 +101,7 @@ Velkor::UI_WIZD* UI_CAM_ask_wizard()
 UI_PARAM_s* UI_CAM_create_ui_obj(Velkor::PARAM* param, CMEM_pool_s* pool)
 {
     auto found = navisState().uiLists.find(param);
-    auto* object = static_cast<UI_PARAM_s*>(CMEM_pool_alloc(pool, sizeof(UI_PARAM_s)));
+    auto* object = static_cast<UI_PARAM_s*>(CMEM_private_alloc_in_pool(pool, sizeof(UI_PARAM_s)));
     if (object) {
         object->items = found == navisState().uiLists.end() ? nullptr : found->second;
         object->param = param;

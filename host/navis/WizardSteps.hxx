@@ -54,6 +54,7 @@ private:
     std::vector<std::string> m_texts;
     int m_generateCalls = 0;
 };
+extern int WIZCAM_generate_stepClassId;
 
 namespace Cam {
 

@@ -50,6 +50,7 @@ protected:
 private:
     int m_driveDisplay = 0;
 };
+extern int DPMSAClassId;
 
 // The streamline drive method object (code 35).
 class DPMITP : public SurfaceGridProcessor {

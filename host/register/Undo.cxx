@@ -56,8 +56,9 @@ const int sessionJournal = [] {
         int* const* out = scribe::argument<int*>(arguments, 2);
         if (!visibility || !name || !out || !*out)
             return 1;
-        **out = UNDO_VQ_set_mark(*visibility, name);
-        return 0;
+        int error = 0;
+        **out = UNDO_VQ_set_mark(*visibility, name, &error);
+        return error;
     });
     scribe::set_default_handler("Session", 7, [](std::vector<JAM::Argument>& arguments) {
         const int* mark = scribe::argument<int>(arguments, 0);
@@ -71,8 +72,16 @@ const int sessionJournal = [] {
 
 } // namespace
 
-UNDO_mark_t UNDO_VQ_set_mark(int visibility, const char* name)
+UNDO_mark_t UNDO_VQ_set_mark(int visibility, const char* name, int* error)
 {
+    // A scripted answer is the error of a mark the session cannot set.
+    const int refused = standin::next_answer("UNDO_VQ_set_mark", 0);
+    if (error)
+        *error = refused;
+    if (refused != 0) {
+        standin::record("UNDO_VQ_set_mark", standin::args(visibility, name), "error " + std::to_string(refused));
+        return 0;
+    }
     UNDO_mark_t mark = undoState().next++;
     undoState().marks.push_back(Mark{mark, name ? name : "", undoState().changes.size()});
     standin::record("UNDO_VQ_set_mark", standin::args(visibility, name), std::to_string(mark));

@@ -13,8 +13,9 @@
 
 using UNDO_mark_t = int;
 
-// Visibility 1 shows the mark in the user's undo list. Answers the mark.
-UNDO_mark_t UNDO_VQ_set_mark(int visibility, const char* name);
+// Visibility 1 shows the mark in the user's undo list. Answers the mark and
+// 0 in `error`; a mark the session cannot set answers its error code there.
+UNDO_mark_t UNDO_VQ_set_mark(int visibility, const char* name, int* error);
 // Reverts every change made since the mark; the mark stays.
 [[nodiscard]] int UNDO_VQ_undo_to_mark(UNDO_mark_t mark, const char* name);
 // Removes the mark and those set after it; the changes stay.

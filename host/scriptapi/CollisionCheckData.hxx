@@ -19,5 +19,6 @@ protected:
 private:
     bool m_checkCollision = false;
 };
+extern int CollisionCheckDataObjectClassId;
 
 } // namespace Velkor::CamUI

@@ -155,9 +155,8 @@ bool CCD_ask_isv_trxl_control_mode();
 bool CCD_ask_isv_show_3d();
 bool CCD_ask_isv_show_toolpath();
 int CCD_ask_isv_single_step();
-// A path's file name without folder (0: done), and without its extension.
+// A path's file name without folder (0: done).
 [[nodiscard]] int CFI_get_simple_name(const char* path, int length, char* name);
-[[nodiscard]] int CFI_remove_extension(char* name);
 // A path's folder, without the last separator (0: done); a path without a
 // folder cannot be asked. `directory` holds at least the path's length + 1.
 [[nodiscard]] int CFI_ask_directory(const char* path, char* directory);

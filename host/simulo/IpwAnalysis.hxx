@@ -59,6 +59,7 @@ protected:
 private:
     IpwFringePlot m_plot;
 };
+extern int FringePlotOptionsDataClassId;
 
 // The containment curves of one thickness. Computing makes curves of its
 // own; smoothing a list of curves makes the curves it keeps.
@@ -132,6 +133,7 @@ private:
     std::vector<IpwContainmentCurvesBuilder*> m_rows;
     int m_colorLegendControl = 0;
 };
+extern int IpwAnalysisBuilderClassId;
 
 struct IpwAnalysisBuilderFactory {
     // On the plot of the options; without options the builder has no plot.
@@ -178,6 +180,7 @@ private:
     int m_position = 1;
     OM::tag_t m_specifyPoint = 0;
 };
+extern int IpwContainmentCurvesBuilderClassId;
 
 struct IpwContainmentCurvesBuilderFactory {
     static IpwContainmentCurvesBuilder* Create(IpwAnalysisBuilder* analysis, int position);

@@ -748,12 +748,3 @@ int CFI_ask_directory(const char* path, char* directory)
     return error;
 }
 
-int CFI_remove_extension(char* name)
-{
-    if (!name)
-        return 1;
-    if (char* dot = std::strrchr(name, '.'))
-        *dot = '\0';
-    standin::record("CFI_remove_extension", "", standin::args(name));
-    return 0;
-}

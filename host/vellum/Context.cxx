@@ -10,11 +10,6 @@ void CONTEXT_adjust_point(int from, const double point[3], int to, double out[3]
         out[i] = point[i];
 }
 
-void CONTEXT_adjust_point(double point[3])
-{
-    standin::record("CONTEXT_adjust_point", standin::args(point[0], point[1], point[2]));
-}
-
 void CONTEXT_adjust_direction(int from, const double direction[3], int to, double out[3])
 {
     standin::record("CONTEXT_adjust_direction", standin::args(from, direction[0], direction[1], direction[2], to));

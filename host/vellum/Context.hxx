@@ -1,8 +1,6 @@
 // Points between the coordinates of the graphics window and those of the work part.
 #pragma once
 
-// Converts a point picked in the graphics window into work-part coordinates, in place.
-void CONTEXT_adjust_point(double point[3]);
 // Converts a point from one context's coordinates into another's (3 the
 // graphics window's, 4 the work part's); `out` may be `point`.
 void CONTEXT_adjust_point(int from, const double point[3], int to, double out[3]);

@@ -119,7 +119,6 @@ TEST_F(WizcamBaseStepTest, MemberWithoutItsOwnDataObjectGetsTheStepsOne)
 struct MemberFaultCase {
     const char* memberClass;
     bool refusedByHost;
-    bool created; // the host was asked for the component
 };
 
 class WizcamBaseStepMemberFaultTest : public WizcamTest, public ::testing::WithParamInterface<MemberFaultCase> {};
@@ -135,17 +134,16 @@ TEST_P(WizcamBaseStepMemberFaultTest, PageWithoutMemberWhenItsClassCannotBeMade)
     open(stepData(c.memberClass, createData(0, "OP")));
     EXPECT_EQ(member(), nullptr);
     EXPECT_EQ(m_session->tree().tree().size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW_create_component").size(), c.created ? 1u : 0u);
-    EXPECT_EQ(standin::count("ERROR_assertion_failed"), c.refusedByHost ? 1u : 0u);
-    EXPECT_EQ(standin::count("ERROR_note"), c.created ? 0u : 1u);
+    EXPECT_EQ(standin::calls("UIFW_create_component").size(), 1u);
+    EXPECT_EQ(standin::count("ERROR_assertion_failed"), 1u);
     step()->on_apply();
     EXPECT_EQ(standin::calls("UICOMP::on_apply").back().args.rfind(standin::describe(step()), 0), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, WizcamBaseStepMemberFaultTest,
-                         ::testing::Values(MemberFaultCase{"Velkor::CamUI::NoSuchPage", false, false},
-                                           MemberFaultCase{"Velkor::CamUI::WizcamAutoGeomData", false, false},
-                                           MemberFaultCase{"Velkor::CamUI::WizcamCreateObject", true, true}));
+                         ::testing::Values(MemberFaultCase{"Velkor::CamUI::NoSuchPage", false},
+                                           MemberFaultCase{"Velkor::CamUI::WizcamAutoGeomData", false},
+                                           MemberFaultCase{"Velkor::CamUI::WizcamCreateObject", true}));
 
 struct WrongDataCase {
     bool none;

@@ -77,12 +77,12 @@ TEST_F(ServicesTest, EnvironmentOverrideUnsetAndProcessFallback)
 
 TEST_F(ServicesTest, DebugFlagsAreOffUntilSet)
 {
-    EXPECT_FALSE(RDEBUG_ask_flag("cam_dump"));
+    EXPECT_EQ(RDEBUG_ask_flag("cam_dump", 1), 0);
     kernos::set_debug_flag("cam_dump", true);
-    EXPECT_TRUE(RDEBUG_ask_flag("cam_dump"));
-    EXPECT_FALSE(RDEBUG_ask_flag("SO"));
+    EXPECT_EQ(RDEBUG_ask_flag("cam_dump", 1), 1);
+    EXPECT_EQ(RDEBUG_ask_flag("SO", 1), 0);
     kernos::set_debug_flag("cam_dump", false);
-    EXPECT_FALSE(RDEBUG_ask_flag("cam_dump"));
+    EXPECT_EQ(RDEBUG_ask_flag("cam_dump", 1), 0);
 }
 
 TEST_F(ServicesTest, MemoryPoolsAreCounted)
@@ -149,7 +149,7 @@ TEST_F(ServicesTest, ResetClearsLogScriptAndOverrides)
     EXPECT_TRUE(standin::log().empty());
     EXPECT_EQ(mtInformationDialog("Information", nullptr, 0, 0, nullptr), -2);
     EXPECT_EQ(ENV_translate_variable("TESSARO_TEST_RESET_VARIABLE"), nullptr);
-    EXPECT_FALSE(RDEBUG_ask_flag("cam_sv_error"));
+    EXPECT_EQ(RDEBUG_ask_flag("cam_sv_error", 1), 0);
     EXPECT_STREQ(ERROR_ask_fail_message(1990007), "");
     EXPECT_EQ(MACH__checking_level, 0);
 }

@@ -19,9 +19,9 @@ protected:
 TEST_F(UndoTest, UndoingToAMarkRevertsWhatFollowedItAndDropsLaterMarks)
 {
     append(7);
-    const UNDO_mark_t outer = UNDO_VQ_set_mark(1, "Outer");
+    const UNDO_mark_t outer = UNDO_VQ_set_mark(1, "Outer", nullptr);
     append(8);
-    UNDO_VQ_set_mark(0, "Inner");
+    UNDO_VQ_set_mark(0, "Inner", nullptr);
     m_list->Move(1, 0);
     EXPECT_EQ(m_list->tags(), (std::vector<OM::tag_t>{8, 7}));
 

@@ -4398,7 +4398,7 @@ geometry-groups)
         --script "$examples/mcs.script"
     grep -qE '^JAM:CAM.OrientGeomBuilder 4\([0-9]+, 1\) -> 0$' "$work/out" || fail "the purpose was not stored"
     grep -qE '^JAM:CAM.OrientGeomBuilder 13\([0-9]+, 1\) -> 0$' "$work/out" || fail "the tool axis was not stored"
-    grep -qE '^ES_create_csys_in_wkpt\(10, 20, 30, [0-9]+\) -> [0-9]+$' "$work/out" || fail "the MCS was not saved"
+    grep -qE '^ES_create_csys_in_wkpt\([0-9]+, 0, 10, 20, 30, false\) -> [0-9]+$' "$work/out" || fail "the MCS was not saved"
     grep -qE '^JAM:CAM.MillOrientGeomBuilder 7\([0-9]+, 1\) -> 0$' "$work/out" || fail "no lower-limit plane"
     shows 'Velkor::UICOMP_enum "Special Output" [hidden]'
     shows 'Velkor::UICOMP_coord_system "Specify RCS" [hidden]'
@@ -5272,7 +5272,7 @@ machine-turret-group)
     has_line 'Velkor::UICOMP_enum "Channel" = "Same as Carrier" (0)'
     has_pattern '^JAM:CAM\.MachineTurretGroupBuilder 7\([0-9]+, 1\) -> 0$'
     has_pattern '^TOPR__display_wpl\(1, [0-9]+\)$'
-    has_pattern '^ES_create_csys_in_wkpt\(10, 20, 30, [0-9]+\) -> [0-9]+$'
+    has_pattern '^ES_create_csys_in_wkpt\([0-9]+, 0, 10, 20, 30, false\) -> [0-9]+$'
     has_pattern '^DSS_REGEN_regen_object\([0-9]+\)$'
     grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
     # In the inspection application the turret asks its own collection.

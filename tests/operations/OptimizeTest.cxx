@@ -216,6 +216,21 @@ TEST_F(OptimizeTest, DeclinedThenAcceptedInOneSession)
     EXPECT_EQ(undo::mark_count(), 1);
 }
 
+// The session refuses the undo mark: the dialog closes and nothing is optimised.
+TEST_F(OptimizeTest, RefusedUndoMarkStopsTheOptimisation)
+{
+    m_builder->SetCreateOptimizationGroup(true);
+    select({"DRILL_C", "FB_B"});
+    openOptimize();
+    standin::script_answer("UNDO_VQ_set_mark", 1150002);
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(standin::calls("UNDO_VQ_set_mark").back().result, "error 1150002");
+    EXPECT_TRUE(artisan::optimizations().empty());
+    EXPECT_TRUE(journal("CAM.CAMSetup 28 ").empty());
+    EXPECT_EQ(undo::mark_count(), 0);
+    EXPECT_EQ(standin::count("UNDO_VQ_undo_to_mark"), 0u);
+}
+
 TEST_F(OptimizeTest, TogglesWriteTheBuilder)
 {
     m_builder->SetMinimizeToolChanges(true);

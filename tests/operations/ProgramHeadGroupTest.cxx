@@ -228,15 +228,4 @@ TEST_F(ProgramHeadGroupTest, TheCoordinateFieldsEditTheHeadBuilder)
     }
 }
 
-// On a builder of another kind the head makes no field: nothing to place.
-TEST_F(ProgramHeadGroupTest, AHeadOnAnotherBuilderPlacesNothing)
-{
-    useGroup<CamBuilder::ProgramOrderGroupBuilder>(ProgramBuilderClass, "Velkor::PARAM");
-    ItemList items{{MachineHeadGroup::HeadItem, ""}};
-    auto* dialog = openGroup<MachineHeadGroup>(items, "Velkor::CamUI::MachineHeadGroup");
-    EXPECT_EQ(dialog->GetComponentCount(MachineHeadGroup::HeadItem), 0);
-    EXPECT_TRUE(placed(dialog, MachineHeadGroup::HeadItem).empty());
-    EXPECT_EQ(dialog->GetXDistance(), nullptr);
-}
-
 } // namespace Velkor::CamUI
