@@ -29,7 +29,7 @@ void CopyPoints(const std::vector<Velkor::OM::tag_t>& points, int* count, Velkor
     *copy = nullptr;
     if (points.empty())
         return;
-    *copy = static_cast<Velkor::OM::tag_t*>(SM_alloc(points.size() * sizeof(Velkor::OM::tag_t)));
+    *copy = static_cast<Velkor::OM::tag_t*>(SM_calloc(points.size(), sizeof(Velkor::OM::tag_t)));
     for (std::size_t i = 0; i < points.size(); ++i)
         (*copy)[i] = points[i];
 }

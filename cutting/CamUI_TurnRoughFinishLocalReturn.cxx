@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "frameset/ListBox.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Strings.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
 #include "vellum/Part.hxx"
 
@@ -46,16 +46,7 @@ const char* LocalReturnPicture(const char* const* pictures, int count, int value
 }
 
 // The leading number of a row text, as the list was built with it; 0 when none.
-int LocalReturnRowNumber(const std::string& text)
-{
-    const char* first = text.c_str();
-    const char* last = first + text.size();
-    while (first != last && *first == ' ')
-        ++first;
-    int number = 0;
-    std::from_chars(first, last, number);
-    return number;
-}
+int LocalReturnRowNumber(const std::string& text) { return TEXT_atoi(text.c_str()); }
 
 bool LocalReturnWholeOrder(const std::vector<int>& order)
 {

@@ -161,8 +161,7 @@ void UICOMP_auto_floor::implement_init(OM::MethodicObject* data)
     Point3 position{0.0, 0.0, 0.0};
     Vector3 direction{0.0, 0.0, 1.0};
     double distance = 0.0;
-    auto* box = static_cast<double*>(SM_alloc(BoxRecordSize * sizeof(double)));
-    std::memset(box, 0, BoxRecordSize * sizeof(double));
+    auto* box = static_cast<double*>(SM_calloc(BoxRecordSize, sizeof(double)));
     set_client_data(box);
     if (m_floorParam) {
         double floor[3];

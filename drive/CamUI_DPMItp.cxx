@@ -94,7 +94,7 @@ Velkor::UI::Comp::SectionList* DPMItp::CreateCurveList(Velkor::UICOMPJA_list* se
                                                        const char* prefix, const char* column)
 {
     auto* list = static_cast<Velkor::UI::Comp::SectionList*>(
-        Velkor::OM::ObjectFactory::CreateObject(Velkor::UI::Comp::SectionListClassId, 1, nullptr));
+        OM_create_object(Velkor::UI::Comp::SectionListClassId));
     list->init(sections);
     list->post_init();
     list->SetSetting(NewCurveListSetting);
@@ -254,7 +254,7 @@ Velkor::OM::UpdateResult DPMItp::PassAutoFlowCross()
         const int count = (builder->*curves.found)(&tags);
         for (int i = 0; curves.list && tags && i < count; ++i) {
             auto* section = static_cast<Velkor::UICOMP_section*>(
-                Velkor::OM::ObjectFactory::CreateObject(Velkor::UICOMP_sectionClassId, 1, nullptr));
+                OM_create_object(Velkor::UICOMP_sectionClassId));
             section->SetSetting(NewCurveSectionSetting);
             section->init(dynamic_cast<Velkor::OM::MethodicObject*>(TAG_ask_pointer_of_tag(tags[i])));
             section->post_init();

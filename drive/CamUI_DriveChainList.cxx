@@ -344,7 +344,7 @@ DriveChainItem* DriveChainList::CreateItem(Velkor::CamBuilder::DriveChainItemBui
     char* name = m_itemTitle ? SM_sprintf("%s %lu", nat110(m_itemTitle), static_cast<unsigned long>(rows + 1))
                              : SM_sprintf(nat110("Section %lu"), static_cast<unsigned long>(rows + 1));
     auto* section = static_cast<Velkor::UICOMP_section*>(
-        Velkor::OM::ObjectFactory::CreateObject(Velkor::UICOMP_sectionClassId, 1, nullptr));
+        OM_create_object(Velkor::UICOMP_sectionClassId));
     section->set_title(name);
     section->set_label(name);
     section->SetSetting(RowSectionSetting);

@@ -55,7 +55,7 @@ int ApplyBladeAxisDialog(Velkor::JAX_BASE_BUILDER* builder)
 void UnloadBladeAxisGeometry(Velkor::PARAM* param)
 {
     if (Velkor::SCOPR* operation = SurfaceContourOperation(param))
-        SCOPR_unload_Geometry_OnCancel(operation);
+        SCOPR__unload_Geometry_OnCancel(operation);
 }
 
 Velkor::CamBuilder::ToolAxisAdvanced* ToolAxisAdvanced::AdvancedBuilder() const

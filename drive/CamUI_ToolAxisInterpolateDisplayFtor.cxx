@@ -48,7 +48,7 @@ MillToolDisplay* MakePreviewTool(ToolAxisInterpolateVector* dialog, int index)
     // The display owns its copy from the start, so that nothing is left behind.
     display->SetDeleteCutter(true);
     const double offset[3] = {0.0, 0.0, PARAM_ask_double(copy, PreviewToolDiameter) * 0.5};
-    display->SetToolOffset(offset);
+    OM_set_reals(display, ToolDisplay::m_toolOffsetAttId, 0, 3, offset);
     return display;
 }
 

@@ -5,7 +5,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 
 #include "featscan/TemplateProcess.hxx"
 #include "features/CamUI_CheckTreeStates.hxx"
@@ -42,6 +41,10 @@ namespace Velkor::CamUI {
 
 namespace {
 
+// The report file as the host reads it: mode 1 (read), record length, kind.
+constexpr int ReportReadMode = 1;
+constexpr int ReportRecordLength = 2004;
+constexpr int ReportFileKind = 2;
 constexpr int CreateFeatureProcessBuilderOperation = 47;
 constexpr int DestroyBuilderOperation = 2;
 constexpr int NavigatorSelectionReason = 49;
@@ -810,13 +813,15 @@ void CreateFeatureProcess::CreateForProcessType(OM::tag_t builderTag, const std:
 
 void CreateFeatureProcess::CopyReportToListing(const std::string& reportFile)
 {
-    std::ifstream file(reportFile);
-    if (!file)
+    CFI_file_s* file = nullptr;
+    if (CFI_open_file(reportFile.c_str(), ReportReadMode, ReportRecordLength, ReportFileKind, &file) != 0)
         return;
     CallListing(ListingOpenWindow, {});
-    std::string line;
-    while (std::getline(file, line))
-        base_ListWin_AddLine(line.c_str());
+    char* line = nullptr;
+    while (CFI_read_line(file, &line) == 0)
+        base_ListWin_AddLine(line);
+    SM_free(line);
+    static_cast<void>(CFI_close_file(file, 0));
     CallListing(ListingCloseWindow, {});
 }
 

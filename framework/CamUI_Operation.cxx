@@ -506,7 +506,7 @@ const char* Operation::AskImageForActiveChild(Velkor::OM::Object* child)
         return Param::AskImageForActiveChild(child);
     switch (m_ipwUsage->ask_value()) {
     case 0: return "cd_ipw_type_thickness";
-    case 1: return IsA(m_paramObject, Velkor::PMOP_pmClassId) ? "cd_ipw_type_5" : "cd_ipw_type_0";
+    case 1: return m_paramObject && m_paramObject->IsOfClass(Velkor::PMOP_pmClassId) ? "cd_ipw_type_5" : "cd_ipw_type_0";
     case 2: return "cd_ipw_type_1";
     case 3: return "cd_ipw_type_2";
     case 4: return "cd_ipw_type_3";
@@ -1010,7 +1010,7 @@ void Operation::GeneratePath()
         bool logMessage = false;
         for (int code : LogMessageCodes)
             logMessage = logMessage || outcome == code;
-        const char* line = logMessage ? error.askLogMessage().c_str() : ERROR_decode(outcome);
+        const char* line = logMessage ? error.askSyslogMessage().c_str() : ERROR_decode(outcome);
         const char buttons[4] = {1, 0, 0, 0};
         mtWarningDialog("Warning", &line, 1, 0, buttons);
     }

@@ -128,7 +128,7 @@ char** BasePosition::ToStringArray(std::vector<std::string>& strings)
 {
     auto** array = static_cast<char**>(SM_alloc(sizeof(char*) * (strings.empty() ? 1 : strings.size())));
     for (std::size_t i = 0; i < strings.size(); ++i)
-        array[i] = SM_sprintf("%s", strings[i].c_str());
+        array[i] = SM_string_copy(strings[i].c_str());
     strings.clear();
     return array;
 }

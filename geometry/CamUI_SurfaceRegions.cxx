@@ -10,6 +10,7 @@
 #include "blocks/ScSelection.hxx"
 #include "blocks/Section.hxx"
 #include "blocks/Selectors.hxx"
+#include "framecalc/WcsOrigin.hxx"
 #include "frameset/Command.hxx"
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/Uifw.hxx"
@@ -454,10 +455,11 @@ Velkor::OM::UpdateResult SurfaceRegions::update()
     } else if (hasEvent(m_excludedFaces)) {
         if (m_direction && m_direction->ask_direction_tag() == 0) {
             double origin[3];
-            double axes[9];
-            WCS_ask_csys(origin, axes);
+            double zAxis[3];
+            WCS_ask_origin(origin);
+            WCS_ask_z_axis(zAxis);
             m_direction->set_origin(origin);
-            m_direction->set_direction(axes + 6);
+            m_direction->set_direction(zAxis);
         }
     } else if (hasEvent(m_direction)) {
         CallRegions(DirectionOperation, {builderTag, m_direction->ask_direction_tag()});

@@ -160,7 +160,7 @@ void Feeds::implement_init(Velkor::OM::MethodicObject* data)
 bool Feeds::IsMethodFeeds()
 {
     Velkor::PARAM* param = m_feedsBuilder ? m_feedsBuilder->GetParamObject() : nullptr;
-    return IsA(param, Velkor::MILL_mthdClassId) || IsA(param, Velkor::DRILL_mthdClassId);
+    return param && (param->IsOfClass(Velkor::MILL_mthdClassId) || param->IsOfClass(Velkor::DRILL_mthdClassId));
 }
 
 Velkor::UICOMP* Feeds::Member(const Velkor::OM::VariableArray<Velkor::UICOMP*>& members, int place) const

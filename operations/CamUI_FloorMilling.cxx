@@ -60,8 +60,6 @@ const char* const FloorBlankTypes[] = {"Thickness",         "Blank Geometry", "3
 
 bool FloorFired(Velkor::UICOMP* widget) { return widget && widget->ask_event(); }
 
-Velkor::OM::tag_t TagOfDialog(const FloorMilling* dialog) { return OM_ask_object_tag(dialog); }
-
 } // namespace
 
 Velkor::CamBuilder::FloorMillingBuilder* FloorMilling::GetFloorMillingBuilder() const
@@ -376,12 +374,12 @@ void FloorMilling::SetPreviewToggle(bool on)
 }
 
 // The display refresh loses the temporary planes; the preview draws them
-// again, or the whole preview when its regions are out of date. The dialog
-// is found by its tag, so a refresh after it has gone finds nothing.
-void FloorMilling::RedrawPreview(void* dialogTag)
+// again, or the whole preview when its regions are out of date. A refresh
+// after the dialog has gone finds no valid object and draws nothing.
+void FloorMilling::RedrawPreview(void* dialogObject)
 {
-    const auto tag = static_cast<Velkor::OM::tag_t>(reinterpret_cast<std::uintptr_t>(dialogTag));
-    auto* dialog = ObjectAs<FloorMilling>(OM_ask_object_of_tag(tag), Velkor::CamUI::FloorMillingClassId);
+    auto* object = static_cast<Velkor::OM::Object*>(dialogObject);
+    auto* dialog = OM_valid_pointer(object) ? ObjectAs<FloorMilling>(object, Velkor::CamUI::FloorMillingClassId) : nullptr;
     Velkor::CamBuilder::FloorMillingBuilder* builder = dialog ? dialog->GetFloorMillingBuilder() : nullptr;
     Velkor::Cam::IPreviewRegionDisplayFtor* preview = builder ? builder->GetPreviewDisplayFtor() : nullptr;
     if (!preview)
@@ -398,8 +396,7 @@ void FloorMilling::RegisterRedraw()
 {
     if (m_redrawCb || !GetPreview())
         return;
-    void* tag = reinterpret_cast<void*>(static_cast<std::uintptr_t>(TagOfDialog(this)));
-    DSS_REFRSH_register_callback(RedrawPreview, tag);
+    DSS_REFRSH_register_callback(RedrawPreview, static_cast<Velkor::OM::Object*>(this));
     set_m_redrawCb(reinterpret_cast<void*>(RedrawPreview));
 }
 
@@ -407,8 +404,7 @@ void FloorMilling::UnregisterRedraw()
 {
     if (!m_redrawCb)
         return;
-    DSS_REFRSH_unregister_callback(RedrawPreview,
-                                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(TagOfDialog(this))));
+    DSS_REFRSH_unregister_callback(RedrawPreview, static_cast<Velkor::OM::Object*>(this));
     set_m_redrawCb(nullptr);
 }
 

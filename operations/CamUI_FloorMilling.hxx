@@ -77,7 +77,7 @@ protected:
 
 private:
     LayerComponents FloorComponents(int code) const;
-    static void RedrawPreview(void* dialogTag);
+    static void RedrawPreview(void* dialogObject);
     void CreatePreview(Velkor::CamBuilder::FloorMillingBuilder* builder);
     void RelabelBaseItems();
     void ShowBlankItems();

@@ -12,6 +12,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
+#include "kernos/Strings.hxx"
 #include "kernos/System.hxx"
 #include "machina/Param.hxx"
 #include "navis/Navigation.hxx"
@@ -157,7 +158,7 @@ int GeneralProperties::on_apply()
 void GeneralProperties::UpdateONT()
 {
     Velkor::PARAM* param = GeneralPropertiesParam(GetCamObject());
-    if (!param || std::strcmp(param->AskName(), GetObjectName().c_str()) == 0)
+    if (!param || TEXT_is_equal(param->AskName(), GetObjectName().c_str()))
         return;
     UI_ONT_refresh_node(UI_CAM_ask_navigation(), param);
     // Applied: a later refused name returns to this one, and a later Apply

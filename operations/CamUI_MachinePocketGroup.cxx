@@ -128,7 +128,7 @@ HoldingSystem* MachinePocketGroup::RowOnSystemBuilder(Velkor::OM::tag_t made)
                                                                        Velkor::CamBuilder::HoldingSystemBuilderClassId);
     if (!builder)
         return nullptr;
-    auto* row = static_cast<HoldingSystem*>(Velkor::OM::ObjectFactory::CreateObject(HoldingSystemClassId, 1, nullptr));
+    auto* row = static_cast<HoldingSystem*>(OM_create_object(HoldingSystemClassId));
     row->init(builder);
     row->post_init();
     return row;

@@ -140,7 +140,7 @@ int PathOptions::RunAnalysisTools()
     Velkor::CamBuilder::AnalyzeToolBuilder* analysis = builder->GetAnalyzeToolBuilder();
     Velkor::PARAM* operation = builder->GetParamObject();
     int state = 0;
-    if (IsA(operation, Velkor::PMOPClassId) && !IsA(operation, Velkor::PMOP_fbClassId)) {
+    if (operation && operation->IsOfClass(Velkor::PMOPClassId) && !operation->IsOfClass(Velkor::PMOP_fbClassId)) {
         if (analysis) {
             state = analysis->CheckState();
         } else {

@@ -26,6 +26,7 @@
 #include "navis/DataObject.hxx"
 #include "navis/SubopProc.hxx"
 #include "numera/Tolerance.hxx"
+#include "numera/Vector.hxx"
 #include "pathedit/CamUI_UdeParameterSetters.hxx"
 #include "simulation/CamUI_MachineToolPositioning.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
@@ -68,8 +69,9 @@ double Length(const Velkor::Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y
 
 bool ArePerpendicular(const Velkor::Vector3& a, const Velkor::Vector3& b)
 {
-    const double lengths = Length(a) * Length(b);
-    return lengths > 0.0 && std::fabs(a.x * b.x + a.y * b.y + a.z * b.z) / lengths <= EQ_ask_number_tolerance();
+    const double first[3] = {a.x, a.y, a.z};
+    const double second[3] = {b.x, b.y, b.z};
+    return VEC3_is_perpendicular(first, second, EQ_ask_number_tolerance());
 }
 
 void CopyTo(const double from[3], Velkor::Point3* to) { *to = Velkor::Point3{from[0], from[1], from[2]}; }

@@ -357,7 +357,7 @@ bool EditActions::Reverse(int)
     double point[3] = {0.0, 0.0, 0.0};
     Velkor::PATH_event* motion = events.empty() ? nullptr : MotionAtOrBefore(path, events.back());
     double axis[3];
-    if (motion && PATH_is_3x_linear(path, motion))
+    if (IsA(motion, Velkor::PATH_3x_linearClassId))
         PATH_ask_motion_end(path, motion, point, axis);
     m_toolPathContainer->PrepareEdit();
     if (Journalled(EditorInterface)->Call(ReverseOperation, {OM_ask_object_tag(GetEditorBuilder())}) != 0)

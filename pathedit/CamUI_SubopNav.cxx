@@ -13,6 +13,7 @@
 #include "framework/CamUI_SessionJournal.hxx"
 #include "framework/CamUI_ToolDrawing.hxx"
 #include "kernos/Error.hxx"
+#include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/SubopDisplay.hxx"
 #include "navis/SubopTree.hxx"
@@ -1077,13 +1078,15 @@ void SubopNav::UpdateToolDisplay()
     if (container->AskToolPosition(GetToolOnSubop(), position, axis, offset, &offsetGiven, transform,
                                    &transformGiven)) {
         if (offsetGiven)
-            m_tool->SetToolOffset(offset);
+            OM_set_reals(m_tool, ToolDisplay::m_toolOffsetAttId, 0, 3, offset);
         if (transformGiven)
             m_tool->SetTransform(transform);
-        // A path without an axis shows the tool upright.
+        // A path without an axis shows the tool along the Z axis of the operation's MCS.
         if (axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2] <= std::pow(EQ_ask_number_tolerance(), 2)) {
-            axis[0] = axis[1] = 0.0;
-            axis[2] = 1.0;
+            double origin[3];
+            double msys[9];
+            OPR_ask_msys(container->GetOperation(), origin, msys);
+            std::copy(msys + 6, msys + 9, axis);
         }
         m_tool->Display(position, axis);
     }

@@ -715,7 +715,7 @@ void CollisionConfiguration::set_default_configuration()
 
 CollisionPair* CollisionConfiguration::CreateRow(PairBuilder* builder)
 {
-    auto* row = static_cast<CollisionPair*>(Velkor::OM::ObjectFactory::CreateObject(CollisionPairClassId, 1, nullptr));
+    auto* row = static_cast<CollisionPair*>(OM_create_object(CollisionPairClassId));
     row->init(builder);
     row->post_init();
     row->ApplyToolAgainstPart();

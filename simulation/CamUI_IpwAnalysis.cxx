@@ -105,7 +105,7 @@ Velkor::Cam::IpwFringePlot* IpwAnalysis::FringePlot() const
 IpwContainmentCurves* IpwAnalysis::CreateRow(Velkor::CamBuilder::IpwContainmentCurvesBuilder* builder)
 {
     auto* row = static_cast<IpwContainmentCurves*>(
-        Velkor::OM::ObjectFactory::CreateObject(IpwContainmentCurvesClassId, 1, nullptr));
+        OM_create_object(IpwContainmentCurvesClassId));
     row->init(builder);
     row->post_init();
     return row;

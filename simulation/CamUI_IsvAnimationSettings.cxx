@@ -276,8 +276,13 @@ void IsvAnimationSettings::Analyze()
     UpdateHostModel();
     mtClearStatusArea();
     ABORT_increment_lock_level();
-    UI_VERIFY_analyze__create_dialog([](int, void* data) { return static_cast<Velkor::Sim::SimVcr*>(data)->GetIpwCore()->HasIpw(); },
-                                     [](int, void*, void*) {}, vcr);
+    // A faceted body belongs to the IPW when the IPW core finds an IPW for it.
+    UI_VERIFY_analyze__create_dialog(
+        [](int body, void* data) {
+            Velkor::Sim::IpwCore* ipwCore = static_cast<Velkor::Sim::SimVcr*>(data)->GetIpwCore();
+            return ipwCore && ipwCore->GetIpwFromFacetedBodyTag(static_cast<Velkor::OM::tag_t>(body)) != nullptr;
+        },
+        [](int, void*, void*) {}, vcr);
     if (core->HasIpw()) {
         core->SetDisplayOnOff(true);
         core->RemoveIpwBodiesFromKim();

@@ -17,6 +17,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
+#include "kinema/Kinematics.hxx"
 #include "simpanel/Ticker.hxx"
 #include "simulo/KinematicsEditor.hxx"
 #include "simulo/MachineModel.hxx"
@@ -148,15 +149,8 @@ void SimKimAxis::GatherJunctions()
 
 const Velkor::Sim::KinematicJunction* SimKimAxis::JunctionNamed(const std::string& name) const
 {
-    const Velkor::Sim::KinematicJunction* found = nullptr;
     Velkor::SV_KIM* model = Context() ? Context()->GetOwner()->GetKinematicModel() : nullptr;
-    for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(model))
-        root->Visit([&](Velkor::Sim::KinematicComponent* component) {
-            for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions())
-                if (!found && junction.name == name)
-                    found = &junction;
-        });
-    return found;
+    return SV_KIM_find_junction_by_name(model, name.c_str());
 }
 
 const Velkor::Sim::KinematicJunction* SimKimAxis::ShownJunction() const
@@ -416,9 +410,9 @@ void SimKimAxis::BuildPreviewModel()
     SV_KIM_copy_model(live, copy);
     Velkor::Sim::KinematicComponent* component = Context()->GetOwner()->GetCurrentComponent();
     const int found = SV_KIM_find_component_by_name(copy, component ? component->GetName() : "");
-    Velkor::SV_KIM::Axis axis;
-    axis.name = SimKimAxisUpper(builder->GetName());
+    Velkor::SV_KIM::Axis& axis = *SV_KIM_degof_create(copy);
     axis.junctionCsys = junction ? junction->csys : 0;
+    axis.name = SimKimAxisUpper(builder->GetName());
     axis.direction = builder->GetJunctionAxis() + 1;
     axis.motionKind = SimKimAxisRotaryMotion(builder->GetAxisMotion()) ? 2 : 1;
     axis.nc = builder->GetAxisMotion() == 0 || builder->GetAxisMotion() == 1;
@@ -427,7 +421,6 @@ void SimKimAxis::BuildPreviewModel()
     axis.upper = builder->GetUpperLimit();
     axis.lower = builder->GetLowerLimit();
     axis.velocity = builder->GetMaxVelocity();
-    copy->AddAxis(axis);
     set_m_kimObjCopy(copy);
     set_m_kimCompCopy(found > 0 ? &copy->components()[static_cast<std::size_t>(found - 1)] : nullptr);
     set_m_rootCompCopy(copy);

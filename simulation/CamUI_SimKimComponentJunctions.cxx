@@ -15,6 +15,8 @@
 #include "frameset/RegionListPreviewPlanes.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/Strings.hxx"
 #include "kernos/System.hxx"
 #include "navis/DisplayRefresh.hxx"
 #include "register/ImmediateDelete.hxx"
@@ -84,14 +86,12 @@ int SimKimJctWrite(SimKimJctBuilder* builder, int operation, Velkor::JAM::Argume
 
 std::string SimKimJctTrimmedUpper(const char* text)
 {
-    std::string name = text ? text : "";
-    for (char& c : name)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const auto first = name.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
-    const auto last = name.find_last_not_of(" \t");
-    return name.substr(first, last - first + 1);
+    char* upper = VQ_STRING_upper_case(text ? text : "");
+    VQ_STRING_remove_lead_blanks(upper);
+    VQ_STRING_remove_end_blanks(upper);
+    std::string name = upper;
+    SM_free(upper);
+    return name;
 }
 
 // The message, cut at the host's limit without overrunning the buffer.
@@ -256,7 +256,7 @@ void SimKimComponent::SetUpJunctionList()
 Velkor::UICOMP* SimKimComponent::MakeJunctionRow(Velkor::JAX_BUILDER* junction)
 {
     auto* row = static_cast<SimKimJunctionSeed*>(
-        Velkor::OM::ObjectFactory::CreateObject(SimKimJunctionSeedClassId, 1, nullptr));
+        OM_create_object(SimKimJunctionSeedClassId));
     row->init(junction);
     row->post_init();
     return row;

@@ -482,7 +482,7 @@ void* SimKimComponent::TreeItemMenu(int tree, unsigned item, int position)
     // The system classifications are fixed: no menu.
     if (!TreeApp(tree) || !TreeApp(tree)->HasNode(item) || (tree == SimKimClassifyTree && position < SimKimSystemItems))
         return nullptr;
-    auto* entries = static_cast<EASYTL_menu_entry*>(SM_alloc(3 * sizeof(EASYTL_menu_entry)));
+    auto* entries = static_cast<EASYTL_menu_entry*>(SM_alloc_persistent(3 * sizeof(EASYTL_menu_entry)));
     entries[0].kind = 1;
     entries[0].value = 0;
     entries[0].text = nat110("Delete");

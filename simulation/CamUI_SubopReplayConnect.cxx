@@ -495,7 +495,7 @@ void SubopReplayConnect::SetActiveMotion(Velkor::PATH_event* event, int directio
         SetVector(&SubopReplayConnect::set_m_position, reference.data());
 
     if (ToolDisplay* tool = GetTool())
-        tool->SetToolOffset(offset);
+        OM_set_reals(tool, ToolDisplay::m_toolOffsetAttId, 0, 3, offset);
     ComputeDeltas(motion);
 
     const bool atEnd = vec3::Distance(vec3::Of(m_position), vec3::Of(motion.endPoint)) <= ReplaySameTolerance;
@@ -688,7 +688,7 @@ void SubopReplayConnect::SetToEndOfMotion(Velkor::PATH_event* event, bool show)
     if (ToolDisplay* tool = GetTool()) {
         double offset[3];
         GetCurrentTrackPointOffset(offset);
-        tool->SetToolOffset(offset);
+        OM_set_reals(tool, ToolDisplay::m_toolOffsetAttId, 0, 3, offset);
         if (show)
             tool->Display(point, axis);
         else

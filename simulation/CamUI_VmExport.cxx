@@ -89,7 +89,7 @@ void VmExport::implement_init(Velkor::OM::MethodicObject* data)
 Velkor::UI::Comp::NativeFileBrowser* VmExport::CreateFileRow(const char* title)
 {
     auto* row = static_cast<Velkor::UI::Comp::NativeFileBrowser*>(
-        Velkor::OM::ObjectFactory::CreateObject(Velkor::UI::Comp::NativeFileBrowserClassId, 1, nullptr));
+        OM_create_object(Velkor::UI::Comp::NativeFileBrowserClassId));
     row->init(nullptr);
     row->post_init();
     if (title) {

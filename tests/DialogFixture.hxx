@@ -90,7 +90,7 @@ inline Velkor::UICOMP_enum* choice_labelled(const std::vector<frameset::Node>& n
 inline std::string shown_picture(const std::vector<frameset::Node>& nodes)
 {
     for (const frameset::Node& node : nodes) {
-        if (Velkor::CamUI::IsA(node.component, "Velkor::CamUI::PictureCi"))
+        if (Velkor::CamUI::IsA(node.component, Velkor::CamUI::PictureCiClassId))
             return static_cast<Velkor::CamUI::PictureCi*>(node.component)->GetImage();
         if (std::string found = shown_picture(node.children); !found.empty())
             return found;

@@ -7,6 +7,7 @@
 #include "cutting/CamUI_VerticalPosition.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
+#include "kernos/Registry.hxx"
 
 namespace Velkor::CamUI {
 
@@ -46,14 +47,14 @@ void CuttingTestDialog::CreateStepover()
 void CuttingTestDialog::CreateOffsets()
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    if (!IsA(builder, "Velkor::CamBuilder::ParamBuilder"))
+    if (!IsA(builder, Velkor::CamBuilder::ParamBuilderClassId))
         return;
     Velkor::CamBuilder::CutParameters* cut =
         static_cast<Velkor::CamBuilder::ParamBuilder*>(builder)->GetCutParameters();
-    if (!IsA(cut, "Velkor::CamBuilder::OffsetCutParameters"))
+    if (!Velkor::OM::registry::is_a(cut, "Velkor::CamBuilder::OffsetCutParameters"))
         return;
     auto* offsets = static_cast<Velkor::CamBuilder::OffsetCutParameters*>(cut);
-    const bool cylinder = IsA(cut, "Velkor::CamBuilder::CylinderMillingCutParameters");
+    const bool cylinder = IsA(cut, Velkor::CamBuilder::CylinderMillingCutParametersClassId);
     if (IsItemPresent(TopOffsetItem)) {
         set_m_topOffset(VerticalPositionFactory::Create("Top Offset", offsets->GetTopOffset()));
         if (cylinder)

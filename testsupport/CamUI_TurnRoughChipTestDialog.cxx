@@ -27,10 +27,10 @@ void TurnRoughChipTestDialog::implement_init(Velkor::OM::MethodicObject*)
     Velkor::CamBuilder::ReliefCutBuilder* reliefCut = chipTestReliefCut;
     Velkor::CamBuilder::TurnRoughVariableIncrementBuilder* increments = chipTestIncrements;
     // Opened by the host program: the builders of the rough turning operation.
-    if (!reliefCut && !increments && IsA(GetBuilder(), "Velkor::CamBuilder::RoughTurningBuilder")) {
+    if (!reliefCut && !increments && IsA(GetBuilder(), Velkor::CamBuilder::RoughTurningBuilderClassId)) {
         auto* rough = static_cast<Velkor::CamBuilder::RoughTurningBuilder*>(GetBuilder());
         increments = rough->GetChipControl()->GetVariableIncrementBuilder();
-        if (IsA(rough->GetCutParameters(), "Velkor::CamBuilder::TurnCutParameters"))
+        if (IsA(rough->GetCutParameters(), Velkor::CamBuilder::TurnCutParametersClassId))
             reliefCut = static_cast<Velkor::CamBuilder::TurnCutParameters*>(rough->GetCutParameters())->GetReliefCut();
     }
     if (IsItemPresent(ReliefCutItem) && reliefCut)

@@ -13,10 +13,10 @@ void TurnTestCutTestDialog::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::JAX_BUILDER* operation = GetBuilder();
     auto* cut = ObjectAs<Velkor::CamBuilder::TurnCutParameters>(
-        IsA(operation, "Velkor::CamBuilder::OperationBuilder")
+        IsA(operation, Velkor::CamBuilder::OperationBuilderClassId)
             ? static_cast<Velkor::CamBuilder::OperationBuilder*>(operation)->GetCutParameters()
             : nullptr,
-        "Velkor::CamBuilder::TurnCutParameters");
+        Velkor::CamBuilder::TurnCutParametersClassId);
     if (!cut)
         return;
     if (IsItemPresent(SpringPassesItem))

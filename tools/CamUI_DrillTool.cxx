@@ -6,6 +6,19 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
+#include "tools/CamUI_DrillBackSpotfacingTool.hxx"
+#include "tools/CamUI_DrillBoreTool.hxx"
+#include "tools/CamUI_DrillBurnishingTool.hxx"
+#include "tools/CamUI_DrillCenterBellTool.hxx"
+#include "tools/CamUI_DrillCounterboreTool.hxx"
+#include "tools/CamUI_DrillCtskTool.hxx"
+#include "tools/CamUI_DrillReamerTool.hxx"
+#include "tools/CamUI_DrillSpotdrillTool.hxx"
+#include "tools/CamUI_DrillSpotfaceTool.hxx"
+#include "tools/CamUI_DrillStdTool.hxx"
+#include "tools/CamUI_DrillStepTool.hxx"
+#include "tools/CamUI_DrillTapTool.hxx"
+#include "tools/CamUI_DrillThreadMillTool.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
 
 namespace Velkor::CamUI {
@@ -31,32 +44,32 @@ constexpr int NoOwnItem = -4711;
 // A drilling tool kind: the operation of "CAM.NCGroupCollection" that makes
 // its builder, its picture, and whether it has items of its own.
 struct DrillKind {
-    const char* className;
+    const int* classId;
     int builderOperation;
     const char* picture;
     bool ownItems;
 };
 
-constexpr DrillKind drillKinds[] = {
-    {"Velkor::CamUI::DrillStdTool", 44, "drillingtool_diagram", false},
-    {"Velkor::CamUI::DrillCenterBellTool", 52, "center3_drill_schema", true},
-    {"Velkor::CamUI::DrillCounterboreTool", 53, "counter_bor2_schema", false},
-    {"Velkor::CamUI::DrillCtskTool", 54, "counter_sink2_schema", false},
-    {"Velkor::CamUI::DrillReamerTool", 55, "machine_reamer2_schema", false},
-    {"Velkor::CamUI::DrillSpotdrillTool", 56, "spot2_drill_schema", false},
-    {"Velkor::CamUI::DrillSpotfaceTool", 57, "spot_face_schema.bmp", false},
-    {"Velkor::CamUI::DrillStepTool", 58, "step2_drill_schema", true},
-    {"Velkor::CamUI::DrillTapTool", 59, "tapping2_schema", true},
-    {"Velkor::CamUI::DrillThreadMillTool", 60, "thread2_mill_schema", true},
-    {"Velkor::CamUI::DrillBurnishingTool", 61, "drillingtool_diagram", false},
-    {"Velkor::CamUI::DrillBackSpotfacingTool", 62, "drillingtool_diagram", false},
-    {"Velkor::CamUI::DrillBoreTool", 63, "boring_tool", false},
+const DrillKind drillKinds[] = {
+    {&DrillStdToolClassId, 44, "drillingtool_diagram", false},
+    {&DrillCenterBellToolClassId, 52, "center3_drill_schema", true},
+    {&DrillCounterboreToolClassId, 53, "counter_bor2_schema", false},
+    {&DrillCtskToolClassId, 54, "counter_sink2_schema", false},
+    {&DrillReamerToolClassId, 55, "machine_reamer2_schema", false},
+    {&DrillSpotdrillToolClassId, 56, "spot2_drill_schema", false},
+    {&DrillSpotfaceToolClassId, 57, "spot_face_schema.bmp", false},
+    {&DrillStepToolClassId, 58, "step2_drill_schema", true},
+    {&DrillTapToolClassId, 59, "tapping2_schema", true},
+    {&DrillThreadMillToolClassId, 60, "thread2_mill_schema", true},
+    {&DrillBurnishingToolClassId, 61, "drillingtool_diagram", false},
+    {&DrillBackSpotfacingToolClassId, 62, "drillingtool_diagram", false},
+    {&DrillBoreToolClassId, 63, "boring_tool", false},
 };
 
 const DrillKind* KindOf(const Velkor::OM::Object* dialog)
 {
     for (const DrillKind& kind : drillKinds)
-        if (dialog->GetClassId() == OM_ask_class_id(kind.className))
+        if (dialog->GetClassId() == *kind.classId)
             return &kind;
     return nullptr;
 }

@@ -160,12 +160,12 @@ void ToolDisplayDynamic::RedisplayTool()
 
 Velkor::OM::tag_t ToolDisplayDynamic::GetToolOccurance() { return m_toolDisplay ? m_toolDisplay->GetToolOccurance() : 0; }
 
-// The host tool display's own setter carries the offset into its tool offset.
+// The offset goes into the host tool display's tool-offset attribute.
 void ToolDisplayDynamic::SetToolOffset(double x, double y, double z)
 {
     const double offset[3] = {x, y, z};
     if (m_toolDisplay)
-        m_toolDisplay->SetToolOffset(offset);
+        OM_set_reals(m_toolDisplay, ToolDisplay::m_toolOffsetAttId, 0, 3, offset);
 }
 
 void ToolDisplayDynamic::SetLastToolOffset(const double offset[3])

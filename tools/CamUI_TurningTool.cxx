@@ -212,7 +212,7 @@ void TurningTool::CreateSpindleGroupMenu()
 void TurningTool::CollectSpindleGroupsUnder(Velkor::SETUP* setup, Velkor::OM::Object* parent)
 {
     for (Velkor::OM::Object* member : SETUP_ask_view_children(setup, Velkor::SETUP_geometry_view, parent)) {
-        if (IsA(member, Velkor::TURN_orientClassId))
+        if (member && OM_IsSubClass(member->GetClassId(), Velkor::TURN_orientClassId))
             set_m_turnOrientObjects(m_turnOrientObjects.length, static_cast<Velkor::TURN_orient*>(member));
         CollectSpindleGroupsUnder(setup, member);
     }

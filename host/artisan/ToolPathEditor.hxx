@@ -290,8 +290,6 @@ struct MILL_bndFactory {
 int PATH_ask_motion_type(Velkor::PATH_entity* path, Velkor::PATH_event* motion);
 int PATH_ask_motion_class(Velkor::PATH_entity* path, Velkor::PATH_event* motion);
 bool PATH_EVENT__ask_extendable(Velkor::PATH_event* event);
-// Whether a motion is a 3-axis linear one (linear, tool axis along Z).
-bool PATH_is_3x_linear(Velkor::PATH_entity* path, Velkor::PATH_event* motion);
 // The cut pattern of a drive method (stand-in: 0 unless set).
 int DPM_ask_cut_pattern(Velkor::DPM* driveMethod);
 // Whether an undo mark still exists.

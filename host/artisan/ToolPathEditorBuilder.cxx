@@ -489,14 +489,6 @@ bool PATH_EVENT__ask_extendable(Velkor::PATH_event* event)
     return extendable;
 }
 
-bool PATH_is_3x_linear(Velkor::PATH_entity* path, Velkor::PATH_event* motion)
-{
-    const bool linear = path && path->index_of(motion) >= 0 && motion->type() == Velkor::PATH_MOTION_EVENT &&
-                        motion->motion().kind == Velkor::PATH_LINEAR_MOTION;
-    standin::record("PATH_is_3x_linear", standin::args(path, motion), standin::arg_text(linear));
-    return linear;
-}
-
 int DPM_ask_cut_pattern(Velkor::DPM* driveMethod)
 {
     auto& patterns = Velkor::CamBuilder::pathEditFacts().cutPatterns;

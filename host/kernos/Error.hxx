@@ -13,7 +13,7 @@ public:
     int askCode() const { return m_code; }
     const char* what() const noexcept override { return m_message.c_str(); }
     // The log message the raiser gave, formatted.
-    const std::string& askLogMessage() const { return m_message; }
+    const std::string& askSyslogMessage() const { return m_message; }
     // Handlers add their own source position as the error passes through.
     void AddLocation(const char* path, int line);
     const std::vector<std::string>& askLocations() const { return m_locations; }

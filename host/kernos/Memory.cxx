@@ -38,6 +38,19 @@ void* SM_alloc(std::size_t size)
     return std::calloc(1, size ? size : 1);
 }
 
+void* SM_calloc(std::size_t count, std::size_t size) { return SM_alloc(count * size); }
+
+void* SM_alloc_persistent(std::size_t size) { return SM_alloc(size); }
+
+char* SM_string_copy(const char* text)
+{
+    if (!text)
+        return nullptr;
+    auto* copy = static_cast<char*>(SM_alloc(std::strlen(text) + 1));
+    std::strcpy(copy, text);
+    return copy;
+}
+
 void* SM_realloc(void* memory, std::size_t size)
 {
     if (!memory)

@@ -8,6 +8,12 @@ struct CMEM_pool_s;
 void* SM_alloc(std::size_t size);
 void* SM_realloc(void* memory, std::size_t size);
 void SM_free(void* memory);
+// `count` elements of `size` bytes, zeroed.
+void* SM_calloc(std::size_t count, std::size_t size);
+// Memory the host keeps after the call that received it; freed with SM_free.
+void* SM_alloc_persistent(std::size_t size);
+// A copy of `text` in host memory (null for null).
+char* SM_string_copy(const char* text);
 
 CMEM_pool_s* CMEM_private_create_pool(int sizeClass, const char* name, int line, const char* path);
 void CMEM_private_delete_pool(CMEM_pool_s* pool);

@@ -608,6 +608,23 @@ void OM_set_pointer(Object* object, const AttributeId& id, void* value)
     *reinterpret_cast<void**>(slot(object, attribute)) = value;
 }
 
+void OM_set_reals(Object* object, const AttributeId& id, int start, int count, const double* values)
+{
+    const AttributeRecord& attribute = resolve(object, id);
+    standin::Arguments logged = standin::args(object, attribute.entry->attributeName, start, count);
+    for (int i = 0; values && i < count; ++i)
+        logged.add(values[i]);
+    standin::record("OM_set_reals", logged);
+    const int length = static_cast<int>(attribute.count() == 0 ? 1 : attribute.count());
+    if (attribute.kind() != Velkor::OM::KindDouble || attribute.variable())
+        ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not an array of doubles", attribute.entry->attributeName);
+    if (start < 0 || count < 0 || start + count > length)
+        Velkor::OM::ThrowIndexOutOfRange(start + count - 1, 0, length - 1);
+    note_undo(object);
+    std::memcpy(reinterpret_cast<double*>(slot(object, attribute)) + start, values,
+                sizeof(double) * static_cast<std::size_t>(count));
+}
+
 char* OM_create_string(const char* text)
 {
     if (!text)
@@ -696,6 +713,27 @@ void OM_delete_object(Object* object)
 }
 
 
+
+bool OM_IsSubClass(int classId, int parentClassId)
+{
+    const bool result = registry::is_subclass(classId, parentClassId);
+    standin::record("OM_IsSubClass", standin::args(OM_ask_class_name(classId), OM_ask_class_name(parentClassId)),
+                    standin::arg_text(result));
+    return result;
+}
+
+Object* OM_create_object(int classId)
+{
+    // A scripted failure: the answer for "CreateObject CLASS" is the error code raised.
+    const char* name = OM_ask_class_name(classId);
+    if (const int code = standin::next_answer(std::string("CreateObject ") + (name ? name : "?"), 0)) {
+        standin::record("OM_create_object", standin::args(name), "error " + std::to_string(code));
+        ERROR_raise(__FILE__, __LINE__, code, "cannot create an object of class %s", name ? name : "?");
+    }
+    Object* object = registry::create(classId, 1, nullptr);
+    standin::record("OM_create_object", standin::args(name), standin::describe(object));
+    return object;
+}
 
 bool OM_valid_pointer(const Object* object)
 {

@@ -187,6 +187,9 @@ void OM__log(Velkor::OM::Object* object);
 void OM_set_pointer(Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute, void* value);
 char* OM_create_string(const char* text);
 void OM__delete_string(char* text);
+// Writes `count` doubles from `values` into a double array attribute from element `start` on.
+void OM_set_reals(Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute, int start, int count,
+                  const double* values);
 void OM_set_array_length(Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute, int length);
 void OM_vset_array_length(Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute, int length);
 const char* OM_ask_class_name(int classId);
@@ -194,6 +197,10 @@ int OM_ask_class_id(const char* className);
 Velkor::OM::tag_t OM_ask_object_tag(const Velkor::OM::Object* object);
 Velkor::OM::Object* OM_ask_object_of_tag(Velkor::OM::tag_t tag);
 void OM_delete_object(Velkor::OM::Object* object);
+// Whether `classId` is `parentClassId` or a class derived from it.
+bool OM_IsSubClass(int classId, int parentClassId);
+// A new object of the class, with no owner.
+Velkor::OM::Object* OM_create_object(int classId);
 // Whether `object` is still a live object of the host.
 bool OM_valid_pointer(const Velkor::OM::Object* object);
 // The host's run-time class check, made where the checking level asks for

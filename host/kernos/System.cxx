@@ -1,6 +1,7 @@
 #include "kernos/System.hxx"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -112,6 +113,45 @@ int RDEBUG_ask_flag(const char* name, int level)
     const int on = name && level > 0 && sys().flags.count(name) ? 1 : 0;
     standin::record("RDEBUG_ask_flag", standin::args(name, level), std::to_string(on));
     return on;
+}
+
+struct CFI_file_s {
+    std::FILE* stream;
+};
+
+int CFI_open_file(const char* name, int mode, int recordLength, int kind, CFI_file_s** file)
+{
+    std::FILE* stream = name && mode == 1 ? std::fopen(name, "r") : nullptr;
+    if (file)
+        *file = stream ? new CFI_file_s{stream} : nullptr;
+    const int status = stream ? 0 : 1;
+    standin::record("CFI_open_file", standin::args(name, mode, recordLength, kind), std::to_string(status));
+    return status;
+}
+
+int CFI_read_line(CFI_file_s* file, char** line)
+{
+    std::string text;
+    int character = EOF;
+    while (file && (character = std::fgetc(file->stream)) != EOF && character != '\n')
+        text.push_back(static_cast<char>(character));
+    const bool read = file && (character != EOF || !text.empty());
+    if (read && line) {
+        *line = static_cast<char*>(SM_realloc(*line, text.size() + 1));
+        std::memcpy(*line, text.c_str(), text.size() + 1);
+    }
+    standin::record("CFI_read_line", {}, read ? "0" : "1");
+    return read ? 0 : 1;
+}
+
+int CFI_close_file(CFI_file_s* file, int flag)
+{
+    standin::record("CFI_close_file", standin::args(flag));
+    if (!file)
+        return 1;
+    std::fclose(file->stream);
+    delete file;
+    return 0;
 }
 
 int CFI_remove_extension(char* leaf, bool allExtensions)

@@ -12,6 +12,15 @@ int RDEBUG_ask_flag(const char* name, int level);
 // Appends the host's path delimiter unless the path ends with one; false when
 // the buffer of `size` bytes has no room.
 [[nodiscard]] bool CFI_append_delimiter(char* path, int size);
+// A text file opened by CFI_open_file.
+struct CFI_file_s;
+// Opens the file `name` (mode 1 reads) with the record length and file kind
+// given; 0 when it is open, with the handle in `file`.
+[[nodiscard]] int CFI_open_file(const char* name, int mode, int recordLength, int kind, CFI_file_s** file);
+// Reads the next line into `*line` (host memory, grown as needed; the caller
+// frees the last buffer with SM_free); 0 when a line was read.
+[[nodiscard]] int CFI_read_line(CFI_file_s* file, char** line);
+[[nodiscard]] int CFI_close_file(CFI_file_s* file, int flag);
 // Cuts a file name's extensions (`allExtensions`) or its last one off, in
 // place. Answers 0, non-zero when nothing is left.
 [[nodiscard]] int CFI_remove_extension(char* leaf, bool allExtensions);

@@ -98,6 +98,15 @@ Velkor::SV_KIM* SV_KIM_create()
     return model;
 }
 
+Velkor::SV_KIM::Axis* SV_KIM_degof_create(Velkor::SV_KIM* model)
+{
+    standin::record("SV_KIM_degof_create", standin::args(model));
+    if (!model)
+        return nullptr;
+    model->axes().emplace_back();
+    return &model->axes().back();
+}
+
 void SV_KIM_copy_model(Velkor::SV_KIM* from, Velkor::SV_KIM* into)
 {
     if (from && into) {

@@ -88,6 +88,9 @@ private:
 // it, the component objects moved to the copy's axis positions, and the copy
 // released (deleted) when the preview ends.
 Velkor::SV_KIM* SV_KIM_create();
+// A new degree of freedom of the model, which the caller gives its junction,
+// name, direction, motion, limits and speed.
+Velkor::SV_KIM::Axis* SV_KIM_degof_create(Velkor::SV_KIM* model);
 void SV_KIM_copy_model(Velkor::SV_KIM* from, Velkor::SV_KIM* into);
 void SV_KIM_transform_comp_objects(Velkor::SV_KIM* model);
 void SV_KIM_release(Velkor::SV_KIM* model);

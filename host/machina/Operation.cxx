@@ -1,5 +1,6 @@
 #include "machina/Operation.hxx"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,14 @@ const int operationResetHook = [] {
 }();
 
 } // namespace
+
+void OPR_ask_msys(PARAM* operation, double origin[3], double matrix[9])
+{
+    static constexpr double Absolute[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    std::fill(origin, origin + 3, 0.0);
+    std::copy(Absolute, Absolute + 9, matrix);
+    standin::record("OPR_ask_msys", standin::args(operation));
+}
 
 int OPR_ask_type(PARAM* operation)
 {

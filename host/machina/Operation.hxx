@@ -35,6 +35,9 @@ extern int NCOPTIMClassId;
 
 // The operation type of an operation (0 for other objects).
 int OPR_ask_type(Velkor::PARAM* operation);
+// The operation's machine coordinate system: its origin and its axes as the
+// rows of `matrix` (X, Y, Z); the absolute one unless set.
+void OPR_ask_msys(Velkor::PARAM* operation, double origin[3], double matrix[9]);
 // Host operation 410: replays the operation's tool path.
 void OPR_replay(Velkor::PARAM* operation);
 // Host operation 447: writes the operation's listing into `file`.

@@ -11,13 +11,23 @@ namespace Velkor {
 namespace {
 
 const int pathEventClass = OM::registry::add_host_class_of<PATH_event>("Velkor::PATH_event", "Velkor::OM::TaggedObject");
+// A 3-axis linear motion is an event of its own class.
+const int linearMotionClass [[maybe_unused]] = PATH_3x_linearClassId =
+    OM::registry::add_host_class_of<PATH_event>("Velkor::PATH_3x_linear", "Velkor::PATH_event");
 const int pathEntityClass [[maybe_unused]] =
     OM::registry::add_host_class_of<PATH_entity>("Velkor::PATH_entity", "Velkor::OM::TaggedObject");
 const int subopClass [[maybe_unused]] = OM::registry::add_host_class_of<Cam::Subop>("Velkor::Cam::Subop", "Velkor::OM::MethodicObject");
 
 bool is_path_motion(const PATH_event* event) { return event && event->type() == PATH_MOTION_EVENT; }
 
+int event_class_of(int type, const CEVENT_motion_s& motion)
+{
+    return type == PATH_MOTION_EVENT && motion.kind == PATH_LINEAR_MOTION ? PATH_3x_linearClassId : pathEventClass;
+}
+
 } // namespace
+
+int PATH_3x_linearClassId = 0;
 
 bool last_motion_end(const std::vector<PATH_event*>& events, Cam::NCPos& end)
 {
@@ -54,9 +64,10 @@ void PATH_entity::AdoptEvent(PATH_event* event)
     m_events.push_back(event);
 }
 
-PATH_event* PATH_entity::Make(int type, Cam::Subop* subop)
+PATH_event* PATH_entity::Make(int type, Cam::Subop* subop, const CEVENT_motion_s& motion)
 {
-    auto* event = static_cast<PATH_event*>(OM::registry::create(pathEventClass, 1, nullptr));
+    auto* event = static_cast<PATH_event*>(OM::registry::create(event_class_of(type, motion), 1, nullptr));
+    event->m_motion = motion;
     event->m_type = type;
     event->m_subop = subop;
     m_made.push_back(event);
@@ -65,18 +76,20 @@ PATH_event* PATH_entity::Make(int type, Cam::Subop* subop)
 
 PATH_event* PATH_entity::AddEvent(int type, Cam::Subop* subop)
 {
-    PATH_event* event = Make(type, subop);
+    return AddMade(Make(type, subop, CEVENT_motion_s{}));
+}
+
+PATH_event* PATH_entity::AddMade(PATH_event* event)
+{
     m_events.push_back(event);
-    if (subop)
+    if (Cam::Subop* subop = event->m_subop)
         subop->add_event(event);
     return event;
 }
 
 PATH_event* PATH_entity::AddMotion(const CEVENT_motion_s& motion, Cam::Subop* subop)
 {
-    PATH_event* event = AddEvent(PATH_MOTION_EVENT, subop);
-    event->m_motion = motion;
-    return event;
+    return AddMade(Make(PATH_MOTION_EVENT, subop, motion));
 }
 
 PATH_event* PATH_entity::AddTrackingChange(int type, const double offset[3], Cam::Subop* subop)
@@ -100,8 +113,7 @@ void PATH_entity::SetMotion(PATH_event* event, const CEVENT_motion_s& motion)
 
 PATH_event* PATH_entity::CopyEvent(const PATH_event* event, Cam::Subop* subop)
 {
-    PATH_event* copy = Make(event->m_type, subop);
-    copy->m_motion = event->m_motion;
+    PATH_event* copy = Make(event->m_type, subop, event->m_motion);
     copy->m_tracking = event->m_tracking;
     copy->m_rapid = event->m_rapid;
     return copy;
@@ -109,9 +121,7 @@ PATH_event* PATH_entity::CopyEvent(const PATH_event* event, Cam::Subop* subop)
 
 PATH_event* PATH_entity::MakeMotion(const CEVENT_motion_s& motion, Cam::Subop* subop)
 {
-    PATH_event* event = Make(PATH_MOTION_EVENT, subop);
-    event->m_motion = motion;
-    return event;
+    return Make(PATH_MOTION_EVENT, subop, motion);
 }
 
 void PATH_entity::Place(PATH_event* event, const PATH_event* after)

@@ -78,6 +78,9 @@ private:
     bool m_rapid = false;
 };
 
+// The class of the 3-axis linear motions, a subclass of the events.
+extern int PATH_3x_linearClassId;
+
 // A tool path; it owns its events, also those of sub-operations that are
 // off the path (cut out of the operation, or copies not pasted yet).
 class PATH_entity : public OM::TaggedObject {
@@ -115,7 +118,8 @@ protected:
     friend struct OM::detail::RegistryAccess;
 
 private:
-    PATH_event* Make(int type, Cam::Subop* subop);
+    PATH_event* Make(int type, Cam::Subop* subop, const CEVENT_motion_s& motion);
+    PATH_event* AddMade(PATH_event* event);
 
     std::vector<PATH_event*> m_events;
     std::vector<PATH_event*> m_made;

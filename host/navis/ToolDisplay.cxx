@@ -1,6 +1,8 @@
 #include "navis/ToolDisplay.hxx"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "kernos/Registry.hxx"
@@ -10,12 +12,33 @@
 #include "machina/Turning.hxx"
 #include "standin/Standin.hxx"
 
+// The attribute's offset inside the display, as the library's own attribute
+// tables take theirs.
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 namespace Velkor::CamUI {
+
+OM::AttributeId ToolDisplay::m_toolOffsetAttId;
+
+struct ToolDisplayLayout {
+    static constexpr std::size_t OffsetAt = offsetof(ToolDisplay, m_offset);
+};
 
 namespace {
 
-const int toolDisplayClass =
-    OM::registry::add_host_class_of<ToolDisplay>("Velkor::CamUI::ToolDisplay", "Velkor::OM::MethodicObject");
+int toolDisplayClassId = 0;
+
+OM::ClassAttributeStruct toolOffsetAttribute = {
+    &toolDisplayClassId, &ToolDisplay::m_toolOffsetAttId, "m_toolOffset", nullptr, nullptr, nullptr,
+    {nullptr, nullptr, nullptr}, {0, -1, -1}, 0x80000001u, 0u, static_cast<std::uint32_t>(ToolDisplayLayout::OffsetAt),
+    0x1u, 0u, (3u << 16) | OM::KindDouble, 0u};
+
+const int toolDisplayClass = [] {
+    toolDisplayClassId =
+        OM::registry::add_host_class_of<ToolDisplay>("Velkor::CamUI::ToolDisplay", "Velkor::OM::MethodicObject");
+    OM::registry::add_host_attribute(toolDisplayClassId, &toolOffsetAttribute);
+    return toolDisplayClassId;
+}();
 
 std::string triple_text(const double values[3])
 {

@@ -27,6 +27,9 @@ struct ToolDisplayData {
 
 class ToolDisplay : public OM::MethodicObject {
 public:
+    // The tool offset, three doubles (OM_set_reals).
+    static OM::AttributeId m_toolOffsetAttId;
+
     // The display's own operations, in the host's order: hide, a query of
     // whether the display takes a snap type for itself, show again, and
     // highlighting.
@@ -80,6 +83,7 @@ protected:
     friend struct MillToolDisplayFactory;
 
 private:
+    friend struct ToolDisplayLayout;
     void Draw(const char* call, const std::string& where);
 
     CUTTER* m_tool = nullptr;

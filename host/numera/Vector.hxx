@@ -19,6 +19,8 @@ struct Point3 {
 
 // Plain 3-element arrays, as the host's C interfaces hand them.
 void VEC3_copy(const double from[3], double to[3]);
+// Whether two vectors are at right angles: the cosine of their angle within `tolerance`.
+bool VEC3_is_perpendicular(const double a[3], const double b[3], double tolerance);
 void VEC3_add(const double a[3], const double b[3], double sum[3]);
 void VEC3_sub(const double a[3], const double b[3], double difference[3]);
 void VEC3_scale(double factor, const double v[3], double scaled[3]);

@@ -30,6 +30,16 @@ void WCS_ask_csys(double origin[3], double axes[9])
     standin::record("WCS_ask_csys");
 }
 
+void WCS_ask_z_axis(double axis[3])
+{
+    double origin[3];
+    double axes[9];
+    numera::ask_wcs(origin, axes);
+    for (int i = 0; i < 3; ++i)
+        axis[i] = axes[6 + i];
+    standin::record("WCS_ask_z_axis", {}, standin::args(axis[0], axis[1], axis[2]));
+}
+
 namespace numera {
 void set_wcs(const double origin[3], const double axes[9])
 {

@@ -3,6 +3,8 @@
 
 // Its origin in absolute coordinates and its X, Y and Z axes as the rows of `axes`.
 void WCS_ask_csys(double origin[3], double axes[9]);
+// Its Z axis.
+void WCS_ask_z_axis(double axis[3]);
 
 namespace numera {
 // Stand-in: the work coordinate system until the next reset (absolute by default).

@@ -95,9 +95,9 @@ void DSS_TEMP_display_coneheads(int label, int colour, int count, int style, dou
 
 Velkor::OM::tag_t DSS_VIEW_ask_work_view() { return pathcalc::WorkViewTag; }
 
-void SCOPR_unload_Geometry_OnCancel(Velkor::SCOPR* operation)
+void SCOPR__unload_Geometry_OnCancel(Velkor::SCOPR* operation)
 {
-    standin::record("SCOPR_unload_Geometry_OnCancel", standin::args(operation));
+    standin::record("SCOPR__unload_Geometry_OnCancel", standin::args(operation));
 }
 
 namespace pathcalc {

@@ -52,7 +52,7 @@ void DSS_TEMP_display_coneheads(int label, int colour, int count, int style, dou
 // The work view (its tag).
 Velkor::OM::tag_t DSS_VIEW_ask_work_view();
 // Lets go of the geometry a surface-contour operation loaded for a dialog that was cancelled.
-void SCOPR_unload_Geometry_OnCancel(Velkor::SCOPR* operation);
+void SCOPR__unload_Geometry_OnCancel(Velkor::SCOPR* operation);
 
 namespace pathcalc {
 // The work view's tag.

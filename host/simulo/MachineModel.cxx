@@ -166,6 +166,19 @@ std::vector<Velkor::Sim::KinematicComponent*> SIM_KIM_ask_root_components(Velkor
     return roots;
 }
 
+const Velkor::Sim::KinematicJunction* SV_KIM_find_junction_by_name(Velkor::SV_KIM* model, const char* name)
+{
+    const Velkor::Sim::KinematicJunction* found = nullptr;
+    if (model && model->has_machine_root() && simulo::machine_root() && name)
+        simulo::machine_root()->Visit([&](Velkor::Sim::KinematicComponent* component) {
+            for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions())
+                if (!found && junction.name == name)
+                    found = &junction;
+        });
+    standin::record("SV_KIM_find_junction_by_name", standin::args(name), found ? standin::arg_text(found->name) : "null");
+    return found;
+}
+
 bool SIM_KIM_has_classification(Velkor::SV_KIM* model, int bit)
 {
     bool found = false;

@@ -116,6 +116,9 @@ std::vector<Velkor::Sim::KinematicComponent*> SIM_KIM_ask_root_components(Velkor
 bool SIM_KIM_has_classification(Velkor::SV_KIM* model, int bit);
 bool SIM_KIM_has_junction_of_class(Velkor::SV_KIM* model, int junctionClass);
 const Velkor::Sim::KinematicJunction* SIM_KIM_ask_mtcs_junction(Velkor::SV_KIM* model);
+// The model's first junction named `name`, its components visited parents
+// first; null when none is.
+const Velkor::Sim::KinematicJunction* SV_KIM_find_junction_by_name(Velkor::SV_KIM* model, const char* name);
 // A default name for a new component: `base` (or "COMPONENT") with the first
 // free "_%d" suffix; the caller frees nothing (the text lives until the next call).
 const char* SV_KIM_create_default_comp_name(Velkor::SV_KIM* model, Velkor::Sim::KinematicComponent* parent,

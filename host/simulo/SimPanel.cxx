@@ -236,6 +236,13 @@ Ipw* IpwCore::GetActiveIpw()
     return m_hasActiveIpw ? &m_activeIpw : nullptr;
 }
 
+Ipw* IpwCore::GetIpwFromFacetedBodyTag(OM::tag_t body)
+{
+    Ipw* found = m_hasActiveIpw && body != 0 && m_activeIpw.facetedBody == body ? &m_activeIpw : nullptr;
+    standin::record("IpwCore::GetIpwFromFacetedBodyTag", standin::args(body), found ? "ipw" : "null");
+    return found;
+}
+
 PARAM* IpwCore::GetActiveOpr()
 {
     standin::record("IpwCore::GetActiveOpr", "", standin::args(m_activeOperation));

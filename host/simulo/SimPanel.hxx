@@ -58,6 +58,8 @@ public:
     bool HasIpw();
     // The workpiece shown now and the operation the run is in (null: none).
     Ipw* GetActiveIpw();
+    // The workpiece whose faceted body `body` is (null: none of the run's).
+    Ipw* GetIpwFromFacetedBodyTag(OM::tag_t body);
     PARAM* GetActiveOpr();
     void AddIpwBodiesToKim();
     void RemoveIpwBodiesFromKim();

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "JournalLog.hxx"
+#include "artisan/CutPattern.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
 #include "frameset/Property.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
+#include "kernos/Registry.hxx"
 #include "machenv/CamEnvironment.hxx"
 
 namespace Velkor::CamUI {
@@ -31,6 +34,16 @@ std::vector<int> range(int first, int last)
         all.push_back(option);
     return all;
 }
+
+// A cut-pattern builder that the host registers outside the methodic
+// objects, so that its class check refuses it.
+class CutPatternTestStrayBuilder : public CamBuilder::CutPatternBuilder {
+protected:
+    using CamBuilder::CutPatternBuilder::CutPatternBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+[[maybe_unused]] const int cutPatternTestStrayClass = OM::registry::add_host_class_of<CutPatternTestStrayBuilder>(
+    "Velkor::CamUI::CutPatternTestStrayBuilder", "Velkor::OM::Object");
 
 void set_mode(CutPattern* panel, int mode)
 {
@@ -157,6 +170,42 @@ TEST_F(CutPatternModeTest, WithoutABuilderNoPatternIsAllowedToAsk)
     EXPECT_EQ(options, nullptr);
     EXPECT_EQ(count, 0);
     EXPECT_STREQ(panel->AskBlockName(), "Cut Pattern");
+}
+
+// A checking host checks the builder's class where the panel takes it, and
+// only reports: the panel keeps what it was given.
+TEST_F(CutPatternModeTest, ACheckingHostChecksTheBuildersClassAndOnlyReports)
+{
+    struct Case {
+        int checkingLevel;
+        const char* className;
+        const char* result; // null: no check
+    };
+    const Case cases[] = {
+        {0, "Velkor::CamBuilder::CutPatternBuilder", nullptr},
+        {1, "Velkor::CamBuilder::CutPatternBuilder", "true"},
+        {1, "Velkor::CamUI::CutPatternTestStrayBuilder", "false: the object is not of the class"},
+    };
+    machenv::set_curve_offset_enabled(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        standin::reset();
+        machenv::set_curve_offset_enabled(true);
+        MACH__checking_level = c.checkingLevel;
+        auto* given = static_cast<CamBuilder::CutPatternBuilder*>(
+            OM::registry::create(OM_ask_class_id(c.className), 1, nullptr));
+        panel->SetCutPatternBuilder(given);
+        const std::vector<standin::LogEntry> checks = standin::calls("OM_check_ptr_class");
+        ASSERT_EQ(checks.size(), c.result ? 1u : 0u);
+        if (c.result) {
+            EXPECT_EQ(checks[0].result, c.result);
+            EXPECT_NE(checks[0].args.find("CamUI_CutPattern.cxx:"), std::string::npos) << checks[0].args;
+            EXPECT_NE(checks[0].args.find("Velkor::OM::MethodicObject"), std::string::npos) << checks[0].args;
+        }
+        EXPECT_EQ(panel->GetCompBuilder(), given);
+        panel->SetCompBuilder(nullptr);
+        OM_delete_object(given);
+    }
 }
 
 TEST_F(CuttingTest, TheBuilderDecidesThePatternsShownAndAlternatesStayHidden)

@@ -348,7 +348,7 @@ TEST_F(BladeToolAxisTest, TheSwarfBladeDialogEditsTheTiltClearanceAndCancelUnloa
     m_session->deliver(swarf->GetTiltAngle());
     EXPECT_DOUBLE_EQ(axis()->GetTiltAngle(), 3.0);
     swarf->on_cancel();
-    EXPECT_EQ(standin::count("SCOPR_unload_Geometry_OnCancel"), 1u);
+    EXPECT_EQ(standin::count("SCOPR__unload_Geometry_OnCancel"), 1u);
 }
 
 TEST_F(BladeToolAxisTest, TheDriveModeShowsTheReferenceToolOnlyForIt)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "WizcamFixture.hxx"
+#include "features/CamUI_WizcamCreateObject.hxx"
 #include "kernos/Error.hxx"
 
 namespace Velkor::CamUI {
@@ -34,7 +35,7 @@ TEST_F(WizcamBaseStepTest, ShowsTheMemberThenTheCollapsedHelpGroup)
     WizcamCreateObjectData* memberData = createData(0, "OP");
     open(stepData("Velkor::CamUI::WizcamCreateObject", memberData));
     ASSERT_NE(member(), nullptr);
-    EXPECT_TRUE(IsA(member(), "Velkor::CamUI::WizcamCreateObject"));
+    EXPECT_TRUE(IsA(member(), Velkor::CamUI::WizcamCreateObjectClassId));
     // The member works on the member data object, not on the step's.
     EXPECT_EQ(standin::calls("UICOMP::init")[1].args,
               standin::describe(member()) + ", " + standin::describe(memberData));

@@ -1,5 +1,6 @@
 #include "framework/CamUI_TestGroupDialog.hxx"
 
+#include "kernos/Registry.hxx"
 #include "artisan/MillOperationBuilder.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "kernos/Memory.hxx"
@@ -19,7 +20,7 @@ void TestGroupDialog::GetComponents(int code, int itemIndex, Velkor::UICOMP*** c
         return;
     }
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    bool mill = OM_check_ptr_class(builder, OM_ask_class_id("Velkor::CamBuilder::MillOperationBuilder"));
+    bool mill = Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::MillOperationBuilder");
     ParentEditCi* panel =
         mill ? ParentEditCiFactory::Create(GetParamObject(), code - PanelItem,
                                            static_cast<Velkor::CamBuilder::MillOperationBuilder*>(builder))

@@ -236,7 +236,7 @@ TEST_F(ListEditorTest, ARowWithoutClearParentBuildersRaisesWhenItsListIsDestroye
         ADD_FAILURE() << "no error";
     } catch (const Error::Exception& error) {
         EXPECT_EQ(error.askCode(), 580203);
-        const std::string message = error.askLogMessage();
+        const std::string message = error.askSyslogMessage();
         EXPECT_EQ(message.rfind("Attempt to invoke abstract method CamListItem::ClearParentBuilders on &", 0), 0u)
             << message;
         EXPECT_TRUE(message.ends_with(" of class Velkor::CamUI::TestBareListRow")) << message;

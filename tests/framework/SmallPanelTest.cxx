@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "kernos/Registry.hxx"
 #include "HostFixture.hxx"
 
 #include "artisan/Builder.hxx"
@@ -29,7 +30,7 @@ public:
 
 bool is_cam_base_builder(JAX_BASE_BUILDER* b)
 {
-    return OM_check_ptr_class(b, OM_ask_class_id("Velkor::CamBuilder::CamBaseBuilder"));
+    return Velkor::OM::registry::is_a(b, "Velkor::CamBuilder::CamBaseBuilder");
 }
 
 void skip_validation(JAX_BASE_BUILDER* b)

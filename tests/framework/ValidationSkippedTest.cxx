@@ -2,6 +2,7 @@
 // when the commit ends, also when the host raises on the way.
 #include <string>
 
+#include "kernos/Registry.hxx"
 #include "HostFixture.hxx"
 
 #include "artisan/Builder.hxx"
@@ -23,9 +24,9 @@ protected:
 
     static void setFlag(JAX_BASE_BUILDER* builder, bool skip)
     {
-        if (OM_check_ptr_class(builder, OM_ask_class_id("Velkor::CamBuilder::CamBaseBuilder")))
+        if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::CamBaseBuilder"))
             static_cast<CamBuilder::CamBaseBuilder*>(builder)->SetSkipValidationOnCommit(skip);
-        else if (OM_check_ptr_class(builder, OM_ask_class_id("Velkor::CamBuilder::CamBuilder")))
+        else if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::CamBuilder"))
             static_cast<CamBuilder::CamBuilder*>(builder)->SetSkipValidationOnCommit(skip);
     }
 };

@@ -110,8 +110,8 @@ TEST_F(SpunOutlineTest, TheBlockMakesARowPerOutlineThatMirrorsItsBuilder)
     ASSERT_EQ(block->GetGeomCiCount(), 3);
     SpunOutlineGeom* part = row(0);
     SpunOutlineGeom* blank = row(1);
-    ASSERT_TRUE(IsA(part, "Velkor::CamUI::SpunOutlineGeom"));
-    ASSERT_TRUE(IsA(blank, "Velkor::CamUI::SpunOutlineGeom"));
+    ASSERT_TRUE(IsA(part, Velkor::CamUI::SpunOutlineGeomClassId));
+    ASSERT_TRUE(IsA(blank, Velkor::CamUI::SpunOutlineGeomClassId));
     EXPECT_EQ(part->GetOutlineBuilder(), m_part);
     EXPECT_EQ(blank->GetOutlineBuilder(), m_blank);
     EXPECT_STREQ(part->GetOptionMenu()->ask_label(), "Part Spun Outline");

@@ -5471,7 +5471,7 @@ blade-tool-axis)
         fail "the declined warning opened the interpolated vectors"
     has_pattern '^SCOPR__displayToolAxis\(Velkor::SCOPR#[0-9]+\)$'
     has_line 'UI_CLV_display_all_levels(0, 0, 0, 10) -> 10 8.5 7 5.5 4'
-    has_pattern '^SCOPR_unload_Geometry_OnCancel\(Velkor::SCOPR#[0-9]+\)$'
+    has_pattern '^SCOPR__unload_Geometry_OnCancel\(Velkor::SCOPR#[0-9]+\)$'
     # Blend finish: a reference tool of 12 with sequencing; the band in stepovers keeps Zig.
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/blend-drive-mode.items" \
         --host "$examples/blend-drive-mode.host" --script "$examples/blend-drive-mode.script"
@@ -5527,7 +5527,7 @@ tool-path-floor)
     has_line '  Velkor::UICOMP_double "Lead/Lag at Leading Edge" = 5'
     run 0 open Velkor::CamUI::ToolAxisSwarfBlade --log --items "$examples/blade-dialogs.items" \
         --host "$examples/blade-dialogs.host" --script "$examples/swarf-blade-own.script"
-    has_pattern '^SCOPR_unload_Geometry_OnCancel\(Velkor::SCOPR#[0-9]+\)$'
+    has_pattern '^SCOPR__unload_Geometry_OnCancel\(Velkor::SCOPR#[0-9]+\)$'
     run 0 open Velkor::CamUI::BladeCutLevels --items "$examples/blade-dialogs.items" \
         --host "$examples/blade-dialogs.host" --script "$examples/blade-cut-levels-own.script"
     has_line '  Velkor::UICOMP_enum "Depth Mode" = "Interpolate from Shroud to Hub" (3)'
@@ -6016,10 +6016,10 @@ CASES
     shows '          Velkor::UICOMP_toggle "Apply To Last Pass" [hidden]'
     shows '          Velkor::CamUI::ParentEditCi "" [hidden]'
     has_pattern '^UICOMP::deactivate\(Velkor::CamUI::SurfaceContour#[0-9]+\)$'
-    grep -q '^SCOPR_unload_Geometry_OnCancel' "$work/out" && fail "OK unloaded the geometry"
+    grep -q '^SCOPR__unload_Geometry_OnCancel' "$work/out" && fail "OK unloaded the geometry"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/surface-contour-lifecycle.items" \
         --host "$examples/surface-contour-lifecycle.host" --script "$examples/surface-contour-lifecycle-cancel.script"
-    [ "$(grep -c '^SCOPR_unload_Geometry_OnCancel(Velkor::SCOPR#' "$work/out")" -eq 1 ] ||
+    [ "$(grep -c '^SCOPR__unload_Geometry_OnCancel(Velkor::SCOPR#' "$work/out")" -eq 1 ] ||
         fail "Cancel did not unload the geometry once"
     printf 'param Velkor::SCOPR A B\nipw-geometry-usage 4\n' >"$work/host"
     run 2 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour-lifecycle.items" --host "$work/host"

@@ -456,7 +456,7 @@ TEST_F(PreferencesTest, SessionAnswersThatOpenNoBuilderRaise)
         } catch (const Error::Exception& error) {
             EXPECT_EQ(error.askCode(), c.code);
             if (c.refusal) {
-                EXPECT_EQ(error.askLogMessage(), "Create Preferences failed");
+                EXPECT_EQ(error.askSyslogMessage(), "Create Preferences failed");
             }
         }
         m_session.reset();

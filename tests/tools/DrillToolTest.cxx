@@ -190,7 +190,7 @@ TEST_F(DrillToolTest, AKindOpenedWithoutABuilderMakesItsOwn)
             frameset::Session session("Velkor::CamUI::DrillStepTool", data);
             EXPECT_TRUE(c.opens);
             auto* dialog = static_cast<DrillStepTool*>(session.dialog());
-            ASSERT_TRUE(IsA(dialog->GetBuilder(), "Velkor::CamBuilder::DrillStepToolBuilder"));
+            ASSERT_TRUE(IsA(dialog->GetBuilder(), Velkor::CamBuilder::DrillStepToolBuilderClassId));
             EXPECT_NE(dialog->GetStepParamsList()->GetCamList(), nullptr);
         } catch (const Error::Exception& error) {
             EXPECT_FALSE(c.opens);

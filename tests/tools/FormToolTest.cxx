@@ -382,7 +382,7 @@ TEST_F(FormToolTest, WithoutABuilderItMakesOneFromTheGroupCollectionUnlessRefuse
         try {
             FormTool* dialog = openForm();
             EXPECT_EQ(refusal, 0);
-            EXPECT_TRUE(IsA(dialog->GetBuilder(), "Velkor::CamBuilder::FormToolBuilder"));
+            EXPECT_TRUE(IsA(dialog->GetBuilder(), Velkor::CamBuilder::FormToolBuilderClassId));
             EXPECT_NE(dialog->GetFormEdges(), nullptr);
         } catch (const Error::Exception& error) {
             EXPECT_NE(refusal, 0);

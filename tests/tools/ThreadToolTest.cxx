@@ -130,7 +130,7 @@ TEST_F(ThreadToolTest, WithoutABuilderItMakesOneFromTheGroupCollectionUnlessRefu
         try {
             ThreadTool* dialog = openThread();
             EXPECT_EQ(refusal, 0);
-            EXPECT_TRUE(IsA(dialog->GetBuilder(), "Velkor::CamBuilder::ThreadToolBuilder"));
+            EXPECT_TRUE(IsA(dialog->GetBuilder(), Velkor::CamBuilder::ThreadToolBuilderClassId));
         } catch (const Error::Exception& error) {
             EXPECT_NE(refusal, 0);
             EXPECT_EQ(error.askCode(), 3775001);

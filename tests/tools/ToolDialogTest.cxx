@@ -202,7 +202,7 @@ TEST_F(ToolDialogTest, TheMachineFollowsAMillingToolButNotATurningTool)
         const bool milling = type == 1;
         EXPECT_EQ(positioning->IsPositioningActive(), milling);
         EXPECT_FALSE(positioning->IsDragMachine()) << "the dialog clears the drag it started";
-        EXPECT_EQ(IsA(display, "Velkor::CamUI::TurnToolDisplayDynamic"), !milling);
+        EXPECT_EQ(IsA(display, Velkor::CamUI::TurnToolDisplayDynamicClassId), !milling);
 
         // Preview off: the tool's colour is cleared and the machine stays where it is.
         auto* toggle = static_cast<UICOMP_toggle*>(find_reachable(m_session->tree().tree(), "Preview"));

@@ -12,6 +12,7 @@
 #include "machina/ParamValues.hxx"
 #include "machina/TurnToolDisplay.hxx"
 #include "machina/TurnTrackpoint.hxx"
+#include "tools/CamUI_MillToolDisplayDynamic.hxx"
 #include "tools/CamUI_TurnToolDisplayDynamic.hxx"
 
 namespace Velkor::CamUI {
@@ -69,8 +70,8 @@ TEST_F(TurnToolDisplayPreviewTest, EveryTurningToolIsPreviewedByTheTurningDispla
         ToolDisplayDynamic* display = dialog()->GetToolDisplay();
         ASSERT_NE(display, nullptr);
         const bool turning = type != 1;
-        EXPECT_EQ(IsA(display, "Velkor::CamUI::TurnToolDisplayDynamic"), turning);
-        EXPECT_EQ(IsA(display, "Velkor::CamUI::MillToolDisplayDynamic"), !turning);
+        EXPECT_EQ(IsA(display, Velkor::CamUI::TurnToolDisplayDynamicClassId), turning);
+        EXPECT_EQ(IsA(display, Velkor::CamUI::MillToolDisplayDynamicClassId), !turning);
         const bool* handles = display->GetManipulator()->handles();
         EXPECT_EQ(handles[4] || handles[5] || handles[6], !turning) << "turning tools are not turned by hand";
         ASSERT_FALSE(standin::calls("ToolDisplay::Display").empty());
@@ -110,7 +111,7 @@ TEST_F(TurnToolDisplayPreviewTest, CancelGivesTheToolBackTheHandTheDisplaySet)
             machina::set_param_int(m_tool, 1132, 2);
         const std::size_t opened = mark();
         openWithPreview();
-        ASSERT_TRUE(IsA(dialog()->GetToolDisplay(), "Velkor::CamUI::TurnToolDisplayDynamic"));
+        ASSERT_TRUE(IsA(dialog()->GetToolDisplay(), Velkor::CamUI::TurnToolDisplayDynamicClassId));
         EXPECT_EQ(handWrites(opened), std::vector<std::string>{"PARAM_set_int(1132, 0)"})
             << "a left tracking point: hand 0";
         const std::size_t shown = mark();

@@ -243,7 +243,7 @@ TEST_F(TurningToolTest, OpenedWithoutABuilderTheTurnToolMakesOneUnlessTheHostRef
         try {
             TurnTool* dialog = openTurn();
             EXPECT_TRUE(c.opens);
-            EXPECT_TRUE(IsA(dialog->GetBuilder(), "Velkor::CamBuilder::TurnToolBuilder"));
+            EXPECT_TRUE(IsA(dialog->GetBuilder(), Velkor::CamBuilder::TurnToolBuilderClassId));
             EXPECT_NE(dialog->GetSpindleGroupMenu(), nullptr);
         } catch (const Error::Exception& error) {
             EXPECT_FALSE(c.opens);

@@ -343,7 +343,7 @@ TEST_F(CenterlineDrillTurningTest, WithoutABuilderTheDialogAsksTheOperationColle
     Dialog* d = open({4, 6});
     ASSERT_EQ(standin::count("JAM:CAM.OperationCollection 25"), 1u);
     auto* made = static_cast<CDT::CenterlineDrillTurningBuilder*>(d->GetBuilder());
-    ASSERT_TRUE(IsA(made, "Velkor::CamBuilder::CenterlineDrillTurningBuilder"));
+    ASSERT_TRUE(IsA(made, Velkor::CamBuilder::CenterlineDrillTurningBuilderClassId));
     // The increments are made once, for the dialog's list, and go with the builder.
     CDT::CenterlineDrillVariableIncrementBuilder* increments = made->FindVariableIncrementBuilder();
     ASSERT_NE(increments, nullptr);

@@ -202,7 +202,7 @@ TEST_F(FinishTurningTest, WithoutABuilderTheDialogAsksTheOperationCollectionForO
     m_data->SetTitle("Finish Turn OD");
     open({RoughFinishTurning::StopAtItem});
     ASSERT_EQ(standin::count("JAM:CAM.OperationCollection 23"), 1u);
-    EXPECT_TRUE(IsA(dialog()->GetBuilder(), "Velkor::CamBuilder::FinishTurningBuilder"));
+    EXPECT_TRUE(IsA(dialog()->GetBuilder(), Velkor::CamBuilder::FinishTurningBuilderClassId));
 }
 
 } // namespace Velkor::CamUI

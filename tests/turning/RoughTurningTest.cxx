@@ -285,7 +285,7 @@ TEST_F(RoughTurningTest, WithoutABuilderTheDialogAsksTheOperationCollectionForOn
     m_data->SetTitle("Rough Turn OD");
     open({0});
     ASSERT_EQ(standin::count("JAM:CAM.OperationCollection 22"), 1u);
-    EXPECT_TRUE(IsA(dialog()->GetBuilder(), "Velkor::CamBuilder::RoughTurningBuilder"));
+    EXPECT_TRUE(IsA(dialog()->GetBuilder(), Velkor::CamBuilder::RoughTurningBuilderClassId));
     EXPECT_EQ(dialog()->GetRoughStrategy()->GetStrategyComp()->ask_value(), 0);
 }
 

@@ -63,7 +63,7 @@ std::vector<std::pair<int, const char*>> TeachmodeCuttingPageList()
 const frameset::Node* TeachmodeCuttingFind(const std::vector<frameset::Node>& nodes, const std::string& label)
 {
     for (const frameset::Node& node : nodes) {
-        if (IsA(node.component, "Velkor::UICOMP_group") && label == node.component->ask_label())
+        if (IsA(node.component, Velkor::UICOMP_groupClassId) && label == node.component->ask_label())
             return &node;
         if (const frameset::Node* found = TeachmodeCuttingFind(node.children, label))
             return found;
@@ -74,7 +74,7 @@ const frameset::Node* TeachmodeCuttingFind(const std::vector<frameset::Node>& no
 void TeachmodeCuttingPictures(const std::vector<frameset::Node>& nodes, std::vector<PictureCi*>& pictures)
 {
     for (const frameset::Node& node : nodes) {
-        if (IsA(node.component, "Velkor::CamUI::PictureCi"))
+        if (IsA(node.component, Velkor::CamUI::PictureCiClassId))
             pictures.push_back(static_cast<PictureCi*>(node.component));
         TeachmodeCuttingPictures(node.children, pictures);
     }
@@ -132,7 +132,7 @@ protected:
     {
         Velkor::UICOMP_tabs* tabs = nullptr;
         for (int i = 0; i < dialog()->GetStoredComponentCount(); ++i)
-            if (IsA(dialog()->GetStoredComponent(i), "Velkor::UICOMP_tabs"))
+            if (IsA(dialog()->GetStoredComponent(i), Velkor::UICOMP_tabsClassId))
                 tabs = static_cast<Velkor::UICOMP_tabs*>(dialog()->GetStoredComponent(i));
         if (!tabs)
             return "no tab control";

@@ -124,7 +124,7 @@ TEST_F(TeachmodeTurningTest, TheNavigatorAndTheReplayWorkOnTheTeachmodeRootWheth
                   standin::args(root(), 4));
         // Tool replay only: no mode list, no reset buttons.
         auto* replay = dynamic_cast<Velkor::OM::Object*>(animation->GetAnimationProc());
-        EXPECT_TRUE(IsA(replay, "Velkor::CamUI::SubopReplayConnect"));
+        EXPECT_TRUE(IsA(replay, Velkor::CamUI::SubopReplayConnectClassId));
         EXPECT_FALSE(animation->GetButtonSensitivity(ANIMATION_MODE_CHANGED));
         EXPECT_EQ(d->GetPrevVisualization(), 0);
         EXPECT_NE(dynamic_cast<SubopApi*>(root()->api()), nullptr);
@@ -176,7 +176,7 @@ TEST_F(TeachmodeTurningTest, TheBuilderComesFromTheOperationCollectionAndARefusa
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_NE(asked.back().find(journal_log::tag(m_param)), std::string::npos);
     Velkor::JAX_BUILDER* made = d->GetBuilder();
-    EXPECT_TRUE(IsA(made, "Velkor::CamBuilder::TeachmodeTurning"));
+    EXPECT_TRUE(IsA(made, Velkor::CamBuilder::TeachmodeTurningClassId));
     EXPECT_NE(made, static_cast<Velkor::JAX_BUILDER*>(m_teach));
     d->SetBuilder(m_teach);
     OM_delete_object(made);

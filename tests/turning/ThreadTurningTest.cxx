@@ -396,7 +396,7 @@ TEST_F(ThreadTurningTest, WithoutABuilderTheDialogAsksTheOperationCollectionForO
     m_data->SetTitle("Thread OD");
     ThreadDialog* d = open({3});
     ASSERT_EQ(standin::count("JAM:CAM.OperationCollection 24"), 1u);
-    EXPECT_TRUE(IsA(d->GetBuilder(), "Velkor::CamBuilder::ThreadTurningBuilder"));
+    EXPECT_TRUE(IsA(d->GetBuilder(), Velkor::CamBuilder::ThreadTurningBuilderClassId));
 }
 
 } // namespace Velkor::CamUI

@@ -275,7 +275,7 @@ TEST_F(WedmPanelsDialogTest, EachPointItemPlacesItsPanelOnItsBuilderWithItsName)
     };
     for (const auto& p : points) {
         SCOPED_TRACE(p.code);
-        auto* panel = ObjectAs<WedmPointDefinition>(placedFor(p.code), "Velkor::CamUI::WedmPointDefinition");
+        auto* panel = ObjectAs<WedmPointDefinition>(placedFor(p.code), Velkor::CamUI::WedmPointDefinitionClassId);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->GetCompBuilder(), p.builder);
         EXPECT_STREQ(panel->ask_title(), p.title);
@@ -371,8 +371,8 @@ TEST_F(WedmPanelsDialogTest, TheOptionPanelsOfItems4255And4256WriteTheirBuilders
 {
     m_wedm->GetWedmStatusControlCiBuilder()->SetStatusControl(2);
     openItems({4255, 4256});
-    auto* output = ObjectAs<WedmArcOutputTypeCi>(placedFor(4255), "Velkor::CamUI::WedmArcOutputTypeCi");
-    auto* status = ObjectAs<WedmStatusControlCi>(placedFor(4256), "Velkor::CamUI::WedmStatusControlCi");
+    auto* output = ObjectAs<WedmArcOutputTypeCi>(placedFor(4255), Velkor::CamUI::WedmArcOutputTypeCiClassId);
+    auto* status = ObjectAs<WedmStatusControlCi>(placedFor(4256), Velkor::CamUI::WedmStatusControlCiClassId);
     ASSERT_NE(output, nullptr);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(output->GetCompBuilder(), m_wedm->GetWedmArcOutputTypeCiBuilder());
