@@ -12,7 +12,7 @@ namespace {
 Velkor::CamBuilder::PlanarOperationBuilder* IslandCleanupBuilder(const CamCiBaseComp& panel)
 {
     return ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(panel.GetCompBuilder(),
-                                                               Velkor::CamBuilder::PlanarOperationBuilderClassId);
+                                                                Velkor::CamBuilder::PlanarOperationBuilderClassId);
 }
 
 } // namespace

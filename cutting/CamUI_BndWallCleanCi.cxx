@@ -14,7 +14,7 @@ namespace {
 Velkor::CamBuilder::MillOperationBuilder* WallCleanupBuilder(const CamCiBaseComp& panel)
 {
     return ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(panel.GetCompBuilder(),
-                                                             Velkor::CamBuilder::MillOperationBuilderClassId);
+                                                              Velkor::CamBuilder::MillOperationBuilderClassId);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 Velkor::CamBuilder::MillCutParameters* FindCornersBuilder(const CamCiBaseComp& panel)
 {
     return ObjectAs<Velkor::CamBuilder::MillCutParameters>(panel.GetCompBuilder(),
-                                                          Velkor::CamBuilder::MillCutParametersClassId);
+                                                           Velkor::CamBuilder::MillCutParametersClassId);
 }
 
 } // namespace

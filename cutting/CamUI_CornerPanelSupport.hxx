@@ -15,7 +15,7 @@ namespace Velkor::CamUI {
 inline Velkor::CamBuilder::CornerControlBuilder* CornerBuilderOf(const CamCiBaseComp& panel)
 {
     return ObjectAs<Velkor::CamBuilder::CornerControlBuilder>(panel.GetCompBuilder(),
-                                                             Velkor::CamBuilder::CornerControlBuilderClassId);
+                                                              Velkor::CamBuilder::CornerControlBuilderClassId);
 }
 
 inline Velkor::CamBuilder::CornerControlBuilder* CornerBuilderOfData(Velkor::OM::MethodicObject* data)

@@ -23,12 +23,14 @@ void FinishPasses::InitCreate(Velkor::CamBuilder::FinishPassesBuilder* builder, 
 
 Velkor::CamBuilder::FinishPassesBuilder* FinishPasses::Builder() const
 {
-    return ObjectAs<Velkor::CamBuilder::FinishPassesBuilder>(m_compBuilder, Velkor::CamBuilder::FinishPassesBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::FinishPassesBuilder>(m_compBuilder,
+                                                             Velkor::CamBuilder::FinishPassesBuilderClassId);
 }
 
 void FinishPasses::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::FinishPassesBuilder>(data, Velkor::CamBuilder::FinishPassesBuilderClassId);
+    auto* builder =
+        ObjectAs<Velkor::CamBuilder::FinishPassesBuilder>(data, Velkor::CamBuilder::FinishPassesBuilderClassId);
     if (!builder)
         return;
     SetCompBuilder(builder);

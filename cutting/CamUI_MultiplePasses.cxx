@@ -47,8 +47,8 @@ void MultiplePasses::InitCreate(Velkor::CamBuilder::MultiplePassesBaseBuilder* b
 
 Velkor::CamBuilder::MultiplePassesBaseBuilder* MultiplePasses::Builder() const
 {
-    return ObjectAs<Velkor::CamBuilder::MultiplePassesBaseBuilder>(m_compBuilder,
-                                                                   Velkor::CamBuilder::MultiplePassesBaseBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::MultiplePassesBaseBuilder>(
+        m_compBuilder, Velkor::CamBuilder::MultiplePassesBaseBuilderClassId);
 }
 
 Velkor::CamBuilder::DmCmMultiplePassesCiBuilder* MultiplePasses::LinkedFloorBuilder() const

@@ -25,8 +25,8 @@ constexpr const char* RoughStrategyBitmaps[RoughStrategyChoices] = {
 
 Velkor::CamBuilder::TurnRoughCutMethodBuilder* RoughStrategyBuilderOf(Velkor::OM::Object* builder)
 {
-    return ObjectAs<Velkor::CamBuilder::TurnRoughCutMethodBuilder>(builder,
-                                                                   Velkor::CamBuilder::TurnRoughCutMethodBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::TurnRoughCutMethodBuilder>(
+        builder, Velkor::CamBuilder::TurnRoughCutMethodBuilderClassId);
 }
 
 } // namespace

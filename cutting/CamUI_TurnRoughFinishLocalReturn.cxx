@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "artisan/TurnLocalReturnBuilder.hxx"
+#include "frameset/ListBox.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PointVisual.hxx"
-#include "frameset/ListBox.hxx"
-#include "frameset/Uifw.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Strings.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
 #include "vellum/Part.hxx"

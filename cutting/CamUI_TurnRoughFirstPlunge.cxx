@@ -14,8 +14,8 @@ namespace {
 
 Velkor::CamBuilder::TurnRoughFirstPlungeBuilder* FirstPlungeBuilderOf(Velkor::OM::Object* builder)
 {
-    return ObjectAs<Velkor::CamBuilder::TurnRoughFirstPlungeBuilder>(builder,
-                                                                     Velkor::CamBuilder::TurnRoughFirstPlungeBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::TurnRoughFirstPlungeBuilder>(
+        builder, Velkor::CamBuilder::TurnRoughFirstPlungeBuilderClassId);
 }
 
 bool FirstPlungeEvent(Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; }

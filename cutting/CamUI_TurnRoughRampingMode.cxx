@@ -22,8 +22,8 @@ constexpr const char* RampingModePictures[RampingModeChoices] = {
 
 Velkor::CamBuilder::TurnRoughRampingModeBuilder* RampingModeBuilderOf(Velkor::OM::Object* builder)
 {
-    return ObjectAs<Velkor::CamBuilder::TurnRoughRampingModeBuilder>(builder,
-                                                                     Velkor::CamBuilder::TurnRoughRampingModeBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::TurnRoughRampingModeBuilder>(
+        builder, Velkor::CamBuilder::TurnRoughRampingModeBuilderClassId);
 }
 
 } // namespace

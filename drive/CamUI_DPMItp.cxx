@@ -93,8 +93,7 @@ bool DPMItp::CreateBuilder()
 Velkor::UI::Comp::SectionList* DPMItp::CreateCurveList(Velkor::UICOMPJA_list* sections, const char* title,
                                                        const char* prefix, const char* column)
 {
-    auto* list = static_cast<Velkor::UI::Comp::SectionList*>(
-        OM_create_object(Velkor::UI::Comp::SectionListClassId));
+    auto* list = static_cast<Velkor::UI::Comp::SectionList*>(OM_create_object(Velkor::UI::Comp::SectionListClassId));
     list->init(sections);
     list->post_init();
     list->SetSetting(NewCurveListSetting);
@@ -253,8 +252,7 @@ Velkor::OM::UpdateResult DPMItp::PassAutoFlowCross()
         const Velkor::OM::tag_t* tags = nullptr;
         const int count = (builder->*curves.found)(&tags);
         for (int i = 0; curves.list && tags && i < count; ++i) {
-            auto* section = static_cast<Velkor::UICOMP_section*>(
-                OM_create_object(Velkor::UICOMP_sectionClassId));
+            auto* section = static_cast<Velkor::UICOMP_section*>(OM_create_object(Velkor::UICOMP_sectionClassId));
             section->SetSetting(NewCurveSectionSetting);
             section->init(dynamic_cast<Velkor::OM::MethodicObject*>(TAG_ask_pointer_of_tag(tags[i])));
             section->post_init();
@@ -424,7 +422,8 @@ void DPMItp::implement_focus_notify(Velkor::OM::Object* child, bool gained)
     for (Velkor::UI::Comp::SectionList* list : {m_flowCurves, m_crossCurves})
         if (list && list->HoldsRow(child))
             list->TakeSectionState(child);
-    auto* focused = ObjectAs<Velkor::UICOMP_section>(Velkor::UIFW::FindInKeyboardFocus(this), Velkor::UICOMP_sectionClassId);
+    auto* focused =
+        ObjectAs<Velkor::UICOMP_section>(Velkor::UIFW::FindInKeyboardFocus(this), Velkor::UICOMP_sectionClassId);
     if (!focused)
         return;
     focused->ClearFocusFlags();

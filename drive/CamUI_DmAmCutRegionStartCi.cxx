@@ -17,7 +17,7 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr StartPointDrive<Velkor::DPMAM> AreaMillingStartPoints = {AreaMillingDriveMethod, &Velkor::DPMAMClassId,
-                                                                  &DPMAM_ask_start_list};
+                                                                   &DPMAM_ask_start_list};
 
 } // namespace
 

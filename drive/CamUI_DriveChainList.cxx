@@ -59,7 +59,10 @@ char* AllocatedText(const char* text)
     return copy;
 }
 
-DriveChainItem* ItemOf(Velkor::UICOMP* row) { return ObjectAs<DriveChainItem>(row, Velkor::CamUI::DriveChainItemClassId); }
+DriveChainItem* ItemOf(Velkor::UICOMP* row)
+{
+    return ObjectAs<DriveChainItem>(row, Velkor::CamUI::DriveChainItemClassId);
+}
 
 } // namespace
 
@@ -320,8 +323,8 @@ Velkor::CamBuilder::DriveChainItemBuilder* DriveChainList::CreateItemBuilder(boo
     Velkor::OM::tag_t item = 0;
     answer = Journalled(DriveCurveInterface)
                  ->Call(CreateDriveChainItemOperation, {curve ? OM_ask_object_tag(curve) : 0, section, &item});
-    auto* builder = ObjectAs<Velkor::CamBuilder::DriveChainItemBuilder>(OM_ask_object_of_tag(item),
-                                                                        Velkor::CamBuilder::DriveChainItemBuilderClassId);
+    auto* builder = ObjectAs<Velkor::CamBuilder::DriveChainItemBuilder>(
+        OM_ask_object_of_tag(item), Velkor::CamBuilder::DriveChainItemBuilderClassId);
     if (answer != 0 || !builder) {
         ReportRefusedDriveSet(answer);
         // No row stands for the section made for it.
@@ -343,8 +346,7 @@ DriveChainItem* DriveChainList::CreateItem(Velkor::CamBuilder::DriveChainItemBui
     GetItems(&rows);
     char* name = m_itemTitle ? SM_sprintf("%s %lu", nat110(m_itemTitle), static_cast<unsigned long>(rows + 1))
                              : SM_sprintf(nat110("Section %lu"), static_cast<unsigned long>(rows + 1));
-    auto* section = static_cast<Velkor::UICOMP_section*>(
-        OM_create_object(Velkor::UICOMP_sectionClassId));
+    auto* section = static_cast<Velkor::UICOMP_section*>(OM_create_object(Velkor::UICOMP_sectionClassId));
     section->set_title(name);
     section->set_label(name);
     section->SetSetting(RowSectionSetting);

@@ -183,7 +183,8 @@ int InterpolateList::DisplayInterpolatedVectors()
     CB::ToolAxisInterpolate* builder = GetInterpolateBuilder();
     if (!builder)
         return 1;
-    auto* record = static_cast<TAXDS_intp_s*>(CMEM_private_alloc_in_pool(builder->GetMemoryPool(), sizeof(TAXDS_intp_s)));
+    auto* record =
+        static_cast<TAXDS_intp_s*>(CMEM_private_alloc_in_pool(builder->GetMemoryPool(), sizeof(TAXDS_intp_s)));
     *record = TAXDS_intp_s{0, 0};
     if (CB::ToolAxisInterpolateProcessor* processor = builder->GetProcessor())
         processor->FillInterpolation(record);

@@ -10,7 +10,10 @@
 
 namespace Velkor::CamUI {
 
-Velkor::SCOPR* SurfaceContourOperation(Velkor::PARAM* param) { return ObjectAs<Velkor::SCOPR>(param, Velkor::SCOPRClassId); }
+Velkor::SCOPR* SurfaceContourOperation(Velkor::PARAM* param)
+{
+    return ObjectAs<Velkor::SCOPR>(param, Velkor::SCOPRClassId);
+}
 
 Velkor::DPM* DriveMethodObject(Velkor::PARAM* param)
 {

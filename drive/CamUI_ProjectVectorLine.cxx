@@ -12,7 +12,7 @@ namespace Velkor::CamUI {
 void ProjectVectorLine::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::ProjVecCiBuilder>(static_cast<Velkor::OM::Object*>(data),
-                                                                    Velkor::CamBuilder::ProjVecCiBuilderClassId);
+                                                                   Velkor::CamBuilder::ProjVecCiBuilderClassId);
     if (!builder || !builder->GetParamObject())
         return;
     SetCompBuilder(builder);

@@ -16,7 +16,8 @@ void RelativeToVector::implement_init(Velkor::OM::MethodicObject* data)
     if (!builder)
         return;
     // The base tool axis holds no angles of its own to start from: the binding shows what it has.
-    auto* variable = ObjectAs<Velkor::CamBuilder::ToolAxisVariable>(builder, Velkor::CamBuilder::ToolAxisVariableClassId);
+    auto* variable =
+        ObjectAs<Velkor::CamBuilder::ToolAxisVariable>(builder, Velkor::CamBuilder::ToolAxisVariableClassId);
     set_m_vectorSelection(CreateToolAxisVector("Specify Vector", builder->GetVector(), builder, "vector"));
     set_m_leadAngle(CreateToolAxisNumber("Lead Angle", variable ? variable->GetLeadAngle() : 0.0, builder, "lead_angle"));
     set_m_tiltAngle(CreateToolAxisNumber("Tilt Angle", variable ? variable->GetTiltAngle() : 0.0, builder, "tilt_angle"));

@@ -184,7 +184,8 @@ void ToolAxisVariable::InitCreate(Velkor::CamBuilder::ToolAxisVariable* builder)
 
 Velkor::CamBuilder::ToolAxisVariable* ToolAxisVariable::VariableBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::ToolAxisVariable>(GetCompBuilder(), Velkor::CamBuilder::ToolAxisVariableClassId);
+    return ObjectAs<Velkor::CamBuilder::ToolAxisVariable>(GetCompBuilder(),
+                                                          Velkor::CamBuilder::ToolAxisVariableClassId);
 }
 
 void ToolAxisVariable::implement_init(Velkor::OM::MethodicObject*)

@@ -6,17 +6,17 @@
 #include <cstdio>
 #include <exception>
 
+#include "featscan/Recognition.hxx"
 #include "featscan/TemplateProcess.hxx"
 #include "features/CamUI_CheckTreeStates.hxx"
 #include "features/CamUI_NameList.hxx"
 #include "features/CamUI_ProcessTypeFilter.hxx"
 #include "features/CamUI_TemplatePart.hxx"
-#include "featscan/Recognition.hxx"
+#include "frameset/Command.hxx"
+#include "frameset/Framework.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
-#include "frameset/Command.hxx"
-#include "frameset/Framework.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Format.hxx"
 #include "kernos/Memory.hxx"
@@ -199,8 +199,7 @@ std::vector<LoadedTemplate> LoadedTemplates()
         for (int i = 0; listed && i < subtypeCount && !qualifies; ++i) {
             const OM::tag_t tag = manager->AskObject(partNames[part], subtypes[i], geometryClass);
             Velkor::FBM_geom* geometry = FeatureGeometryOf(tag);
-            qualifies = geometry && !FBM_geom_ask_skip(tag) &&
-                        !IsA(geometry, Velkor::FeatureProcessGeometryClassId) &&
+            qualifies = geometry && !FBM_geom_ask_skip(tag) && !IsA(geometry, Velkor::FeatureProcessGeometryClassId) &&
                         std::string(geometry->AskName()) != "FBM_GEOM";
         }
         FreeFeatureHostNames(subtypes, subtypeCount);

@@ -149,8 +149,8 @@ void CutVolume::CreateFeatures()
     Velkor::UICOMPJA_list* items = temporary.collection->GetGeometry();
     bool inserted = false;
     for (int i = 0; i < items->Size(); ++i) {
-        auto* item =
-            ObjectAs<CB::MachiningFeature>(OM_ask_object_of_tag(items->At(i)), Velkor::CamBuilder::MachiningFeatureClassId);
+        auto* item = ObjectAs<CB::MachiningFeature>(OM_ask_object_of_tag(items->At(i)),
+                                                    Velkor::CamBuilder::MachiningFeatureClassId);
         const Velkor::OM::tag_t feature = item ? item->GetTag() : 0;
         if (feature == 0)
             continue;

@@ -83,7 +83,8 @@ FeatureBasedBuilder* FeatureBasedGeom::GetFeatureBasedGeomBuilder() const
 
 bool FeatureBasedGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::FeatureBasedGeomBuilderClassId);
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation,
+                                            Velkor::CamBuilder::FeatureBasedGeomBuilderClassId);
 }
 
 Velkor::OM::tag_t FeatureBasedGeom::GeometryTag() const { return m_paramObject ? OM_ask_object_tag(m_paramObject) : 0; }
@@ -215,8 +216,8 @@ void FeatureBasedGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** 
 
 void FeatureBasedGeom::dialog_post_constructor(DLG_cb_data_s* shown)
 {
-    auto* record =
-        static_cast<UI_FBM_geom_classify_s*>(CMEM_private_alloc_in_pool(GetMemoryPool(), sizeof(UI_FBM_geom_classify_s)));
+    auto* record = static_cast<UI_FBM_geom_classify_s*>(
+        CMEM_private_alloc_in_pool(GetMemoryPool(), sizeof(UI_FBM_geom_classify_s)));
     if (record) {
         std::memset(record, 0, sizeof *record);
         UI_FBM_geom_ask_classify_data(m_uiObject, record);

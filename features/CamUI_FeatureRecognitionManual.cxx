@@ -363,9 +363,8 @@ bool FeatureRecognition::AnyManualRowComplete() const
 
 bool FeatureRecognition::AnyManualFeature() const
 {
-    return std::any_of(m_manualRowFeatures.begin(), m_manualRowFeatures.end(), [](const auto& entry) {
-        return OM_valid_pointer(entry.first) && entry.second != 0;
-    });
+    return std::any_of(m_manualRowFeatures.begin(), m_manualRowFeatures.end(),
+                       [](const auto& entry) { return OM_valid_pointer(entry.first) && entry.second != 0; });
 }
 
 // The dialog ends: the features stay in the part, undisplayed; the rows go.

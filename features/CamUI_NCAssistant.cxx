@@ -84,12 +84,14 @@ bool NCAssistant::PreselectsNextTime() { return *ncAssistantPreselect; }
 
 Velkor::CamBuilder::NCAssistantBuilder* NCAssistant::Builder() const
 {
-    return ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(GetBuilder(), Velkor::CamBuilder::NCAssistantBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(GetBuilder(),
+                                                            Velkor::CamBuilder::NCAssistantBuilderClassId);
 }
 
 void NCAssistant::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* handed = ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(data, Velkor::CamBuilder::NCAssistantBuilderClassId);
+    auto* handed =
+        ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(data, Velkor::CamBuilder::NCAssistantBuilderClassId);
     if (handed && !GetBuilder()) {
         SetBuilder(handed);
         set_delete_builder_on_destroy(false);
@@ -111,8 +113,8 @@ bool NCAssistant::CreateAssistantBuilder()
         Journalled("CAM.CAMSetup")->Call(NCAssistantCreateBuilderOperation, {OM_ask_object_tag(setup), &builderTag});
     if (RefusedAndReported(refused))
         return false;
-    auto* builder =
-        ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(TAG_ask_pointer_of_tag(builderTag), Velkor::CamBuilder::NCAssistantBuilderClassId);
+    auto* builder = ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(TAG_ask_pointer_of_tag(builderTag),
+                                                                     Velkor::CamBuilder::NCAssistantBuilderClassId);
     if (!builder)
         return false;
     SetBuilder(builder);

@@ -9,9 +9,6 @@ bool IsA(const Velkor::OM::Object* object, int classId)
     return object && Velkor::OM::IsSubClass(object->GetClassId(), classId);
 }
 
-bool IsExactly(const Velkor::OM::Object* object, int classId)
-{
-    return object && object->GetClassId() == classId;
-}
+bool IsExactly(const Velkor::OM::Object* object, int classId) { return object && object->GetClassId() == classId; }
 
 } // namespace Velkor::CamUI

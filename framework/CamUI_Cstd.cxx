@@ -406,7 +406,8 @@ void Cstd::CommitTabPageMembers()
     if (m_numGroupsActive <= 0)
         return;
     CstdGroupEntry& entry = m_groupMembers[m_numGroupsActive - 1];
-    if (auto* tabs = static_cast<Velkor::UICOMP_tabs*>(IsA(entry.group, Velkor::UICOMP_tabsClassId) ? entry.group : nullptr))
+    if (auto* tabs =
+            static_cast<Velkor::UICOMP_tabs*>(IsA(entry.group, Velkor::UICOMP_tabsClassId) ? entry.group : nullptr))
         tabs->set_page_members(tabs->ask_active_page(), entry.componentCount, entry.members);
     set_m_numGroupsActive(m_numGroupsActive - 1);
 }

@@ -75,7 +75,8 @@ CAM_items_list_s* ItemListWriter::CopyInto(CMEM_pool_s* pool) const
 {
     auto* list = static_cast<CAM_items_list_s*>(CMEM_private_alloc_in_pool(pool, sizeof(CAM_items_list_s)));
     const std::size_t count = m_items.size();
-    auto* records = static_cast<CAM_item_id_s*>(CMEM_private_alloc_in_pool(pool, (count ? count : 1) * sizeof(CAM_item_id_s)));
+    auto* records =
+        static_cast<CAM_item_id_s*>(CMEM_private_alloc_in_pool(pool, (count ? count : 1) * sizeof(CAM_item_id_s)));
     if (!list || !records)
         return nullptr;
     if (count)

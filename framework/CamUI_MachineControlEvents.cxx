@@ -9,9 +9,9 @@ namespace Velkor::CamUI {
 
 Velkor::CamBuilder::UdeSet* MachineControlStartEventSet(const Velkor::JAX_BUILDER* builder)
 {
-    for (const int classId : {Velkor::CamBuilder::MillMachineControlBuilderClassId,
-                              Velkor::CamBuilder::LatheMachineControlBuilderClassId,
-                              Velkor::CamBuilder::WedmMachineControlBuilderClassId})
+    for (const int classId :
+         {Velkor::CamBuilder::MillMachineControlBuilderClassId, Velkor::CamBuilder::LatheMachineControlBuilderClassId,
+          Velkor::CamBuilder::WedmMachineControlBuilderClassId})
         if (IsA(builder, classId))
             return static_cast<const Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet();
     return nullptr;

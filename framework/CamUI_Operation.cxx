@@ -5,9 +5,12 @@
 #include <string>
 
 #include "artisan/OperationBuilder.hxx"
+#include "artisan/SubopRootContainer.hxx"
+#include "artisan/ToolPathEditor.hxx"
 #include "artisan/Ude.hxx"
 #include "cutting/CamUI_ArcOutputTypeCi.hxx"
 #include "forma/Commands.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_EventItems.hxx"
@@ -15,12 +18,11 @@
 #include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
-#include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ValidationSkipped.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "framework/CamUI_ToolpathActionsCi.hxx"
-#include "frameset/Widgets.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
 #include "geometry/CamUI_HoleGeometryCi.hxx"
 #include "kernos/Abort.hxx"
@@ -37,17 +39,15 @@
 #include "operations/CamUI_PathOptions.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
 #include "operations/CamUI_UdeCi.hxx"
-#include "artisan/SubopRootContainer.hxx"
 #include "pathedit/CamUI_EditActions.hxx"
-#include "artisan/ToolPathEditor.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
 #include "pathedit/CamUI_SubopNavFactory.hxx"
 #include "scribe/Journal.hxx"
 #include "simulation/CamUI_Animation.hxx"
 #include "simulation/CamUI_ISubopAnimateProc.hxx"
-#include "tools/CamUI_ToolChangeCi.hxx"
 #include "toolbelt/Messages.hxx"
 #include "toolbelt/Status.hxx"
+#include "tools/CamUI_ToolChangeCi.hxx"
 
 namespace Velkor::CamUI {
 
@@ -141,8 +141,9 @@ Velkor::OM::tag_t TagOf(const Velkor::OM::Object* object) { return OM_ask_object
 Velkor::CamBuilder::OperationBuilder* Operation::GetOperationBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, Velkor::CamBuilder::OperationBuilderClassId) ? static_cast<Velkor::CamBuilder::OperationBuilder*>(builder)
-                                                                : nullptr;
+    return IsA(builder, Velkor::CamBuilder::OperationBuilderClassId)
+               ? static_cast<Velkor::CamBuilder::OperationBuilder*>(builder)
+               : nullptr;
 }
 
 // ---- builder ---------------------------------------------------------------------------
@@ -275,8 +276,8 @@ void Operation::CreateIpwUsage(Velkor::CamBuilder::CutParameters* cut)
     if (cut)
         m_ipwUsage->set_parent_builder(cut, "ipw_type");
     const bool plunge = IsExactly(m_paramObject, Velkor::PMOP_pmClassId);
-    const bool levelBased = !plunge && !IsExactly(m_paramObject, Velkor::SCOPRClassId) &&
-                            !IsExactly(m_paramObject, Velkor::PMOP_fcClassId);
+    const bool levelBased =
+        !plunge && !IsExactly(m_paramObject, Velkor::SCOPRClassId) && !IsExactly(m_paramObject, Velkor::PMOP_fcClassId);
     m_ipwUsage->set_option_visibility(0, false);
     m_ipwUsage->set_option_visibility(2, !plunge);
     m_ipwUsage->set_option_visibility(3, levelBased);
@@ -506,7 +507,8 @@ const char* Operation::AskImageForActiveChild(Velkor::OM::Object* child)
         return Param::AskImageForActiveChild(child);
     switch (m_ipwUsage->ask_value()) {
     case 0: return "cd_ipw_type_thickness";
-    case 1: return m_paramObject && m_paramObject->IsOfClass(Velkor::PMOP_pmClassId) ? "cd_ipw_type_5" : "cd_ipw_type_0";
+    case 1:
+        return m_paramObject && m_paramObject->IsOfClass(Velkor::PMOP_pmClassId) ? "cd_ipw_type_5" : "cd_ipw_type_0";
     case 2: return "cd_ipw_type_1";
     case 3: return "cd_ipw_type_2";
     case 4: return "cd_ipw_type_3";
@@ -686,8 +688,8 @@ int Operation::MceListDialog()
         if (!AcceptedOrReported(Journalled(kind.interfaceName)->Call(kind.operation, {TagOf(m_paramObject), &setTag})))
             break;
         Velkor::OM::Object* object = OM_ask_object_of_tag(setTag);
-        auto* set = IsA(object, Velkor::CamBuilder::UdeSetClassId) ? static_cast<Velkor::CamBuilder::UdeSet*>(object)
-                                                              : nullptr;
+        auto* set =
+            IsA(object, Velkor::CamBuilder::UdeSetClassId) ? static_cast<Velkor::CamBuilder::UdeSet*>(object) : nullptr;
         if (!set)
             break;
         Velkor::CamBuilder::UdeSet::ReinitAvailableSet(set, kind.availableKind, kind.availableSet);

@@ -63,7 +63,8 @@ constexpr int ChangedEvent = 2;
 
 bool IsCollisionClass(Velkor::PARAM* param)
 {
-    for (const int classId : {Velkor::HMOPClassId, Velkor::PMOP_fbClassId, Velkor::PMOP_vazlClassId, Velkor::PMOP_pmClassId})
+    for (const int classId :
+         {Velkor::HMOPClassId, Velkor::PMOP_fbClassId, Velkor::PMOP_vazlClassId, Velkor::PMOP_pmClassId})
         if (IsA(param, classId))
             return true;
     return false;
@@ -76,8 +77,9 @@ Velkor::UICOMPJA_list* EventList(Velkor::CamBuilder::UdeSet* set) { return set ?
 Velkor::CamBuilder::ParamBuilder* Param::GetParamBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, Velkor::CamBuilder::ParamBuilderClassId) ? static_cast<Velkor::CamBuilder::ParamBuilder*>(builder)
-                                                            : nullptr;
+    return IsA(builder, Velkor::CamBuilder::ParamBuilderClassId)
+               ? static_cast<Velkor::CamBuilder::ParamBuilder*>(builder)
+               : nullptr;
 }
 
 // ---- init -----------------------------------------------------------------------
@@ -226,8 +228,10 @@ void Param::ReadCycles(CycleListData* record)
     count = std::max(count, 0);
     record->count = count;
     record->current = 0;
-    record->names = static_cast<char(*)[133]>(CMEM_private_alloc_in_pool(pool, 133 * static_cast<std::size_t>(std::max(count, 1))));
-    record->labels = static_cast<char**>(CMEM_private_alloc_in_pool(pool, sizeof(char*) * static_cast<std::size_t>(std::max(count, 1))));
+    record->names =
+        static_cast<char(*)[133]>(CMEM_private_alloc_in_pool(pool, 133 * static_cast<std::size_t>(std::max(count, 1))));
+    record->labels = static_cast<char**>(
+        CMEM_private_alloc_in_pool(pool, sizeof(char*) * static_cast<std::size_t>(std::max(count, 1))));
     for (int i = 0; i < count; ++i) {
         CopyFittedText(record->names[i], names[i]);
         char* label = nullptr;
@@ -282,7 +286,8 @@ bool Param::EditCycle()
         const char* title;
     };
     static constexpr Entry entries[] = {{1017, "Cycle Parameters"}, {CycleEventItem, ""}, {1018, ""}};
-    auto* items = static_cast<CAM_item_id_s*>(CMEM_private_alloc_in_pool(pool.get(), std::size(entries) * sizeof(CAM_item_id_s)));
+    auto* items =
+        static_cast<CAM_item_id_s*>(CMEM_private_alloc_in_pool(pool.get(), std::size(entries) * sizeof(CAM_item_id_s)));
     for (std::size_t i = 0; i < std::size(entries); ++i) {
         items[i].code = entries[i].code;
         std::snprintf(items[i].title, sizeof(items[i].title), "%s", entries[i].title);

@@ -140,8 +140,7 @@ UI_CUTTER_s* PointVisual::CreateUiCutter(Velkor::OPR* operation, const double* s
     if (tool) {
         CUTTER_turn_eval_toolTracking(tool, operation);
         bool carried = true;
-        if (IsOneOf(CUTTER_ask_type(tool), ToolParameters::TurningToolTypes) &&
-            IsA(operation, Velkor::TOPRClassId)) {
+        if (IsOneOf(CUTTER_ask_type(tool), ToolParameters::TurningToolTypes) && IsA(operation, Velkor::TOPRClassId)) {
             Velkor::OM::tag_t holder = 0;
             Velkor::OM::Object* carrier = nullptr;
             if (PARAM_ask_tag_list(operation, UsedHolderParam, 1, &holder) > 0)

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "framework/CamUI_OffsetWithHandle.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_OffsetWithHandle.hxx"
 #include "geometry/CamUI_AutoBlockPlane.hxx"
 #include "machina/Geometry.hxx"
 #include "numera/Tolerance.hxx"

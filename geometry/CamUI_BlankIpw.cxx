@@ -6,11 +6,11 @@
 
 #include "artisan/BlankIpwBuilder.hxx"
 #include "artisan/GeometryBuilders.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
-#include "frameset/Uifw.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 #include "navis/Navigation.hxx"
 

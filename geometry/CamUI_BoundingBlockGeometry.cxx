@@ -4,9 +4,9 @@
 
 #include "artisan/BlankBuilders.hxx"
 #include "blocks/CoordSystem.hxx"
-#include "framework/CamUI_CamCiBaseComp.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "geometry/CamUI_AutoBlockOffset.hxx"
 #include "kernos/Error.hxx"

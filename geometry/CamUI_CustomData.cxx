@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "artisan/GeometrySetBuilder.hxx"
-#include "framework/CamUI_InheritableFeed.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/PropertyFramework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_InheritableFeed.hxx"
 #include "kernos/Error.hxx"
 
 namespace Velkor::CamUI {
@@ -310,8 +310,7 @@ void CustomData::CopyFrom(CustomData* other, bool writeFeed)
     if (!other)
         return;
     if (m_isForGwif) {
-        if (m_associatedComp && OM_valid_pointer(m_associatedComp) && m_changedObj &&
-            CommitChangedValue())
+        if (m_associatedComp && OM_valid_pointer(m_associatedComp) && m_changedObj && CommitChangedValue())
             Velkor::UIFW_events::Notify(this, 2);
         OM__log(this);
         set_m_associatedComp(other);

@@ -4,13 +4,13 @@
 #include "blocks/EntityQueries.hxx"
 #include "blocks/FaceSelect.hxx"
 #include "blocks/Plane.hxx"
-#include "framework/CamUI_ApplyErrors.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/RegionListPreviewPlanes.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ApplyErrors.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ListingWindow.hxx"
 #include "geometry/CamUI_CamPlane.hxx"
 #include "machina/LegacyGlobals.hxx"
@@ -51,7 +51,8 @@ constexpr OptionWidgets OptionWidgetTable[4] = {
 
 Velkor::CamBuilder::DrillSurfaceBuilder* DrillSurface::GetSurfaceBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::DrillSurfaceBuilder>(m_compBuilder, Velkor::CamBuilder::DrillSurfaceBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::DrillSurfaceBuilder>(m_compBuilder,
+                                                             Velkor::CamBuilder::DrillSurfaceBuilderClassId);
 }
 
 bool DrillSurface::IsTop() const

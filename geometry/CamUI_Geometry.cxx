@@ -7,11 +7,11 @@
 
 #include "artisan/GeometrySetBuilder.hxx"
 #include "forma/DialogItem.hxx"
-#include "framework/CamUI_NestedDialog.hxx"
 #include "frameset/GwifLocation.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
 #include "geometry/CamUI_CustomData.hxx"
 #include "geometry/CamUI_GeometryList.hxx"
 #include "geometry/CamUI_GeometrySelection.hxx"

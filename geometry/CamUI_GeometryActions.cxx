@@ -233,8 +233,8 @@ int SurfaceSelection(const SelectOrEdit& dialogs, Velkor::PARAM* param, Velkor::
 {
     const int dataIndex = type == Code::TopSurface ? Index::TopSurfaceData : Index::BottomSurfaceData;
     int response = Cancelled;
-    if (Velkor::OM::Object* surface =
-            SurfaceBuilderOf<CamBuilder::PointToPointBuilder>(parent, Velkor::CamBuilder::PointToPointBuilderClassId, type))
+    if (Velkor::OM::Object* surface = SurfaceBuilderOf<CamBuilder::PointToPointBuilder>(
+            parent, Velkor::CamBuilder::PointToPointBuilderClassId, type))
         response = dialogs.surface(param, surface, type, dataIndex);
     if (Velkor::OM::Object* surface =
             SurfaceBuilderOf<CamBuilder::DrillGeomBuilder>(parent, Velkor::CamBuilder::DrillGeomBuilderClassId, type))

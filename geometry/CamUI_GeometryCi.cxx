@@ -83,9 +83,9 @@ const ClassActions HostActionSets[] = {
 const int* const HostInstalledClasses[] = {&Velkor::PMOP_zlClassId, &Velkor::PMOP_plClassId, &Velkor::PMOP_vazlClassId};
 
 // Classes whose geometry the geometry group dialog edits (planar milling has a rule of its own).
-const int* const GeometryGroupClasses[] = {&Velkor::PMOP_cvClassId,   &Velkor::PMOP_fcClassId,   &Velkor::PMOP_plClassId,
-                                           &Velkor::PMOP_zlClassId,   &Velkor::PMOP_vazlClassId, &Velkor::SCOPRClassId,
-                                           &Velkor::MILL_geomClassId, &Velkor::MILL_areaClassId};
+const int* const GeometryGroupClasses[] = {
+    &Velkor::PMOP_cvClassId,   &Velkor::PMOP_fcClassId, &Velkor::PMOP_plClassId,   &Velkor::PMOP_zlClassId,
+    &Velkor::PMOP_vazlClassId, &Velkor::SCOPRClassId,   &Velkor::MILL_geomClassId, &Velkor::MILL_areaClassId};
 
 // A rule against mixing geometry kinds in one operation: pressing `pressed`
 // while `fires` holds shows the two lines.
@@ -319,8 +319,10 @@ void GeometryCi::PresetFaceMillingRows()
 {
     UI_PARAM_ci_geometry_data_s* record = Record();
     CMEM_pool_s* pool = GetMemoryPool();
-    record->labels = static_cast<const char**>(CMEM_private_alloc_in_pool(pool, sizeof(const char*) * UI_PARAM_max_geometry_types));
-    record->icons = static_cast<const char**>(CMEM_private_alloc_in_pool(pool, sizeof(const char*) * UI_PARAM_max_geometry_types));
+    record->labels =
+        static_cast<const char**>(CMEM_private_alloc_in_pool(pool, sizeof(const char*) * UI_PARAM_max_geometry_types));
+    record->icons =
+        static_cast<const char**>(CMEM_private_alloc_in_pool(pool, sizeof(const char*) * UI_PARAM_max_geometry_types));
     for (int row = 0; row < UI_PARAM_max_geometry_types; ++row) {
         const FaceMillingRow* preset = row < record->count ? FaceMillingRowOf(record->types[row]) : nullptr;
         record->labels[row] = preset ? preset->label : nullptr;

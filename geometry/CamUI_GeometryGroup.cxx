@@ -2,13 +2,13 @@
 
 #include "artisan/BlankBuilders.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
+#include "frameset/Framework.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
-#include "frameset/Framework.hxx"
-#include "frameset/Uifw.hxx"
-#include "frameset/Widgets.hxx"
 #include "geometry/CamUI_BlankIpw.hxx"
 #include "geometry/CamUI_BoundingBlockGeometry.hxx"
 #include "geometry/CamUI_Geometry.hxx"
@@ -48,15 +48,16 @@ int GeometryGroupTypeIndex(int builderType)
 Velkor::CamBuilder::GeometryGroup* GeometryGroup::GroupBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, Velkor::CamBuilder::GeometryGroupClassId) ? static_cast<Velkor::CamBuilder::GeometryGroup*>(builder)
-                                                                  : nullptr;
+    return IsA(builder, Velkor::CamBuilder::GeometryGroupClassId)
+               ? static_cast<Velkor::CamBuilder::GeometryGroup*>(builder)
+               : nullptr;
 }
 
 Velkor::CamBuilder::Geometry* GeometryGroup::GeometryBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
     return IsA(builder, Velkor::CamBuilder::GeometryClassId) ? static_cast<Velkor::CamBuilder::Geometry*>(builder)
-                                                                     : nullptr;
+                                                             : nullptr;
 }
 
 bool GeometryGroup::OffersBlankTypes()

@@ -7,13 +7,13 @@
 #include "artisan/GeometrySetBuilder.hxx"
 #include "blocks/ScSelection.hxx"
 #include "forma/DialogItem.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_NestedDialog.hxx"
 #include "frameset/GwifLocation.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/PropertyFramework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
 #include "geometry/CamUI_CustomData.hxx"
 #include "geometry/CamUI_GeometrySelection.hxx"
 #include "geometry/CamUI_MaterialSide.hxx"
@@ -464,8 +464,7 @@ void GeometrySet::FilterEntity(Velkor::OM::tag_t entity, bool* accept)
     if (OBJ_ask_entity_type(entity) == FeatureRecordType) {
         CB::Geometry* geometry = OwningGeometry();
         const int features = geometry ? geometry->GetFeatures() : 0;
-        const bool region =
-            IsA(FREC_ask_parms_of_frec(entity), Velkor::SURF_REG_PARMSClassId);
+        const bool region = IsA(FREC_ask_parms_of_frec(entity), Velkor::SURF_REG_PARMSClassId);
         *accept = region ? (features & 4) != 0 : (features & 1) != 0;
     }
     if (*accept)

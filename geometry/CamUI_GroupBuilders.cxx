@@ -78,8 +78,7 @@ bool AdoptMadeBuilder(Cstd& dialog, int answer, Velkor::OM::tag_t builderTag, in
     return AdoptBuilder(dialog, answer, builderTag, &builderClassId);
 }
 
-Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::OM::Object* answer,
-                                       int classId)
+Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::OM::Object* answer, int classId)
 {
     if (!answer || IsA(answer, classId))
         return answer;

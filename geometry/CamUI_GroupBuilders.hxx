@@ -36,13 +36,11 @@ bool AdoptMadeBuilder(Cstd& dialog, int answer, Velkor::OM::tag_t builderTag, in
 
 // `answer` when it is null or of `classId`; any other object raises error
 // 3775003 naming the component's class, the class expected and the class given.
-Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::OM::Object* answer,
-                                       int classId);
+Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::OM::Object* answer, int classId);
 
 // The same for a component a factory has just made: the component is
 // deleted first, so that its creator gets the error and nothing half made.
-[[noreturn]] void DiscardForBuilderKind(Velkor::UICOMP* component, const Velkor::OM::Object* given,
-                                        int classId);
+[[noreturn]] void DiscardForBuilderKind(Velkor::UICOMP* component, const Velkor::OM::Object* given, int classId);
 
 // What operation `operation` of the journalled interface `interface`
 // answers of `builder` through its out integer (0 when it answers nothing).

@@ -67,7 +67,8 @@ void HoleBossGeom::UpdateBlockStates()
 
 void HoleBossGeom::ShowFormPitchForType()
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::HoleBossGeom>(GetCompBuilder(), Velkor::CamBuilder::HoleBossGeomClassId);
+    auto* builder =
+        ObjectAs<Velkor::CamBuilder::HoleBossGeom>(GetCompBuilder(), Velkor::CamBuilder::HoleBossGeomClassId);
     const int type = builder ? builder->GetType() : -1;
     if (m_formPitch)
         m_formPitch->set_visibility(type == Velkor::CamBuilder::HoleBossKind::ThreadedHole ||

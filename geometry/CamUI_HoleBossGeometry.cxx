@@ -20,13 +20,15 @@ constexpr int HoleBossGroupBuilderOperation = 68;
 
 Velkor::CamBuilder::HoleBossGeom* HoleBossGeometry::GroupHoleBossBuilder() const
 {
-    auto* group = ObjectAs<Velkor::CamBuilder::HoleBossGeometry>(GetBuilder(), Velkor::CamBuilder::HoleBossGeometryClassId);
+    auto* group =
+        ObjectAs<Velkor::CamBuilder::HoleBossGeometry>(GetBuilder(), Velkor::CamBuilder::HoleBossGeometryClassId);
     return group ? group->GetHoleBossGeomBuilder() : nullptr;
 }
 
 bool HoleBossGeometry::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, HoleBossGroupBuilderOperation, Velkor::CamBuilder::HoleBossGeometryClassId);
+    return CreateBuilderFromGroupCollection(*this, HoleBossGroupBuilderOperation,
+                                            Velkor::CamBuilder::HoleBossGeometryClassId);
 }
 
 void HoleBossGeometry::implement_init(Velkor::OM::MethodicObject*)

@@ -1,10 +1,10 @@
 #include "geometry/CamUI_HoleBossSequence.hxx"
 
 #include "artisan/HoleBoss.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 #include "geometry/CamUI_HoleBossGeometry.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"

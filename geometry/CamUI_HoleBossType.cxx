@@ -1,13 +1,13 @@
 #include "geometry/CamUI_HoleBossType.hxx"
 
 #include "artisan/HoleBoss.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
-#include "machina/HoleMilling.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
+#include "machina/HoleMilling.hxx"
 
 namespace Velkor::CamUI {
 

@@ -10,8 +10,8 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "kernos/Memory.hxx"
-#include "navis/Navigation.hxx"
 #include "kernos/System.hxx"
+#include "navis/Navigation.hxx"
 
 namespace Velkor::CamUI {
 

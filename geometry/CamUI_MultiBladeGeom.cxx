@@ -2,9 +2,9 @@
 
 #include "artisan/MultiBladeBuilders.hxx"
 #include "blocks/Selectors.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
-#include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "kernos/Help.hxx"
 

@@ -49,8 +49,7 @@ Velkor::CamBuilder::MultiBladeSplittersGeometry* SplittersBuilderOf(Velkor::OM::
 Velkor::UICOMP* LibraryParentOf(const Velkor::UICOMP* component)
 {
     for (Velkor::OM::Object* owner = component->GetOwner(); owner; owner = owner->GetOwner())
-        if (IsA(owner, Velkor::CamUI::CamCiBaseCompClassId) ||
-            IsA(owner, Velkor::CamUI::CamDataListClassId))
+        if (IsA(owner, Velkor::CamUI::CamCiBaseCompClassId) || IsA(owner, Velkor::CamUI::CamDataListClassId))
             return static_cast<Velkor::UICOMP*>(owner);
     return nullptr;
 }
@@ -177,8 +176,7 @@ Velkor::UICOMPJA_list* SplitterList::SplitterJaList() const
     // A query: unanswered, no list.
     static_cast<void>(Journalled(SplittersInterface)->Call(AskSplitterListOperation, {OM_ask_object_tag(builder), &list}));
     Velkor::OM::Object* object = list ? OM_ask_object_of_tag(list) : nullptr;
-    return IsA(object, Velkor::UICOMPJA_listClassId) ? static_cast<Velkor::UICOMPJA_list*>(object)
-                                                                          : nullptr;
+    return IsA(object, Velkor::UICOMPJA_listClassId) ? static_cast<Velkor::UICOMPJA_list*>(object) : nullptr;
 }
 
 int SplitterList::CountSplitters() const
@@ -343,8 +341,8 @@ void SplitterList::dialog_post_constructor(DLG_cb_data_s* shown)
     // A new, empty splitter blocks Add as five splitters do.
     bool newRow = false;
     for (Velkor::UICOMP* row : m_camList->ask_rows())
-        newRow = newRow || (IsA(row, Velkor::CamUI::SplitterClassId) &&
-                            static_cast<Splitter*>(row)->IsNewComponentStatus());
+        newRow =
+            newRow || (IsA(row, Velkor::CamUI::SplitterClassId) && static_cast<Splitter*>(row)->IsNewComponentStatus());
     if (newRow || GetItemCount() > MaxSplitters - 1)
         m_camList->set_add_button_sensitivity(false);
 }
@@ -371,8 +369,7 @@ Velkor::OM::UpdateResult SplitterList::update()
     Velkor::UICOMP* selected = m_camList->ask_selected_row();
     if (selected) {
         result = Velkor::OM::UpdateHandled;
-        auto* row = IsA(selected, Velkor::CamUI::SplitterClassId) ? static_cast<Splitter*>(selected)
-                                                                                      : nullptr;
+        auto* row = IsA(selected, Velkor::CamUI::SplitterClassId) ? static_cast<Splitter*>(selected) : nullptr;
         Velkor::CamBuilder::Splitter* builder = row ? row->GetSplitterBuilder() : nullptr;
         if (builder && row->GetUpdateType() == Splitter::WallFacesChanged) {
             const std::size_t walls = builder->GetWallFaces().size();
@@ -426,9 +423,8 @@ void Splitter::InitCreate(Velkor::CamBuilder::Splitter* builder)
 
 void Splitter::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = IsA(data, Velkor::CamBuilder::SplitterClassId)
-                        ? static_cast<Velkor::CamBuilder::Splitter*>(data)
-                        : nullptr;
+    auto* builder =
+        IsA(data, Velkor::CamBuilder::SplitterClassId) ? static_cast<Velkor::CamBuilder::Splitter*>(data) : nullptr;
     SetCompBuilder(builder);
     if (builder) {
         set_m_wallFaces(FacesSelection(builder->GetWallFaces()));

@@ -1,11 +1,11 @@
 #include "geometry/CamUI_ParametricBlank.hxx"
 
 #include "artisan/BlankBuilders.hxx"
+#include "frameset/StatusLine.hxx"
+#include "frameset/Uifw.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
-#include "frameset/StatusLine.hxx"
-#include "frameset/Uifw.hxx"
 #include "geometry/CamUI_BoundingBlockGeometry.hxx"
 #include "geometry/CamUI_PartOffsetGeometry.hxx"
 #include "kernos/Memory.hxx"

@@ -5,12 +5,12 @@
 
 #include "artisan/BlankBuilders.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_CamCiBaseComp.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_OffsetWithHandle.hxx"
 #include "frameset/Graphics.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CamCiBaseComp.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_OffsetWithHandle.hxx"
 #include "kernos/Memory.hxx"
 #include "numera/Tolerance.hxx"
 

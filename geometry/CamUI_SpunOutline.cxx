@@ -8,13 +8,13 @@
 #include "blocks/List.hxx"
 #include "forma/DialogItem.hxx"
 #include "framecalc/FloorBox.hxx"
+#include "frameset/DisplayPlane.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
-#include "frameset/DisplayPlane.hxx"
-#include "frameset/Uifw.hxx"
-#include "frameset/Widgets.hxx"
 #include "geometry/CamUI_SpunOutlineSet.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -317,7 +317,8 @@ void SpunOutline::focus(bool gained)
 
 void SpunOutline::implement_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (SpunOutlineSet* row = IsA(child, Velkor::CamUI::SpunOutlineSetClassId) ? static_cast<SpunOutlineSet*>(child) : nullptr)
+    if (SpunOutlineSet* row =
+            IsA(child, Velkor::CamUI::SpunOutlineSetClassId) ? static_cast<SpunOutlineSet*>(child) : nullptr)
         row->FocusPoint(gained);
 }
 

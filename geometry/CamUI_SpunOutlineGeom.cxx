@@ -56,7 +56,8 @@ void SpunOutlineGeom::implement_init(Velkor::OM::MethodicObject* data)
 SOB::SpunOutlineGeom* SpunOutlineGeom::GetOutlineBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, Velkor::CamBuilder::SpunOutlineGeomClassId) ? static_cast<SOB::SpunOutlineGeom*>(builder) : nullptr;
+    return IsA(builder, Velkor::CamBuilder::SpunOutlineGeomClassId) ? static_cast<SOB::SpunOutlineGeom*>(builder)
+                                                                    : nullptr;
 }
 
 bool SpunOutlineGeom::IsPartOutline() const

@@ -46,7 +46,8 @@ void TurnOrientWcs::InitCreate(Velkor::JAX_BASE_BUILDER* wcsBuilder, int planeTy
 
 Velkor::CamBuilder::TurnOrientWcs* TurnOrientWcs::WcsBuilder() const
 {
-    return RequiredBuilder<Velkor::CamBuilder::TurnOrientWcs>(this, m_compBuilder, Velkor::CamBuilder::TurnOrientWcsClassId);
+    return RequiredBuilder<Velkor::CamBuilder::TurnOrientWcs>(this, m_compBuilder,
+                                                              Velkor::CamBuilder::TurnOrientWcsClassId);
 }
 
 void TurnOrientWcs::implement_init(Velkor::OM::MethodicObject*)

@@ -64,7 +64,8 @@ void ToolDisplay::CreateDrawingObjects(const TOOL_tool_data_t& toolData, bool ho
     const int reserved[4] = {};
     TLDSP_s* object = TLDSP_create(0, &toolData, milling, &placement, reserved, 0, m_position, m_toolAxis, &appearance,
                                    0, m_memoryPool);
-    auto* param = static_cast<TOOL_display_param_t*>(CMEM_private_alloc_in_pool(m_memoryPool, sizeof(TOOL_display_param_t)));
+    auto* param =
+        static_cast<TOOL_display_param_t*>(CMEM_private_alloc_in_pool(m_memoryPool, sizeof(TOOL_display_param_t)));
     CUTTER_init_display_param(param);
     if (param) {
         param->color = m_color;

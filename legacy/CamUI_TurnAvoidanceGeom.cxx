@@ -69,8 +69,8 @@ bool TurnAvoidanceGeomChangedEvent(Velkor::UICOMP* widget)
 
 Velkor::CamBuilder::TurnAvoidanceGeomBuilder* TurnAvoidanceGeom::GetTurnAvoidanceGeomBuilder() const
 {
-    return RequiredBuilder<Velkor::CamBuilder::TurnAvoidanceGeomBuilder>(this, GetBuilder(),
-                                                                         Velkor::CamBuilder::TurnAvoidanceGeomBuilderClassId);
+    return RequiredBuilder<Velkor::CamBuilder::TurnAvoidanceGeomBuilder>(
+        this, GetBuilder(), Velkor::CamBuilder::TurnAvoidanceGeomBuilderClassId);
 }
 
 bool TurnAvoidanceGeom::CreateBuilder()

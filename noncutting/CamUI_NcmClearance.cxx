@@ -272,8 +272,9 @@ void NcmClearance::InitCreate(Velkor::CamBuilder::NcmClearanceBuilder* builder, 
 
 Velkor::CamBuilder::NcmClearanceBuilder* NcmClearance::Builder() const
 {
-    return IsA(GetCompBuilder(), Velkor::CamBuilder::NcmClearanceBuilderClassId) ? static_cast<ClearanceBuilder*>(GetCompBuilder())
-                                                                          : nullptr;
+    return IsA(GetCompBuilder(), Velkor::CamBuilder::NcmClearanceBuilderClassId)
+               ? static_cast<ClearanceBuilder*>(GetCompBuilder())
+               : nullptr;
 }
 
 bool NcmClearance::Allowed() const

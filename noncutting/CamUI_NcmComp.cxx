@@ -28,7 +28,8 @@ constexpr int NcmKeyPoolSizeClass = 32;
 
 void NcmComp::implement_init(Velkor::OM::MethodicObject* data)
 {
-    set_m_compBuilder(IsA(data, Velkor::JAX_BASE_BUILDERClassId) ? static_cast<Velkor::JAX_BASE_BUILDER*>(data) : nullptr);
+    set_m_compBuilder(IsA(data, Velkor::JAX_BASE_BUILDERClassId) ? static_cast<Velkor::JAX_BASE_BUILDER*>(data)
+                                                                 : nullptr);
 }
 
 // A panel nested in another panel tells its owner, and so on up to the dialog.
@@ -91,8 +92,9 @@ const char* NcmComp::ToggleKey(const Velkor::UICOMP_toggle* toggle, const Velkor
 Velkor::CamBuilder::NcmPlanarBuilder* NcmPlanarBuilderOf(const NcmComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
-    return IsA(builder, Velkor::CamBuilder::NcmPlanarBuilderClassId) ? static_cast<Velkor::CamBuilder::NcmPlanarBuilder*>(builder)
-                                                                : nullptr;
+    return IsA(builder, Velkor::CamBuilder::NcmPlanarBuilderClassId)
+               ? static_cast<Velkor::CamBuilder::NcmPlanarBuilder*>(builder)
+               : nullptr;
 }
 
 void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char* journal, int operation,

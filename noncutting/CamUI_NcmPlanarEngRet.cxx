@@ -211,8 +211,9 @@ void NcmPlanarEngRet::InitCreate(Velkor::CamBuilder::NcmPlanarEngRetBuilder* bui
 
 Velkor::CamBuilder::NcmPlanarEngRetBuilder* NcmPlanarEngRet::Builder() const
 {
-    return IsA(GetCompBuilder(), Velkor::CamBuilder::NcmPlanarEngRetBuilderClassId) ? static_cast<EngRetBuilder*>(GetCompBuilder())
-                                                                             : nullptr;
+    return IsA(GetCompBuilder(), Velkor::CamBuilder::NcmPlanarEngRetBuilderClassId)
+               ? static_cast<EngRetBuilder*>(GetCompBuilder())
+               : nullptr;
 }
 
 int NcmPlanarEngRet::CurrentType() const { return m_engRetType ? m_engRetType->ask_value() : -1; }

@@ -151,8 +151,9 @@ void NcmScEngRet::InitCreate(Velkor::CamBuilder::NcmScEngRetBuilder* builder, co
 
 ScEngRetBuilder* NcmScEngRet::Builder() const
 {
-    return IsA(GetCompBuilder(), Velkor::CamBuilder::NcmScEngRetBuilderClassId) ? static_cast<ScEngRetBuilder*>(GetCompBuilder())
-                                                                         : nullptr;
+    return IsA(GetCompBuilder(), Velkor::CamBuilder::NcmScEngRetBuilderClassId)
+               ? static_cast<ScEngRetBuilder*>(GetCompBuilder())
+               : nullptr;
 }
 
 int NcmScEngRet::CurrentType() const { return m_engRetType ? m_engRetType->ask_value() : -1; }

@@ -36,7 +36,8 @@ constexpr int TraverseEventsOperation = 36;
 TransferBuilder* TransferBuilderOf(const NcmComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel->GetCompBuilder();
-    return IsA(builder, Velkor::CamBuilder::NcmTransferBuilderClassId) ? static_cast<TransferBuilder*>(builder) : nullptr;
+    return IsA(builder, Velkor::CamBuilder::NcmTransferBuilderClassId) ? static_cast<TransferBuilder*>(builder)
+                                                                       : nullptr;
 }
 
 // The picture word of a move of a transfer.

@@ -90,7 +90,8 @@ void OfferAvoidanceChoice(Velkor::UICOMP_enum* menu, int choice, bool offered)
 
 bool OffersAutomaticAvoidance(const Velkor::PARAM* param)
 {
-    return IsExactly(param, Velkor::TROPRClassId) || IsExactly(param, Velkor::TFOPRClassId) || IsExactly(param, Velkor::TTMOPRClassId);
+    return IsExactly(param, Velkor::TROPRClassId) || IsExactly(param, Velkor::TFOPRClassId) ||
+           IsExactly(param, Velkor::TTMOPRClassId);
 }
 
 void ShowAvoidancePreviewBlock(PreviewBlock* preview)

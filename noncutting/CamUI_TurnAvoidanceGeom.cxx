@@ -32,7 +32,8 @@ Velkor::CamBuilder::TurnAvoidanceGeomBuilder* TurnAvoidanceGeom::GetTurnAvoidanc
 
 bool TurnAvoidanceGeom::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::TurnAvoidanceGeomBuilderClassId);
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation,
+                                            Velkor::CamBuilder::TurnAvoidanceGeomBuilderClassId);
 }
 
 void TurnAvoidanceGeom::implement_init(Velkor::OM::MethodicObject*)

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "artisan/PostEvents.hxx"
-#include "drive/CamUI_StatusMessage.hxx"
 #include "artisan/TurnAvoidanceBuilders.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_PointVisual.hxx"
+#include "drive/CamUI_StatusMessage.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_PointVisual.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "machina/Param.hxx"
@@ -90,7 +90,8 @@ void TurnAvoidancePathPoints::implement_init(Velkor::OM::MethodicObject*)
     m_motionType->set_bitmaps(4, motionIcons);
     m_motionType->SetHQBitmap(false);
     // Only finish and rough turning leave a departure's motion to the system.
-    const bool automatic = departure && (IsExactly(param, Velkor::TFOPRClassId) || IsExactly(param, Velkor::TROPRClassId));
+    const bool automatic =
+        departure && (IsExactly(param, Velkor::TFOPRClassId) || IsExactly(param, Velkor::TROPRClassId));
     m_motionType->set_option_visibility(0, automatic);
     m_motionType->set_value(automatic ? 0 : 1);
 

@@ -88,7 +88,7 @@ void TurnEngageRetract::InitCreate(Velkor::CamBuilder::TurnEngageRetractBuilder*
 Velkor::CamBuilder::TurnEngageRetractBuilder* TurnEngageRetract::Builder() const
 {
     return ObjectAs<Velkor::CamBuilder::TurnEngageRetractBuilder>(m_compBuilder,
-                                                                 Velkor::CamBuilder::TurnEngageRetractBuilderClassId);
+                                                                  Velkor::CamBuilder::TurnEngageRetractBuilderClassId);
 }
 
 int TurnEngageRetract::Context() const

@@ -29,7 +29,7 @@ int GenerateCavityMilling(int, void*, void* operation)
 Velkor::CamBuilder::PlanarOperationBuilder* CavityBuilderOf(const CavityMilling& dialog)
 {
     return ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(dialog.GetBuilder(),
-                                                                 Velkor::CamBuilder::PlanarOperationBuilderClassId);
+                                                                Velkor::CamBuilder::PlanarOperationBuilderClassId);
 }
 
 } // namespace

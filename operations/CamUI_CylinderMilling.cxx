@@ -67,7 +67,7 @@ bool CylinderMilling::CreateBuilder() { return CreateBuilderFromCollection(Cylin
 Velkor::CamBuilder::CylinderMillingBuilder* CylinderMilling::GetCylinderBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::CylinderMillingBuilder>(GetBuilder(),
-                                                               Velkor::CamBuilder::CylinderMillingBuilderClassId);
+                                                                Velkor::CamBuilder::CylinderMillingBuilderClassId);
 }
 
 void CylinderMilling::implement_init(Velkor::OM::MethodicObject*)

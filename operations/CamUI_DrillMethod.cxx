@@ -9,7 +9,8 @@ namespace Velkor::CamUI {
 
 void DrillMethod::implement_init(Velkor::OM::MethodicObject*)
 {
-    if (!KindBuilder<Velkor::CamBuilder::DrillMethodBuilder>(Velkor::CamBuilder::DrillMethodBuilderClassId) || !m_paramObject)
+    if (!KindBuilder<Velkor::CamBuilder::DrillMethodBuilder>(Velkor::CamBuilder::DrillMethodBuilderClassId) ||
+        !m_paramObject)
         return;
     if ((GetOmFlags() & 0x4) == 0)
         OM__log(this);
@@ -25,7 +26,8 @@ Velkor::OM::UpdateResult DrillMethod::update()
 {
     Velkor::UICOMP_button* feeds = GetParamFeed();
     if (feeds && feeds->ask_event())
-        OpenFeeds<Velkor::CamBuilder::DrillMethodBuilder>(Velkor::CamBuilder::DrillMethodBuilderClassId, "Velkor::CamUI::Feeds");
+        OpenFeeds<Velkor::CamBuilder::DrillMethodBuilder>(Velkor::CamBuilder::DrillMethodBuilderClassId,
+                                                          "Velkor::CamUI::Feeds");
     return Method::update();
 }
 

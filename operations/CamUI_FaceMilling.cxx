@@ -59,7 +59,8 @@ int GenerateFaceMillingPath(int, void*, void* clientData)
 
 Velkor::CamBuilder::FaceMillingBuilder* FaceMilling::GetFaceMillingBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::FaceMillingBuilder>(GetBuilder(), Velkor::CamBuilder::FaceMillingBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::FaceMillingBuilder>(GetBuilder(),
+                                                            Velkor::CamBuilder::FaceMillingBuilderClassId);
 }
 
 bool FaceMilling::CreateBuilder() { return CreateBuilderFromCollection(FaceMillingBuilderOperation); }

@@ -76,7 +76,7 @@ std::vector<CAM_item_id_s> FeatureLegacyItems(std::initializer_list<int> codes)
 Velkor::CamBuilder::FeatureMillingBuilder* FeatureMilling::GetFeatureMillingBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::FeatureMillingBuilder>(GetBuilder(),
-                                                              Velkor::CamBuilder::FeatureMillingBuilderClassId);
+                                                               Velkor::CamBuilder::FeatureMillingBuilderClassId);
 }
 
 bool FeatureMilling::CreateBuilder() { return CreateBuilderFromCollection(FeatureMillingBuilderOperation); }

@@ -133,7 +133,8 @@ Velkor::CamBuilder::FeedsBuilder* Feeds::GetFeedsBuilder()
 
 void Feeds::implement_init(Velkor::OM::MethodicObject* data)
 {
-    set_m_feedsBuilder(ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, Velkor::CamBuilder::FeedsBaseBuilderClassId));
+    set_m_feedsBuilder(
+        ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, Velkor::CamBuilder::FeedsBaseBuilderClassId));
     Velkor::CamBuilder::FeedsBuilder* builder = GetFeedsBuilder();
     if (IsMethodFeeds()) {
         set_title("Feeds");
@@ -555,7 +556,8 @@ Velkor::OM::UpdateResult Feeds::UpdateSettings()
         auto* toggle = static_cast<Velkor::UICOMP_toggle*>(Member(m_groupSettingsMember, togglePlace));
         if (!toggle || !toggle->ask_event())
             continue;
-        auto* text = MemberAs<InheritableText>(Member(m_groupSettingsMember, textPlace), Velkor::CamUI::InheritableTextClassId);
+        auto* text =
+            MemberAs<InheritableText>(Member(m_groupSettingsMember, textPlace), Velkor::CamUI::InheritableTextClassId);
         if (text && text->GetCompBuilder())
             text->GetCompBuilder()->SetInherited(!toggle->ask_value());
         ShowIfPresent(text, toggle->ask_value());

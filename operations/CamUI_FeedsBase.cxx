@@ -175,8 +175,8 @@ double FeedsBase::GetBuilderDoubleValue(int index)
     if (auto* number = ObjectAs<Velkor::CamBuilder::InheritableDoubleBuilder>(
             builder, Velkor::CamBuilder::InheritableDoubleBuilderClassId))
         return number->GetValue();
-    if (auto* feed =
-            ObjectAs<Velkor::CamBuilder::InheritableFeedBuilder>(builder, Velkor::CamBuilder::InheritableFeedBuilderClassId))
+    if (auto* feed = ObjectAs<Velkor::CamBuilder::InheritableFeedBuilder>(
+            builder, Velkor::CamBuilder::InheritableFeedBuilderClassId))
         return feed->GetValue();
     return 0.0;
 }
@@ -193,8 +193,8 @@ void FeedsBase::SetBuilderIntValue(int index, int value)
 
 int FeedsBase::GetBuilderIntValue(int index)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::InheritableIntBuilder>(GetBuilderByParamIndex(index),
-                                                                         Velkor::CamBuilder::InheritableIntBuilderClassId);
+    auto* builder = ObjectAs<Velkor::CamBuilder::InheritableIntBuilder>(
+        GetBuilderByParamIndex(index), Velkor::CamBuilder::InheritableIntBuilderClassId);
     return builder ? builder->GetValue() : 0;
 }
 

@@ -133,7 +133,8 @@ Velkor::UICOMP_group* FeedsTurn::Fill(const char* title, const std::vector<Velko
 
 void FeedsTurn::implement_init(Velkor::OM::MethodicObject* data)
 {
-    set_m_feedsBuilder(ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, Velkor::CamBuilder::FeedsBaseBuilderClassId));
+    set_m_feedsBuilder(
+        ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, Velkor::CamBuilder::FeedsBaseBuilderClassId));
     Velkor::CamBuilder::FeedsTurnBuilder* builder = GetFeedsBuilder();
     const int kind = Kind();
     if (kind == MethodKind) {
@@ -567,7 +568,8 @@ void FeedsTurn::ApplyNonCutUnit(int unit)
     const bool plainUnit = unit >= InheritableFeed::UnitNone && unit <= InheritableFeed::UnitPerRevolution;
     for (const auto* members : NonCutFeedArrays())
         for (int place = 0; place < members->length; ++place) {
-            auto* feed = TurnMemberAs<InheritableExtendFeed>(members->data[place], Velkor::CamUI::InheritableExtendFeedClassId);
+            auto* feed =
+                TurnMemberAs<InheritableExtendFeed>(members->data[place], Velkor::CamUI::InheritableExtendFeedClassId);
             if (!feed)
                 continue;
             // The rapid feed takes no "Rapid" or percentage of its own.
@@ -638,7 +640,8 @@ Velkor::OM::UpdateResult FeedsTurn::UpdateSettings()
     const std::pair<int, int> statuses[] = {{TurnRangeTogglePlace, TurnRangeTextPlace}, {TurnTextTogglePlace, TurnTextTextPlace}};
     for (auto [togglePlace, textPlace] : statuses) {
         Velkor::UICOMP* toggle = Member(m_groupSettingsMember, togglePlace);
-        auto* text = TurnMemberAs<InheritableText>(Member(m_groupSettingsMember, textPlace), Velkor::CamUI::InheritableTextClassId);
+        auto* text = TurnMemberAs<InheritableText>(Member(m_groupSettingsMember, textPlace),
+                                                   Velkor::CamUI::InheritableTextClassId);
         if (TurnEvent(toggle)) {
             if (text && text->GetCompBuilder())
                 text->GetCompBuilder()->SetInherited(!TurnToggleOn(toggle));
@@ -864,7 +867,8 @@ int FeedsTurn::ResetFromTable()
         if (PARAM_ask_is_set(param, TurnSpindleParam)) {
             spindleSpeed = PARAM_compute_spindle_speed(surfaceSpeed, PARAM_ask_double(param, TurnSpindleParam));
         } else {
-            Velkor::CUTTER* tool = IsA(param, Velkor::OPRClassId) ? OPR_ask_tool(static_cast<Velkor::OPR*>(param)) : nullptr;
+            Velkor::CUTTER* tool =
+                IsA(param, Velkor::OPRClassId) ? OPR_ask_tool(static_cast<Velkor::OPR*>(param)) : nullptr;
             if (tool)
                 spindleSpeed = PARAM_compute_spindle_speed(surfaceSpeed, PARAM_ask_double(tool, TurnSpindleParam));
         }

@@ -81,7 +81,8 @@ bool FeedsWedm::IsMethodFeeds()
 
 void FeedsWedm::implement_init(Velkor::OM::MethodicObject* data)
 {
-    set_m_feedsBuilder(ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, Velkor::CamBuilder::FeedsBaseBuilderClassId));
+    set_m_feedsBuilder(
+        ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(data, Velkor::CamBuilder::FeedsBaseBuilderClassId));
     if (IsMethodFeeds()) {
         set_title("Feed Rates in Method");
     } else {

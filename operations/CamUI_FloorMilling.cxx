@@ -64,7 +64,8 @@ bool FloorFired(Velkor::UICOMP* widget) { return widget && widget->ask_event(); 
 
 Velkor::CamBuilder::FloorMillingBuilder* FloorMilling::GetFloorMillingBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::FloorMillingBuilder>(GetBuilder(), Velkor::CamBuilder::FloorMillingBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::FloorMillingBuilder>(GetBuilder(),
+                                                             Velkor::CamBuilder::FloorMillingBuilderClassId);
 }
 
 Velkor::Cam::IPreviewRegionDisplayFtor* FloorMilling::GetPreview() const
@@ -379,7 +380,8 @@ void FloorMilling::SetPreviewToggle(bool on)
 void FloorMilling::RedrawPreview(void* dialogObject)
 {
     auto* object = static_cast<Velkor::OM::Object*>(dialogObject);
-    auto* dialog = OM_valid_pointer(object) ? ObjectAs<FloorMilling>(object, Velkor::CamUI::FloorMillingClassId) : nullptr;
+    auto* dialog =
+        OM_valid_pointer(object) ? ObjectAs<FloorMilling>(object, Velkor::CamUI::FloorMillingClassId) : nullptr;
     Velkor::CamBuilder::FloorMillingBuilder* builder = dialog ? dialog->GetFloorMillingBuilder() : nullptr;
     Velkor::Cam::IPreviewRegionDisplayFtor* preview = builder ? builder->GetPreviewDisplayFtor() : nullptr;
     if (!preview)

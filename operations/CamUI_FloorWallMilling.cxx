@@ -17,7 +17,7 @@ constexpr int WallBlankThicknessError = 3779752;
 Velkor::CamBuilder::FloorWallMillingBuilder* FloorWallMilling::GetFloorWallMillingBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::FloorWallMillingBuilder>(GetBuilder(),
-                                                                Velkor::CamBuilder::FloorWallMillingBuilderClassId);
+                                                                 Velkor::CamBuilder::FloorWallMillingBuilderClassId);
 }
 
 bool FloorWallMilling::CreateBuilder() { return CreateBuilderFromCollection(FloorWallMillingBuilderOperation); }

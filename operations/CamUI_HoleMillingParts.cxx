@@ -83,8 +83,8 @@ void ReactToHoleMillingButtons(Operation& dialog, Velkor::UICOMP* nonCutting, Ve
                                Velkor::UICOMP* parentSelect, GeometryCi* geometry)
 {
     if (nonCutting && nonCutting->ask_event()) {
-        auto* mill = ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(dialog.GetBuilder(),
-                                                                        Velkor::CamBuilder::MillOperationBuilderClassId);
+        auto* mill = ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(
+            dialog.GetBuilder(), Velkor::CamBuilder::MillOperationBuilderClassId);
         EditNamedDialog(&dialog, "Velkor::CamUI::NcmHoleMachining", mill ? mill->GetNonCuttingBuilder() : nullptr);
     }
     if (cutting && cutting->ask_event()) {

@@ -27,7 +27,8 @@ constexpr std::size_t MachineGroupTitleLength = 132;
 
 Velkor::CamBuilder::MachineGroupBuilder* MachineGroup::GetMachineGroupBuilder() const
 {
-    return RequiredBuilder<Velkor::CamBuilder::MachineGroupBuilder>(this, GetBuilder(), Velkor::CamBuilder::MachineGroupBuilderClassId);
+    return RequiredBuilder<Velkor::CamBuilder::MachineGroupBuilder>(this, GetBuilder(),
+                                                                    Velkor::CamBuilder::MachineGroupBuilderClassId);
 }
 
 bool MachineGroup::CreateBuilder()
@@ -35,7 +36,8 @@ bool MachineGroup::CreateBuilder()
     if (Velkor::Cam::InspectionApplication::IsInspectionApplication())
         return CreateBuilderFromCollection(*this, "CAM.InspectionGroupCollection", InspectionCollectionOperation,
                                            Velkor::CamBuilder::MachineGroupBuilderClassId);
-    return CreateBuilderFromGroupCollection(*this, NcCollectionOperation, Velkor::CamBuilder::MachineGroupBuilderClassId);
+    return CreateBuilderFromGroupCollection(*this, NcCollectionOperation,
+                                            Velkor::CamBuilder::MachineGroupBuilderClassId);
 }
 
 void MachineGroup::implement_init(Velkor::OM::MethodicObject*)

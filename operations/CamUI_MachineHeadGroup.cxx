@@ -12,7 +12,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-
 // One coordinate field, starting at what the builder holds.
 Velkor::UICOMP_double* MachineHeadCoordinate(Velkor::CamBuilder::MachineHeadGroupBuilder* builder, const char* label,
                                              const char* property)

@@ -42,7 +42,10 @@ const char* PocketNoChannel()
     return none;
 }
 
-HoldingSystem* PocketRowSystem(Velkor::UICOMP* row) { return ObjectAs<HoldingSystem>(row, Velkor::CamUI::HoldingSystemClassId); }
+HoldingSystem* PocketRowSystem(Velkor::UICOMP* row)
+{
+    return ObjectAs<HoldingSystem>(row, Velkor::CamUI::HoldingSystemClassId);
+}
 
 Velkor::CamBuilder::HoldingSystemBuilder* PocketRowBuilder(Velkor::UICOMP* row)
 {
@@ -68,8 +71,8 @@ int PocketDeleteRowCallback(void*, Velkor::UICOMP* row, int)
 
 Velkor::CamBuilder::MachinePocketGroupBuilder* MachinePocketGroup::PocketBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::MachinePocketGroupBuilder>(GetBuilder(),
-                                                                   Velkor::CamBuilder::MachinePocketGroupBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::MachinePocketGroupBuilder>(
+        GetBuilder(), Velkor::CamBuilder::MachinePocketGroupBuilderClassId);
 }
 
 void MachinePocketGroup::implement_init(Velkor::OM::MethodicObject*)
@@ -235,7 +238,8 @@ HoldingSystem* MachinePocketGroup::CreateHoldingSystemRow(std::vector<std::strin
 
 bool MachinePocketGroup::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::MachinePocketGroupBuilderClassId);
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation,
+                                            Velkor::CamBuilder::MachinePocketGroupBuilderClassId);
 }
 
 LayerComponents MachinePocketGroup::PocketComponents(int code) const

@@ -38,7 +38,8 @@ const char* TurretNoChannel()
 
 Velkor::CamBuilder::MachineTurretGroupBuilder* MachineTurretGroup::TurretBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::MachineTurretGroupBuilder>(GetBuilder(), Velkor::CamBuilder::MachineTurretGroupBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::MachineTurretGroupBuilder>(
+        GetBuilder(), Velkor::CamBuilder::MachineTurretGroupBuilderClassId);
 }
 
 void MachineTurretGroup::implement_init(Velkor::OM::MethodicObject*)
@@ -102,7 +103,8 @@ bool MachineTurretGroup::CreateBuilder()
     if (Velkor::Cam::InspectionApplication::IsInspectionApplication())
         return CreateBuilderFromCollection(*this, "CAM.InspectionGroupCollection", InspectionBuilderOperation,
                                            Velkor::CamBuilder::MachineTurretGroupBuilderClassId);
-    return CreateBuilderFromGroupCollection(*this, BuilderOperation, Velkor::CamBuilder::MachineTurretGroupBuilderClassId);
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation,
+                                            Velkor::CamBuilder::MachineTurretGroupBuilderClassId);
 }
 
 LayerComponents MachineTurretGroup::TurretComponents(int code) const

@@ -56,7 +56,8 @@ constexpr MethodDisplayEntry MethodDisplayItems[] = {
 
 Velkor::CamBuilder::MethodBuilder* Method::GetMethodBuilder() const
 {
-    return RequiredBuilder<Velkor::CamBuilder::MethodBuilder>(this, GetBuilder(), Velkor::CamBuilder::MethodBuilderClassId);
+    return RequiredBuilder<Velkor::CamBuilder::MethodBuilder>(this, GetBuilder(),
+                                                              Velkor::CamBuilder::MethodBuilderClassId);
 }
 
 // ---- init ------------------------------------------------------------------------------

@@ -42,7 +42,8 @@ Velkor::OM::UpdateResult MillMethod::update()
 {
     Velkor::UICOMP_button* feeds = GetParamFeed();
     if (feeds && feeds->ask_event())
-        OpenFeeds<Velkor::CamBuilder::MillMethodBuilder>(Velkor::CamBuilder::MillMethodBuilderClassId, "Velkor::CamUI::Feeds");
+        OpenFeeds<Velkor::CamBuilder::MillMethodBuilder>(Velkor::CamBuilder::MillMethodBuilderClassId,
+                                                         "Velkor::CamUI::Feeds");
     return Method::update();
 }
 

@@ -66,7 +66,8 @@ const char* ChoicePicture(int choice, std::initializer_list<const char*> picture
 
 Velkor::CamBuilder::MillOperationBuilder* MillOperation::GetMillOperationBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(GetBuilder(), Velkor::CamBuilder::MillOperationBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(GetBuilder(),
+                                                              Velkor::CamBuilder::MillOperationBuilderClassId);
 }
 
 Velkor::CamBuilder::MillCutParameters* MillOperation::GetMillCutParameters() const
@@ -75,10 +76,10 @@ Velkor::CamBuilder::MillCutParameters* MillOperation::GetMillCutParameters() con
     if (!builder)
         return nullptr;
     if (auto* cut = ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
-                                                                  Velkor::CamBuilder::MillCutParametersClassId))
+                                                                    Velkor::CamBuilder::MillCutParametersClassId))
         return cut;
-    auto* planar = ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(builder,
-                                                                        Velkor::CamBuilder::PlanarOperationBuilderClassId);
+    auto* planar = ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(
+        builder, Velkor::CamBuilder::PlanarOperationBuilderClassId);
     return planar ? planar->GetMillCutParameters() : nullptr;
 }
 

@@ -48,8 +48,9 @@ Velkor::PARAM* OptimizeCountingParent(Velkor::PARAM* object, int viewKind)
 
 Velkor::CamBuilder::OptimizeBuilder* Optimize::GetOptimizeBuilder() const
 {
-    return IsA(m_compBuilder, Velkor::CamBuilder::OptimizeBuilderClassId) ? static_cast<Velkor::CamBuilder::OptimizeBuilder*>(m_compBuilder)
-                                                    : nullptr;
+    return IsA(m_compBuilder, Velkor::CamBuilder::OptimizeBuilderClassId)
+               ? static_cast<Velkor::CamBuilder::OptimizeBuilder*>(m_compBuilder)
+               : nullptr;
 }
 
 void Optimize::implement_init(Velkor::OM::MethodicObject* data)
@@ -159,8 +160,8 @@ int Optimize::on_okay()
     }
     const Velkor::OM::tag_t setup = OM_ask_object_tag(SETUP_ask_current_setup());
     ScopedPool pool(OptimizeListPoolSize, OptimizeListPool);
-    auto* tags = static_cast<Velkor::OM::tag_t*>(
-        CMEM_private_alloc_in_pool(pool.get(), sizeof(Velkor::OM::tag_t) * static_cast<std::size_t>(count > 0 ? count : 1)));
+    auto* tags = static_cast<Velkor::OM::tag_t*>(CMEM_private_alloc_in_pool(
+        pool.get(), sizeof(Velkor::OM::tag_t) * static_cast<std::size_t>(count > 0 ? count : 1)));
     for (int at = 0; at < count; ++at)
         tags[at] = OM_ask_object_tag(builder->GetSelectedObject(at));
     const int answer =

@@ -38,13 +38,14 @@ private:
 
 Velkor::CamBuilder::OptimizeTraverseGroupBuilder* OptimizeTraverseGroup::GetOptimizeTraverseGroupBuilder() const
 {
-    return RequiredBuilder<Velkor::CamBuilder::OptimizeTraverseGroupBuilder>(this, GetBuilder(),
-                                                                             Velkor::CamBuilder::OptimizeTraverseGroupBuilderClassId);
+    return RequiredBuilder<Velkor::CamBuilder::OptimizeTraverseGroupBuilder>(
+        this, GetBuilder(), Velkor::CamBuilder::OptimizeTraverseGroupBuilderClassId);
 }
 
 bool OptimizeTraverseGroup::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, CollectionOperation, Velkor::CamBuilder::OptimizeTraverseGroupBuilderClassId);
+    return CreateBuilderFromGroupCollection(*this, CollectionOperation,
+                                            Velkor::CamBuilder::OptimizeTraverseGroupBuilderClassId);
 }
 
 void OptimizeTraverseGroup::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }

@@ -83,8 +83,8 @@ int PlanarIpwUsage(Velkor::CamBuilder::MillCutParameters* cut) { return AskCutPa
 
 int OpenCutLevelsByClassName(PlanarOperation& dialog)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(dialog.GetBuilder(),
-                                                                          Velkor::CamBuilder::PlanarOperationBuilderClassId);
+    auto* builder = ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(
+        dialog.GetBuilder(), Velkor::CamBuilder::PlanarOperationBuilderClassId);
     Velkor::JAX_BUILDER* levels = builder ? builder->GetCutLevel() : nullptr;
     int editable = 0;
     // A refusal leaves `editable` at 0: the user is told below that no default levels could be made.

@@ -81,7 +81,8 @@ int GeneratePlanarMilling(int, void*, void* operation)
 
 Velkor::CamBuilder::PlanarMillingBuilder* PlanarMilling::GetPlanarMillingBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::PlanarMillingBuilder>(GetBuilder(), Velkor::CamBuilder::PlanarMillingBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::PlanarMillingBuilder>(GetBuilder(),
+                                                              Velkor::CamBuilder::PlanarMillingBuilderClassId);
 }
 
 bool PlanarMilling::CreateBuilder() { return CreateBuilderFromCollection(PlanarMillingBuilderOperation); }
@@ -126,7 +127,8 @@ void PlanarMilling::CreateDrivePoint(Velkor::CamBuilder::PlanarMillingBuilder* b
         set_m_drivePoint(Velkor::UICOMP_enumFactory::Create("Drive Point", 1, none));
     } else {
         // The names live in the dialog's pool as long as the dialog.
-        auto** names = static_cast<const char**>(CMEM_private_alloc_in_pool(GetMemoryPool(), count * sizeof(const char*)));
+        auto** names =
+            static_cast<const char**>(CMEM_private_alloc_in_pool(GetMemoryPool(), count * sizeof(const char*)));
         for (int i = 0; i < count; ++i)
             names[i] = builder->GetDrivePointName(i);
         set_m_drivePoint(Velkor::UICOMP_enumFactory::Create("Drive Point", count, names));

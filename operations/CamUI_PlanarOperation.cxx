@@ -45,13 +45,13 @@
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
-#include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
+#include "framework/CamUI_ParentEditCi.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "framework/CamUI_Visibility.hxx"
 #include "framework/CamUI_WholeNumber.hxx"
-#include "framework/CamUI_NestedDialog.hxx"
-#include "framework/CamUI_ParentEditCi.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "kernos/Error.hxx"
@@ -139,7 +139,7 @@ Velkor::UICOMP_toggle* MakeBoundToggle(const char* label, Velkor::JAX_BASE_BUILD
 Velkor::CamBuilder::PlanarOperationBuilder* PlanarOperation::GetPlanarOperationBuilder() const
 {
     return ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(GetBuilder(),
-                                                               Velkor::CamBuilder::PlanarOperationBuilderClassId);
+                                                                Velkor::CamBuilder::PlanarOperationBuilderClassId);
 }
 
 int PlanarOperation::CutPatternCode() const

@@ -36,7 +36,8 @@ int GeneratePlungeMilling(int, void*, void* operation)
 
 Velkor::CamBuilder::PlungeMillingBuilder* PlungeMilling::GetPlungeMillingBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::PlungeMillingBuilder>(GetBuilder(), Velkor::CamBuilder::PlungeMillingBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::PlungeMillingBuilder>(GetBuilder(),
+                                                              Velkor::CamBuilder::PlungeMillingBuilderClassId);
 }
 
 bool PlungeMilling::CreateBuilder() { return CreateBuilderFromCollection(PlungeMillingBuilderOperation); }

@@ -192,7 +192,8 @@ bool PointToPoint::CreateBuilder() { return CreateBuilderFromCollection(PointToP
 
 Velkor::CamBuilder::PointToPointBuilder* PointToPoint::GetPointToPointBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::PointToPointBuilder>(GetBuilder(), Velkor::CamBuilder::PointToPointBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::PointToPointBuilder>(GetBuilder(),
+                                                             Velkor::CamBuilder::PointToPointBuilderClassId);
 }
 
 int PointToPoint::FeedrateDialog() { return MillOperation::FeedrateDialog(); }

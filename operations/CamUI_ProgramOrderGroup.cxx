@@ -8,8 +8,7 @@
 
 namespace Velkor::CamUI {
 
-namespace {
-}
+namespace {}
 
 void ProgramOrderGroup::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }
 

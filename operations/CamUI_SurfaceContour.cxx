@@ -113,7 +113,8 @@ bool TakesAreaCutAngle(int pattern) { return CutPatternIn(pattern, 1, 3) || patt
 Velkor::CamBuilder::SurfaceContourBuilder* SurfaceContour::GetSurfaceContourBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return ObjectAs<Velkor::CamBuilder::SurfaceContourBuilder>(builder, Velkor::CamBuilder::SurfaceContourBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::SurfaceContourBuilder>(builder,
+                                                               Velkor::CamBuilder::SurfaceContourBuilderClassId);
 }
 
 bool SurfaceContour::CreateBuilder() { return CreateBuilderFromCollection(SurfaceContourBuilderOperation); }

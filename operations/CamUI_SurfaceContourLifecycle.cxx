@@ -88,7 +88,8 @@ void SurfaceContour::implement_focus_notify(Velkor::OM::Object* child, bool gain
     }
     if (m_amFromCurves->HoldsRow(child))
         m_amFromCurves->TakeSectionState(child);
-    auto* focused = ObjectAs<Velkor::UICOMP_section>(Velkor::UIFW::FindInKeyboardFocus(this), Velkor::UICOMP_sectionClassId);
+    auto* focused =
+        ObjectAs<Velkor::UICOMP_section>(Velkor::UIFW::FindInKeyboardFocus(this), Velkor::UICOMP_sectionClassId);
     if (!focused || !m_amFromCurves->HoldsRow(focused))
         return;
     focused->ClearFocusFlags();

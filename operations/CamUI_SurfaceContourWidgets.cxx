@@ -190,7 +190,8 @@ bool SurfaceContour::AreaAppliedOnPart() const
 
 void SurfaceContour::CreateOwnWidgets(Velkor::CamBuilder::SurfaceContourBuilder* builder)
 {
-    auto* cut = ObjectAs<SCW::MillCutParameters>(builder->GetCutParameters(), Velkor::CamBuilder::MillCutParametersClassId);
+    auto* cut =
+        ObjectAs<SCW::MillCutParameters>(builder->GetCutParameters(), Velkor::CamBuilder::MillCutParametersClassId);
     if (!cut)
         return;
     if (IsItemPresent(PartStockItem))
@@ -342,7 +343,8 @@ void SurfaceContour::ReplaceIslandCleanup(Velkor::CamBuilder::SurfaceContourBuil
 
 void SurfaceContour::CreateCutWidgets(Velkor::CamBuilder::SurfaceContourBuilder* builder)
 {
-    auto* cut = ObjectAs<SCW::MillCutParameters>(builder->GetCutParameters(), Velkor::CamBuilder::MillCutParametersClassId);
+    auto* cut =
+        ObjectAs<SCW::MillCutParameters>(builder->GetCutParameters(), Velkor::CamBuilder::MillCutParametersClassId);
     if (!cut)
         return;
     const bool surfaceContour = SurfaceContourOperation(m_paramObject) != nullptr;
@@ -560,7 +562,8 @@ void SurfaceContour::CreateCutWidgets(Velkor::CamBuilder::SurfaceContourBuilder*
     if (IsItemPresent(NumberOfBladesItem))
         set_m_numberOfBlades(InheritableIntFactory::Create(ScLabel("Total Number of Blades"), builder->GetNumberOfBlades()));
     if (IsItemPresent(OutputContactItem))
-        if (auto* ncm = ObjectAs<SCW::NcmScBuilder>(builder->GetNonCuttingBuilder(), Velkor::CamBuilder::NcmScBuilderClassId))
+        if (auto* ncm =
+                ObjectAs<SCW::NcmScBuilder>(builder->GetNonCuttingBuilder(), Velkor::CamBuilder::NcmScBuilderClassId))
             set_m_outputContactData(NcmOutputContactDataFactory::Create(ncm));
 }
 

@@ -45,7 +45,8 @@ bool ThreadMilling::CreateBuilder() { return CreateBuilderFromCollection(ThreadM
 
 Velkor::CamBuilder::ThreadMillingBuilder* ThreadMilling::GetThreadBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::ThreadMillingBuilder>(GetBuilder(), Velkor::CamBuilder::ThreadMillingBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::ThreadMillingBuilder>(GetBuilder(),
+                                                              Velkor::CamBuilder::ThreadMillingBuilderClassId);
 }
 
 void ThreadMilling::implement_init(Velkor::OM::MethodicObject*)

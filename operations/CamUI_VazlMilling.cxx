@@ -25,7 +25,7 @@ int GenerateVazlMilling(int, void*, void* operation)
 Velkor::CamBuilder::PlanarOperationBuilder* VazlBuilderOf(const VazlMilling& dialog)
 {
     return ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(dialog.GetBuilder(),
-                                                                 Velkor::CamBuilder::PlanarOperationBuilderClassId);
+                                                                Velkor::CamBuilder::PlanarOperationBuilderClassId);
 }
 
 const char* OnOffImage(const Velkor::UICOMP_toggle* toggle, const char* on, const char* off)

@@ -9,7 +9,8 @@ namespace Velkor::CamUI {
 
 void WedmMethod::implement_init(Velkor::OM::MethodicObject*)
 {
-    if (!KindBuilder<Velkor::CamBuilder::WedmMethodBuilder>(Velkor::CamBuilder::WedmMethodBuilderClassId) || !m_paramObject)
+    if (!KindBuilder<Velkor::CamBuilder::WedmMethodBuilder>(Velkor::CamBuilder::WedmMethodBuilderClassId) ||
+        !m_paramObject)
         return;
     set_m_wedmFeed(Velkor::UICOMP_buttonFactory::ActionIcon("Feeds", "feedrates"));
     set_m_wedmColor(Velkor::UICOMP_buttonFactory::ActionIcon("Colors", "color"));

@@ -34,7 +34,7 @@ int GenerateZLevelMilling(int, void*, void* operation)
 Velkor::CamBuilder::PlanarOperationBuilder* ZLevelBuilderOf(const ZLevelMilling& dialog)
 {
     return ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(dialog.GetBuilder(),
-                                                                 Velkor::CamBuilder::PlanarOperationBuilderClassId);
+                                                                Velkor::CamBuilder::PlanarOperationBuilderClassId);
 }
 
 // A toggle that shows one of two pictures by its state.

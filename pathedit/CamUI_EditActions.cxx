@@ -205,8 +205,7 @@ bool EditActions::ExtendAllowed() const
     if (!IsOneOf(OPR_ask_type(operation), {210, 211}))
         return false;
     Velkor::DPM* driveMethod =
-        IsA(operation, Velkor::SCOPRClassId) ? SCOPR_ask_dpm(static_cast<Velkor::SCOPR*>(operation))
-                                                                : nullptr;
+        IsA(operation, Velkor::SCOPRClassId) ? SCOPR_ask_dpm(static_cast<Velkor::SCOPR*>(operation)) : nullptr;
     if (!driveMethod ||
         !IsOneOf(DPM_ask_cut_pattern(driveMethod), {1, 2, 3, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}))
         return false;

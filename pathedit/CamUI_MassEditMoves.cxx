@@ -31,8 +31,7 @@ void MassEditMoves::implement_init(Velkor::OM::MethodicObject* data)
 {
     if (!data)
         return;
-    set_m_feedData(IsA(data, Velkor::Cam::FeedDataClassId) ? static_cast<Velkor::Cam::FeedData*>(data)
-                                                                   : nullptr);
+    set_m_feedData(IsA(data, Velkor::Cam::FeedDataClassId) ? static_cast<Velkor::Cam::FeedData*>(data) : nullptr);
     CreateComponents();
 }
 

@@ -124,7 +124,8 @@ int ToolTrackingPoint::ReadTrackingPoints(char*** names)
     const int count = std::min(listed, PARAM_ask_tag_list(tool, TrackingPointListParameter, listed, listedTags.data()));
     const auto n = static_cast<std::size_t>(count);
     auto* tags = static_cast<Velkor::OM::tag_t*>(CMEM_private_alloc_in_pool(m_pool, n * sizeof(Velkor::OM::tag_t)));
-    auto* records = static_cast<ToolTrackingPointRecord*>(CMEM_private_alloc_in_pool(m_pool, n * sizeof(ToolTrackingPointRecord)));
+    auto* records =
+        static_cast<ToolTrackingPointRecord*>(CMEM_private_alloc_in_pool(m_pool, n * sizeof(ToolTrackingPointRecord)));
     if (!tags || !records)
         ERROR_internal(__FILE__, __LINE__, "Out of Memory");
     set_m_trackingPoints(tags);

@@ -710,7 +710,8 @@ void CollisionConfiguration::set_default_configuration()
     m_collisionObjectsList->ShowMoveUpDownButtons(false);
     m_collisionObjectsList->set_list_expanded_state(true);
     m_collisionObjectsList->SetHasColumnTitles(true);
-    m_collisionObjectsList->set_ja_list(ObjectAs<Velkor::UICOMPJA_list>(OM_ask_object_of_tag(pairs), Velkor::UICOMPJA_listClassId));
+    m_collisionObjectsList->set_ja_list(
+        ObjectAs<Velkor::UICOMPJA_list>(OM_ask_object_of_tag(pairs), Velkor::UICOMPJA_listClassId));
 }
 
 CollisionPair* CollisionConfiguration::CreateRow(PairBuilder* builder)

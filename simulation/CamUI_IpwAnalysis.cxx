@@ -104,8 +104,7 @@ Velkor::Cam::IpwFringePlot* IpwAnalysis::FringePlot() const
 
 IpwContainmentCurves* IpwAnalysis::CreateRow(Velkor::CamBuilder::IpwContainmentCurvesBuilder* builder)
 {
-    auto* row = static_cast<IpwContainmentCurves*>(
-        OM_create_object(IpwContainmentCurvesClassId));
+    auto* row = static_cast<IpwContainmentCurves*>(OM_create_object(IpwContainmentCurvesClassId));
     row->init(builder);
     row->post_init();
     return row;
@@ -191,7 +190,8 @@ std::vector<IpwContainmentCurves*> IpwAnalysis::Rows()
         return rows;
     const int count = m_containmentCurvesList->ask_row_count();
     for (int i = 0; i < count; ++i)
-        if (Velkor::UICOMP* row = m_containmentCurvesList->ask_row(i); row && IsA(row, Velkor::CamUI::IpwContainmentCurvesClassId))
+        if (Velkor::UICOMP* row = m_containmentCurvesList->ask_row(i);
+            row && IsA(row, Velkor::CamUI::IpwContainmentCurvesClassId))
             rows.push_back(static_cast<IpwContainmentCurves*>(row));
     return rows;
 }
@@ -203,7 +203,8 @@ IpwContainmentCurves* IpwAnalysis::CurrentRow()
     Velkor::UICOMP* row = m_containmentCurvesList->ask_selected_row();
     if (!row)
         row = m_containmentCurvesList->ask_seed_row();
-    return row && IsA(row, Velkor::CamUI::IpwContainmentCurvesClassId) ? static_cast<IpwContainmentCurves*>(row) : nullptr;
+    return row && IsA(row, Velkor::CamUI::IpwContainmentCurvesClassId) ? static_cast<IpwContainmentCurves*>(row)
+                                                                       : nullptr;
 }
 
 Velkor::OM::UpdateResult IpwAnalysis::update()

@@ -11,8 +11,8 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "machina/Param.hxx"
 #include "machina/ParamValues.hxx"
 #include "machina/Turning.hxx"
@@ -321,7 +321,8 @@ void IsvAnimationSettings::ShowThickness()
         PARAM_ask_doubles(operation, ThicknessParameter, 2, input.thickness);
     }
     // Thinner than the plot can tell: a tenth of a millimetre in the part's units.
-    const double least = PART_ask_units(CONTEXT_ask_work_part()) == AnimationSettingsInchUnits ? 0.1 * 0.03937007874015748 : 0.1;
+    const double least =
+        PART_ask_units(CONTEXT_ask_work_part()) == AnimationSettingsInchUnits ? 0.1 * 0.03937007874015748 : 0.1;
     for (double& thickness : input.thickness)
         if (thickness < 1e-10)
             thickness = least;

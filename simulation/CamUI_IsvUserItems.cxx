@@ -107,7 +107,8 @@ void RaiseAttributesTooLong(const char* attributes)
     char tail[MaxElementLength + 64];
     std::snprintf(tail, sizeof tail, "\nAttribute %s is too long.", attributes);
     const std::string message = std::string(SIM_error_get_msg(UserItemsTooLong)) + tail;
-    if ((MACH__checking_level > 0 && RDEBUG_ask_flag("cam_sv_error", 1) == 1) || SV_dbg_is_token_active("cam_sv_error")) {
+    if ((MACH__checking_level > 0 && RDEBUG_ask_flag("cam_sv_error", 1) == 1) ||
+        SV_dbg_is_token_active("cam_sv_error")) {
         if (OpenListingWindow())
             base_ListWin_OutputPrintf("S&V ERROR:%s in line %d file %s\n", message.c_str(), __LINE__, __FILE__);
     }

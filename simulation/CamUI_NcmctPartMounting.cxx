@@ -50,7 +50,8 @@ const char* const PartMountingLayerTitles[] = {"##32Original", "Original - Make 
 
 Velkor::CamBuilder::NcmctPartMountingBuilder* NcmctPartMounting::Builder() const
 {
-    return ObjectAs<Velkor::CamBuilder::NcmctPartMountingBuilder>(GetBuilder(), Velkor::CamBuilder::NcmctPartMountingBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::NcmctPartMountingBuilder>(GetBuilder(),
+                                                                  Velkor::CamBuilder::NcmctPartMountingBuilderClassId);
 }
 
 int NcmctPartMounting::WriteMounting(int operation, int value)
@@ -60,7 +61,8 @@ int NcmctPartMounting::WriteMounting(int operation, int value)
 
 void NcmctPartMounting::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::NcmctPartMountingBuilder>(data, Velkor::CamBuilder::NcmctPartMountingBuilderClassId);
+    auto* builder = ObjectAs<Velkor::CamBuilder::NcmctPartMountingBuilder>(
+        data, Velkor::CamBuilder::NcmctPartMountingBuilderClassId);
     SetBuilder(builder);
     create_tree(builder, builder != nullptr);
     // The layout belongs to the widgets' creation: what set-up decides below overrides it.

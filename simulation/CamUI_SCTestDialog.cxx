@@ -1,9 +1,9 @@
 #include "simulation/CamUI_SCTestDialog.hxx"
 
-#include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_NestedDialog.hxx"
 #include "blocks/WireSelect.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
 #include "kernos/Error.hxx"
 #include "scribe/Journal.hxx"
 #include "vellum/Part.hxx"

@@ -501,7 +501,8 @@ void SimKimAxis::ApplyJunctionBySelection()
     const int answer = Journalled(SimKimAxisConfigurator)->Call(SimKimAxisJunctionOfCsys, {m_simKimMain, picked, &tag});
     // The junction the configurator found is the one on the picked coordinate system.
     const Velkor::Sim::KinematicJunction* junction =
-        answer == 0 && tag != 0 ? SimKimAxisJunctionOnCsys(Context()->GetOwner()->GetKinematicModel(), picked) : nullptr;
+        answer == 0 && tag != 0 ? SimKimAxisJunctionOnCsys(Context()->GetOwner()->GetKinematicModel(), picked)
+                                : nullptr;
     if (!junction) {
         AcceptedOrReported(Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, none}));
         m_selectionJunction->remove_all();

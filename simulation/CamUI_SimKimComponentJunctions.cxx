@@ -255,8 +255,7 @@ void SimKimComponent::SetUpJunctionList()
 
 Velkor::UICOMP* SimKimComponent::MakeJunctionRow(Velkor::JAX_BUILDER* junction)
 {
-    auto* row = static_cast<SimKimJunctionSeed*>(
-        OM_create_object(SimKimJunctionSeedClassId));
+    auto* row = static_cast<SimKimJunctionSeed*>(OM_create_object(SimKimJunctionSeedClassId));
     row->init(junction);
     row->post_init();
     return row;

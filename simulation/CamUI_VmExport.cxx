@@ -88,8 +88,8 @@ void VmExport::implement_init(Velkor::OM::MethodicObject* data)
 
 Velkor::UI::Comp::NativeFileBrowser* VmExport::CreateFileRow(const char* title)
 {
-    auto* row = static_cast<Velkor::UI::Comp::NativeFileBrowser*>(
-        OM_create_object(Velkor::UI::Comp::NativeFileBrowserClassId));
+    auto* row =
+        static_cast<Velkor::UI::Comp::NativeFileBrowser*>(OM_create_object(Velkor::UI::Comp::NativeFileBrowserClassId));
     row->init(nullptr);
     row->post_init();
     if (title) {

@@ -45,7 +45,8 @@ void DrillTapTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** comp
 
 Velkor::OM::UpdateResult DrillTapTool::update()
 {
-    if (Velkor::CamBuilder::DrillTapToolBuilder* builder = GetKindBuilder<TapBuilder>(Velkor::CamBuilder::DrillTapToolBuilderClassId)) {
+    if (Velkor::CamBuilder::DrillTapToolBuilder* builder =
+            GetKindBuilder<TapBuilder>(Velkor::CamBuilder::DrillTapToolBuilderClassId)) {
         if (m_tlThreadFormMethod && m_tlThreadFormMethod->ask_event())
             WriteKindChoice(TapInterface, WriteThreadFormMethod, m_tlThreadFormMethod, builder->GetThreadFormMethod());
         if (m_tlTapHolderType && m_tlTapHolderType->ask_event())

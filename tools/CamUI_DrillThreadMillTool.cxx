@@ -17,7 +17,8 @@ using ThreadMillBuilder = Velkor::CamBuilder::DrillThreadMillToolBuilder;
 void DrillThreadMillTool::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::CamBuilder::DrillThreadMillToolBuilder* builder =
-        InitDrillKind() ? GetKindBuilder<ThreadMillBuilder>(Velkor::CamBuilder::DrillThreadMillToolBuilderClassId) : nullptr;
+        InitDrillKind() ? GetKindBuilder<ThreadMillBuilder>(Velkor::CamBuilder::DrillThreadMillToolBuilderClassId)
+                        : nullptr;
     if (!builder)
         return;
     const char* forms[] = {"Unified",  "Metric",     "Trapezoidal", "Acme",          "Stub Acme", "Lowenherz",
@@ -52,7 +53,8 @@ void DrillThreadMillTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*
 
 Velkor::OM::UpdateResult DrillThreadMillTool::update()
 {
-    Velkor::CamBuilder::DrillThreadMillToolBuilder* builder = GetKindBuilder<ThreadMillBuilder>(Velkor::CamBuilder::DrillThreadMillToolBuilderClassId);
+    Velkor::CamBuilder::DrillThreadMillToolBuilder* builder =
+        GetKindBuilder<ThreadMillBuilder>(Velkor::CamBuilder::DrillThreadMillToolBuilderClassId);
     if (builder && m_tlFormType && m_tlFormType->ask_event()) {
         WriteKindChoice("CAM.DrillThreadMillToolBuilder", WriteFormType, m_tlFormType, builder->GetFormType());
         FollowFormType();

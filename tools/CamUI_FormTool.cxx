@@ -36,7 +36,8 @@ Velkor::CamBuilder::FormToolBuilder* FormTool::GetFormToolBuilder() const
 
 bool FormTool::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, FormToolBuilderOperation, Velkor::CamBuilder::FormToolBuilderClassId);
+    return CreateBuilderFromGroupCollection(*this, FormToolBuilderOperation,
+                                            Velkor::CamBuilder::FormToolBuilderClassId);
 }
 
 void FormTool::implement_init(Velkor::OM::MethodicObject*)

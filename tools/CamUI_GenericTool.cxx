@@ -19,7 +19,8 @@ constexpr int GenericToolBuilderOperation = 66;
 
 bool GenericTool::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, GenericToolBuilderOperation, Velkor::CamBuilder::SolidToolBuilderClassId);
+    return CreateBuilderFromGroupCollection(*this, GenericToolBuilderOperation,
+                                            Velkor::CamBuilder::SolidToolBuilderClassId);
 }
 
 void GenericTool::implement_init(Velkor::OM::MethodicObject*)

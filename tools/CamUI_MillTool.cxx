@@ -80,8 +80,9 @@ bool CustomisationRemoved(Velkor::OM::tag_t tool)
 Velkor::CamBuilder::MillToolBuilder* MillTool::GetMillToolBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, Velkor::CamBuilder::MillToolBuilderClassId) ? static_cast<Velkor::CamBuilder::MillToolBuilder*>(builder)
-                                                               : nullptr;
+    return IsA(builder, Velkor::CamBuilder::MillToolBuilderClassId)
+               ? static_cast<Velkor::CamBuilder::MillToolBuilder*>(builder)
+               : nullptr;
 }
 
 bool MillTool::CreateBuilder() { return CreateToolBuilder(MillToolBuilderOperation); }

@@ -86,8 +86,8 @@ std::string CutToText(const std::string& text) { return text.substr(0, TextSize 
 std::string MaterialLabel(Velkor::PARAM* cutter)
 {
     Velkor::OM::Object* material = cutter ? OM_ask_object_of_tag(PARAM_ask_tag(cutter, ToolParameters::Material)) : nullptr;
-    const char* name = IsA(material, Velkor::PARAMClassId) ? static_cast<Velkor::PARAM*>(material)->AskName()
-                                                       : nat110("##227None");
+    const char* name =
+        IsA(material, Velkor::PARAMClassId) ? static_cast<Velkor::PARAM*>(material)->AskName() : nat110("##227None");
     return CutToText(std::string(nat110("Material")) + " : " + name);
 }
 
@@ -155,7 +155,7 @@ Velkor::CamBuilder::ToolBuilder* Tool::GetToolBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
     return IsA(builder, Velkor::CamBuilder::ToolBuilderClassId) ? static_cast<Velkor::CamBuilder::ToolBuilder*>(builder)
-                                                            : nullptr;
+                                                                : nullptr;
 }
 
 Velkor::CUTTER* Tool::GetCutter() const

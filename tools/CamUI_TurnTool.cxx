@@ -219,7 +219,8 @@ Velkor::CamBuilder::TurnToolBuilder* TurnTool::GetTurnToolBuilder() const
 
 bool TurnTool::CreateBuilder()
 {
-    return CreateBuilderFromGroupCollection(*this, TurnToolBuilderOperation, Velkor::CamBuilder::TurnToolBuilderClassId);
+    return CreateBuilderFromGroupCollection(*this, TurnToolBuilderOperation,
+                                            Velkor::CamBuilder::TurnToolBuilderClassId);
 }
 
 // ---- init -----------------------------------------------------------------------

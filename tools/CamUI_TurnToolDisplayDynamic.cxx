@@ -170,7 +170,7 @@ Velkor::TURN_TRACKPOINT* TurnToolDisplayDynamic::CurrentTrackpoint() const
     if (!m_cutter)
         return nullptr;
     return ObjectAs<Velkor::TURN_TRACKPOINT>(OM_ask_object_of_tag(CUTTER_ask_current_tracking_point(m_cutter)),
-                                              Velkor::TURN_TRACKPOINTClassId);
+                                             Velkor::TURN_TRACKPOINTClassId);
 }
 
 TurnToolDisplayDynamic::Corners TurnToolDisplayDynamic::ComputeCorners(int cornerSet, bool presetFirst) const

@@ -81,7 +81,8 @@ CenterlineDrillDepthRow CenterlineDrillDepthWidgets(int option, bool breakThroug
 
 CDB::CenterlineDrillTurningBuilder* CenterlineDrillTurning::GetCenterlineDrillBuilder() const
 {
-    return ObjectAs<CDB::CenterlineDrillTurningBuilder>(GetBuilder(), Velkor::CamBuilder::CenterlineDrillTurningBuilderClassId);
+    return ObjectAs<CDB::CenterlineDrillTurningBuilder>(GetBuilder(),
+                                                        Velkor::CamBuilder::CenterlineDrillTurningBuilderClassId);
 }
 
 bool CenterlineDrillTurning::CreateBuilder() { return CreateBuilderFromCollection(CenterlineDrillBuilderOperation); }

@@ -30,7 +30,8 @@ bool FinishTurningSequenced(int strategy) { return strategy == 2 || strategy == 
 
 Velkor::CamBuilder::FinishTurningBuilder* FinishTurning::GetFinishTurningBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::FinishTurningBuilder>(GetBuilder(), Velkor::CamBuilder::FinishTurningBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::FinishTurningBuilder>(GetBuilder(),
+                                                              Velkor::CamBuilder::FinishTurningBuilderClassId);
 }
 
 bool FinishTurning::CreateBuilder() { return CreateBuilderFromCollection(FinishTurningBuilderOperation); }

@@ -29,8 +29,7 @@ constexpr int InPathEventSetColumnWidths[InPathEventSetColumns] = {37, 60, 100, 
 Velkor::CamBuilder::InPathEventSetData* InPathEventSetOfTag(Velkor::OM::tag_t tag)
 {
     Velkor::OM::Object* object = OM_ask_object_of_tag(tag);
-    return object && Velkor::OM::IsSubClass(object->GetClassId(),
-                                            Velkor::CamBuilder::InPathEventSetDataClassId)
+    return object && Velkor::OM::IsSubClass(object->GetClassId(), Velkor::CamBuilder::InPathEventSetDataClassId)
                ? static_cast<Velkor::CamBuilder::InPathEventSetData*>(object)
                : nullptr;
 }

@@ -20,8 +20,8 @@ constexpr int LatheMachineControlBuilderOperation = 16;
 
 Velkor::CamBuilder::LatheMachineControlBuilder* LatheMachineControlBuilderOf(const Operation& dialog)
 {
-    return ObjectAs<Velkor::CamBuilder::LatheMachineControlBuilder>(dialog.GetBuilder(),
-                                                                    Velkor::CamBuilder::LatheMachineControlBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::LatheMachineControlBuilder>(
+        dialog.GetBuilder(), Velkor::CamBuilder::LatheMachineControlBuilderClassId);
 }
 
 // The legacy object goes back to the host however the sub-dialog ends.

@@ -1,14 +1,19 @@
 #include "turning/CamUI_RoughFinishTurning.hxx"
 
+#include "artisan/Inheritable.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "artisan/TurnCornerCutcomBuilders.hxx"
+#include "artisan/TurnEngageRetractBuilders.hxx"
 #include "artisan/TurnFeatureBuilders.hxx"
 #include "artisan/TurnLocalReturnBuilder.hxx"
+#include "artisan/TurnRegionBuilders.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "artisan/TurnRoughFinishNcmBuilders.hxx"
-#include "artisan/PropertyReads.hxx"
-#include "artisan/TurnRegionBuilders.hxx"
 #include "artisan/TurnTestCutBuilders.hxx"
+#include "cutting/CamUI_CutAngle.hxx"
+#include "cutting/CamUI_InOutTolerance.hxx"
 #include "cutting/CamUI_InitialProfilePlunge.hxx"
+#include "cutting/CamUI_Stepover.hxx"
 #include "cutting/CamUI_TurnConcaveCornerControl.hxx"
 #include "cutting/CamUI_TurnCornerControl.hxx"
 #include "cutting/CamUI_TurnRoughFinishCutMethod.hxx"
@@ -21,32 +26,27 @@
 #include "cutting/CamUI_TurnRoughFinishTestCut.hxx"
 #include "cutting/CamUI_TurnTrimPlane.hxx"
 #include "cutting/CamUI_TurnTrimPoint.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_IsOneOf.hxx"
-#include "framework/CamUI_Journalled.hxx"
-#include "machina/Turning.hxx"
-#include "navis/Navigation.hxx"
-#include "cutting/CamUI_InOutTolerance.hxx"
-#include "cutting/CamUI_CutAngle.hxx"
-#include "cutting/CamUI_Stepover.hxx"
-#include "framework/CamUI_InheritableToolDep.hxx"
-#include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
-#include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
-#include "noncutting/CamUI_TurnAvoidancePathPointsList.hxx"
-#include "noncutting/CamUI_TurnEngageRetract.hxx"
-#include "artisan/Inheritable.hxx"
-#include "artisan/TurnEngageRetractBuilders.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_InheritableToolDep.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
+#include "framework/CamUI_ItemListWriter.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
-#include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
-#include "frameset/Uifw.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "lathedlg/Containment.hxx"
 #include "lathedlg/TurnCutRegions.hxx"
+#include "machina/Turning.hxx"
+#include "navis/Navigation.hxx"
+#include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
+#include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
+#include "noncutting/CamUI_TurnAvoidancePathPointsList.hxx"
+#include "noncutting/CamUI_TurnEngageRetract.hxx"
 
 #include <algorithm>
 #include <string_view>
@@ -125,8 +125,8 @@ Velkor::UICOMP_double* RoughFinishTurning::BoundDouble(const char* label, Velkor
 
 Velkor::CamBuilder::RoughFinishTurningBuilder* RoughFinishTurning::GetRoughFinishTurningBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::RoughFinishTurningBuilder>(GetBuilder(),
-                                                                   Velkor::CamBuilder::RoughFinishTurningBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::RoughFinishTurningBuilder>(
+        GetBuilder(), Velkor::CamBuilder::RoughFinishTurningBuilderClassId);
 }
 
 Velkor::CamBuilder::TurnCutParameters* RoughFinishTurning::GetTurnCutParameters() const
@@ -457,8 +457,8 @@ InheritableDouble* RoughFinishTurning::GetBlankStock(int which) const
 // The safe clearances and the avoidance uses on the non-cutting builder.
 void RoughFinishTurning::CreateNonCuttingWidgets(Velkor::CamBuilder::RoughFinishTurningBuilder* builder)
 {
-    auto* n = ObjectAs<Velkor::CamBuilder::NcmTurnRoughFinishBuilder>(builder->GetNonCuttingBuilder(),
-                                                                       Velkor::CamBuilder::NcmTurnRoughFinishBuilderClassId);
+    auto* n = ObjectAs<Velkor::CamBuilder::NcmTurnRoughFinishBuilder>(
+        builder->GetNonCuttingBuilder(), Velkor::CamBuilder::NcmTurnRoughFinishBuilderClassId);
     if (!n)
         return;
     if (IsItemPresent(EngageProfileItem))
@@ -725,7 +725,9 @@ void RoughFinishTurning::SetRegionVisibility(int code)
         if (m_regionMachining && m_multipleCutRegions)
             m_multipleCutRegions->set_visibility(m_regionMachining->ask_value() != 0);
         break;
-    case AvoidanceUseItem: showOnly(m_avoidanceForMinimumClearance, IsOperationOf(Velkor::TROPRClassId)); break;
+    case AvoidanceUseItem:
+        showOnly(m_avoidanceForMinimumClearance, IsOperationOf(Velkor::TROPRClassId));
+        break;
     case MinimumSizeItem:
     case MaximumSizeItem: {
         const bool minimum = code == MinimumSizeItem;

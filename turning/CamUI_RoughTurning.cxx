@@ -107,7 +107,8 @@ Velkor::CamBuilder::NcmTurnRoughBuilder* RoughTurningNcm(Velkor::CamBuilder::Rou
 
 Velkor::CamBuilder::RoughTurningBuilder* RoughTurning::GetRoughTurningBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::RoughTurningBuilder>(GetBuilder(), Velkor::CamBuilder::RoughTurningBuilderClassId);
+    return ObjectAs<Velkor::CamBuilder::RoughTurningBuilder>(GetBuilder(),
+                                                             Velkor::CamBuilder::RoughTurningBuilderClassId);
 }
 
 bool RoughTurning::CreateBuilder() { return CreateBuilderFromCollection(RoughTurningBuilderOperation); }

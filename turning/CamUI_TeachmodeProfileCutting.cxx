@@ -42,7 +42,8 @@ const char* TeachmodeCuttingPanelImage(const CamCiBaseComp* panel)
 
 Velkor::CamBuilder::TeachmodeProfileMove* TeachmodeProfileCutting::GetProfileBuilder() const
 {
-    return ObjectAs<Velkor::CamBuilder::TeachmodeProfileMove>(GetBuilder(), Velkor::CamBuilder::TeachmodeProfileMoveClassId);
+    return ObjectAs<Velkor::CamBuilder::TeachmodeProfileMove>(GetBuilder(),
+                                                              Velkor::CamBuilder::TeachmodeProfileMoveClassId);
 }
 
 // ---- initialisation -----------------------------------------------------------------------

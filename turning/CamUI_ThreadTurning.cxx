@@ -95,7 +95,8 @@ TTB::PitchSetting* ThreadTurning::PitchSetting() const
 TTB::NcmTurnThreadBuilder* ThreadTurning::ThreadNcm() const
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
-    return b ? ObjectAs<TTB::NcmTurnThreadBuilder>(b->GetNonCuttingBuilder(), Velkor::CamBuilder::NcmTurnThreadBuilderClassId)
+    return b ? ObjectAs<TTB::NcmTurnThreadBuilder>(b->GetNonCuttingBuilder(),
+                                                   Velkor::CamBuilder::NcmTurnThreadBuilderClassId)
              : nullptr;
 }
 

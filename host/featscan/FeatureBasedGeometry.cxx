@@ -164,7 +164,8 @@ void FBM_geom_get_list_of_nc_feature_names(Velkor::OM::tag_t geometry, CMEM_pool
 {
     const std::vector<std::string>& types = recordOf(geometry).state.ncFeatureTypes;
     *count = 0;
-    *names = types.empty() ? nullptr : static_cast<char**>(CMEM_private_alloc_in_pool(pool, sizeof(char*) * types.size()));
+    *names =
+        types.empty() ? nullptr : static_cast<char**>(CMEM_private_alloc_in_pool(pool, sizeof(char*) * types.size()));
     if (*names)
         for (const std::string& type : types)
             (*names)[(*count)++] = poolCopy(pool, type);

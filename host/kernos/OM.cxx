@@ -617,7 +617,8 @@ void OM_set_reals(Object* object, const AttributeId& id, int start, int count, c
     standin::record("OM_set_reals", logged);
     const int length = static_cast<int>(attribute.count() == 0 ? 1 : attribute.count());
     if (attribute.kind() != Velkor::OM::KindDouble || attribute.variable())
-        ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not an array of doubles", attribute.entry->attributeName);
+        ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not an array of doubles",
+                    attribute.entry->attributeName);
     if (start < 0 || count < 0 || start + count > length)
         Velkor::OM::ThrowIndexOutOfRange(start + count - 1, 0, length - 1);
     note_undo(object);
@@ -711,8 +712,6 @@ void OM_delete_object(Object* object)
     if (raised)
         std::rethrow_exception(raised);
 }
-
-
 
 bool OM_IsSubClass(int classId, int parentClassId)
 {

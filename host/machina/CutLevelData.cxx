@@ -79,7 +79,8 @@ void CLV_dumpInfo(CLV_data_s* data, Velkor::PARAM* operation)
 UI_CLV_context_s* UI_CLV_create(CLV_data_s* data, CMEM_pool_s* pool)
 {
     standin::record("UI_CLV_create");
-    void* memory = pool ? CMEM_private_alloc_in_pool(pool, sizeof(UI_CLV_context_s)) : SM_alloc(sizeof(UI_CLV_context_s));
+    void* memory =
+        pool ? CMEM_private_alloc_in_pool(pool, sizeof(UI_CLV_context_s)) : SM_alloc(sizeof(UI_CLV_context_s));
     auto* context = new (memory) UI_CLV_context_s;
     context->data = data;
     context->pooled = pool != nullptr;

@@ -15,12 +15,12 @@ struct CMEM_pool_s;
 
 namespace Velkor {
 
-#define MACHINA_GEOMETRY_CLASS(Class, Base)                                                                         \
-    class Class : public Base {                                                                                     \
-    protected:                                                                                                      \
-        Class(int memoryType, void* owner) : Base(memoryType, owner) {}                                             \
-        friend struct OM::detail::RegistryAccess;                                                                   \
-    };                                                                                                              \
+#define MACHINA_GEOMETRY_CLASS(Class, Base)                                                                            \
+    class Class : public Base {                                                                                        \
+    protected:                                                                                                         \
+        Class(int memoryType, void* owner) : Base(memoryType, owner) {}                                                \
+        friend struct OM::detail::RegistryAccess;                                                                      \
+    };                                                                                                                 \
     extern int Class##ClassId;
 
 // Cavity, face, volume, Z-level and plunge-less planar profile operations.

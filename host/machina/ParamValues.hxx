@@ -10,12 +10,12 @@
 
 namespace Velkor {
 
-#define MACHINA_PARAM_CLASS(Class)                                                                                  \
-    class Class : public PARAM {                                                                                    \
-    protected:                                                                                                      \
-        Class(int memoryType, void* owner) : PARAM(memoryType, owner) {}                                            \
-        friend struct OM::detail::RegistryAccess;                                                                   \
-    };                                                                                                              \
+#define MACHINA_PARAM_CLASS(Class)                                                                                     \
+    class Class : public PARAM {                                                                                       \
+    protected:                                                                                                         \
+        Class(int memoryType, void* owner) : PARAM(memoryType, owner) {}                                               \
+        friend struct OM::detail::RegistryAccess;                                                                      \
+    };                                                                                                                 \
     extern int Class##ClassId;
 
 // Hole making and travel optimisation objects.

@@ -74,10 +74,7 @@ PATH_event* PATH_entity::Make(int type, Cam::Subop* subop, const CEVENT_motion_s
     return event;
 }
 
-PATH_event* PATH_entity::AddEvent(int type, Cam::Subop* subop)
-{
-    return AddMade(Make(type, subop, CEVENT_motion_s{}));
-}
+PATH_event* PATH_entity::AddEvent(int type, Cam::Subop* subop) { return AddMade(Make(type, subop, CEVENT_motion_s{})); }
 
 PATH_event* PATH_entity::AddMade(PATH_event* event)
 {

@@ -28,10 +28,21 @@ namespace {
 
 int toolDisplayClassId = 0;
 
-OM::ClassAttributeStruct toolOffsetAttribute = {
-    &toolDisplayClassId, &ToolDisplay::m_toolOffsetAttId, "m_toolOffset", nullptr, nullptr, nullptr,
-    {nullptr, nullptr, nullptr}, {0, -1, -1}, 0x80000001u, 0u, static_cast<std::uint32_t>(ToolDisplayLayout::OffsetAt),
-    0x1u, 0u, (3u << 16) | OM::KindDouble, 0u};
+OM::ClassAttributeStruct toolOffsetAttribute = {&toolDisplayClassId,
+                                                &ToolDisplay::m_toolOffsetAttId,
+                                                "m_toolOffset",
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                {nullptr, nullptr, nullptr},
+                                                {0, -1, -1},
+                                                0x80000001u,
+                                                0u,
+                                                static_cast<std::uint32_t>(ToolDisplayLayout::OffsetAt),
+                                                0x1u,
+                                                0u,
+                                                (3u << 16) | OM::KindDouble,
+                                                0u};
 
 const int toolDisplayClass = [] {
     toolDisplayClassId =

@@ -12,8 +12,8 @@ void VEC3_copy(const double from[3], double to[3])
 
 bool VEC3_is_perpendicular(const double a[3], const double b[3], double tolerance)
 {
-    const double lengths = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) *
-                           std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
+    const double lengths =
+        std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) * std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
     const bool perpendicular =
         lengths > 0.0 && std::fabs(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / lengths <= tolerance;
     standin::record("VEC3_is_perpendicular", standin::args(tolerance), standin::arg_text(perpendicular));

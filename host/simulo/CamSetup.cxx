@@ -53,7 +53,8 @@ RING_s* SETUP_collect_node_objects(Velkor::SETUP* setup, CMEM_pool_s* pool, cons
     if (setup && pool) {
         ring = RING_create_private(nullptr);
         for (const CollectedSetupObject& object : found) {
-            auto* entry = static_cast<CollectedSetupObject*>(CMEM_private_alloc_in_pool(pool, sizeof(CollectedSetupObject)));
+            auto* entry =
+                static_cast<CollectedSetupObject*>(CMEM_private_alloc_in_pool(pool, sizeof(CollectedSetupObject)));
             *entry = object;
             RING_insert_after(ring, entry);
         }

@@ -175,7 +175,8 @@ const Velkor::Sim::KinematicJunction* SV_KIM_find_junction_by_name(Velkor::SV_KI
                 if (!found && junction.name == name)
                     found = &junction;
         });
-    standin::record("SV_KIM_find_junction_by_name", standin::args(name), found ? standin::arg_text(found->name) : "null");
+    standin::record("SV_KIM_find_junction_by_name", standin::args(name),
+                    found ? standin::arg_text(found->name) : "null");
     return found;
 }
 

@@ -754,4 +754,3 @@ int CFI_ask_directory(const char* path, char* directory)
     standin::record("CFI_ask_directory", standin::args(path), standin::args(error));
     return error;
 }
-

@@ -192,8 +192,8 @@ TEST_F(CutPatternModeTest, ACheckingHostChecksTheBuildersClassAndOnlyReports)
         standin::reset();
         machenv::set_curve_offset_enabled(true);
         MACH__checking_level = c.checkingLevel;
-        auto* given = static_cast<CamBuilder::CutPatternBuilder*>(
-            OM::registry::create(OM_ask_class_id(c.className), 1, nullptr));
+        auto* given =
+            static_cast<CamBuilder::CutPatternBuilder*>(OM::registry::create(OM_ask_class_id(c.className), 1, nullptr));
         panel->SetCutPatternBuilder(given);
         const std::vector<standin::LogEntry> checks = standin::calls("OM_check_ptr_class");
         ASSERT_EQ(checks.size(), c.result ? 1u : 0u);

@@ -1,9 +1,9 @@
 #include "framework/CamUI_TestGroupDialog.hxx"
 
-#include "kernos/Registry.hxx"
 #include "artisan/MillOperationBuilder.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "kernos/Memory.hxx"
+#include "kernos/Registry.hxx"
 
 namespace Velkor::CamUI {
 

@@ -2,8 +2,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "kernos/Registry.hxx"
 #include "HostFixture.hxx"
+#include "kernos/Registry.hxx"
 
 #include "artisan/Builder.hxx"
 #include "frameset/Widgets.hxx"

@@ -2,8 +2,8 @@
 // when the commit ends, also when the host raises on the way.
 #include <string>
 
-#include "kernos/Registry.hxx"
 #include "HostFixture.hxx"
+#include "kernos/Registry.hxx"
 
 #include "artisan/Builder.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"

@@ -49,7 +49,8 @@ TEST_F(SurfaceContourLifecycleTest, CancelUnloadsTheGeometryOfASurfaceContourOnl
         useOperation(paramClass);
         open({4});
         m_session->cancel();
-        EXPECT_EQ(standin::count("SCOPR__unload_Geometry_OnCancel"), std::string(paramClass) == "Velkor::SCOPR" ? 1u : 0u)
+        EXPECT_EQ(standin::count("SCOPR__unload_Geometry_OnCancel"),
+                  std::string(paramClass) == "Velkor::SCOPR" ? 1u : 0u)
             << paramClass;
         EXPECT_EQ(standin::count("UICOMP::on_cancel"), 1u) << paramClass;
         standin::reset();
