@@ -27,6 +27,7 @@
 #include "machina/Geometry.hxx"
 #include "navis/GeometryUi.hxx"
 #include "navis/Wizard.hxx"
+#include "pathcalc/Clsf.hxx"
 
 namespace Velkor::CamUI {
 
@@ -362,10 +363,12 @@ void FeatureBasedGeom::KeepPickedGroup()
     FBM_geom_set_seed_feature(geometry, keptFeatures.front());
     UI_FBM_geom_clear_display(m_uiObject);
     auto* featureGeometry = static_cast<Velkor::FBM_geom*>(m_paramObject);
-    for (Velkor::OM::tag_t group : machina::list_items(ring))
+    for (SLIST_node_s* node = SLIST_get_next(ring, nullptr); node; node = SLIST_get_next(ring, node)) {
+        const Velkor::OM::tag_t group = *static_cast<const Velkor::OM::tag_t*>(SLIST_ask_user_data(node));
         if (group != kept)
             for (Velkor::OM::tag_t feature : FeatureBasedGeomGroupFeatures(group))
                 featureGeometry->RemoveFeature(feature);
+    }
     UI_FBM_geom_redisplay(m_uiObject);
     RING_delete_all_nodes(ring);
 }

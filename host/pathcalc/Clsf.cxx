@@ -1,6 +1,7 @@
 #include "pathcalc/Clsf.hxx"
 
 #include <map>
+#include <memory>
 
 #include "standin/Standin.hxx"
 
@@ -33,11 +34,39 @@ std::map<const RING_header_s*, std::vector<SLIST_node_s*>>& ring_entries()
     return entries;
 }
 
-const std::vector<SLIST_node_s*>& ring_nodes(const RING_header_s* list)
+// The entries of a geometry list: one per item, whose user data points to the item's tag.
+struct ItemEntries {
+    std::vector<Velkor::OM::tag_t> items;
+    std::vector<std::unique_ptr<SLIST_node_s>> nodes;
+    std::vector<SLIST_node_s*> order;
+};
+
+std::map<const RING_header_s*, ItemEntries>& item_entries()
 {
-    static const std::vector<SLIST_node_s*> none;
+    static std::map<const RING_header_s*, ItemEntries> entries;
+    return entries;
+}
+
+// A walk from the start sees the items the list holds then.
+const std::vector<SLIST_node_s*>& item_nodes(RING_header_s* list, bool fromStart)
+{
+    ItemEntries& entries = item_entries()[list];
+    if (!fromStart)
+        return entries.order;
+    entries.items = machina::list_items(list);
+    entries.nodes.clear();
+    entries.order.clear();
+    for (Velkor::OM::tag_t& item : entries.items) {
+        entries.nodes.push_back(std::make_unique<SLIST_node_s>(SLIST_node_s{&item}));
+        entries.order.push_back(entries.nodes.back().get());
+    }
+    return entries.order;
+}
+
+const std::vector<SLIST_node_s*>& ring_nodes(RING_header_s* list, bool fromStart)
+{
     auto found = ring_entries().find(list);
-    return found == ring_entries().end() ? none : found->second;
+    return found == ring_entries().end() ? item_nodes(list, fromStart) : found->second;
 }
 
 std::string clsf_path_name(const CLSF_TP_t* path) { return path ? standin::arg_text(path->name) : "null"; }
@@ -46,7 +75,7 @@ std::string clsf_path_name(const CLSF_TP_t* path) { return path ? standin::arg_t
 
 SLIST_node_s* SLIST_get_next(RING_header_s* list, SLIST_node_s* node)
 {
-    const std::vector<SLIST_node_s*>& nodes = ring_nodes(list);
+    const std::vector<SLIST_node_s*>& nodes = ring_nodes(list, node == nullptr);
     if (nodes.empty())
         return nullptr;
     if (!node)
@@ -60,7 +89,7 @@ SLIST_node_s* SLIST_get_next(RING_header_s* list, SLIST_node_s* node)
 SLIST_node_s* SLIST_get_node_by_position(RING_header_s* list, int position)
 {
     SLIST_node_s* node = nullptr;
-    const std::vector<SLIST_node_s*>& nodes = ring_nodes(list);
+    const std::vector<SLIST_node_s*>& nodes = ring_nodes(list, true);
     if (position >= 1 && static_cast<std::size_t>(position) <= nodes.size())
         node = nodes[static_cast<std::size_t>(position - 1)];
     standin::record("SLIST_get_node_by_position", standin::args(position), node ? "entry" : "null");

@@ -33,7 +33,8 @@ struct CLSF_t {
     RING_header_s toolPaths{};
 };
 
-// The entry after `node` (the first for null), or null at the end.
+// The entry after `node` (the first for null), or null at the end. The
+// entries of a geometry list carry a pointer to the item's tag.
 SLIST_node_s* SLIST_get_next(RING_header_s* list, SLIST_node_s* node);
 // The entry at `position`, counted from 1, or null.
 SLIST_node_s* SLIST_get_node_by_position(RING_header_s* list, int position);
