@@ -1,7 +1,6 @@
 #include "framework/CamUI_Popup.hxx"
 
 #include <algorithm>
-#include <cstring>
 
 #include "forma/DialogItem.hxx"
 #include "forma/ItemDialog.hxx"
@@ -15,20 +14,11 @@ namespace {
 constexpr int PopupItemType = 60;
 constexpr const char* NoTooltip = "NO TOOLTIP SPECIFIED";
 
-char* CopyText(const char* text)
-{
-    if (!text)
-        return nullptr;
-    auto* copy = static_cast<char*>(SM_alloc(std::strlen(text) + 1));
-    std::strcpy(copy, text);
-    return copy;
-}
-
 char** CopyTexts(int count, const char* const* texts)
 {
     auto** copies = static_cast<char**>(SM_alloc(sizeof(char*) * static_cast<std::size_t>(count)));
     for (int i = 0; i < count; ++i)
-        copies[i] = CopyText(texts[i]);
+        copies[i] = SM_string_copy(texts[i]);
     return copies;
 }
 
@@ -174,8 +164,8 @@ DYN_POP_manager_list_s* Popup::GetPopupMenu()
         DYN_POP_init_item(&entry);
         entry.word0 = 1;
         entry.state = !IsItemEnabled(i) ? DYN_POP_STATE_DISABLED : IsItemDefault(i) ? DYN_POP_STATE_DEFAULT : 0;
-        entry.text = CopyText(m_choices[i]);
-        entry.picture = CopyText(m_icons[i]);
+        entry.text = SM_string_copy(m_choices[i]);
+        entry.picture = SM_string_copy(m_icons[i]);
         entry.word24 = 0;
         entry.word28 = 2;
         entry.value = m_types[i];

@@ -381,6 +381,25 @@ TEST_F(FeatureRecognitionTest, FindingSendsTheSettingsRunsAndListsTheFeaturesUnd
     EXPECT_EQ(foundRows().size(), 4u);
 }
 
+// The session refuses the undo mark: its error is raised with the dialog's
+// text, and recognition does not run.
+TEST_F(FeatureRecognitionTest, ARefusedUndoMarkRaisesItsErrorAndFindsNothing)
+{
+    featscan::script_found_features({"HOLE"});
+    open();
+    standin::script_answer("UNDO_VQ_set_mark", 1150002);
+    try {
+        find();
+        ADD_FAILURE() << "the refused mark was not raised";
+    } catch (const Velkor::Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 1150002);
+        EXPECT_STREQ(error.what(), "Find Features cannot set undo mark");
+    }
+    EXPECT_EQ(featscan::last_recognition().runs, 0);
+    EXPECT_TRUE(foundRows().empty());
+    EXPECT_EQ(standin::count("UNDO_VQ_delete_to_mark"), 0u);
+}
+
 TEST_F(FeatureRecognitionTest, AWarningOfTheRunMayRunItAgain)
 {
     struct Case {

@@ -30,6 +30,7 @@
 #include "simulo/ToolSolids.hxx"
 #include "tools/CamUI_ManageToolPart.hxx"
 #include "tools/CamUI_MillTool.hxx"
+#include "tools/CamUI_TurnToolDisplayDynamic.hxx"
 
 namespace Velkor::CamUI {
 

@@ -26,6 +26,7 @@
 #include "pathedit/CamUI_SubopNav.hxx"
 #include "scribe/Journal.hxx"
 #include "simulation/CamUI_Animation.hxx"
+#include "simulation/CamUI_SubopReplayConnect.hxx"
 #include "simulation/CamUI_TestAnimateProc.hxx"
 #include "simulation/CamUI_Vcr.hxx"
 #include "turning/CamUI_TeachmodeTurning.hxx"
