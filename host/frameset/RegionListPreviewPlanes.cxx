@@ -72,7 +72,8 @@ void DSS_TEMP_display_plane(const DSS_view_spec_s* view, int style, const double
                             const double orientation[9], double size, int colour)
 {
     standin::record("DSS_TEMP_display_plane",
-                    standin::args(view ? view->option : 0, style, origin[0], origin[1], origin[2], size, colour));
+                    standin::args(view ? view->option : 0, style, origin[0], origin[1], origin[2], orientation[6],
+                                  orientation[7], orientation[8], size, colour));
     frameset::temp_draw(planeText(origin, orientation + 6, size, colour));
 }
 

@@ -2690,7 +2690,7 @@ wizard-steps)
     # A member class the host cannot make leaves the page without one.
     printf 'wizard-page none\nwizard-member Velkor::CamUI::NoSuchPage\n' >"$work/host"
     run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" --host "$work/host"
-    has_pattern '^ERROR_note\(.*Velkor::CamUI::NoSuchPage'
+    has_line 'UIFW_create_component("Velkor::CamUI::NoSuchPage") -> null'
     # A component that is no wizard page is refused, the step itself too.
     printf 'wizard-member Velkor::CamUI::WizcamBaseStep\n' >"$work/host"
     run 2 open Velkor::CamUI::WizcamBaseStep --items "$items" --host "$work/host"
@@ -4489,7 +4489,7 @@ floor-milling)
     shows '  Velkor::UICOMP_group "Preview" [collapsed]'
     has_pattern '^PMOP_fc_display_cut_regions\(Velkor::PMOP_fc#[0-9]+\)$'
     has_pattern '^ASSO_reassign_priview_body\(0, [0-9]+\) -> 0, [0-9]+$'
-    has_pattern '^DSS_TEMP_display_plane\(-3, 3, 0, 0, 10, 0.25, [0-9]+\)$'
+    has_pattern '^DSS_TEMP_display_plane\(-3, 3, 0, 0, 10, 0, 0, 1, 0.25, [0-9]+\)$'
     has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::FloorMilling", '
     has_line 'CMEM_private_delete_pool("FloorMilling Cutting dialog pool")'
     has_pattern '^DSS_REFRSH_register_callback\('
