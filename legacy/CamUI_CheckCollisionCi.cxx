@@ -9,7 +9,7 @@ namespace Velkor::CamUI {
 
 void CheckCollisionCi::InitCreate(Velkor::OM::Object* data)
 {
-    SetCompBuilder(static_cast<CollisionCheckDataObject*>(data));
+    SetCompBuilder(ObjectAs<CollisionCheckDataObject>(data, Velkor::CamUI::CollisionCheckDataObjectClassId));
     SetOnOffCi(Velkor::UICOMP_toggleFactory::Create("Collision Check", false));
     post_init();
 }

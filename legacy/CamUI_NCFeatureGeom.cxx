@@ -1,5 +1,7 @@
 #include "legacy/CamUI_NCFeatureGeom.hxx"
 
+#include "artisan/GeometryBuilders.hxx"
+
 namespace Velkor::CamUI {
 
 void NCFeatureGeom::implement_init(Velkor::OM::MethodicObject*)
