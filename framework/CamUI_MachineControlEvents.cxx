@@ -12,7 +12,7 @@ Velkor::CamBuilder::UdeSet* MachineControlStartEventSet(const Velkor::JAX_BUILDE
                              "Velkor::CamBuilder::LatheMachineControlBuilder",
                              "Velkor::CamBuilder::WedmMachineControlBuilder"})
         if (IsA(builder, kind))
-            return static_cast<const Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet();
+            return static_cast<const Velkor::CamBuilder::OperationBuilder*>(builder)->GetStartUdeSet();
     return nullptr;
 }
 

@@ -343,9 +343,9 @@ UdeCi* Param::AddStartUdeComponent(int eventItemId, const char* title)
     Velkor::JAX_BUILDER* builder = GetBuilder();
     Velkor::UICOMPJA_list* list = nullptr;
     if (eventItemId == OperationStartEvents && IsA(builder, "Velkor::CamBuilder::OperationBuilder"))
-        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
+        list = EventList(static_cast<Velkor::CamBuilder::OperationBuilder*>(builder)->GetStartUdeSet());
     else if (eventItemId == GroupStartEvents && IsA(builder, "Velkor::CamBuilder::NCGroupBuilder"))
-        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
+        list = EventList(static_cast<Velkor::CamBuilder::NCGroupBuilder*>(builder)->GetStartUdeSet());
     else if (eventItemId == MachineControlEventChannel)
         list = EventList(MachineControlStartEventSet(builder));
     UdeCi* row = UdeCiFactory::Create(m_paramObject, eventItemId, title, list);
@@ -365,9 +365,10 @@ UdeCi* Param::AddEndUdeComponent(int eventItemId, const char* title)
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
     Velkor::UICOMPJA_list* list = nullptr;
-    if ((eventItemId == OperationEndEvents && IsA(builder, "Velkor::CamBuilder::OperationBuilder")) ||
-        (eventItemId == GroupEndEvents && IsA(builder, "Velkor::CamBuilder::NCGroupBuilder")))
-        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetEndEventSet());
+    if (eventItemId == OperationEndEvents && IsA(builder, "Velkor::CamBuilder::OperationBuilder"))
+        list = EventList(static_cast<Velkor::CamBuilder::OperationBuilder*>(builder)->GetEndUdeSet());
+    else if (eventItemId == GroupEndEvents && IsA(builder, "Velkor::CamBuilder::NCGroupBuilder"))
+        list = EventList(static_cast<Velkor::CamBuilder::NCGroupBuilder*>(builder)->GetEndUdeSet());
     UdeCi* row = UdeCiFactory::Create(m_paramObject, eventItemId, title, list);
     if (row)
         set_m_udeEndGroup(m_udeEndGroup.length, row);

@@ -72,14 +72,9 @@ Velkor::CamBuilder::MillOperationBuilder* MillOperation::GetMillOperationBuilder
 Velkor::CamBuilder::MillCutParameters* MillOperation::GetMillCutParameters() const
 {
     Velkor::CamBuilder::MillOperationBuilder* builder = GetMillOperationBuilder();
-    if (!builder)
-        return nullptr;
-    if (auto* cut = ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
-                                                                  "Velkor::CamBuilder::MillCutParameters"))
-        return cut;
-    auto* planar = ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(builder,
-                                                                        "Velkor::CamBuilder::PlanarOperationBuilder");
-    return planar ? planar->GetMillCutParameters() : nullptr;
+    return builder ? ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
+                                                                     "Velkor::CamBuilder::MillCutParameters")
+                   : nullptr;
 }
 
 // ---- init ------------------------------------------------------------------------------

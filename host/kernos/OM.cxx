@@ -597,6 +597,23 @@ void OM_set_pointer(Object* object, const AttributeId& id, void* value)
     *reinterpret_cast<void**>(slot(object, attribute)) = value;
 }
 
+void OM_set_reals(Object* object, const AttributeId& id, int index, int count, const double* values)
+{
+    const AttributeRecord& attribute = resolve(object, id);
+    std::string text = standin::args(object, attribute.entry->attributeName, index, count);
+    for (int i = 0; i < count; ++i)
+        text += (i ? " " : ", ") + standin::arg_text(values[i]);
+    standin::record("OM_set_reals", text);
+    if (attribute.kind() != Velkor::OM::KindDouble || attribute.variable())
+        ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not an array of reals",
+                    attribute.entry->attributeName);
+    const int size = static_cast<int>(attribute.count());
+    if (index < 0 || count < 0 || index + count > size)
+        Velkor::OM::ThrowIndexOutOfRange(index + count - 1, 0, size - 1);
+    note_undo(object);
+    std::copy(values, values + count, reinterpret_cast<double*>(slot(object, attribute)) + index);
+}
+
 char* OM_create_string(const char* text)
 {
     if (!text)
