@@ -16,6 +16,9 @@ namespace {
 
 using Velkor::CamBuilder::ArcOutputTypeCiBuilder;
 
+// "CAM.ArcOutputTypeCiBuilder" (builder tag, value): the spline tolerance of the kind in force.
+constexpr const char* ArcOutputInterface = "CAM.ArcOutputTypeCiBuilder";
+constexpr int SetSplineFitToleranceOperation = 1;
 constexpr double ToleranceMargin = 1e-10;
 constexpr double LeastSplinePercent = 10.0;
 constexpr double MostSplinePercent = 200.0;
@@ -121,12 +124,12 @@ void ArcOutputTypeCi::ShowSplineKind()
     m_splineFitTolerancePercent->set_visibility(!partUnits);
 }
 
-void ArcOutputTypeCi::WriteTolerance(int operation, double value, Velkor::UICOMP_double* field,
+void ArcOutputTypeCi::WriteTolerance(double value, Velkor::UICOMP_double* field,
                                      double (ArcOutputTypeCiBuilder::*held)() const)
 {
     ArcOutputTypeCiBuilder* builder = Builder();
     const int refused =
-        Journalled(ArcOutputTypeCiBuilder::Interface)->Call(operation, {OM_ask_object_tag(builder), value});
+        Journalled(ArcOutputInterface)->Call(SetSplineFitToleranceOperation, {OM_ask_object_tag(builder), value});
     if (refused) {
         UIFW_ask_uifw()->ReportError(refused, "", 0);
         field->set_value((builder->*held)());
@@ -144,10 +147,8 @@ void ArcOutputTypeCi::ClampNurbsTolerance(Velkor::CamBuilder::ArcOutputTypeCiBui
     const double limit = value < least ? least : most;
     ReportClamp("Nurbs Fitting Tolerance must be between %f and %f.\nIt will be set to %f automatically.", least,
                 most, limit);
+    // The field is bound: the host carries the limit to the builder.
     m_nurbsFitTolerance->set_value(limit);
-    // The field is bound, yet the builder is written as the spline values are.
-    WriteTolerance(ArcOutputTypeCiBuilder::SetNurbsFitToleranceOperation, limit, m_nurbsFitTolerance,
-                   &ArcOutputTypeCiBuilder::GetNurbsFitTolerance);
 }
 
 void ArcOutputTypeCi::WriteSplinePercent()
@@ -161,8 +162,7 @@ void ArcOutputTypeCi::WriteSplinePercent()
         percent = MostSplinePercent;
     }
     m_splineFitTolerancePercent->set_value(percent);
-    WriteTolerance(ArcOutputTypeCiBuilder::SetSplineFitToleranceOperation, percent, m_splineFitTolerancePercent,
-                   &ArcOutputTypeCiBuilder::GetSplineFitTolerancePercent);
+    WriteTolerance(percent, m_splineFitTolerancePercent, &ArcOutputTypeCiBuilder::GetSplineFitTolerancePercent);
     refresh_dialog();
 }
 
@@ -183,8 +183,7 @@ void ArcOutputTypeCi::WriteSplineValue(Velkor::CamBuilder::ArcOutputTypeCiBuilde
         value = most;
     }
     m_splineFitToleranceValue->set_value(value);
-    WriteTolerance(ArcOutputTypeCiBuilder::SetSplineFitToleranceOperation, value, m_splineFitToleranceValue,
-                   &ArcOutputTypeCiBuilder::GetSplineFitToleranceValue);
+    WriteTolerance(value, m_splineFitToleranceValue, &ArcOutputTypeCiBuilder::GetSplineFitToleranceValue);
     refresh_dialog();
 }
 

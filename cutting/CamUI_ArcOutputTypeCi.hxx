@@ -44,9 +44,9 @@ private:
     void ClampNurbsTolerance(Velkor::CamBuilder::ArcOutputTypeCiBuilder* builder);
     void WriteSplinePercent();
     void WriteSplineValue(Velkor::CamBuilder::ArcOutputTypeCiBuilder* builder);
-    // Writes a tolerance through the builder's journal; a refused one is
-    // reported and the field shows the builder's value again.
-    void WriteTolerance(int operation, double value, Velkor::UICOMP_double* field,
+    // Writes the spline tolerance of the kind in force through the builder's
+    // journal; a refused one is reported and the field shows the builder's value again.
+    void WriteTolerance(double value, Velkor::UICOMP_double* field,
                         double (Velkor::CamBuilder::ArcOutputTypeCiBuilder::*held)() const);
 };
 

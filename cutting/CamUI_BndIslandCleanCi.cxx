@@ -1,5 +1,6 @@
 #include "cutting/CamUI_BndIslandCleanCi.hxx"
 
+#include "artisan/BoundaryFlowBuilders.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -15,17 +16,24 @@ Velkor::CamBuilder::PlanarOperationBuilder* IslandCleanupBuilder(const CamCiBase
                                                                 Velkor::CamBuilder::PlanarOperationBuilderClassId);
 }
 
+Velkor::CamBuilder::DmBndBuilder* IslandCleanupDrive(const CamCiBaseComp& panel)
+{
+    return ObjectAs<Velkor::CamBuilder::DmBndBuilder>(panel.GetCompBuilder(), "Velkor::CamBuilder::DmBndBuilder");
+}
+
 } // namespace
 
 void BndIslandCleanCi::InitCreate(Velkor::JAX_BUILDER* builder) { InitCreateWithCompBuilder(this, builder); }
 
-// Other builders (the boundary drive's comes with its own panel) start off.
+// A planar operation or a boundary drive says whether it cleans up islands; other builders start off.
 void BndIslandCleanCi::implement_init(Velkor::OM::MethodicObject*)
 {
     if (!GetCompBuilder())
         return;
     Velkor::CamBuilder::PlanarOperationBuilder* planar = IslandCleanupBuilder(*this);
-    set_m_bndIslandClean(Velkor::UICOMP_toggleFactory::Create("Island Cleanup", planar && planar->GetCutIslandCleanup()));
+    Velkor::CamBuilder::DmBndBuilder* drive = IslandCleanupDrive(*this);
+    const bool on = planar ? planar->GetCutIslandCleanup() : drive && drive->GetDpmbdIslandClean() != 0;
+    set_m_bndIslandClean(Velkor::UICOMP_toggleFactory::Create("Island Cleanup", on));
 }
 
 bool BndIslandCleanCi::IsIslandCleanupOn() const { return m_bndIslandClean && m_bndIslandClean->ask_value(); }
@@ -34,8 +42,11 @@ Velkor::OM::UpdateResult BndIslandCleanCi::update()
 {
     if (!m_bndIslandClean || !m_bndIslandClean->ask_event())
         return Velkor::OM::UpdateNotHandled;
+    const bool on = m_bndIslandClean->ask_value();
     if (Velkor::CamBuilder::PlanarOperationBuilder* planar = IslandCleanupBuilder(*this))
-        planar->SetCutIslandCleanup(m_bndIslandClean->ask_value());
+        planar->SetCutIslandCleanup(on);
+    else if (Velkor::CamBuilder::DmBndBuilder* drive = IslandCleanupDrive(*this))
+        drive->SetDpmbdIslandClean(on ? 1 : 0);
     return Velkor::OM::UpdateHandled;
 }
 

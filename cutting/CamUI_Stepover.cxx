@@ -30,7 +30,7 @@ struct StepoverMethod {
 };
 
 // Index = choice index = the builder's "stepover_type".
-constexpr StepoverMethod StepoverMethods[StepoverMaxTypes] = {
+constexpr StepoverMethod StepoverMethods[STEPOVER_MAX_TYPES] = {
     {"##219None", "None", {0x1}},
     {"##26Constant", "Constant", {0x2, 0x4, 0x800000}},
     {"Scallop", "Scallop", {0x8, 0x10, 0x400000}},
@@ -129,7 +129,7 @@ void RelabelStepoverField(Velkor::UICOMP* field, const char* label)
 
 int MethodOfVisibilityName(const char* name)
 {
-    for (int method = 0; method < StepoverMaxTypes; ++method)
+    for (int method = 0; method < STEPOVER_MAX_TYPES; ++method)
         if (std::strcmp(StepoverMethods[method].visibilityName, name) == 0)
             return method;
     return -1;
@@ -139,7 +139,7 @@ int MethodOfVisibilityName(const char* name)
 
 bool Stepover::IsTypeOffered(int method, int mask)
 {
-    if (method < 0 || method >= StepoverMaxTypes)
+    if (method < 0 || method >= STEPOVER_MAX_TYPES)
         return false;
     for (unsigned flag : StepoverMethods[method].flags)
         if (flag & static_cast<unsigned>(mask))
@@ -149,7 +149,7 @@ bool Stepover::IsTypeOffered(int method, int mask)
 
 int Stepover::TypeOfFlags(int flags)
 {
-    for (int method = 0; method < StepoverMaxTypes; ++method)
+    for (int method = 0; method < STEPOVER_MAX_TYPES; ++method)
         if (IsTypeOffered(method, flags))
             return method;
     return -1;
@@ -184,8 +184,8 @@ void Stepover::set_default_configuration()
 void Stepover::Configure()
 {
     RelabelStepoverField(m_stepoverType, "##06Stepover");
-    set_m_stepoverOptionLabels_length(StepoverMaxTypes);
-    for (int method = 0; method < StepoverMaxTypes; ++method)
+    set_m_stepoverOptionLabels_length(STEPOVER_MAX_TYPES);
+    for (int method = 0; method < STEPOVER_MAX_TYPES; ++method)
         set_m_stepoverOptionLabels(method, nat110(StepoverMethods[method].label));
     UpdateTypeLabels();
     const std::pair<Velkor::UICOMP*, const char*> labels[] = {
@@ -238,10 +238,10 @@ void Stepover::UpdateTypeLabels()
 {
     if (!m_stepoverType)
         return;
-    const char* labels[StepoverMaxTypes];
-    for (int method = 0; method < StepoverMaxTypes; ++method)
+    const char* labels[STEPOVER_MAX_TYPES];
+    for (int method = 0; method < STEPOVER_MAX_TYPES; ++method)
         labels[method] = GetTypeLabel(method);
-    m_stepoverType->SetStringsProperty("Titles_1", StepoverMaxTypes, labels);
+    m_stepoverType->SetStringsProperty("Titles_1", STEPOVER_MAX_TYPES, labels);
 }
 
 const char* Stepover::GetTypeLabel(int method) const
@@ -432,8 +432,8 @@ bool Stepover::SetTypeLabel(int flags, const char* label)
     const int method = TypeOfFlags(flags);
     if (!(flags & m_validTypes) || method < 0)
         return false;
-    if (m_stepoverOptionLabels.size() != StepoverMaxTypes)
-        set_m_stepoverOptionLabels_length(StepoverMaxTypes);
+    if (m_stepoverOptionLabels.size() != STEPOVER_MAX_TYPES)
+        set_m_stepoverOptionLabels_length(STEPOVER_MAX_TYPES);
     set_m_stepoverOptionLabels(method, label);
     UpdateTypeLabels();
     UpdateSensitivity();
@@ -459,7 +459,7 @@ int Stepover::AskDefaultType()
 
 unsigned Stepover::FirstAvailableFlag(int method) const
 {
-    if (method < 0 || method >= StepoverMaxTypes)
+    if (method < 0 || method >= STEPOVER_MAX_TYPES)
         return 0;
     for (unsigned flag : StepoverMethods[method].flags)
         if (flag & static_cast<unsigned>(m_availableTypes))
@@ -469,9 +469,9 @@ unsigned Stepover::FirstAvailableFlag(int method) const
 
 void Stepover::ShowOfferedTypes()
 {
-    for (int method = 0; method < StepoverMaxTypes; ++method)
+    for (int method = 0; method < STEPOVER_MAX_TYPES; ++method)
         m_stepoverType->set_option_visibility(method, false);
-    for (int method = 0; method < StepoverMaxTypes; ++method)
+    for (int method = 0; method < STEPOVER_MAX_TYPES; ++method)
         if (IsTypeOffered(method, m_availableTypes))
             m_stepoverType->set_option_visibility(method, true);
 }
@@ -566,7 +566,7 @@ void Stepover::implement_ask_properties(Velkor::Property::List* list)
     add(Velkor::Property::Value::String(StepoverLabelProperty, m_stepoverType ? m_stepoverType->ask_label() : ""));
     add(Velkor::Property::Value::Enum(StepoverModeProperty, m_mode, {{"Milling", 0}, {"Turning", 1}, {"WireEDM", 2}}));
     list->SetGrouping(MethodVisibilityGroup);
-    for (int method = 0; method < StepoverMaxTypes; ++method)
+    for (int method = 0; method < STEPOVER_MAX_TYPES; ++method)
         if (IsTypeOffered(method, m_validTypes))
             add(Velkor::Property::Value::Logical(StepoverMethods[method].visibilityName,
                                                  !m_stepoverType || m_stepoverType->ask_option_visibility(method)));

@@ -12,7 +12,7 @@
 
 namespace Velkor::CamUI {
 
-constexpr int StepoverMaxTypes = 17;
+constexpr int STEPOVER_MAX_TYPES = 17;
 
 // The one flag that belongs to no method: "Stepover Applied" is offered
 // beside the Constant, Scallop and % Tool Flat methods.

@@ -32,6 +32,13 @@ constexpr int LocalReturnLevels = 5;
 constexpr int LocalReturnRange = 1;
 constexpr int LocalReturnItems = LocalRtnBuilder::OutputItems;
 constexpr int LocalReturnDialogItems = 10;
+// "CAM.TurnRoughFinishLocalReturnBuilder" (builder tag, value).
+constexpr const char* LocalReturnInterface = "CAM.TurnRoughFinishLocalReturnBuilder";
+constexpr int LocalReturnPassesOperation = 1;
+constexpr int LocalReturnCutsOperation = 2;
+constexpr int LocalReturnLevelsOperation = 3;
+constexpr int LocalReturnLowerModeOperation = 4;
+constexpr int LocalReturnUpperModeOperation = 5;
 
 constexpr const char* LocalReturnItemNames[LocalReturnItems] = {"Operator Message", "Return Move", "Stop", "Opstop",
                                                                 "Dwell"};
@@ -368,7 +375,7 @@ bool TurnRoughFinishLocalReturn::StoreShownOrder()
 bool TurnRoughFinishLocalReturn::WriteLocalReturn(int operation, int value)
 {
     return AcceptedOrReported(
-        Journalled(LocalRtnBuilder::Interface)->Call(operation, {OM_ask_object_tag(m_compBuilder), value}));
+        Journalled(LocalReturnInterface)->Call(operation, {OM_ask_object_tag(m_compBuilder), value}));
 }
 
 void TurnRoughFinishLocalReturn::WriteLimitMode(bool lower)
@@ -376,9 +383,7 @@ void TurnRoughFinishLocalReturn::WriteLimitMode(bool lower)
     LocalRtnBuilder* builder = Builder();
     Velkor::UICOMP_enum* unit = lower ? m_lowerLimitMode : m_upperLimitMode;
     const int mode = unit->ask_value();
-    if (!WriteLocalReturn(lower ? LocalRtnBuilder::SetLowerLimitModeOperation
-                                : LocalRtnBuilder::SetUpperLimitModeOperation,
-                          mode)) {
+    if (!WriteLocalReturn(lower ? LocalReturnLowerModeOperation : LocalReturnUpperModeOperation, mode)) {
         unit->set_value(lower ? builder->GetLowerLimitMode() : builder->GetUpperLimitMode());
         return;
     }
@@ -425,9 +430,9 @@ Velkor::OM::UpdateResult TurnRoughFinishLocalReturn::update()
             changed = true;
     if (reported(m_localNumberOfPasses)) {
         const int mode = m_localReturnMode->ask_value();
-        const int operation = mode == LocalReturnLevels ? LocalRtnBuilder::SetNumberOfLevelsOperation
-                              : mode == LocalReturnCuts ? LocalRtnBuilder::SetNumberOfCutsOperation
-                                                        : LocalRtnBuilder::SetNumberOfPassesOperation;
+        const int operation = mode == LocalReturnLevels ? LocalReturnLevelsOperation
+                              : mode == LocalReturnCuts ? LocalReturnCutsOperation
+                                                        : LocalReturnPassesOperation;
         // The bound field has already moved the value into the builder: a
         // refusal puts the count the builder held back, field and builder.
         if (!WriteLocalReturn(operation, m_localNumberOfPasses->ask_value()))

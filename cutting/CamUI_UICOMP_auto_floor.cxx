@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "artisan/SurfaceContourBuilder.hxx"
-#include "artisan/ToolAxisBuilders.hxx"
 #include "blocks/Selection.hxx"
 #include "forma/DialogItem.hxx"
 #include "framecalc/FloorBox.hxx"
@@ -23,6 +22,7 @@
 #include "lathedlg/AvoidanceDisplay.hxx"
 #include "machina/ParamValues.hxx"
 #include "numera/Tolerance.hxx"
+#include "operations/CamUI_SurfaceContourJournal.hxx"
 #include "register/Undo.hxx"
 #include "vellum/Entities.hxx"
 #include "vellum/Part.hxx"
@@ -239,8 +239,8 @@ void UICOMP_auto_floor::apply_value()
         distance = -distance;
     if (!m_surfaceContourBuilder) {
         PARAM_set_double(ParamObject(), FloorDistanceParam, distance);
-    } else if (const int refused = Velkor::CamUI::Journalled(CamBuilder::SurfaceContourBuilderInterface)
-                                       ->Call(CamBuilder::SurfaceContourBuilder::SetAutoAuxFloorDistanceOperation,
+    } else if (const int refused = Velkor::CamUI::Journalled(Velkor::CamUI::SurfaceContourInterface)
+                                       ->Call(Velkor::CamUI::SetAutoAuxFloorDistanceOperation,
                                               {OM_ask_object_tag(m_surfaceContourBuilder), distance})) {
         // The builder kept its distance: the field, the box and the handle
         // go back to it, as the plane drawn from it below does.

@@ -22,6 +22,8 @@ namespace {
 
 using Velkor::CamBuilder::DmCmBuilder;
 
+constexpr const char* ContourProfileInterface = "CAM.DmCmBuilder";
+
 // What distinguishes the start panel from the end panel.
 struct CutEndRole {
     const char* pointLabel;
@@ -46,7 +48,7 @@ const CutEndRole StartRole = {"Start Point Option",
                               "dm_cm_start_cut_radio",
                               "dm_cm_start_cut_tool_axis_guide_vector",
                               3028,
-                              DmCmBuilder::SetStartExtensionOperation,
+                              SetStartExtensionOperation,
                               &DmCmBuilder::GetStartPointOption,
                               &DmCmBuilder::GetStartExtOption,
                               &DmCmBuilder::GetStartExtDistSpecValueBuilder,
@@ -62,7 +64,7 @@ const CutEndRole EndRole = {"End Point Option",
                             "dm_cm_end_cut_radio",
                             "dm_cm_end_cut_tool_axis_guide_vector",
                             3029,
-                            DmCmBuilder::SetEndExtensionOperation,
+                            SetEndExtensionOperation,
                             &DmCmBuilder::GetEndPointOption,
                             &DmCmBuilder::GetEndExtOption,
                             &DmCmBuilder::GetEndExtDistSpecValueBuilder,
@@ -177,7 +179,7 @@ namespace {
 
 bool WriteContourProfileValue(DmCmBuilder* builder, int operation, Velkor::JAM::Argument value)
 {
-    const int refused = Journalled(DmCmBuilder::Interface)->Call(operation, {OM_ask_object_tag(builder), value});
+    const int refused = Journalled(ContourProfileInterface)->Call(operation, {OM_ask_object_tag(builder), value});
     if (refused)
         UIFW_ask_uifw()->ReportError(refused, "", 0);
     return refused == 0;

@@ -26,6 +26,12 @@ class SCDriveMethodCi;
 
 constexpr int ContourProfileDriveMethod = 120;
 
+// The operations of "CAM.DmCmBuilder" (builder tag, value): the extension
+// option of the start and of the end, and the follow-wall-bottom flag.
+constexpr int SetStartExtensionOperation = 1;
+constexpr int SetEndExtensionOperation = 2;
+constexpr int SetFollowWallBottomOperation = 3;
+
 // The panel's contour-profile builder, or null.
 Velkor::CamBuilder::DmCmBuilder* ContourProfileBuilder(const CamCiBaseComp* panel);
 // The operation while contour profile is its drive method, else null.

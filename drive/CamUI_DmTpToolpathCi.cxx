@@ -20,6 +20,9 @@ namespace {
 namespace DTP = Velkor::CamBuilder;
 
 constexpr int NoSelfEntry = -1;
+// "CAM.DmTpBuilder" (builder tag, ...): chooses the tool path the drive follows.
+constexpr const char* ToolPathChoiceInterface = "CAM.DmTpBuilder";
+constexpr int ChooseToolPathOperation = 2;
 
 } // namespace
 
@@ -119,9 +122,9 @@ Velkor::OM::UpdateResult DmTpToolpathCi::update()
         CLSF_TP_entry_s* entry = EntryAt(position);
         if (!entry)
             return Velkor::OM::UpdateHandled;
-        if (const int refused = Journalled(DTP::DmTpBuilder::Interface)
-                                    ->Call(DTP::DmTpBuilder::ChooseToolPathOperation,
-                                           {OM_ask_object_tag(builder), entry->path ? entry->path->name.c_str() : ""})) {
+        if (const int refused = Journalled(ToolPathChoiceInterface)
+                                    ->Call(ChooseToolPathOperation, {OM_ask_object_tag(builder),
+                                                                     entry->path ? entry->path->name.c_str() : ""})) {
             // The builder kept its path: so do its place and the list.
             UIFW_ask_uifw()->ReportError(refused, "", 0);
             builder->SetSelPosition(previous);

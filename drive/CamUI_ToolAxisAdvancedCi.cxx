@@ -35,6 +35,9 @@ constexpr int NoDialogRan = -3;
 constexpr int LoadErrorCode = 1990054;
 constexpr int UserAbortCode = 950001;
 constexpr int InterpolateErrorCode = 985604;
+// "CAM.ToolAxisAdvanced" (blade builder tag, axis code).
+constexpr const char* BladeAxisInterface = "CAM.ToolAxisAdvanced";
+constexpr int SetBladeAxisTypeOperation = 1;
 
 constexpr const char* UnreachableCutArea =
     "Interpolate Vector cannot be used for the Tool Axis because the tool cannot access the entire cut area.\n"
@@ -72,8 +75,7 @@ int BodyCount(const std::vector<Velkor::OM::tag_t>* bodies) { return bodies ? st
 
 int WriteBladeAxisType(BTA::ToolAxisAdvanced* builder, int code)
 {
-    return Journalled(BTA::ToolAxisAdvanced::Interface)
-        ->Call(BTA::ToolAxisAdvanced::SetAxisTypeOperation, {OM_ask_object_tag(builder), code});
+    return Journalled(BladeAxisInterface)->Call(SetBladeAxisTypeOperation, {OM_ask_object_tag(builder), code});
 }
 
 } // namespace

@@ -20,6 +20,10 @@ namespace CB = Velkor::CamBuilder;
 
 constexpr int AngleToPart = 11;
 constexpr int AngleToDrive = 12;
+// Unjournalled "CAM.ToolAxisVariable" (builder tag, out builder tag): the
+// interpolate-angle-to-part and -to-drive builders of a variable tool axis.
+constexpr int AskAngleToPartBuilderOperation = 11;
+constexpr int AskAngleToDriveBuilderOperation = 12;
 
 // The angle builder the variable tool axis hands out for `operation`, by its tag.
 CB::InterpolateAngle* AngleBuilderOf(CB::ToolAxisVariable* axis, int operation)
@@ -43,13 +47,13 @@ void ToolAxisInterpolateAngle::implement_init(Velkor::OM::MethodicObject* data)
     switch (builder->GetAxisType()) {
     case AngleToPart:
         set_m_interpolationAngleToPart(
-            InterpolateAngleListFactory::Create(AngleBuilderOf(builder, CB::AskInterpolateAnglePartOperation)));
+            InterpolateAngleListFactory::Create(AngleBuilderOf(builder, AskAngleToPartBuilderOperation)));
         list = m_interpolationAngleToPart;
         set_title(nat110("Interpolate Angle to Part"));
         break;
     case AngleToDrive:
         set_m_interpolationAngleToDrive(
-            InterpolateAngleListFactory::Create(AngleBuilderOf(builder, CB::AskInterpolateAngleDriveOperation)));
+            InterpolateAngleListFactory::Create(AngleBuilderOf(builder, AskAngleToDriveBuilderOperation)));
         list = m_interpolationAngleToDrive;
         set_title(nat110("Interpolate Angle to Drive"));
         break;

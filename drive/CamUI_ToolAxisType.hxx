@@ -12,6 +12,10 @@ class ToolAxisBase;
 
 namespace Velkor::CamUI {
 
+// The journalled interfaces of the tool-axis builders whose axis type the panels write.
+constexpr const char* ToolAxisFixedInterface = "CAM.ToolAxisFixed";
+constexpr const char* ToolAxisVariableInterface = "CAM.ToolAxisVariable";
+
 // Writes `code` through `interfaceName`'s set-axis-type operation; on a
 // refusal reports its code and sets `choice` (when given) back to the
 // builder's axis type. Answers whether the builder took the code.

@@ -288,7 +288,7 @@ void ToolAxisVariable::SetCompSensitivity()
             fallback = candidate;
     if (fallback >= 0) {
         m_toolAxisEnum->set_value(fallback);
-        WriteAxisType(Velkor::CamBuilder::ToolAxisVariableInterface, builder, fallback, m_toolAxisEnum);
+        WriteAxisType(ToolAxisVariableInterface, builder, fallback, m_toolAxisEnum);
     }
     // The widgets follow the code the builder holds now, not the one it left.
     ShowWidgetsFor(builder->GetAxisType());
@@ -312,7 +312,7 @@ void ToolAxisVariable::ChangeAxis()
     {
         ValidationSkipped skipped(builder->GetOwningBuilder());
         CommitOwningBuilder();
-        taken = WriteAxisType(Velkor::CamBuilder::ToolAxisVariableInterface, builder, code, m_toolAxisEnum);
+        taken = WriteAxisType(ToolAxisVariableInterface, builder, code, m_toolAxisEnum);
         DSS_REFRSH_refresh_display();
     }
     if (!taken) {

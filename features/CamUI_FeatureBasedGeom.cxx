@@ -36,6 +36,10 @@ namespace {
 using FeatureBasedBuilder = Velkor::CamBuilder::FeatureBasedGeomBuilder;
 
 constexpr int FeatureBasedGeomClassificationHeight = 150;
+// "CAM.FeatureBasedGeomBuilder" (builder tag, string): reads and writes the geometry parent.
+constexpr const char* FeatureBasedGeomInterface = "CAM.FeatureBasedGeomBuilder";
+constexpr int ReadGeometryParentOperation = 1;
+constexpr int WriteGeometryParentOperation = 2;
 constexpr int FeatureBasedGeomAttributeKind = 4;
 // The list-box options set at creation; the second turns on once types are selected.
 constexpr int FeatureBasedGeomListOptions[] = {1, 0, 8};
@@ -105,8 +109,8 @@ void FeatureBasedGeom::implement_init(Velkor::OM::MethodicObject*)
     UpdateSensitivity();
     std::string rule;
     // A query: unanswered, no rule.
-    static_cast<void>(Journalled(FeatureBasedBuilder::Interface)
-                          ->Call(FeatureBasedBuilder::ReadGeometryParent, {OM_ask_object_tag(builder), &rule}));
+    static_cast<void>(
+        Journalled(FeatureBasedGeomInterface)->Call(ReadGeometryParentOperation, {OM_ask_object_tag(builder), &rule}));
     set_m_geomParent(Velkor::UICOMP_stringFactory::Create("Geometry Parent Rule", rule.c_str()));
     CreateFeatureTypesList();
     set_m_featureTypesString(Velkor::UICOMP_stringFactory::Create("##76Type", ""));
@@ -340,9 +344,9 @@ void FeatureBasedGeom::WriteGeometryParent()
     FeatureBasedBuilder* builder = GetFeatureBasedGeomBuilder();
     if (!builder)
         return;
-    if (const int refused = Journalled(FeatureBasedBuilder::Interface)
-                                ->Call(FeatureBasedBuilder::WriteGeometryParent,
-                                       {OM_ask_object_tag(builder), m_geomParent->ask_value()}))
+    if (const int refused =
+            Journalled(FeatureBasedGeomInterface)
+                ->Call(WriteGeometryParentOperation, {OM_ask_object_tag(builder), m_geomParent->ask_value()}))
         UIFW_ask_uifw()->ReportError(refused, "", 0);
 }
 

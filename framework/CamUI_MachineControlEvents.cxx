@@ -13,7 +13,7 @@ Velkor::CamBuilder::UdeSet* MachineControlStartEventSet(const Velkor::JAX_BUILDE
          {Velkor::CamBuilder::MillMachineControlBuilderClassId, Velkor::CamBuilder::LatheMachineControlBuilderClassId,
           Velkor::CamBuilder::WedmMachineControlBuilderClassId})
         if (IsA(builder, classId))
-            return static_cast<const Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet();
+            return static_cast<const Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartUdeSet();
     return nullptr;
 }
 

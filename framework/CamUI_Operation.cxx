@@ -195,9 +195,8 @@ void Operation::implement_init(Velkor::OM::MethodicObject*)
     CreateGeometry();
     CreateParentPanels();
     set_m_pathAction(ToolpathActionsCiFactory::Create());
-    if (builder->GetRetractDistanceBuilder())
-        set_m_retractDistance(InheritableDoubleFactory::Create(const_cast<char*>("Retract Distance"),
-                                                               builder->GetRetractDistanceBuilder()));
+    if (Velkor::CamBuilder::InheritableDoubleBuilder* retract = builder->GetRetDistanceBuilder())
+        set_m_retractDistance(InheritableDoubleFactory::Create(const_cast<char*>("Retract Distance"), retract));
     set_m_toolChange(ToolChangeCiFactory::Create(m_paramObject, builder->GetToolChangeBuilder()));
     CreateIpwUsage(cut);
     if (IsItemPresent(PathOptionsItem))

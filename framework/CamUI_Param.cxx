@@ -348,9 +348,9 @@ UdeCi* Param::AddStartUdeComponent(int eventItemId, const char* title)
     Velkor::JAX_BUILDER* builder = GetBuilder();
     Velkor::UICOMPJA_list* list = nullptr;
     if (eventItemId == OperationStartEvents && IsA(builder, Velkor::CamBuilder::OperationBuilderClassId))
-        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
+        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartUdeSet());
     else if (eventItemId == GroupStartEvents && IsA(builder, Velkor::CamBuilder::NCGroupBuilderClassId))
-        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
+        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartUdeSet());
     else if (eventItemId == MachineControlEventChannel)
         list = EventList(MachineControlStartEventSet(builder));
     UdeCi* row = UdeCiFactory::Create(m_paramObject, eventItemId, title, list);
@@ -372,7 +372,7 @@ UdeCi* Param::AddEndUdeComponent(int eventItemId, const char* title)
     Velkor::UICOMPJA_list* list = nullptr;
     if ((eventItemId == OperationEndEvents && IsA(builder, Velkor::CamBuilder::OperationBuilderClassId)) ||
         (eventItemId == GroupEndEvents && IsA(builder, Velkor::CamBuilder::NCGroupBuilderClassId)))
-        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetEndEventSet());
+        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetEndUdeSet());
     UdeCi* row = UdeCiFactory::Create(m_paramObject, eventItemId, title, list);
     if (row)
         set_m_udeEndGroup(m_udeEndGroup.length, row);

@@ -140,15 +140,13 @@ UI_CUTTER_s* PointVisual::CreateUiCutter(Velkor::OPR* operation, const double* s
     if (tool) {
         CUTTER_turn_eval_toolTracking(tool, operation);
         bool carried = true;
-        if (IsOneOf(CUTTER_ask_type(tool), ToolParameters::TurningToolTypes) && IsA(operation, Velkor::TOPRClassId)) {
-            Velkor::OM::tag_t holder = 0;
-            Velkor::OM::Object* carrier = nullptr;
-            if (PARAM_ask_tag_list(operation, UsedHolderParam, 1, &holder) > 0)
-                carrier = OM_ask_object_of_tag(holder);
+        if (IsOneOf(CUTTER_ask_type(tool), ToolParameters::TurningToolTypes) &&
+            IsA(operation, Velkor::TOPRClassId)) {
+            Velkor::OM::tag_t holder = PARAM_ask_tag_vla_nth(operation, UsedHolderParam, 0);
+            Velkor::OM::Object* carrier = holder ? OM_ask_object_of_tag(holder) : nullptr;
             if (!carrier) {
-                holder = 0;
-                if (PARAM_ask_tag_list(tool, HolderListParam, 1, &holder) > 0)
-                    carrier = OM_ask_object_of_tag(holder);
+                holder = PARAM_ask_tag_vla_nth(tool, HolderListParam, 0);
+                carrier = holder ? OM_ask_object_of_tag(holder) : nullptr;
                 if (carrier)
                     PARAM_set_tag_list(operation, UsedHolderParam, 1, &holder);
             }

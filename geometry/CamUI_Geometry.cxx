@@ -138,8 +138,8 @@ void Geometry::set_default_configuration()
     }
     UpdateTopologyVisibility();
     if (options) {
-        set_title(options->title.c_str());
-        set_cue(options->cue.c_str());
+        set_title(options->GetTitle());
+        set_cue(options->GetCue());
     }
     if (!geometry || !m_geometryList)
         return;

@@ -113,8 +113,8 @@ void GeometryGroup::set_default_configuration()
     UICOMP::set_default_configuration();
     Velkor::CamBuilder::Geometry* geometry = GeometryBuilder();
     if (Velkor::CamBuilder::GeometryOptions* options = geometry ? geometry->GetOptions() : nullptr) {
-        set_title(options->title.c_str());
-        set_cue(options->cue.c_str());
+        set_title(options->GetTitle());
+        set_cue(options->GetCue());
     }
     if (m_saveBody)
         m_saveBody->set_label("Save Solid Body");

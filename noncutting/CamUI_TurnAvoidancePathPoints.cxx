@@ -255,7 +255,7 @@ Velkor::OM::UpdateResult TurnAvoidancePathPoints::update()
         OM__log(this);
         set_m_avoidanceEvent(index);
         if (index == ListByEvent) {
-            const int refused = JournalListOperation(TAB::TurnAvoidancePathPointsBuilder::Interface, m_compBuilder,
+            const int refused = JournalListOperation(TurnAvoidancePathPointsInterface, m_compBuilder,
                                                      PathPointListByOperation, {m_csMode->ask_value()});
             // A mode the builder refused is not shown.
             if (refused) {

@@ -15,6 +15,9 @@ class TurnAvoidancePathPointsBuilder;
 
 namespace Velkor::CamUI {
 
+// The journalled interface of the path-point list builder (builder tag first).
+constexpr const char* TurnAvoidancePathPointsInterface = "CAM.TurnAvoidancePathPointsBuilder";
+
 class TurnAvoidancePathPoints : public CamCiBaseComp {
     CAMUI_CLASS(TurnAvoidancePathPoints)
 public:

@@ -32,7 +32,7 @@ constexpr int MovePathPointUpOperation = 12;
 
 int JournalPathPoints(Velkor::OM::Object* builder, int operation, std::initializer_list<Velkor::JAM::Argument> arguments)
 {
-    return JournalListOperation(TPB::TurnAvoidancePathPointsBuilder::Interface, builder, operation, arguments);
+    return JournalListOperation(TurnAvoidancePathPointsInterface, builder, operation, arguments);
 }
 
 int JournalPathPoint(Velkor::OM::Object* builder, int operation, int index, const TPB::TurnAvoidancePathPoint& v)

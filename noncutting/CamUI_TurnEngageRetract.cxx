@@ -4,11 +4,10 @@
 #include <string>
 
 #include "artisan/TurnEngageRetractBuilders.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_PointVisual.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_PointVisual.hxx"
 #include "kernos/Memory.hxx"
 #include "noncutting/CamUI_NcmComp.hxx"
 
@@ -158,9 +157,8 @@ void TurnEngageRetract::implement_destroy()
 
 // A value the builder holds that the context no longer offers would be shown
 // and generated with although the user could not choose it: it moves to the
-// first choice offered, in the builder too. A refused write leaves both as
-// they were.
-void TurnEngageRetract::MoveToOfferedChoice(Velkor::UICOMP_enum* field, int operation)
+// first choice offered, and the binding carries it into the builder.
+void TurnEngageRetract::MoveToOfferedChoice(Velkor::UICOMP_enum* field)
 {
     const int held = field->ask_value();
     if (field->offers(held))
@@ -169,12 +167,8 @@ void TurnEngageRetract::MoveToOfferedChoice(Velkor::UICOMP_enum* field, int oper
     int first = 0;
     while (first < count && !field->offers(first))
         ++first;
-    if (first == count)
-        return;
-    if (RefusedAndReported(Journalled(Velkor::CamBuilder::TurnEngageRetractBuilder::Interface)
-                               ->Call(operation, {OM_ask_object_tag(m_compBuilder), first})))
-        return;
-    field->set_value(first);
+    if (first < count)
+        field->set_value(first);
 }
 
 void TurnEngageRetract::UpdateChoices()
@@ -243,9 +237,8 @@ void TurnEngageRetract::UpdateChoices()
     default:
         break;
     }
-    MoveToOfferedChoice(m_turnEngageRetractType, Velkor::CamBuilder::TurnEngageRetractBuilder::SetTypeOperation);
-    MoveToOfferedChoice(m_turnAutomaticOption,
-                        Velkor::CamBuilder::TurnEngageRetractBuilder::SetAutomaticOptionOperation);
+    MoveToOfferedChoice(m_turnEngageRetractType);
+    MoveToOfferedChoice(m_turnAutomaticOption);
 }
 
 bool TurnEngageRetract::ContextOffersExtendDistance() const

@@ -62,7 +62,7 @@ private:
     bool IsPlungeRetract() const;
     bool ContextOffersExtendDistance() const;
     // A value the context withdrew moves to the first choice offered.
-    void MoveToOfferedChoice(Velkor::UICOMP_enum* field, int operation);
+    void MoveToOfferedChoice(Velkor::UICOMP_enum* field);
     const char* Key(const char* suffix);
 };
 

@@ -38,10 +38,9 @@ bool CavityMilling::CreateBuilder() { return CreateBuilderFromCollection(CavityM
 
 void CavityMilling::implement_init(Velkor::OM::MethodicObject*)
 {
-    Velkor::CamBuilder::PlanarOperationBuilder* builder = CavityBuilderOf(*this);
-    if (!builder)
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (!CavityBuilderOf(*this) || !cut)
         return;
-    Velkor::CamBuilder::MillCutParameters* cut = builder->GetMillCutParameters();
     set_m_tolerantMachining(Velkor::UICOMP_toggleFactory::Create("Tolerant Machining", cut->GetTolerantMachining() != 0));
     m_tolerantMachining->set_parent_builder(cut, "tolerant_machining");
     SetInitialized(true);
@@ -49,14 +48,14 @@ void CavityMilling::implement_init(Velkor::OM::MethodicObject*)
 
 bool CavityMilling::ToolHolderCheck() const
 {
-    Velkor::CamBuilder::PlanarOperationBuilder* builder = CavityBuilderOf(*this);
-    return builder && builder->GetMillCutParameters()->GetUseToolHolder();
+    Velkor::CamBuilder::MillCutParameters* cut = CavityBuilderOf(*this) ? GetMillCutParameters() : nullptr;
+    return cut && cut->GetUseToolHolder();
 }
 
 bool CavityMilling::TolerantMachiningOn() const
 {
-    Velkor::CamBuilder::PlanarOperationBuilder* builder = CavityBuilderOf(*this);
-    return builder && builder->GetMillCutParameters()->GetTolerantMachining() != 0;
+    Velkor::CamBuilder::MillCutParameters* cut = CavityBuilderOf(*this) ? GetMillCutParameters() : nullptr;
+    return cut && cut->GetTolerantMachining() != 0;
 }
 
 LayerComponents CavityMilling::CavityComponents(int code) const

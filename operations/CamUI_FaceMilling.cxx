@@ -76,15 +76,15 @@ void FaceMilling::implement_init(Velkor::OM::MethodicObject*)
     extend->set_parent_builder(cut, "extend_to_part");
     set_m_extendToPart(extend);
     set_m_roundPointOutput(RoundPointFactory::Create(builder->GetRoundPointBuilder()));
-    set_m_toolRunOn(FaceToolDep("Tool Run On", builder->GetToolRunOn()));
+    set_m_toolRunOn(FaceToolDep("Tool Run On", cut->GetToolRunOn()));
     Velkor::UICOMP_enum* runOffType = Velkor::UICOMP_enumFactory::Create("Tool Run Off", 2, RunOffTypes);
     runOffType->set_value(Velkor::CamBuilder::IntProperty(*cut, "tool_run_off_type", 0));
     runOffType->set_parent_builder(cut, "tool_run_off_type");
     set_m_toolRunOffType(runOffType);
-    InheritableToolDep* runOff = FaceToolDep("Distance", builder->GetToolRunOff());
+    InheritableToolDep* runOff = FaceToolDep("Distance", cut->GetToolRunOff());
     runOff->set_parent_builder(cut, "tool_run_off");
     set_m_toolRunOff(runOff);
-    set_m_singlePassOffset(FaceToolDep("Single Pass Offset", builder->GetSinglePassOffset()));
+    set_m_singlePassOffset(FaceToolDep("Single Pass Offset", cut->GetSinglePassOffset()));
     if ((GetOmFlags() & 0x4) == 0)
         OM__log(this);
     SetInitialized(true);

@@ -72,8 +72,7 @@ void MachineGroup::implement_init(Velkor::OM::MethodicObject*)
             InheritableFeedFactory::Create(const_cast<char*>("Rapid Feed"), builder->GetRapidFeedBuilder()));
         set_m_updateNavigator(
             Velkor::UICOMP_buttonFactory::ActionIcon("Update Operation Navigator", "update_arrow_blue_lc"));
-        if (AskJournalledInteger(Velkor::CamBuilder::MachineGroupBuilder::Interface, ShowsTimesOperation, builder) ==
-            0) {
+        if (AskJournalledInteger(MachineGroupInterface, ShowsTimesOperation, builder) == 0) {
             m_toolChange->set_visibility(false);
             m_rapidFeed->set_visibility(false);
         }
@@ -151,14 +150,14 @@ Velkor::OM::UpdateResult MachineGroup::UpdateNavigator()
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
     const Velkor::OM::tag_t builderTag = OM_ask_object_tag(builder);
-    if (Journalled(Velkor::CamBuilder::MachineGroupBuilder::Interface)->Call(CheckOperation, {builderTag}) != 0)
+    if (Journalled(MachineGroupInterface)->Call(CheckOperation, {builderTag}) != 0)
         return Velkor::OM::UpdateNotHandled;
     int committed = 0;
     // A refused commit leaves the navigator as it is: it would show what the builder never wrote.
     if (!AcceptedOrReported(CommitBuilder(builder, &committed)))
         return Velkor::OM::UpdateHandled;
-    static_cast<void>(AcceptedOrReported(
-        Journalled(Velkor::CamBuilder::MachineGroupBuilder::Interface)->Call(UpdateNavigatorOperation, {builderTag})));
+    static_cast<void>(
+        AcceptedOrReported(Journalled(MachineGroupInterface)->Call(UpdateNavigatorOperation, {builderTag})));
     return Velkor::OM::UpdateHandled;
 }
 

@@ -27,6 +27,7 @@ public:
     };
     static constexpr int NcCollectionOperation = 39;
     static constexpr int InspectionCollectionOperation = 8;
+    static constexpr const char* MachineGroupInterface = "CAM.MachineGroupBuilder";
     static constexpr int UpdateNavigatorOperation = 3;
     static constexpr int CheckOperation = 143;
     static constexpr int ShowsTimesOperation = 155;

@@ -22,6 +22,7 @@ namespace Velkor::CamUI {
 
 namespace {
 
+constexpr const char* PocketBuilderInterface = "CAM.MachinePocketGroupBuilder";
 constexpr int AskAdjustMode = 2;
 constexpr int SetAdjustMode = 3;
 constexpr int AskCutcomMode = 5;
@@ -111,8 +112,8 @@ void MachinePocketGroup::implement_init(Velkor::OM::MethodicObject*)
 Velkor::UICOMP_enum* MachinePocketGroup::CreateRegisterChoice(const char* label, int modeOperation)
 {
     int mode = 0;
-    if (RefusedAndReported(Journalled(Velkor::CamBuilder::MachinePocketGroupBuilder::Interface)
-                               ->Call(modeOperation, {OM_ask_object_tag(PocketBuilder()), &mode})))
+    if (RefusedAndReported(
+            Journalled(PocketBuilderInterface)->Call(modeOperation, {OM_ask_object_tag(PocketBuilder()), &mode})))
         mode = 0;
     Velkor::UICOMP_enum* choice = Velkor::UICOMP_enumFactory::Create(nat110(label), 2, PocketRegisterChoices());
     choice->set_value(mode != 0 ? 1 : 0);
@@ -121,7 +122,7 @@ Velkor::UICOMP_enum* MachinePocketGroup::CreateRegisterChoice(const char* label,
 
 int MachinePocketGroup::MakeSystemBuilder(int index, const char* name, Velkor::OM::tag_t* made)
 {
-    return Journalled(Velkor::CamBuilder::MachinePocketGroupBuilder::Interface)
+    return Journalled(PocketBuilderInterface)
         ->Call(MakeHoldingSystemBuilder, {OM_ask_object_tag(PocketBuilder()), index, name, made});
 }
 
@@ -275,7 +276,7 @@ void MachinePocketGroup::GetComponents(int code, int itemIndex, Velkor::UICOMP**
 Velkor::OM::UpdateResult MachinePocketGroup::update()
 {
     Velkor::CamBuilder::MachinePocketGroupBuilder* builder = PocketBuilder();
-    const char* interface = Velkor::CamBuilder::MachinePocketGroupBuilder::Interface;
+    const char* interface = PocketBuilderInterface;
     if (builder) {
         const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
         struct RegisterChoice {

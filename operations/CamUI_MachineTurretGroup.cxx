@@ -24,6 +24,7 @@ namespace Velkor::CamUI {
 
 namespace {
 
+constexpr const char* TurretBuilderInterface = "CAM.MachineTurretGroupBuilder";
 constexpr int SetCarrierName = 2;
 constexpr int SetWorkPlaneType = 7;
 constexpr int SetTurretChannel = 9;
@@ -138,7 +139,7 @@ void MachineTurretGroup::GetComponents(int code, int itemIndex, Velkor::UICOMP**
 Velkor::OM::UpdateResult MachineTurretGroup::update()
 {
     Velkor::CamBuilder::MachineTurretGroupBuilder* builder = TurretBuilder();
-    const char* interface = Velkor::CamBuilder::MachineTurretGroupBuilder::Interface;
+    const char* interface = TurretBuilderInterface;
     if (builder) {
         const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
         Velkor::UICOMP_string* name = m_carrierName ? m_carrierName->GetTextComp() : nullptr;

@@ -73,14 +73,9 @@ Velkor::CamBuilder::MillOperationBuilder* MillOperation::GetMillOperationBuilder
 Velkor::CamBuilder::MillCutParameters* MillOperation::GetMillCutParameters() const
 {
     Velkor::CamBuilder::MillOperationBuilder* builder = GetMillOperationBuilder();
-    if (!builder)
-        return nullptr;
-    if (auto* cut = ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
-                                                                    Velkor::CamBuilder::MillCutParametersClassId))
-        return cut;
-    auto* planar = ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(
-        builder, Velkor::CamBuilder::PlanarOperationBuilderClassId);
-    return planar ? planar->GetMillCutParameters() : nullptr;
+    return builder ? ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
+                                                                     Velkor::CamBuilder::MillCutParametersClassId)
+                   : nullptr;
 }
 
 // ---- init ------------------------------------------------------------------------------

@@ -98,11 +98,11 @@ bool PlanarMilling::IsCutLevelsSubDialog() const
 void PlanarMilling::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::CamBuilder::PlanarMillingBuilder* builder = GetPlanarMillingBuilder();
-    if (!builder)
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (!builder || !cut)
         return;
     CreateDrivePoint(builder);
     CreateCutLevelWidgets(builder->GetCutLevelPlanar());
-    Velkor::CamBuilder::MillCutParameters* cut = builder->GetMillCutParameters();
     set_m_stdSelfIntersection(Velkor::UICOMP_toggleFactory::Create("Self Intersection", false));
     m_stdSelfIntersection->set_parent_builder(cut, "self_intersection");
     Velkor::CamBuilder::OutputUncutRegions* uncut = cut->GetOutputUncutRegions();
@@ -305,7 +305,8 @@ void PlanarMilling::SetItemSensitivity(int code)
         break;
     }
     case UseHolderItem:
-        UpdateItemSensitivity(code, !builder->GetMillCutParameters()->GetSecondToolHolderFlag());
+        if (Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters())
+            UpdateItemSensitivity(code, !cut->GetSecondToolHolderFlag());
         break;
     case IpwUsageItem:
         // Planar milling's own rule stands in for the planar operation's.

@@ -56,7 +56,8 @@ void PlungeMilling::implement_init(Velkor::OM::MethodicObject*)
 
     set_m_plungeDirection(Velkor::UICOMP_enumFactory::Create("Plunge Direction", 2, PlungeDirectionChoices));
     m_plungeDirection->set_bitmaps(2, PlungeDirectionBitmaps);
-    m_plungeDirection->set_value(builder->GetMillCutParameters()->GetPlungeDirection());
+    if (Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters())
+        m_plungeDirection->set_value(cut->GetPlungeDirection());
     m_plungeDirection->set_parent_builder(builder, "plunge_direction");
     m_plungeDirection->set_style_option(1);
 

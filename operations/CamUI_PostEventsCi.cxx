@@ -171,7 +171,7 @@ void PostEventsCi::CopyEvents(OM::tag_t& events, int& status)
         CamBuilder::UdeSet* set = m_compBuilder->GetUdeSet();
         auto* parent = As<OperationBuilder>(ParentBuilder(), Velkor::CamBuilder::OperationBuilderClassId);
         if (!set && parent)
-            set = m_postEventType == StartOfPath ? parent->GetStartEventSet() : parent->GetEndEventSet();
+            set = m_postEventType == StartOfPath ? parent->GetStartUdeSet() : parent->GetEndUdeSet();
         if (set)
             set->SyncBuiderToPath(events);
     } else if (param && OM::IsSubClass(param->GetClassId(), TURN_avoidanceClassId)) {

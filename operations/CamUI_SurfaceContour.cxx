@@ -4,13 +4,13 @@
 
 #include "artisan/BladeToolAxisBuilders.hxx"
 #include "artisan/Builder.hxx"
+#include "artisan/DmSurfBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/ProfileCurveBuilders.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "artisan/ToolAxisBuilders.hxx"
 #include "artisan/UserExitBuilders.hxx"
-#include "artisan/DmSurfBuilder.hxx"
 #include "cutting/CamUI_CornerFindingOptions.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
@@ -26,14 +26,6 @@
 #include "drive/CamUI_DmAmProfilePassCi.hxx"
 #include "drive/CamUI_DmAmRegionConCi.hxx"
 #include "drive/CamUI_DmAmSteepContainCi.hxx"
-#include "drive/CamUI_DmSurfCutAreaCi.hxx"
-#include "drive/CamUI_DmSurfCutStepCi.hxx"
-#include "drive/CamUI_DmSurfDispContactCi.hxx"
-#include "drive/CamUI_DmSurfDriveGougeCi.hxx"
-#include "drive/CamUI_DmSurfDriveStockCi.hxx"
-#include "drive/CamUI_DmSurfSelectCutDirCi.hxx"
-#include "drive/CamUI_DmSurfToolPosCi.hxx"
-#include "drive/CamUI_FlipMaterialCi.hxx"
 #include "drive/CamUI_DmCmDisplayPreviewCi.hxx"
 #include "drive/CamUI_DmCmEndCutCi.hxx"
 #include "drive/CamUI_DmCmFloorWallStockCi.hxx"
@@ -42,11 +34,19 @@
 #include "drive/CamUI_DmCurveCutRangeCi.hxx"
 #include "drive/CamUI_DmCurveCutStepCi.hxx"
 #include "drive/CamUI_DmRadBandCi.hxx"
-#include "drive/CamUI_DmUserExitCi.hxx"
-#include "drive/CamUI_DmUserParmsCi.hxx"
 #include "drive/CamUI_DmRadTraverseDirCi.hxx"
 #include "drive/CamUI_DmSpiralCenterCi.hxx"
 #include "drive/CamUI_DmSpiralLimitCi.hxx"
+#include "drive/CamUI_DmSurfCutAreaCi.hxx"
+#include "drive/CamUI_DmSurfCutStepCi.hxx"
+#include "drive/CamUI_DmSurfDispContactCi.hxx"
+#include "drive/CamUI_DmSurfDriveGougeCi.hxx"
+#include "drive/CamUI_DmSurfDriveStockCi.hxx"
+#include "drive/CamUI_DmSurfSelectCutDirCi.hxx"
+#include "drive/CamUI_DmSurfToolPosCi.hxx"
+#include "drive/CamUI_DmUserExitCi.hxx"
+#include "drive/CamUI_DmUserParmsCi.hxx"
+#include "drive/CamUI_FlipMaterialCi.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
 #include "drive/CamUI_ToolAxisAdvancedCi.hxx"
@@ -58,6 +58,7 @@
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
+#include "operations/CamUI_SurfaceContourJournal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -92,8 +93,7 @@ Builder* HandedOutToolAxis(Velkor::CamBuilder::SurfaceContourBuilder* builder, i
 {
     Velkor::OM::tag_t axis = 0;
     // A refusal hands out no tag, and the caller gets null.
-    static_cast<void>(Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)
-                          ->Call(operation, {OM_ask_object_tag(builder), &axis}));
+    static_cast<void>(Journalled(SurfaceContourInterface)->Call(operation, {OM_ask_object_tag(builder), &axis}));
     return static_cast<Builder*>(axis ? OM_ask_object_of_tag(axis) : nullptr);
 }
 
@@ -153,7 +153,7 @@ void SurfaceContour::CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuild
 {
     if (IsOneOf(OPR_ask_type(m_paramObject), FixedAxisOperationTypes) || builder->GetFlowCutCode() == FlowCutCode) {
         set_m_toolAxisFixed(ToolAxisFixedFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisFixedBuilder>(
-            builder, Velkor::CamBuilder::AskToolAxisFixedOperation)));
+            builder, AskToolAxisFixedOperation)));
         return;
     }
     if (Velkor::SCOPR* operation = SurfaceContourOperation(m_paramObject);
@@ -162,7 +162,7 @@ void SurfaceContour::CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuild
         return;
     }
     set_m_toolAxisVariable(ToolAxisVariableFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisVariable>(
-        builder, Velkor::CamBuilder::AskToolAxisVariableOperation)));
+        builder, AskToolAxisVariableOperation)));
 }
 
 void SurfaceContour::CreateSurfaceAreaPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder)

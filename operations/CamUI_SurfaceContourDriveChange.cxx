@@ -5,32 +5,33 @@
 #include <initializer_list>
 #include <memory>
 
+#include "artisan/DmTpBuilder.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "artisan/ToolAxisBuilders.hxx"
-#include "artisan/DmTpBuilder.hxx"
+#include "contora/ContourProfileDrive.hxx"
 #include "contora/DriveMethod.hxx"
 #include "contora/SurfaceContourCalls.hxx"
 #include "drive/CamUI_DmCmDisplayPreviewCi.hxx"
 #include "drive/CamUI_FlowRefToolFactCi.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "forma/Commands.hxx"
+#include "frameset/UICOMP.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
-#include "frameset/Uifw.hxx"
-#include "frameset/Widgets.hxx"
-#include "frameset/UICOMP.hxx"
 #include "kernos/Error.hxx"
 #include "machenv/CamEnvironment.hxx"
+#include "machenv/FloorMillingSwitches.hxx"
 #include "machina/Operation.hxx"
 #include "machina/Setup.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/Wizard.hxx"
 #include "operations/CamUI_SurfaceContour.hxx"
+#include "operations/CamUI_SurfaceContourJournal.hxx"
 #include "pathcalc/InterpolationDisplay.hxx"
-#include "contora/ContourProfileDrive.hxx"
-#include "machenv/FloorMillingSwitches.hxx"
 #include "toolbelt/Messages.hxx"
 
 namespace Velkor::CamUI {
@@ -49,8 +50,6 @@ constexpr int DcUserDefinedCode = 90;
 constexpr int DcContourProfileMethod = 9;
 constexpr int DcStreamlineFixedSubtype = 210;
 constexpr int DcParamUpdateAfterDialog = 2;
-constexpr int DcSetDriveMethodOperation = 3;
-constexpr int DcSetCleanupTypeOperation = 29;
 constexpr int DcDialogTextSize = 133;
 constexpr int DcUserAbortCode = 950001;
 
@@ -234,16 +233,15 @@ bool SurfaceContour::ChangeDriveMethod(bool& listStays)
             // builder still holds and no dialog opens.
             const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
             if (!AcceptedOrReported(CommitWithoutValidation(builder)) ||
-                (differs && !AcceptedOrReported(Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)
-                                                    ->Call(DcSetDriveMethodOperation, {tag, chosen})))) {
+                (differs && !AcceptedOrReported(
+                                Journalled(SurfaceContourInterface)->Call(SetDriveMethodOperation, {tag, chosen})))) {
                 m_driveMethodEnum->set_value(builder->GetDriveMethodIndex());
                 return true;
             }
             // The method is written; a cleanup type the builder keeps is shown
             // and the method's dialog still opens.
             if (differs)
-                AcceptedOrReported(Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)
-                                       ->Call(DcSetCleanupTypeOperation, {tag, 0}));
+                AcceptedOrReported(Journalled(SurfaceContourInterface)->Call(SetCleanupTypeOperation, {tag, 0}));
         } else if (!AcceptedOrReported(CommitWithoutValidation(builder))) {
             return true;
         }
@@ -364,9 +362,8 @@ int SurfaceContour::RunToolPathDriveDialog(int index)
     if (!UI_CLSF_open_existing(file, static_cast<int>(sizeof file)))
         return -3;
     if (Velkor::CamBuilder::DmTpBuilder* toolPath = builder->GetDmTpBuilder())
-        if (const int code = Journalled(Velkor::CamBuilder::DmTpBuilder::Interface)
-                                 ->Call(Velkor::CamBuilder::DmTpBuilder::LoadFileOperation,
-                                        {OM_ask_object_tag(toolPath), std::string(file)}))
+        if (const int code = Journalled(ToolPathDriveInterface)
+                                 ->Call(LoadToolPathFileOperation, {OM_ask_object_tag(toolPath), std::string(file)}))
             UIFW_ask_uifw()->ReportError(code, nullptr, 0);
     DcDriveMethodRun run;
     run.input = builder;

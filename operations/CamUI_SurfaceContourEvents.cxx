@@ -10,8 +10,11 @@
 #include "artisan/PlanarOperationBuilder.hxx"
 #include "artisan/Stepover.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
-#include "artisan/ToolAxisBuilders.hxx"
 #include "artisan/SurfaceContourCut.hxx"
+#include "artisan/ToolAxisBuilders.hxx"
+#include "blocks/Directions.hxx"
+#include "blocks/EntityQueries.hxx"
+#include "blocks/Section.hxx"
 #include "contora/BoundaryDrive.hxx"
 #include "contora/ContourProfileDrive.hxx"
 #include "contora/SurfaceContourCalls.hxx"
@@ -19,29 +22,27 @@
 #include "cutting/CamUI_CircularFeedComp.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
-#include "cutting/CamUI_InOutTolerance.hxx"
 #include "cutting/CamUI_Filleting.hxx"
+#include "cutting/CamUI_InOutTolerance.hxx"
 #include "cutting/CamUI_Slowdowns.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "framecalc/FloorBox.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
-#include "blocks/Directions.hxx"
-#include "blocks/EntityQueries.hxx"
-#include "blocks/Section.hxx"
-#include "frameset/Uifw.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "machina/ParamValues.hxx"
 #include "navis/Navigation.hxx"
+#include "operations/CamUI_SurfaceContour.hxx"
+#include "operations/CamUI_SurfaceContourJournal.hxx"
 #include "register/Undo.hxx"
 #include "toolbelt/Messages.hxx"
-#include "operations/CamUI_SurfaceContour.hxx"
 
 namespace Velkor::CamUI {
 
@@ -57,7 +58,6 @@ constexpr double EvZeroVector = 1e-20;
 constexpr int EvConeHeadSize = 4;
 constexpr int EvScallopStepover = 2;
 constexpr int EvNumberStepover = 5;
-constexpr int EvSetStepoverTypeOperation = 2;
 constexpr int EvFollowPeripheryPattern = 2;
 // The surface builder's own pattern code that cannot go with a scallop stepover.
 constexpr int EvSurfaceNoScallopPattern = 4;
@@ -139,9 +139,9 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         UpdateCleanup(handled);
     if (builder && WidgetFired(m_cleanupOutputType)) {
         Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
-        if (!AcceptedOrReported(Journalled(Velkor::CamBuilder::CleanupOutput::Interface)
-                                    ->Call(Velkor::CamBuilder::CleanupOutput::SetTypeOperation,
-                                           {OM_ask_object_tag(cut->GetCleanupOutput()), m_cleanupOutputType->ask_value()})))
+        if (!AcceptedOrReported(Journalled(CleanupOutputInterface)
+                                    ->Call(SetCleanupOutputTypeOperation, {OM_ask_object_tag(cut->GetCleanupOutput()),
+                                                                           m_cleanupOutputType->ask_value()})))
             m_cleanupOutputType->set_value(cut->GetCleanupOutput()->GetType());
         handled = true;
     }
@@ -168,7 +168,7 @@ Velkor::OM::UpdateResult SurfaceContour::update()
     if (EvFiredOf({m_radCutPattern, m_bndCutPattern}))
         handled = true;
     if (builder && WidgetFired(m_amOffsetDirection)) {
-        Velkor::CamBuilder::SetOffsetDirType(builder->GetDmAmBuilder(), m_amOffsetDirection->ask_value());
+        builder->GetDmAmBuilder()->SetOffsetDirType(m_amOffsetDirection->ask_value());
         handled = true;
     }
     if (WidgetFired(m_dmAmStepover)) {
@@ -271,18 +271,18 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
         handled = true;
         cleanupEvent = true;
     }
-    using Velkor::CamBuilder::CleanupSettings;
     if (WidgetFired(m_cleanupSettingExtraCrossDrive)) {
-        if (!AcceptedOrReported(Journalled(CleanupSettings::Interface)
-                                    ->Call(CleanupSettings::SetExtraCrossDriveOperation,
-                                           {OM_ask_object_tag(settings), m_cleanupSettingExtraCrossDrive->ask_value()})))
+        if (!AcceptedOrReported(
+                Journalled(CleanupSettingsInterface)
+                    ->Call(SetExtraCrossDriveOperation,
+                           {OM_ask_object_tag(settings), m_cleanupSettingExtraCrossDrive->ask_value()})))
             m_cleanupSettingExtraCrossDrive->set_value(settings->GetExtraCrossDrive());
         handled = true;
         cleanupEvent = true;
     }
     if (WidgetFired(m_cleanupSettingDirectional)) {
-        if (!AcceptedOrReported(Journalled(CleanupSettings::Interface)
-                                    ->Call(CleanupSettings::SetDirectionalOperation,
+        if (!AcceptedOrReported(Journalled(CleanupSettingsInterface)
+                                    ->Call(SetDirectionalOperation,
                                            {OM_ask_object_tag(settings), m_cleanupSettingDirectional->ask_value()})))
             m_cleanupSettingDirectional->set_value(settings->GetDirectional() != 0);
         cleanupEvent = true;
@@ -316,8 +316,8 @@ bool SurfaceContour::CheckSurfaceScallop()
     Velkor::CamBuilder::StepoverBuilder* stepover = surface->GetStepoverBuilder();
     auto reset = [&](const char* message) {
         UIFW_ask_uifw()->ShowWarning(message);
-        AcceptedOrReported(Journalled("CAM.StepoverBuilder")
-                               ->Call(EvSetStepoverTypeOperation, {OM_ask_object_tag(stepover), EvNumberStepover}));
+        AcceptedOrReported(Journalled(StepoverInterface)
+                               ->Call(SetStepoverMethodOperation, {OM_ask_object_tag(stepover), EvNumberStepover}));
         m_dmSurfStepover->refresh_dialog();
     };
     const int position = surface->GetToolPositionOption();

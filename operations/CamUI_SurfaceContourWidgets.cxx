@@ -5,12 +5,15 @@
 #include <initializer_list>
 
 #include "artisan/BladeBuilders.hxx"
+#include "artisan/BladeToolAxisBuilders.hxx"
 #include "artisan/BoundaryFlowBuilders.hxx"
 #include "artisan/CutPattern.hxx"
 #include "artisan/DmSurfBuilder.hxx"
+#include "artisan/NcmScBuilder.hxx"
+#include "artisan/ObjectList.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
-#include "artisan/PropertyReads.hxx"
 #include "artisan/ProfileCurveBuilders.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "artisan/Stepover.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "artisan/SurfaceContourCut.hxx"
@@ -28,6 +31,8 @@
 #include "cutting/CamUI_Stepover.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
+#include "frameset/ListBox.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
@@ -36,8 +41,6 @@
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
-#include "frameset/ListBox.hxx"
-#include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -45,10 +48,8 @@
 #include "machina/Operation.hxx"
 #include "machina/PlanarQueries.hxx"
 #include "noncutting/CamUI_NcmOutputContactData.hxx"
-#include "artisan/NcmScBuilder.hxx"
-#include "artisan/ObjectList.hxx"
-#include "artisan/BladeToolAxisBuilders.hxx"
 #include "operations/CamUI_SurfaceContour.hxx"
+#include "operations/CamUI_SurfaceContourJournal.hxx"
 #include "toolbelt/Messages.hxx"
 
 namespace Velkor::CamUI {
@@ -69,7 +70,6 @@ constexpr int BladeRoughIndex = 13;
 constexpr int FlowCutIndex = 10;
 constexpr int ScFlowCutCode = 10;
 // "CAM.SurfaceContourBuilder" operation 29: the cleanup type.
-constexpr int SetCleanupTypeOperation = 29;
 
 // Drive-method type codes.
 constexpr int SurfaceAreaType = 30;
@@ -423,8 +423,7 @@ void SurfaceContour::CreateCutWidgets(Velkor::CamBuilder::SurfaceContourBuilder*
         set_m_multiDepthCutToggle(Velkor::UICOMP_toggleFactory::Create(nat110("Multi-Depth Cut"), depth->GetToggle()));
         m_multiDepthCutToggle->set_parent_builder(depth, "toggle");
         set_m_multiDepthCutEnum(MakeScChoice("Step Method", {"Increment", "Passes"}));
-        m_multiDepthCutEnum->set_value(
-            AskUnjournalledInt(SCW::MultiDepthCut::Interface, SCW::MultiDepthCut::AskStepMethodOperation, depth));
+        m_multiDepthCutEnum->set_value(AskUnjournalledInt(MultiDepthCutInterface, AskStepMethodOperation, depth));
         m_multiDepthCutEnum->set_parent_builder(depth, "step_method");
         set_m_multiDepthCutIncrement(
             InheritableDoubleFactory::Create(ScLabel("Increment"), depth->GetCutMultiDepthIncrBuilder()));
@@ -446,7 +445,7 @@ void SurfaceContour::CreateCutWidgets(Velkor::CamBuilder::SurfaceContourBuilder*
             InheritableDoubleFactory::Create(ScLabel("Max Tool Axis Change"), change->GetMaxToolAxisChange()));
         set_m_maxAngleChangeMehtod(MakeScChoice("Method  ", {"Per Step", "Per Minute"}));
         m_maxAngleChangeMehtod->set_value(
-            AskUnjournalledInt(SCW::ToolAxisChange::Interface, SCW::ToolAxisChange::AskMethodOperation, change));
+            AskUnjournalledInt(ToolAxisChangeInterface, AskToolAxisChangeMethodOperation, change));
         m_maxAngleChangeMehtod->set_parent_builder(change, "method");
         Velkor::UICOMP* method[] = {m_maxAngleChangeMaxAngle, m_maxAngleChangeMehtod};
         set_m_maxAngleChangeMethodgroup(Velkor::UICOMP_groupFactory::Create("", 2, method));
@@ -607,7 +606,7 @@ void SurfaceContour::CreateCleanupWidgets(Velkor::CamBuilder::SurfaceContourBuil
             InheritableDoubleFactory::Create(ScLabel("Steep Merge"), output->GetSteepMergeDistBuilder()));
         set_m_cleanupOutputType(MakeScChoice("Output Type", {"Points", "Boundaries"}));
         m_cleanupOutputType->set_value(
-            AskUnjournalledInt(SCW::CleanupOutput::Interface, SCW::CleanupOutput::AskTypeOperation, output));
+            AskUnjournalledInt(CleanupOutputInterface, AskCleanupOutputTypeOperation, output));
     }
 }
 
@@ -771,8 +770,7 @@ void SurfaceContour::ShowMultiDepth()
     auto* cut = static_cast<SCW::MillCutParameters*>(GetSurfaceContourBuilder()->GetCutParameters());
     SCW::MultiDepthCut* depth = cut->GetMultiDepthCut();
     const bool on = depth->GetToggle();
-    const int method =
-        AskUnjournalledInt(SCW::MultiDepthCut::Interface, SCW::MultiDepthCut::AskStepMethodOperation, depth);
+    const int method = AskUnjournalledInt(MultiDepthCutInterface, AskStepMethodOperation, depth);
     const bool offered = !(TypeCode() == AreaMillingType && AreaAppliedOnPart());
     ShowIf(m_multiDepthCutToggle, offered);
     ShowIf(m_multiDepthCutEnum, offered && on);
@@ -851,14 +849,12 @@ void SurfaceContour::ShowCleanupSettings()
             toggle->set_value(false);
     };
     if (flowCut) {
-        // Read before the bound toggle moves its value into the builder.
-        const bool steepHeld = settings->GetSteepAreas();
+        // "Steep Areas" is bound: the host carries it to the builder; the other two are written.
         switchOff(m_cleanupSettingSteepAreas);
         switchOff(m_cleanupSettingDirectional);
         switchOff(m_cleanupSettingExtraCrossDrive);
-        WriteCleanupFlag(SCW::CleanupSettings::SetSteepAreasOperation, steepHeld, false);
-        WriteCleanupFlag(SCW::CleanupSettings::SetDirectionalOperation, settings->GetDirectional() != 0, false);
-        WriteCleanupFlag(SCW::CleanupSettings::SetExtraCrossDriveOperation, settings->GetExtraCrossDrive(), false);
+        WriteCleanupFlag(SetDirectionalOperation, settings->GetDirectional() != 0, false);
+        WriteCleanupFlag(SetExtraCrossDriveOperation, settings->GetExtraCrossDrive(), false);
         // A type made before the operation cut flows means steep areas or
         // plain valleys, which flow cut does not read.
         WriteCleanupType(false);
@@ -880,12 +876,12 @@ void SurfaceContour::ShowCleanupSettings()
     ShowIf(m_cleanupSettingExtraCrossDrive, driveMethod && !flowCut && valleys && PatternIn(pattern, {1, 2, 3, 7}));
     if (!valleys) {
         switchOff(m_cleanupSettingExtraCrossDrive);
-        WriteCleanupFlag(SCW::CleanupSettings::SetExtraCrossDriveOperation, settings->GetExtraCrossDrive(), false);
+        WriteCleanupFlag(SetExtraCrossDriveOperation, settings->GetExtraCrossDrive(), false);
     }
     const bool steep = m_cleanupSettingSteepAreas && m_cleanupSettingSteepAreas->ask_value();
     if (!steep) {
         switchOff(m_cleanupSettingDirectional);
-        WriteCleanupFlag(SCW::CleanupSettings::SetDirectionalOperation, settings->GetDirectional() != 0, false);
+        WriteCleanupFlag(SetDirectionalOperation, settings->GetDirectional() != 0, false);
     }
     ShowIf(m_cleanupSettingSteepAngle, steep);
     ShowIf(m_cleanupSettingDirectional, steep);
@@ -898,7 +894,7 @@ void SurfaceContour::WriteCleanupFlag(int operation, bool held, bool on)
         return;
     SCW::CleanupSettings* settings = GetMillCutParameters()->GetCleanupSettings();
     // The dialog shows the settings from the builder at its next refresh.
-    AcceptedOrReported(Journalled(SCW::CleanupSettings::Interface)->Call(operation, {OM_ask_object_tag(settings), on}));
+    AcceptedOrReported(Journalled(CleanupSettingsInterface)->Call(operation, {OM_ask_object_tag(settings), on}));
 }
 
 void SurfaceContour::WriteCleanupType(bool always)
@@ -914,7 +910,7 @@ void SurfaceContour::WriteCleanupType(bool always)
             return;
     }
     AcceptedOrReported(
-        Journalled(SCW::SurfaceContourBuilderInterface)->Call(SetCleanupTypeOperation, {OM_ask_object_tag(builder), type}));
+        Journalled(SurfaceContourInterface)->Call(SetCleanupTypeOperation, {OM_ask_object_tag(builder), type}));
 }
 
 void SurfaceContour::ShowCleanupOutput()
@@ -931,8 +927,8 @@ void SurfaceContour::ShowCleanupOutput()
     // The enum is not bound: the builder takes the forced value through the journal.
     auto force = [this, output](int value) {
         if (output->GetType() != value &&
-            !AcceptedOrReported(Journalled(SCW::CleanupOutput::Interface)
-                                    ->Call(SCW::CleanupOutput::SetTypeOperation, {OM_ask_object_tag(output), value})))
+            !AcceptedOrReported(Journalled(CleanupOutputInterface)
+                                    ->Call(SetCleanupOutputTypeOperation, {OM_ask_object_tag(output), value})))
             value = output->GetType();
         m_cleanupOutputType->set_value(value);
     };
@@ -977,9 +973,7 @@ void SurfaceContour::OfferStepoverMethods(int code)
             const char* line = nat110("Apply On Part is not supported for this Cut Pattern.\nResetting value to Apply On Plane.");
             const char buttons[2] = {1, 0};
             mtWarningDialog(nat110("Area Milling Warning"), &line, 1, 0, buttons);
-            AcceptedOrReported(Journalled("CAM.StepoverBuilder")
-                                   ->Call(SCW::StepoverBuilder::SetAppliedOptionOperation,
-                                          {OM_ask_object_tag(area), int(ApplyOnPlane)}));
+            area->SetAppliedOption(ApplyOnPlane);
             stepover->refresh_dialog();
         }
     }

@@ -42,9 +42,9 @@ const char* VazlMilling::ask_help_context() { return "UI_CAMVAR_AXIS_ZL_OPERATIO
 void VazlMilling::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::CamBuilder::PlanarOperationBuilder* builder = VazlBuilderOf(*this);
-    if (!builder)
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (!builder || !cut)
         return;
-    Velkor::CamBuilder::MillCutParameters* cut = builder->GetMillCutParameters();
     set_m_removeEdgeTrace(Velkor::UICOMP_toggleFactory::Create("Roll Tool Over Edges", cut->GetRollToolOverEdges() != 0));
     m_removeEdgeTrace->set_parent_builder(cut, "roll_tool_over_edges");
     set_m_toolAxisTilt(ToolAxisTiltFactory::Create(cut->GetToolAxisTilt(), "Tilt", true));
@@ -122,7 +122,8 @@ void VazlMilling::SetItemSensitivity(int code)
     }
     switch (code) {
     case AreaStepoverItem: {
-        const bool cutBetween = builder->GetMillCutParameters()->GetCutBetweenLevels();
+        Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+        const bool cutBetween = cut && cut->GetCutBetweenLevels();
         UpdateItemSensitivity(AreaStepoverItem,
                               !cutBetween || builder->AskQuery(Velkor::CamBuilder::PlanarOperationBuilder::QueryD));
         break;
@@ -158,7 +159,8 @@ void VazlMilling::UpdateItemSensitivity(int code, bool hide)
     }
     if (m_toolAxisTilt)
         m_toolAxisTilt->UpdateVisibility();
-    if (builder->GetMillCutParameters()->GetToolAxisTilt()->GetType() != ToolAxisTilt::NoTilt)
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (cut && cut->GetToolAxisTilt()->GetType() != ToolAxisTilt::NoTilt)
         SetItemSensitivity(CollisionCheckItem);
     else
         UpdateItemSensitivity(CollisionCheckItem, true);

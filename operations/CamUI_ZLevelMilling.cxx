@@ -50,9 +50,9 @@ bool ZLevelMilling::CreateBuilder() { return CreateBuilderFromCollection(ZLevelM
 void ZLevelMilling::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::CamBuilder::PlanarOperationBuilder* builder = ZLevelBuilderOf(*this);
-    if (!builder)
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (!builder || !cut)
         return;
-    Velkor::CamBuilder::MillCutParameters* cut = builder->GetMillCutParameters();
     set_m_removeEdgeTrace(Velkor::UICOMP_toggleFactory::Create("Roll Tool Over Edges", cut->GetRollToolOverEdges() != 0));
     m_removeEdgeTrace->set_parent_builder(cut, "roll_tool_over_edges");
     Velkor::CamBuilder::LevelToLevel* levels = cut->GetLevelToLevel();
@@ -152,8 +152,7 @@ void ZLevelMilling::UpdateItemSensitivity(int code, bool hide)
 // The ramps do not go with a mixed cut direction; a stored ramp becomes "Direct on Part".
 void ZLevelMilling::OfferRampChoices()
 {
-    Velkor::CamBuilder::PlanarOperationBuilder* builder = ZLevelBuilderOf(*this);
-    Velkor::CamBuilder::MillCutParameters* cut = builder->GetMillCutParameters();
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
     const bool mixed = cut->GetCutDirection()->GetValue() == MixedCutDirection;
     m_levelToLevelMethod->set_option_sensitivity(2, !mixed);
     m_levelToLevelMethod->set_option_sensitivity(3, !mixed);

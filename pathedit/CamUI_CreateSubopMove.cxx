@@ -176,7 +176,7 @@ void CreateSubopMove::implement_init(Velkor::OM::MethodicObject* data)
         ERROR_internal(__FILE__, __LINE__, "Bad SubopMoveBuilder Object");
 
     m_offered.clear();
-    if (Velkor::CamBuilder::SubopRootContainer* container = moveCommand->GetRootContainer()) {
+    if (Velkor::CamBuilder::SubopRootContainer* container = moveCommand->GetSubopRoot()) {
         if (container->GetTool() && dataObject->GetToolDisplay())
             set_m_toolDisplay(dataObject->GetToolDisplay());
         m_offered = container->GetMoveTypes();
@@ -509,7 +509,7 @@ int CreateSubopMove::ask_num_types() { return static_cast<int>(m_offered.size())
 int CreateSubopMove::ask_types(int first, Velkor::UICOMP** components, const char** titles, const char** icons)
 {
     Velkor::CamBuilder::SubopMoveBuilder* moveCommand = MoveCommand();
-    Velkor::CamBuilder::SubopRootContainer* container = moveCommand ? moveCommand->GetRootContainer() : nullptr;
+    Velkor::CamBuilder::SubopRootContainer* container = moveCommand ? moveCommand->GetSubopRoot() : nullptr;
     Velkor::OPR* operation = container ? container->GetOperation() : nullptr;
     const std::size_t count = m_offered.size();
     m_typeLabels.assign(count, std::string());

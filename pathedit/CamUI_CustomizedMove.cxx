@@ -494,7 +494,7 @@ bool CustomizedMove::GetInitialFrame(Velkor::CamBuilder::SubopMoveBuilder* build
         *referenceAxis = Velkor::Vector3{};
         return true;
     }
-    Velkor::CamBuilder::SubopRootContainer* container = builder ? builder->GetRootContainer() : nullptr;
+    Velkor::CamBuilder::SubopRootContainer* container = builder ? builder->GetSubopRoot() : nullptr;
     Velkor::OPR* operation = container ? container->GetOperation() : nullptr;
     double origin[3];
     double rows[9];
@@ -580,7 +580,7 @@ ToolDisplayDynamic* CustomizedMove::InitToolDisplay(Velkor::OM::MethodicObject* 
         return nullptr;
     set_m_toolDisplay(nullptr);
     Velkor::CamBuilder::SubopMoveBuilder* moveCommand = GetSubopMoveBuilder(dataObject);
-    Velkor::CamBuilder::SubopRootContainer* container = moveCommand ? moveCommand->GetRootContainer() : nullptr;
+    Velkor::CamBuilder::SubopRootContainer* container = moveCommand ? moveCommand->GetSubopRoot() : nullptr;
     if (!container) {
         ReportBadObject(__LINE__, "pOwner != NULL",
                         "CamUI::CustomizedMove::InitToolDisplay() - bad SubopRootContainer object!");

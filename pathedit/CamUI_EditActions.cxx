@@ -313,7 +313,7 @@ bool EditActions::Extend(int)
         PATH_ask_tool_after_event(path, first, origins, axis);
         if (Velkor::PATH_event* previous = PATH_ask_adjacent_motion(path, first, -1))
             PATH_ask_motion_end(path, previous, origins + 3, axis);
-        builder->SetExtendOrigins(origins);
+        OM_set_reals(builder, Velkor::CamBuilder::ToolPathEditorBuilder::m_extendOriginsAttId, 0, 6, origins);
         builder->SetCurrentIndex(0);
     }
     return RunEditor("Velkor::CamUI::TpeExtend", builder);

@@ -105,7 +105,7 @@ void FollowPartMove::Initialize(Velkor::OM::MethodicObject* dataObject)
         return;
     }
     Velkor::CamBuilder::SubopMoveBuilder* command = GetSubopMoveBuilder(dataObject);
-    Velkor::CamBuilder::SubopRootContainer* container = command ? command->GetRootContainer() : nullptr;
+    Velkor::CamBuilder::SubopRootContainer* container = command ? command->GetSubopRoot() : nullptr;
     // Only a new move starts where the move before it left the tool.
     if (!container || command->GetCurrentSubop())
         return;

@@ -254,7 +254,7 @@ Velkor::CamBuilder::SubopMoveBuilder* MoveCommandOf(Velkor::OM::MethodicObject* 
 
 Velkor::OPR* OperationOf(Velkor::CamBuilder::SubopMoveBuilder* moveCommand)
 {
-    Velkor::CamBuilder::SubopRootContainer* container = moveCommand->GetRootContainer();
+    Velkor::CamBuilder::SubopRootContainer* container = moveCommand->GetSubopRoot();
     return container ? container->GetOperation() : nullptr;
 }
 

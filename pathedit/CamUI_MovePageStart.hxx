@@ -76,7 +76,7 @@ inline Velkor::OPR* MoveParentOperation(Velkor::OM::MethodicObject* data, MovePa
 inline bool OffersExtendedSettings(Velkor::OM::MethodicObject* data)
 {
     Velkor::CamBuilder::SubopMoveBuilder* moveCommand = CustomizedMove::GetSubopMoveBuilder(data);
-    Velkor::CamBuilder::SubopRootContainer* container = moveCommand ? moveCommand->GetRootContainer() : nullptr;
+    Velkor::CamBuilder::SubopRootContainer* container = moveCommand ? moveCommand->GetSubopRoot() : nullptr;
     return container && container->AskExtendedSettings();
 }
 

@@ -67,7 +67,7 @@ void RotateToolMove::implement_init(Velkor::OM::MethodicObject* data)
     SetMotionTypeVisibility(false);
     set_title("Set Tool Rotation Angle");
 
-    Velkor::CamBuilder::SubopRootContainer* container = MovePageMotion::MoveCommandIn(data)->GetRootContainer();
+    Velkor::CamBuilder::SubopRootContainer* container = MovePageMotion::MoveCommandIn(data)->GetSubopRoot();
     set_m_cutter(container ? container->GetTool() : nullptr);
     CMEM_pool_s* pool =
         CMEM_private_create_pool(RotateToolPoolSizeClass, "Private Pool for Tracking Point SubOp", __LINE__, __FILE__);
@@ -145,7 +145,7 @@ Velkor::CamBuilder::RotateToolMoveBuilder* RotateToolMove::MakeRotateToolBuilder
     if (!operation)
         return nullptr;
     Velkor::CamBuilder::SubopMoveBuilder* command = MovePageMotion::MoveCommandIn(data);
-    Velkor::CamBuilder::SubopRootContainer* container = command->GetRootContainer();
+    Velkor::CamBuilder::SubopRootContainer* container = command->GetSubopRoot();
     auto* edited = dynamic_cast<Velkor::OM::Object*>(command->GetCurrentSubop());
     auto* current = dynamic_cast<Velkor::OM::Object*>(container->GetCurrentSubop());
     Velkor::OM::tag_t made = 0;
@@ -184,8 +184,8 @@ int RotateToolMove::ReadTrackingPoints()
     set_m_turnTool(false);
     if (!m_cutter || !m_pool || !RotateToolHasTracking(m_cutter))
         return 0;
-    Velkor::OM::tag_t listed[RotateToolMostPoints];
-    const int total = PARAM_ask_tag_list(m_cutter, RotateToolTrackingList, RotateToolMostPoints, listed);
+    // The length of the tool's tracking-point list; each tag is read in turn below.
+    const int total = PARAM_ask_tag_list(m_cutter, RotateToolTrackingList, 0, nullptr);
     const int count = total < 0 ? 0 : (total > RotateToolMostPoints ? RotateToolMostPoints : total);
     if (count == 0)
         return 0;
@@ -196,10 +196,10 @@ int RotateToolMove::ReadTrackingPoints()
     if (!tags || !records)
         ERROR_internal(__FILE__, __LINE__, "Out of Memory");
     for (int i = 0; i < count; ++i) {
-        tags[i] = listed[i];
+        tags[i] = PARAM_ask_tag_vla_nth(m_cutter, RotateToolTrackingList, i);
         RotateToolTrackRecord& record = records[i];
         record = RotateToolTrackRecord{};
-        auto* point = dynamic_cast<Velkor::TRACKPOINT*>(OM_ask_object_of_tag(listed[i]));
+        auto* point = dynamic_cast<Velkor::TRACKPOINT*>(OM_ask_object_of_tag(tags[i]));
         if (!point)
             continue;
         int reg = 0;

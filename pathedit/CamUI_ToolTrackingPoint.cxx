@@ -55,7 +55,7 @@ void ToolTrackingPoint::implement_init(Velkor::OM::MethodicObject* data)
     if (!moveCommand)
         return;
     Velkor::Cam::ISubop* edited = moveCommand->GetCurrentSubop();
-    Velkor::CamBuilder::SubopRootContainer* root = moveCommand->GetRootContainer();
+    Velkor::CamBuilder::SubopRootContainer* root = moveCommand->GetSubopRoot();
     Velkor::CUTTER* tool = root ? root->GetTool() : nullptr;
     Velkor::PARAM* operation = root ? root->GetOperation() : nullptr;
     Velkor::CamBuilder::ToolTrackingPointBuilder* builder =
@@ -116,12 +116,10 @@ int ToolTrackingPoint::ReadTrackingPoints(char*** names)
     Velkor::CUTTER* tool = m_cutter;
     if (!tool || !TrackingPointToolType(CUTTER_ask_type(tool)))
         return 0;
-    const int listed = PARAM_ask_tag_list(tool, TrackingPointListParameter, 0, nullptr);
-    if (listed <= 0)
+    // The length of the tool's tracking-point list; each tag is read in turn below.
+    const int count = PARAM_ask_tag_list(tool, TrackingPointListParameter, 0, nullptr);
+    if (count <= 0)
         return 0;
-    std::vector<Velkor::OM::tag_t> listedTags(static_cast<std::size_t>(listed));
-    // The list may not grow between the two questions; keep what both answered.
-    const int count = std::min(listed, PARAM_ask_tag_list(tool, TrackingPointListParameter, listed, listedTags.data()));
     const auto n = static_cast<std::size_t>(count);
     auto* tags = static_cast<Velkor::OM::tag_t*>(CMEM_private_alloc_in_pool(m_pool, n * sizeof(Velkor::OM::tag_t)));
     auto* records =
@@ -135,7 +133,7 @@ int ToolTrackingPoint::ReadTrackingPoints(char*** names)
     auto* table = static_cast<char**>(SM_alloc(n * (sizeof(char*) + NameSize)));
     char* buffers = reinterpret_cast<char*>(table + n);
     for (std::size_t i = 0; i < n; ++i) {
-        tags[i] = listedTags[i];
+        tags[i] = PARAM_ask_tag_vla_nth(tool, TrackingPointListParameter, static_cast<int>(i));
         ToolTrackingPointRecord* record = new (&records[i]) ToolTrackingPointRecord{};
         table[i] = buffers + i * NameSize;
         Velkor::TRACKPOINT* point = TrackingPointOf(tags[i]);

@@ -20,7 +20,7 @@ constexpr int UserDefinedMoveCollection = 27;
 
 Velkor::OPR* UserDefinedMoveOperation(Velkor::CamBuilder::SubopMoveBuilder* moveCommand)
 {
-    Velkor::CamBuilder::SubopRootContainer* container = moveCommand->GetRootContainer();
+    Velkor::CamBuilder::SubopRootContainer* container = moveCommand->GetSubopRoot();
     return container ? container->GetOperation() : nullptr;
 }
 

@@ -21,7 +21,7 @@ constexpr int UserDefinedMoveCollection = 27;
 void CustomizedMoveTestPage::implement_init(Velkor::OM::MethodicObject* data)
 {
     Velkor::CamBuilder::SubopMoveBuilder* moveCommand = GetSubopMoveBuilder(data);
-    Velkor::CamBuilder::SubopRootContainer* container = moveCommand ? moveCommand->GetRootContainer() : nullptr;
+    Velkor::CamBuilder::SubopRootContainer* container = moveCommand ? moveCommand->GetSubopRoot() : nullptr;
     Velkor::OPR* operation = container ? container->GetOperation() : nullptr;
     set_label("Move");
     set_cue("Define the move");

@@ -283,9 +283,11 @@ std::vector<Velkor::OM::tag_t> ToolDisplayDynamic::TrackpointTags() const
 {
     if (!m_cutter)
         return {};
+    // The length of the tool's tracking-point list, then each tag in turn.
     const int count = PARAM_ask_tag_list(m_cutter, ToolParameters::Trackpoints, 0, nullptr);
-    std::vector<Velkor::OM::tag_t> tags(static_cast<std::size_t>(std::max(count, 0)));
-    PARAM_ask_tag_list(m_cutter, ToolParameters::Trackpoints, count, tags.data());
+    std::vector<Velkor::OM::tag_t> tags;
+    for (int i = 0; i < count; ++i)
+        tags.push_back(PARAM_ask_tag_vla_nth(m_cutter, ToolParameters::Trackpoints, i));
     return tags;
 }
 

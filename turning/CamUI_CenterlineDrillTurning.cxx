@@ -27,6 +27,9 @@ namespace CDB = Velkor::CamBuilder;
 
 // "CAM.OperationCollection" operation that hands out a centerline drilling builder.
 constexpr int CenterlineDrillBuilderOperation = 25;
+// "CAM.CenterlineDrillTurningBuilder" (builder tag, circle tag): the cross hole circle.
+constexpr const char* CenterlineDrillInterface = "CAM.CenterlineDrillTurningBuilder";
+constexpr int SetCrossHoleCircleOperation = 22;
 
 // The values of the option menus the rules read.
 enum CenterlineDrillCycle : int { DrillCycle, DeepCycle, BreakChipCycle, TapCycle, TapFloatCycle, BoreCycle };
@@ -441,9 +444,9 @@ bool CenterlineDrillTurning::TakeCrossHoleCircle()
     const std::vector<Velkor::OM::tag_t> selected = m_crossHoleCircle->flatten();
     // An emptied selection keeps the builder's circle.
     if (b && !selected.empty() && selected.front() != b->GetCrossHoleCircle())
-        static_cast<void>(AcceptedOrReported(Journalled(CDB::CenterlineDrillTurningBuilder::Interface)
-                                                 ->Call(CDB::CenterlineDrillTurningBuilder::SetCrossHoleCircleOperation,
-                                                        {OM_ask_object_tag(b), selected.front()})));
+        static_cast<void>(
+            AcceptedOrReported(Journalled(CenterlineDrillInterface)
+                                   ->Call(SetCrossHoleCircleOperation, {OM_ask_object_tag(b), selected.front()})));
     return true;
 }
 

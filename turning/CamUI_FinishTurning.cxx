@@ -4,7 +4,6 @@
 #include "cutting/CamUI_TurnRoughFinishMachiningSequence.hxx"
 #include "cutting/CamUI_TurnRoughFinishStopAt.hxx"
 #include "frameset/Widgets.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -27,12 +26,6 @@ bool FinishTurningStops(int strategy) { return strategy >= 0 && strategy <= 6 &&
 bool FinishTurningSequenced(int strategy) { return strategy == 2 || strategy == 3; }
 
 } // namespace
-
-Velkor::CamBuilder::FinishTurningBuilder* FinishTurning::GetFinishTurningBuilder() const
-{
-    return ObjectAs<Velkor::CamBuilder::FinishTurningBuilder>(GetBuilder(),
-                                                              Velkor::CamBuilder::FinishTurningBuilderClassId);
-}
 
 bool FinishTurning::CreateBuilder() { return CreateBuilderFromCollection(FinishTurningBuilderOperation); }
 
@@ -108,8 +101,7 @@ void FinishTurning::SetItemSensitivity(int code)
     }
     if (!IsItemPresent(code) || !m_paramObject)
         return;
-    Velkor::CamBuilder::FinishTurningBuilder* builder = GetFinishTurningBuilder();
-    if (!builder) {
+    if (!GetRoughFinishTurningBuilder()) {
         if (MACH__checking_level > 0)
             ERROR_note(__FILE__, __LINE__, "SetItemSensitivity:FinishTurning builder does not exist!");
         return;

@@ -8,10 +8,6 @@
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "turning/CamUI_RoughFinishTurning.hxx"
 
-namespace Velkor::CamBuilder {
-class FinishTurningBuilder;
-}
-
 namespace Velkor::CamUI {
 
 class FinishTurning : public RoughFinishTurning {
@@ -25,7 +21,6 @@ public:
     int CuttingDialog() override;
     int NonCuttingDialog() override;
 
-    Velkor::CamBuilder::FinishTurningBuilder* GetFinishTurningBuilder() const;
     // The item lists of the two sub-dialogs; they do not depend on the strategy.
     static ItemListWriter CuttingItems();
     static ItemListWriter NonCuttingItems();

@@ -15,6 +15,11 @@ namespace {
 
 constexpr int InPathEventSetDialogItems = 2;
 constexpr const char* InPathEventSetNoEvents = "The set has no events to edit.";
+// "CAM.InPathEventSetData" (set tag, ...): 1 hands out the set's event set
+// (out tag), 3 sets its output flag.
+constexpr const char* InPathEventSetDataInterface = "CAM.InPathEventSetData";
+constexpr int InPathEventSetEventsOperation = 1;
+constexpr int InPathEventSetOutputOperation = 3;
 
 } // namespace
 
@@ -58,9 +63,8 @@ Velkor::OM::UpdateResult InPathEventSetData::update()
     if (m_output->ask_event()) {
         int answer = 0;
         try {
-            answer = Journalled(Velkor::CamBuilder::InPathEventSetData::Interface)
-                         ->Call(Velkor::CamBuilder::InPathEventSetData::OutputOperation,
-                                {OM_ask_object_tag(m_builder), m_output->ask_value()});
+            answer = Journalled(InPathEventSetDataInterface)
+                         ->Call(InPathEventSetOutputOperation, {OM_ask_object_tag(m_builder), m_output->ask_value()});
         } catch (...) {
             m_output->set_value(m_builder->GetOutputFlag() == 1);
             throw;
@@ -76,9 +80,8 @@ Velkor::OM::UpdateResult InPathEventSetData::update()
 void InPathEventSetData::EditEvents()
 {
     Velkor::OM::tag_t tag = 0;
-    const int answer = Journalled(Velkor::CamBuilder::InPathEventSetData::Interface)
-                           ->Call(Velkor::CamBuilder::InPathEventSetData::EventSetOperation,
-                                  {OM_ask_object_tag(m_builder), &tag});
+    const int answer = Journalled(InPathEventSetDataInterface)
+                           ->Call(InPathEventSetEventsOperation, {OM_ask_object_tag(m_builder), &tag});
     if (RefusedAndReported(answer))
         return;
     auto* events = dynamic_cast<Velkor::CamBuilder::UdeSet*>(OM_ask_object_of_tag(tag));

@@ -20,7 +20,13 @@ namespace Velkor::CamUI {
 
 namespace {
 
+constexpr const char* InPathEventSetOperationClass = "Velkor::CamBuilder::WedmOperationBuilder";
+// "CAM.WedmOperationBuilder" (builder tag, pass, location, out set tag): the
+// event set at the start (1) or the end (2) of a pass.
+constexpr const char* InPathEventSetOperationInterface = "CAM.WedmOperationBuilder";
 constexpr int InPathEventSetOfPassOperation = 53;
+constexpr int InPathEventSetAtStart = 1;
+constexpr int InPathEventSetAtEnd = 2;
 constexpr int InPathEventSetColumns = 4;
 constexpr int InPathEventSetEventsColumn = 2;
 constexpr int InPathEventSetOutputColumn = 3;
@@ -128,11 +134,11 @@ void InPathEventSetList::PopulateList()
     const std::string on = nat110("##16On");
     const std::string off = nat110("##30Off");
     for (int pass = 1; pass <= passes; ++pass) {
-        for (int location : {Velkor::CamBuilder::InPathEventSetData::Start, Velkor::CamBuilder::InPathEventSetData::End}) {
+        for (int location : {InPathEventSetAtStart, InPathEventSetAtEnd}) {
             Velkor::OM::tag_t tag = 0;
-            const int answer = Journalled(Velkor::CamBuilder::WedmOperationBuilder::Interface)
-                                   ->Call(InPathEventSetOfPassOperation,
-                                          {OM_ask_object_tag(operation), pass, location, &tag});
+            const int answer =
+                Journalled(InPathEventSetOperationInterface)
+                    ->Call(InPathEventSetOfPassOperation, {OM_ask_object_tag(operation), pass, location, &tag});
             Velkor::CamBuilder::InPathEventSetData* set = answer == 0 ? InPathEventSetOfTag(tag) : nullptr;
             if (RefusedAndReported(answer) || !set)
                 continue;
@@ -144,8 +150,8 @@ void InPathEventSetList::PopulateList()
             std::string described;
             DescribeEvents(InPathEventSetEvents(set), described);
             const char* const columns[InPathEventSetColumns] = {
-                number, (location == Velkor::CamBuilder::InPathEventSetData::Start ? start : end).c_str(),
-                described.c_str(), (set->GetOutputFlag() == 1 ? on : off).c_str()};
+                number, (location == InPathEventSetAtStart ? start : end).c_str(), described.c_str(),
+                (set->GetOutputFlag() == 1 ? on : off).c_str()};
             Velkor::UICOMP* const components[] = {row};
             m_camList->append(1, columns, components);
             m_camList->set_row_deletable(row, false);

@@ -37,6 +37,20 @@ namespace TTB = Velkor::CamBuilder;
 
 // "CAM.OperationCollection" operation that hands out a thread turning builder.
 constexpr int ThreadTurningBuilderOperation = 24;
+// "CAM.PitchSetting" (pitch setting tag, value).
+constexpr const char* ThreadTurningPitchInterface = "CAM.PitchSetting";
+constexpr int SetPitchOptionOperation = 2;
+constexpr int SetPitchThreadOperation = 6;
+constexpr int SetPitchStartValueOperation = 8;
+constexpr int SetPitchEndValueOperation = 10;
+constexpr int SetPitchIncrementOperation = 12;
+constexpr int SetPitchDistanceOperation = 14;
+// "CAM.ThreadTurningBuilder" (builder tag, value); an end line of 0 clears it.
+constexpr const char* ThreadTurningLinesInterface = "CAM.ThreadTurningBuilder";
+constexpr int SetCrestLineOperation = 2;
+constexpr int SetCrestLineDirectionOperation = 4;
+constexpr int SetRootLineOperation = 12;
+constexpr int SetEndLineOperation = 18;
 constexpr double ThreadTurningDegrees = 57.29577951308235;
 // The stepover methods of thread cut depths: constant, individual, % remaining.
 constexpr int ThreadTurningStepoverTypes = 0x80042;
@@ -46,6 +60,14 @@ enum ThreadTurningPitchOption : int { PitchOptionPitch, PitchOptionLead, PitchOp
 enum ThreadTurningVariance : int { ConstantVariance, StartAndEndVariance, StartAndIncrementVariance };
 
 bool ThreadTurningFired(Velkor::UICOMP* widget) { return widget && widget->ask_event(); }
+
+// The builder's cut parameters when they are thread cutting parameters, else null.
+TTB::ThreadCutParameters* ThreadCutOf(const TTB::ThreadTurningBuilder* builder)
+{
+    return builder ? ObjectAs<TTB::ThreadCutParameters>(builder->GetCutParameters(),
+                                                        "Velkor::CamBuilder::ThreadCutParameters")
+                   : nullptr;
+}
 
 void ThreadTurningShow(Velkor::UICOMP* widget, bool shown)
 {
@@ -80,11 +102,7 @@ TTB::ThreadTurningBuilder* ThreadTurning::GetThreadTurningBuilder() const
     return ObjectAs<TTB::ThreadTurningBuilder>(GetBuilder(), Velkor::CamBuilder::ThreadTurningBuilderClassId);
 }
 
-TTB::ThreadCutParameters* ThreadTurning::CutParameters() const
-{
-    TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
-    return b ? b->GetThreadCutParameters() : nullptr;
-}
+TTB::ThreadCutParameters* ThreadTurning::CutParameters() const { return ThreadCutOf(GetThreadTurningBuilder()); }
 
 TTB::PitchSetting* ThreadTurning::PitchSetting() const
 {
@@ -149,7 +167,7 @@ void ThreadTurning::implement_init(Velkor::OM::MethodicObject*)
 // Items 7, 15, 14, 0, 1.
 void ThreadTurning::CreateMoveWidgets(TTB::ThreadTurningBuilder* b)
 {
-    TTB::ThreadCutParameters* cut = b->GetThreadCutParameters();
+    TTB::ThreadCutParameters* cut = ThreadCutOf(b);
     TTB::NcmTurnThreadBuilder* ncm = ThreadNcm();
     if (IsItemPresent(ChasePassesItem))
         set_m_chasePasses(ThreadTurningInteger("Chase(Spring) Passes", cut->GetChasePasses(), 0, cut, "chase_passes"));
@@ -179,7 +197,7 @@ void ThreadTurning::CreatePitchWidgets(TTB::ThreadTurningBuilder* b)
 {
     if (!IsItemPresent(PitchItem))
         return;
-    TTB::PitchSetting* pitch = b->GetThreadCutParameters()->GetPitchSetting();
+    TTB::PitchSetting* pitch = ThreadCutOf(b)->GetPitchSetting();
     const PitchLabels labels = PitchLabelsFor(InchPart());
     auto* option = Velkor::UICOMP_enumFactory::Create("Pitch Option", 3, labels.options);
     option->set_value(pitch->GetOption());
@@ -243,7 +261,7 @@ void ThreadTurning::CreateGeometryWidgets(TTB::ThreadTurningBuilder* b)
 // Items 17, 13, 11, 6, 12, 16.
 void ThreadTurning::CreateCutWidgets(TTB::ThreadTurningBuilder* b)
 {
-    TTB::ThreadCutParameters* cut = b->GetThreadCutParameters();
+    TTB::ThreadCutParameters* cut = ThreadCutOf(b);
     TTB::NcmTurnThreadBuilder* ncm = ThreadNcm();
     if (IsItemPresent(ToleranceItem))
         set_m_tolerance(ThreadTurningField("Cut Depth Tolerance", cut->GetToleranceBuilder()));
@@ -550,9 +568,8 @@ bool ThreadTurning::PitchOptionChanged()
         const int h = m_pitchOption->ask_value();
         const int l = pitch->GetOption();
         const int m = cut->GetNumberOfStarts();
-        if (h != l &&
-            AcceptedOrReported(Journalled(TTB::PitchSetting::Interface)
-                                   ->Call(TTB::PitchSetting::SetOptionOperation, {OM_ask_object_tag(pitch), h}))) {
+        if (h != l && AcceptedOrReported(Journalled(ThreadTurningPitchInterface)
+                                             ->Call(SetPitchOptionOperation, {OM_ask_object_tag(pitch), h}))) {
             const double c = l == PitchOptionPitch || l == PitchOptionLead ? pitch->GetDistanceBuilder()->GetValue()
                              : l == PitchOptionThreads                     ? pitch->GetThreadBuilder()->GetValue()
                                                                            : 0.0;
@@ -594,14 +611,12 @@ bool ThreadTurning::PitchValueTyped()
         int operation;
     };
     const Typed typed[] = {
-        {m_thread, pitch->GetThreadBuilder(),
-         varying ? TTB::PitchSetting::SetStartValueOperation : TTB::PitchSetting::SetThreadOperation},
+        {m_thread, pitch->GetThreadBuilder(), varying ? SetPitchStartValueOperation : SetPitchThreadOperation},
         {m_endIncrement, pitch->GetEndIncrementBuilder(),
-         variance == StartAndEndVariance         ? TTB::PitchSetting::SetEndValueOperation
-         : variance == StartAndIncrementVariance ? TTB::PitchSetting::SetIncrementOperation
+         variance == StartAndEndVariance         ? SetPitchEndValueOperation
+         : variance == StartAndIncrementVariance ? SetPitchIncrementOperation
                                                  : 0},
-        {m_distance, pitch->GetDistanceBuilder(),
-         varying ? TTB::PitchSetting::SetStartValueOperation : TTB::PitchSetting::SetDistanceOperation},
+        {m_distance, pitch->GetDistanceBuilder(), varying ? SetPitchStartValueOperation : SetPitchDistanceOperation},
     };
     bool handled = false;
     for (const Typed& each : typed) {
@@ -609,9 +624,9 @@ bool ThreadTurning::PitchValueTyped()
             continue;
         UpdateImage(each.field);
         if (each.operation)
-            static_cast<void>(AcceptedOrReported(Journalled(TTB::PitchSetting::Interface)
-                                                     ->Call(each.operation,
-                                                            {OM_ask_object_tag(pitch), each.value->GetValue()})));
+            static_cast<void>(
+                AcceptedOrReported(Journalled(ThreadTurningPitchInterface)
+                                       ->Call(each.operation, {OM_ask_object_tag(pitch), each.value->GetValue()})));
         handled = true;
     }
     return handled;
@@ -620,8 +635,8 @@ bool ThreadTurning::PitchValueTyped()
 void ThreadTurning::WriteLine(int operation, Velkor::OM::tag_t value)
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
-    static_cast<void>(AcceptedOrReported(
-        Journalled(TTB::ThreadTurningBuilder::Interface)->Call(operation, {OM_ask_object_tag(b), value})));
+    static_cast<void>(
+        AcceptedOrReported(Journalled(ThreadTurningLinesInterface)->Call(operation, {OM_ask_object_tag(b), value})));
 }
 
 void ThreadTurning::CrestLinePicked()
@@ -660,7 +675,7 @@ void ThreadTurning::CrestLinePicked()
         // The end line belongs to the crest line: only another crest line clears it.
         if (line != b->GetCrestLineTag() && b->GetEndLineTag()) {
             const Velkor::OM::tag_t previous = b->GetEndLineTag();
-            WriteLine(TTB::ThreadTurningBuilder::SetEndLineOperation, 0);
+            WriteLine(SetEndLineOperation, 0);
             if (m_endLine)
                 m_endLine->remove_all();
             UI_TOPR__unset_line(previous);
@@ -675,11 +690,11 @@ void ThreadTurning::CrestLinePicked()
         }
     }
     if (line != b->GetCrestLineTag())
-        WriteLine(TTB::ThreadTurningBuilder::SetCrestLineOperation, line);
+        WriteLine(SetCrestLineOperation, line);
     if (direction != b->GetCrestLineDirection())
-        static_cast<void>(AcceptedOrReported(Journalled(TTB::ThreadTurningBuilder::Interface)
-                                                 ->Call(TTB::ThreadTurningBuilder::SetCrestLineDirectionOperation,
-                                                        {OM_ask_object_tag(b), direction})));
+        static_cast<void>(
+            AcceptedOrReported(Journalled(ThreadTurningLinesInterface)
+                                   ->Call(SetCrestLineDirectionOperation, {OM_ask_object_tag(b), direction})));
     if (line && AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
         UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(line, direction, true, GetUiObject());
 }
@@ -718,7 +733,7 @@ void ThreadTurning::RootLinePicked()
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
     const std::vector<Velkor::OM::tag_t> selected = m_selectRootLine->flatten();
     if (selected.size() == 1 && selected.front() != b->GetRootLineTag())
-        WriteLine(TTB::ThreadTurningBuilder::SetRootLineOperation, selected.front());
+        WriteLine(SetRootLineOperation, selected.front());
 }
 
 void ThreadTurning::EndLinePicked()
@@ -745,7 +760,7 @@ void ThreadTurning::EndLinePicked()
     }
     if (const Velkor::OM::tag_t previous = b->GetEndLineTag())
         UI_TOPR__unset_line(previous);
-    WriteLine(TTB::ThreadTurningBuilder::SetEndLineOperation, line);
+    WriteLine(SetEndLineOperation, line);
     UI_TOPR__set_line(line);
 }
 

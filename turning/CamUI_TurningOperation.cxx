@@ -101,7 +101,9 @@ Velkor::CamBuilder::TurningOperationBuilder* TurningOperation::GetTurningOperati
 Velkor::CamBuilder::NcmTurningBuilder* TurningOperation::GetNcmTurningBuilder() const
 {
     Velkor::CamBuilder::TurningOperationBuilder* builder = GetTurningOperationBuilder();
-    return builder ? builder->GetNonCuttingBuilder() : nullptr;
+    return builder ? ObjectAs<Velkor::CamBuilder::NcmTurningBuilder>(builder->GetNonCuttingBuilder(),
+                                                                     "Velkor::CamBuilder::NcmTurningBuilder")
+                   : nullptr;
 }
 
 Velkor::UICOMP_toggle* TurningOperation::GetUpdateIpw() const
@@ -144,7 +146,8 @@ void TurningOperation::implement_init(Velkor::OM::MethodicObject*)
     if (!builder || !m_paramObject)
         return;
     CreateOperationWidgets(builder);
-    CreateAvoidanceWidgets(builder->GetNonCuttingBuilder());
+    if (Velkor::CamBuilder::NcmTurningBuilder* ncm = GetNcmTurningBuilder())
+        CreateAvoidanceWidgets(ncm);
     if ((GetOmFlags() & 0x4) == 0)
         OM__log(this);
     SetInitialized(true);

@@ -47,7 +47,7 @@ void WedmGroupOf(ItemListWriter& list, int code, const char* title, int item)
 
 const WedmLabels& WedmOperation::Labels() { return WedmOperationLabels; }
 
-bool WedmOperation::CreateBuilder() { return CreateBuilderFromCollection(Builder::CollectionOperation); }
+bool WedmOperation::CreateBuilder() { return CreateBuilderFromCollection(CollectionOperation); }
 
 WedmOperation::Builder* WedmOperation::GetWedmBuilder() const
 {
@@ -57,13 +57,17 @@ WedmOperation::Builder* WedmOperation::GetWedmBuilder() const
 Velkor::CamBuilder::WedmCutParameters* WedmOperation::GetWedmCut() const
 {
     Builder* builder = GetWedmBuilder();
-    return builder ? builder->GetWedmCutParameters() : nullptr;
+    return builder ? ObjectAs<Velkor::CamBuilder::WedmCutParameters>(builder->GetCutParameters(),
+                                                                     "Velkor::CamBuilder::WedmCutParameters")
+                   : nullptr;
 }
 
 Velkor::CamBuilder::NcmWedmBuilder* WedmOperation::GetWedmNcm() const
 {
     Builder* builder = GetWedmBuilder();
-    return builder ? builder->GetNonCuttingBuilder() : nullptr;
+    return builder ? ObjectAs<Velkor::CamBuilder::NcmWedmBuilder>(builder->GetNonCuttingBuilder(),
+                                                                  "Velkor::CamBuilder::NcmWedmBuilder")
+                   : nullptr;
 }
 
 Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* WedmOperation::FirstCustomBoundaryData(Builder* builder)

@@ -25,6 +25,8 @@ class WedmOperation : public Operation {
 public:
     using Builder = Velkor::CamBuilder::WedmOperationBuilder;
     static constexpr const char* BuilderInterface = "CAM.WedmOperationBuilder";
+    // "CAM.OperationCollection" operation that hands out a wire-EDM operation builder.
+    static constexpr int CollectionOperation = 26;
     static constexpr int ConvexCornerOperation = 21;
     // What the shared widget set makes differently in the geometry group.
     static constexpr int InPathEventsKind = 2;

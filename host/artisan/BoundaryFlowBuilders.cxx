@@ -147,6 +147,14 @@ bool DmBndBuilder::GetDispToolEndProj() const { return FlagProperty(*this, "dis_
 int DmBndBuilder::GetFilletLocation() const { return IntProperty(*this, "apply_fillet_at", 0); }
 int DmBndBuilder::GetFilletSetting() const { return IntProperty(*this, "corner_fillet_setting", 0); }
 
+int DmBndBuilder::GetDpmbdIslandClean() const { return IntProperty(*this, "dpmbd_island_clean", 0); }
+
+void DmBndBuilder::SetDpmbdIslandClean(int clean)
+{
+    standin::record("DmBndBuilder::SetDpmbdIslandClean", standin::args(this, clean));
+    SetProperty("dpmbd_island_clean", clean);
+}
+
 void DmBndBuilder::SetCustomStart(bool custom)
 {
     standin::record("DmBndBuilder::SetCustomStart", standin::args(this, custom));

@@ -61,6 +61,9 @@ public:
     // setting ("corner_fillet_setting") above 0 of which it applies.
     int GetFilletLocation() const;
     int GetFilletSetting() const;
+    // The island cleanup of boundary driving, "dpmbd_island_clean" (0 off).
+    int GetDpmbdIslandClean() const;
+    void SetDpmbdIslandClean(int clean);
 
     // What the journalled tolerance write stores.
     void SetBoundaryTolerances(double inside, double outside);

@@ -162,9 +162,16 @@ InheritableDoubleBuilder* CutParameters::GetPartStock()
     return static_cast<InheritableDoubleBuilder*>(m_partStock);
 }
 
+InheritableToolDepBuilder* CutParameters::GetCheckSafeClearance()
+{
+    if (!m_checkSafeClearance)
+        m_checkSafeClearance = host_create<OM::Object>("Velkor::CamBuilder::InheritableToolDepBuilder");
+    return static_cast<InheritableToolDepBuilder*>(m_checkSafeClearance);
+}
+
 void CutParameters::cascade_destroy()
 {
-    for (OM::Object** owned : {&m_tolerances, &m_partStock}) {
+    for (OM::Object** owned : {&m_tolerances, &m_partStock, &m_checkSafeClearance}) {
         OM::Object* part = *owned;
         *owned = nullptr;
         if (part && OM::registry::is_live(part))

@@ -107,6 +107,7 @@ extern int CamBuilderClassId;
 
 class Inheritable2dLength;
 class InheritableDoubleBuilder;
+class InheritableToolDepBuilder;
 class Ude;
 class UdeSet;
 
@@ -123,6 +124,8 @@ public:
     Inheritable2dLength* GetTolerances();
     // The stock left on the part, made on first use and deleted with the cut parameters.
     virtual InheritableDoubleBuilder* GetPartStock();
+    // The clearance kept to check geometry, made and deleted likewise.
+    InheritableToolDepBuilder* GetCheckSafeClearance();
 
     void cascade_destroy() override;
 
@@ -134,13 +137,15 @@ private:
     bool m_collisionCheckEnabled = true;
     OM::Object* m_tolerances = nullptr;
     OM::Object* m_partStock = nullptr;
+    OM::Object* m_checkSafeClearance = nullptr;
 };
 
 class ParamBuilder : public CamBuilder {
 public:
     PARAM* GetParamObject() const { return m_paramObject; }
     void SetParamObject(PARAM* param) { m_paramObject = param; }
-    CutParameters* GetCutParameters() const { return m_cutParameters; }
+    // Those the host set up, else those a builder of its kind makes itself.
+    CutParameters* GetCutParameters() const { return m_cutParameters ? m_cutParameters : OwnCutParameters(); }
     void SetCutParameters(CutParameters* cut) { m_cutParameters = cut; }
     Ude* GetCycleEvent() const { return m_cycleEvent; }
     void SetCycleEvent(Ude* event) { m_cycleEvent = event; }
@@ -163,6 +168,8 @@ public:
 protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
+    // The cut parameters of a builder that no host set-up gave others (none).
+    virtual CutParameters* OwnCutParameters() const { return nullptr; }
 
 private:
     PARAM* m_paramObject = nullptr;
@@ -176,8 +183,8 @@ extern int ParamBuilderClassId;
 // Builders whose objects carry start and end event sets.
 class EventSetBuilder : public ParamBuilder {
 public:
-    UdeSet* GetStartEventSet() const { return m_start; }
-    UdeSet* GetEndEventSet() const { return m_end; }
+    UdeSet* GetStartUdeSet() const { return m_start; }
+    UdeSet* GetEndUdeSet() const { return m_end; }
     void SetEventSets(UdeSet* start, UdeSet* end)
     {
         m_start = start;

@@ -108,12 +108,7 @@ InheritableDoubleBuilder* CenterlineDrillTurningBuilder::GetFinalRetractDistance
     return Distance(FinalRetractDistancePart);
 }
 
-InheritableDoubleBuilder* CenterlineDrillTurningBuilder::GetRetDistanceBuilder()
-{
-    if (InheritableDoubleBuilder* operation = GetRetractDistanceBuilder())
-        return operation;
-    return Distance(RetDistancePart);
-}
+InheritableDoubleBuilder* CenterlineDrillTurningBuilder::OwnRetDistance() { return Distance(RetDistancePart); }
 
 CenterlineDrillVariableIncrementBuilder* CenterlineDrillTurningBuilder::GetVariableIncrementBuilder()
 {

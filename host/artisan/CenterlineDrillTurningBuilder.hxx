@@ -35,9 +35,6 @@ public:
     InheritableDoubleBuilder* GetMinClearanceBuilder();
     InheritableDoubleBuilder* GetEngageDistanceBuilder();
     InheritableDoubleBuilder* GetFinalRetractDistanceBuilder();
-    // The operation's retract distance; the builder's own one when the host
-    // set none up.
-    InheritableDoubleBuilder* GetRetDistanceBuilder();
     CenterlineDrillVariableIncrementBuilder* GetVariableIncrementBuilder();
     // The increments' builder, or null while none was made.
     CenterlineDrillVariableIncrementBuilder* FindVariableIncrementBuilder() const;
@@ -77,6 +74,7 @@ public:
 protected:
     using TurningOperationBuilder::TurningOperationBuilder;
     friend struct OM::detail::RegistryAccess;
+    InheritableDoubleBuilder* OwnRetDistance() override;
 
 private:
     InheritableDoubleBuilder* Distance(int role);

@@ -28,29 +28,13 @@ const int faceFamilyCollectionBuilders = [] {
     return 0;
 }();
 
-enum FaceMillingPart { RoundPointPart, WallBlankThicknessPart, ToolRunOnPart, ToolRunOffPart, SinglePassOffsetPart };
-constexpr const char* FaceToolDepClass = "Velkor::CamBuilder::InheritableToolDepBuilder";
+enum FaceMillingPart { RoundPointPart, WallBlankThicknessPart };
 
 } // namespace
 
 RoundPointBuilder* FaceMillingBuilder::GetRoundPointBuilder()
 {
     return m_faceParts.Get<RoundPointBuilder>(RoundPointPart, "Velkor::CamBuilder::RoundPointBuilder");
-}
-
-InheritableToolDepBuilder* FaceMillingBuilder::GetToolRunOn()
-{
-    return m_faceParts.Get<InheritableToolDepBuilder>(ToolRunOnPart, FaceToolDepClass);
-}
-
-InheritableToolDepBuilder* FaceMillingBuilder::GetToolRunOff()
-{
-    return m_faceParts.Get<InheritableToolDepBuilder>(ToolRunOffPart, FaceToolDepClass);
-}
-
-InheritableToolDepBuilder* FaceMillingBuilder::GetSinglePassOffset()
-{
-    return m_faceParts.Get<InheritableToolDepBuilder>(SinglePassOffsetPart, FaceToolDepClass);
 }
 
 void FaceMillingBuilder::cascade_destroy()

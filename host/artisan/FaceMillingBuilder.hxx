@@ -18,15 +18,11 @@ class InheritableToolDepBuilder;
 class RoundPointBuilder;
 
 // The cut parameters' "extend_to_part", "tool_run_off_type" and
-// "tool_run_off" are properties of its milling cut parameters. The stand-in
-// keeps the three run-on and run-off values here rather than on the shared
-// milling cut parameters.
+// "tool_run_off", and the run-on, run-off and single-pass offset values, are
+// those of its milling cut parameters.
 class FaceMillingBuilder : public PlanarOperationBuilder {
 public:
     RoundPointBuilder* GetRoundPointBuilder();
-    InheritableToolDepBuilder* GetToolRunOn();
-    InheritableToolDepBuilder* GetToolRunOff();
-    InheritableToolDepBuilder* GetSinglePassOffset();
 
     void cascade_destroy() override;
 

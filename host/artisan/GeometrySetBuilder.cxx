@@ -349,6 +349,18 @@ void GeometrySet::cascade_destroy()
     JAX_BUILDER::cascade_destroy();
 }
 
+const char* GeometryOptions::GetTitle() const
+{
+    standin::record("GeometryOptions::GetTitle", "", title);
+    return title.c_str();
+}
+
+const char* GeometryOptions::GetCue() const
+{
+    standin::record("GeometryOptions::GetCue", "", cue);
+    return cue.c_str();
+}
+
 GeometryOptions* Geometry::GetOptions()
 {
     if (!m_setsState)

@@ -155,6 +155,10 @@ struct GeometryOptions {
     std::string helpContext;
     // Whether the geometry may also be given as a blank (the geometry group's blank types).
     bool blankTypes = false;
+
+    // The title and cue of the geometry's editor.
+    const char* GetTitle() const;
+    const char* GetCue() const;
 };
 
 // One hole loop of a face of a set: the face, one edge of the loop, a name

@@ -163,6 +163,12 @@ void IsvControlPanelBuilder::ShowToolPath(bool show)
     m_showToolPath = show;
 }
 
+void IsvControlPanelBuilder::SetSingleStep(int choice)
+{
+    standin::record("IsvControlPanelBuilder::SetSingleStep", standin::args(choice));
+    m_singleStep = choice;
+}
+
 void IsvControlPanelBuilder::UpdateSingleStep(int choice)
 {
     standin::record("IsvControlPanelBuilder::UpdateSingleStep", standin::args(choice));

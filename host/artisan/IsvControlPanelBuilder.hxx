@@ -62,6 +62,7 @@ public:
     int ShowIpw(bool show);
     void ShowToolPath(bool show);
     void UpdateSingleStep(int choice);
+    void SetSingleStep(int choice);
     SimulationOptionsBuilder* GetSimulationOptionsBuilder();
     SimDebugBuilder* GetDebugBuilder();
     void ApplySimulationOptions();
@@ -73,7 +74,6 @@ public:
     void SetStatusItemFlag(StatusRow row, bool on) { m_statusRows.at(row) = on; }
     void SetShowIpw(bool show) { m_showIpw = show; }
     void SetShowToolPath(bool show) { m_showToolPath = show; }
-    void SetSingleStep(int choice) { m_singleStep = choice; }
     // ShowIpw answers -3.
     void set_ipw_refused(bool refused) { m_ipwRefused = refused; }
     int options_applied() const { return m_optionsApplied; }

@@ -26,7 +26,7 @@ void MillOperationBuilder::SetCutWallCleanupStatus(int status)
     SetProperty("cut_wall_cleanup", status);
 }
 
-JAX_BUILDER* MillOperationBuilder::GetNonCuttingBuilder() const
+JAX_BUILDER* MillOperationBuilder::NonCuttingMoves()
 {
     return m_nonCutting ? static_cast<JAX_BUILDER*>(OM_ask_object_of_tag(m_nonCutting)) : nullptr;
 }

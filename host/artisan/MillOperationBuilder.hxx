@@ -11,8 +11,6 @@ class InheritableToolDepBuilder;
 class MillOperationBuilder : public OperationBuilder {
 public:
     InheritableToolDepBuilder* GetMinCutLengthBuilder();
-    // The non-cutting moves builder, or null while the operation has none.
-    JAX_BUILDER* GetNonCuttingBuilder() const;
     // The wall cleanup of the boundary patterns (0 none, 1 at start, 2 at end, 3 automatic).
     int GetCutWallCleanupStatus() const;
     void SetCutWallCleanupStatus(int status);
@@ -24,6 +22,8 @@ public:
 protected:
     using OperationBuilder::OperationBuilder;
     friend struct OM::detail::RegistryAccess;
+    // The builder it holds, or null while the operation has none.
+    JAX_BUILDER* NonCuttingMoves() override;
 
 private:
     OwnedParts m_millParts;

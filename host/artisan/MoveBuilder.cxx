@@ -134,9 +134,9 @@ void SubopMoveBuilder::SetNewSubop(Cam::ISubop* subop)
     m_new = dynamic_cast<Cam::Subop*>(subop);
 }
 
-SubopRootContainer* SubopMoveBuilder::GetRootContainer()
+SubopRootContainer* SubopMoveBuilder::GetSubopRoot()
 {
-    standin::record("SubopMoveBuilder::GetRootContainer", standin::args(this), standin::describe(m_container));
+    standin::record("SubopMoveBuilder::GetSubopRoot", standin::args(this), standin::describe(m_container));
     return m_container;
 }
 

@@ -43,8 +43,8 @@ public:
     // The new move a page made; the builder takes the page's hold on it.
     // The builder's own commit then puts it into the operation.
     void SetNewSubop(Cam::ISubop* subop);
-    // The root container whose operation gets the move.
-    SubopRootContainer* GetRootContainer();
+    // The sub-operation root container whose operation gets the move.
+    SubopRootContainer* GetSubopRoot();
 
     // Stand-in: the new move, whose hold passes to the caller (null when none came).
     Cam::Subop* TakeNewSubop();

@@ -60,6 +60,8 @@ public:
     int AskValidationCode();
 
     FeedsBaseBuilder* GetFeedsBuilder() const { return m_feeds; }
+    // The builder of the operation's non-cutting moves, or null.
+    JAX_BUILDER* GetNonCuttingBuilder() { return NonCuttingMoves(); }
     GeometryCiBuilder* GetGeometryCiBuilder() const { return m_geometry; }
     // The operation's geometry object of a geometry type, edited in the geometry group dialog (null: none).
     Geometry* GetGeometry(int type) const;
@@ -70,7 +72,11 @@ public:
     PostEventsCiBuilder* GetStartOfPathBuilder() const { return m_startOfPath; }
     PostEventsCiBuilder* GetEndOfPathBuilder() const { return m_endOfPath; }
     SubopRootContainer* GetRootContainer() const { return m_rootContainer; }
-    InheritableDoubleBuilder* GetRetractDistanceBuilder() const { return m_retractDistance; }
+    // The retract distance: the one the host set up, else the operation's own, or null.
+    InheritableDoubleBuilder* GetRetDistanceBuilder()
+    {
+        return m_retractDistance ? m_retractDistance : OwnRetDistance();
+    }
     InheritableDoubleBuilder* GetRetractOnToolAxisChangeBuilder() const { return m_retractOnAxisChange; }
     InheritableDoubleBuilder* GetMaxDepthBuilder() const { return m_maxDepth; }
     InheritableDoubleBuilder* GetSafeClearanceBuilder() const { return m_safeClearance; }
@@ -116,6 +122,10 @@ public:
 protected:
     using EventSetBuilder::EventSetBuilder;
     friend struct OM::detail::RegistryAccess;
+    // The non-cutting moves a builder of its kind holds (none here).
+    virtual JAX_BUILDER* NonCuttingMoves() { return nullptr; }
+    // The retract distance a builder of its kind makes itself (none here).
+    virtual InheritableDoubleBuilder* OwnRetDistance() { return nullptr; }
 
 private:
     int IntProperty(const char* name) const;
@@ -157,7 +167,7 @@ extern int MillMachineControlBuilderClassId;
 // the start events (event channel 1600).
 class WedmMachineControlBuilder : public OperationBuilder {
 public:
-    UdeSet* GetUdeSet() const { return GetStartEventSet(); }
+    UdeSet* GetUdeSet() const { return GetStartUdeSet(); }
 
 protected:
     using OperationBuilder::OperationBuilder;

@@ -54,6 +54,9 @@ enum MillCutPart {
     NeckClearancePart,
     BlankOverhangPart,
     CutAreaExtensionPart,
+    ToolRunOnPart,
+    ToolRunOffPart,
+    SinglePassOffsetPart,
 };
 enum PlanarExtraPart { DepthPerCutPart = 300, ToolAxisFixedPart, CutLevelPart, ToolAxisTiltPart };
 constexpr const char* DoubleClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
@@ -203,6 +206,18 @@ InheritableToolDepBuilder* MillCutParameters::GetMergeDistanceBuilder()
 {
     return owned_part<InheritableToolDepBuilder>(m_parts, MergeDistancePart, ToolDepClass);
 }
+InheritableToolDepBuilder* MillCutParameters::GetToolRunOn()
+{
+    return owned_part<InheritableToolDepBuilder>(m_parts, ToolRunOnPart, ToolDepClass);
+}
+InheritableToolDepBuilder* MillCutParameters::GetToolRunOff()
+{
+    return owned_part<InheritableToolDepBuilder>(m_parts, ToolRunOffPart, ToolDepClass);
+}
+InheritableToolDepBuilder* MillCutParameters::GetSinglePassOffset()
+{
+    return owned_part<InheritableToolDepBuilder>(m_parts, SinglePassOffsetPart, ToolDepClass);
+}
 InheritableToolDepBuilder* MillCutParameters::GetHolderClearance()
 {
     return owned_part<InheritableToolDepBuilder>(m_parts, HolderClearancePart, ToolDepClass);
@@ -319,8 +334,14 @@ bool PlanarOperationBuilder::AskQuery(Query query, int pattern) const
     return answer;
 }
 
+CutParameters* PlanarOperationBuilder::OwnCutParameters() const
+{
+    return m_partsDeleted ? nullptr : const_cast<PlanarOperationBuilder*>(this)->GetMillCutParameters();
+}
+
 void PlanarOperationBuilder::cascade_destroy()
 {
+    m_partsDeleted = true;
     delete_parts(m_parts);
     MillOperationBuilder::cascade_destroy();
 }

@@ -85,6 +85,10 @@ public:
     InheritableToolDepBuilder* GetNeckClearance();
     InheritableToolDepBuilder* GetBlankOverhang();
     InheritableToolDepBuilder* GetCutAreaExtensionDistance();
+    // Face milling's run on and run off the part and its single-pass offset.
+    InheritableToolDepBuilder* GetToolRunOn();
+    InheritableToolDepBuilder* GetToolRunOff();
+    InheritableToolDepBuilder* GetSinglePassOffset();
     // The corner control builder, or null while the cut parameters hold none.
     CornerControlBuilder* GetCornerControlBuilder() const;
     // Whether the boundary is approximated (artisan/BoundaryFlowBuilders.cxx).
@@ -96,7 +100,6 @@ public:
     InheritableDoubleBuilder* GetHubStock();
     InheritableDoubleBuilder* GetBlendStock();
     InheritableDoubleBuilder* GetPartStockOffset();
-    InheritableToolDepBuilder* GetCheckSafeClearance();
     InheritableToolDepBuilder* GetMaxCutStep();
     InheritableToolDepBuilder* GetFromLeadingEdge();
     InheritableToolDepBuilder* GetFromTrailingEdge();
@@ -174,9 +177,12 @@ public:
 protected:
     using MillOperationBuilder::MillOperationBuilder;
     friend struct OM::detail::RegistryAccess;
+    // An operation's cut parameters are its milling cut parameters.
+    CutParameters* OwnCutParameters() const override;
 
 private:
     std::map<int, OM::Object*> m_parts;
+    bool m_partsDeleted = false;
     std::map<int, bool> m_queries;
     std::set<int> m_queryAPatterns;
     double m_minimumToolLength = 0.0;

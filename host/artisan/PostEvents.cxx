@@ -69,7 +69,7 @@ const int postEventsJournal = [] {
     for (int operation : {28, 29}) {
         scribe::set_default_handler("CAM.OperationBuilder", operation, [operation](std::vector<JAM::Argument>& arguments) {
             auto* builder = object_of<OperationBuilder>(arguments, 0, "Velkor::CamBuilder::OperationBuilder");
-            UdeSet* set = !builder ? nullptr : operation == 28 ? builder->GetStartEventSet() : builder->GetEndEventSet();
+            UdeSet* set = !builder ? nullptr : operation == 28 ? builder->GetStartUdeSet() : builder->GetEndUdeSet();
             return answer_set(arguments, set);
         });
     }

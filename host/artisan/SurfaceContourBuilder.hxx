@@ -193,6 +193,7 @@ public:
     // artisan/SurfaceContourCut.cxx).
     UICOMPJA_list* GetFromCurveList();
     int GetOffsetDirectionType() const;
+    void SetOffsetDirType(int type);
     bool GetAutomaticPatternCenter() const;
     OM::tag_t GetPatternCenterPoint() const;
     bool GetCustomStartPoints() const;

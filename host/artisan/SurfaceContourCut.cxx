@@ -43,7 +43,6 @@ enum SurfaceContourCutPart {
     HubStockPart,
     BlendStockPart,
     PartStockOffsetPart,
-    CheckSafeClearancePart,
     MaxCutStepPart,
     FromLeadingEdgePart,
     FromTrailingEdgePart,
@@ -138,10 +137,6 @@ InheritableDoubleBuilder* MillCutParameters::GetBlendStock()
 InheritableDoubleBuilder* MillCutParameters::GetPartStockOffset()
 {
     return cut_part<InheritableDoubleBuilder>(m_parts, PartStockOffsetPart, ScDoubleClass);
-}
-InheritableToolDepBuilder* MillCutParameters::GetCheckSafeClearance()
-{
-    return cut_part<InheritableToolDepBuilder>(m_parts, CheckSafeClearancePart, ScToolDepClass);
 }
 InheritableToolDepBuilder* MillCutParameters::GetMaxCutStep()
 {

@@ -237,7 +237,7 @@ ThreadCutParameters* ThreadTurningBuilder::GetThreadCutParameters() const
 
 NcmTurnThreadBuilder* ThreadTurningBuilder::GetNcmTurnThreadBuilder()
 {
-    return static_cast<NcmTurnThreadBuilder*>(GetNonCuttingBuilder());
+    return static_cast<NcmTurnThreadBuilder*>(GetNcmTurningBuilder());
 }
 
 const char* ThreadTurningBuilder::NonCuttingBuilderClass() const

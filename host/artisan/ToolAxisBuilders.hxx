@@ -39,8 +39,8 @@ constexpr const char* ToolAxisFixedInterface = "CAM.ToolAxisFixed";
 constexpr const char* ToolAxisVariableInterface = "CAM.ToolAxisVariable";
 constexpr int SetAxisTypeOperation = 1;
 constexpr const char* SurfaceContourBuilderInterface = "CAM.SurfaceContourBuilder";
-constexpr int AskToolAxisFixedOperation = 1;
-constexpr int AskToolAxisVariableOperation = 2;
+constexpr int AskToolAxisFixedOperation = 30;
+constexpr int AskToolAxisVariableOperation = 31;
 
 class ToolAxisBase : public CamBuilder {
 public:

@@ -1,6 +1,7 @@
 #include "artisan/ToolPathEditor.hxx"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "kernos/Registry.hxx"
 #include "machina/ToolPath.hxx"
@@ -12,8 +13,46 @@ namespace {
 
 const int editorContainerClass [[maybe_unused]] = OM::registry::add_host_class_of<ToolPathEditorRootContainer>(
     "Velkor::CamBuilder::ToolPathEditorRootContainer", "Velkor::CamBuilder::SubopRootContainer");
-const int editorBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<ToolPathEditorBuilder>(
-    "Velkor::CamBuilder::ToolPathEditorBuilder", "Velkor::CamBuilder::CamBuilder");
+int editorBuilderClassId = 0;
+
+} // namespace
+
+// The attribute's offset inside the builder, as the library's own attribute
+// tables take theirs.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+struct ToolPathEditorBuilderLayout {
+    static constexpr std::size_t ExtendOriginsOffset = offsetof(ToolPathEditorBuilder, m_extendOrigins);
+};
+#pragma GCC diagnostic pop
+
+OM::AttributeId ToolPathEditorBuilder::m_extendOriginsAttId;
+
+namespace {
+
+OM::ClassAttributeStruct extendOriginsAttribute = {
+    &editorBuilderClassId,
+    &ToolPathEditorBuilder::m_extendOriginsAttId,
+    "m_extendOrigins",
+    nullptr,
+    nullptr,
+    nullptr,
+    {nullptr, nullptr, nullptr},
+    {0, -1, -1},
+    0x80000001u,
+    0u,
+    static_cast<std::uint32_t>(ToolPathEditorBuilderLayout::ExtendOriginsOffset),
+    0x1u,
+    0u,
+    (6u << 16) | OM::KindDouble,
+    0u};
+
+const int editorBuilderClass [[maybe_unused]] = [] {
+    editorBuilderClassId = OM::registry::add_host_class_of<ToolPathEditorBuilder>(
+        "Velkor::CamBuilder::ToolPathEditorBuilder", "Velkor::CamBuilder::CamBuilder");
+    OM::registry::add_host_attribute(editorBuilderClassId, &extendOriginsAttribute);
+    return 0;
+}();
 
 // A motion straight down: it ends below where the one before it ended, above the same point.
 bool plunges(const PATH_event* event, const PATH_event* before)

@@ -157,8 +157,9 @@ public:
     OM::tag_t GetToPoint() const;
     void SetExtendDirectionNeeded(bool needed);
     bool GetExtendDirectionNeeded() const { return m_extendDirectionNeeded; }
-    // The attribute m_extendOrigins: origin 0, then origin 1.
-    void SetExtendOrigins(const double origins[6]);
+    // The attribute m_extendOrigins (six reals: origin 0, then origin 1),
+    // written with OM_set_reals.
+    static OM::AttributeId m_extendOriginsAttId;
     void AskExtendOrigins(double origins[6]) const;
     void SetCurrentIndex(int index);
     int GetCurrentIndex() const { return m_currentIndex; }
@@ -234,6 +235,7 @@ public:
 protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
+    friend struct ToolPathEditorBuilderLayout;
 
 private:
     // Changes the selected motions with `edit` and logs how to undo it.

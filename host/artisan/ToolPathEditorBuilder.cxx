@@ -285,15 +285,6 @@ void ToolPathEditorBuilder::SetExtendDirectionNeeded(bool needed)
     m_extendDirectionNeeded = needed;
 }
 
-void ToolPathEditorBuilder::SetExtendOrigins(const double origins[6])
-{
-    std::string text;
-    for (int i = 0; i < 6; ++i)
-        text += (i ? " " : "") + standin::arg_text(origins[i]);
-    standin::record("ToolPathEditorBuilder::m_extendOrigins", standin::args(this) + ", " + text);
-    std::copy(origins, origins + 6, m_extendOrigins);
-}
-
 void ToolPathEditorBuilder::AskExtendOrigins(double origins[6]) const { std::copy(m_extendOrigins, m_extendOrigins + 6, origins); }
 
 void ToolPathEditorBuilder::SetCurrentIndex(int index)

@@ -274,12 +274,14 @@ void NcmTurningBuilder::cascade_destroy()
     CamBuilder::cascade_destroy();
 }
 
-NcmTurningBuilder* TurningOperationBuilder::GetNonCuttingBuilder()
+NcmTurningBuilder* TurningOperationBuilder::GetNcmTurningBuilder()
 {
     auto* ncm = m_nonCuttingParts.Get<NcmTurningBuilder>(0, NonCuttingBuilderClass());
     ncm->SetParamObject(GetParamObject());
     return ncm;
 }
+
+JAX_BUILDER* TurningOperationBuilder::NonCuttingMoves() { return GetNcmTurningBuilder(); }
 
 // Roles of the turning operation's own parts beside its non-cutting builder.
 enum TurningOperationPart { TurningLayoutPart = 1, TurningHolderAnglePart, TurningFeedsPart };

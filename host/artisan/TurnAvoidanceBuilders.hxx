@@ -192,9 +192,6 @@ namespace Velkor::CamBuilder {
 // Stand-in: a turning operation builder whose non-cutting moves are turning
 // avoidance, made on first use on the operation's parameter object.
 class TurningNcmOperationBuilder : public TurningOperationBuilder {
-public:
-    NcmTurningBuilder* GetNcmTurningBuilder() { return GetNonCuttingBuilder(); }
-
 protected:
     using TurningOperationBuilder::TurningOperationBuilder;
     friend struct OM::detail::RegistryAccess;

@@ -47,7 +47,8 @@ class RoughTurningStepoverBuilder;
 // use on the operation's parameter object and deleted with the builder.
 class TurningOperationBuilder : public OperationBuilder {
 public:
-    NcmTurningBuilder* GetNonCuttingBuilder();
+    // Stand-in: the non-cutting builder, typed.
+    NcmTurningBuilder* GetNcmTurningBuilder();
     // The save-layout panel, the tool-holder angle and the turning feeds,
     // each made on first use and deleted with the builder.
     LayoutCiBuilder* GetLayoutCiBuilder();
@@ -73,6 +74,7 @@ protected:
     friend struct OM::detail::RegistryAccess;
     // The class of the non-cutting builder the operation has.
     virtual const char* NonCuttingBuilderClass() const;
+    JAX_BUILDER* NonCuttingMoves() override;
 
 private:
     const char* MachText(const char* property, std::string& held) const;

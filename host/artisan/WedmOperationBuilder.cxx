@@ -49,12 +49,19 @@ void wedm_set_option(OM::Object* builder, int operation, int value)
     static_cast<T*>(builder)->SetOption(operation, value);
 }
 
+// The operation collection makes the builder with its cut parameters.
+void HoldWedmOperationCutParameters(OperationBuilder* builder)
+{
+    static_cast<void>(static_cast<WedmOperationBuilder*>(builder)->GetWedmCutParameters());
+}
+
 const int wedmOperationBuilderClasses [[maybe_unused]] = [] {
     OM::registry::add_host_class_of<WedmOperationBuilder>(WedmOperationBuilderClass,
                                                           "Velkor::CamBuilder::OperationBuilder");
     OM::registry::add_host_class_of<WedmCutParameters>(WedmCutParametersClass, "Velkor::CamBuilder::CutParameters");
     OM::registry::add_host_class_of<NcmWedmBuilder>(NcmWedmBuilderClass, "Velkor::CamBuilder::NcmSubopBuilder");
-    machina::set_collection_builder(WedmOperationBuilder::CollectionOperation, WedmOperationBuilderClass);
+    machina::set_collection_builder(WedmOperationBuilder::CollectionOperation, WedmOperationBuilderClass,
+                                    &HoldWedmOperationCutParameters);
     install_wedm_option_handlers(WedmOperationBuilder::Interface, WedmOperationBuilderClass,
                                  {2, 4, 6, 8, 10, 17, 19, 21, 23}, &wedm_set_option<WedmOperationBuilder>);
     install_wedm_option_handlers(WedmCutParameters::Interface, WedmCutParametersClass, {4, 7},

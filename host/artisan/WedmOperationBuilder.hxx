@@ -133,7 +133,8 @@ public:
     void PrepareInPathEvents();
     int preparations() const { return m_preparations; }
 
-    NcmWedmBuilder* GetNonCuttingBuilder() { return WedmNonCutting(); }
+    // Stand-in: the non-cutting builder, typed.
+    NcmWedmBuilder* GetNcmWedmBuilder() { return WedmNonCutting(); }
     // The in-path event sets (InPathEventSetData), two a pass; empty unless
     // the host added sets. The builder deletes them with itself.
     UICOMPJA_list* GetInPathEventList();
@@ -145,6 +146,7 @@ protected:
     friend struct OM::detail::RegistryAccess;
     ParamBuilder* WedmOwner() override { return this; }
     const char* WedmLogName() const override { return "WedmOperationBuilder"; }
+    JAX_BUILDER* NonCuttingMoves() override { return WedmNonCutting(); }
 
 private:
     int m_preparations = 0;

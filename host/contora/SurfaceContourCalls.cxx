@@ -314,10 +314,10 @@ void SetAccessVectorMethod(SurfaceContourBuilder* builder, int method)
     builder->SetProperty("access_vector_method", method);
 }
 
-void SetOffsetDirType(DmAmBuilder* builder, int type)
+void DmAmBuilder::SetOffsetDirType(int type)
 {
-    standin::record("DmAmBuilder::SetOffsetDirType", standin::args(builder, type));
-    builder->SetProperty("offset_direction", type);
+    standin::record("DmAmBuilder::SetOffsetDirType", standin::args(this, type));
+    SetProperty("offset_direction", type);
 }
 
 } // namespace Velkor::CamBuilder

@@ -87,8 +87,6 @@ void PostDriveDisplay(SurfaceContourBuilder* builder);
 void GetAccessVector(SurfaceContourBuilder* builder, double vector[3]);
 void SetAccessVector(SurfaceContourBuilder* builder, const double vector[3]);
 void SetAccessVectorMethod(SurfaceContourBuilder* builder, int method);
-// Area milling's offset direction from curves (0 away, 1 towards), "offset_direction".
-void SetOffsetDirType(DmAmBuilder* builder, int type);
 } // namespace Velkor::CamBuilder
 
 namespace contora {

@@ -185,6 +185,9 @@ constexpr int IndexOutOfRangeCode = 580010;
 
 void OM__log(Velkor::OM::Object* object);
 void OM_set_pointer(Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute, void* value);
+// Writes `count` reals of a fixed array of reals, from `index` on.
+void OM_set_reals(Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute, int index, int count,
+                  const double* values);
 char* OM_create_string(const char* text);
 void OM__delete_string(char* text);
 // Writes `count` doubles from `values` into a double array attribute from element `start` on.

@@ -170,6 +170,15 @@ int PARAM_ask_tag_list(const Velkor::PARAM* param, int index, int max, Velkor::O
     return count;
 }
 
+Velkor::OM::tag_t PARAM_ask_tag_vla_nth(const Velkor::PARAM* param, int index, int n)
+{
+    auto found = Velkor::tagLists().find({OM_ask_object_tag(param), index});
+    const bool held = found != Velkor::tagLists().end() && n >= 0 && n < static_cast<int>(found->second.size());
+    const Velkor::OM::tag_t tag = held ? found->second[static_cast<std::size_t>(n)] : 0;
+    standin::record("PARAM_ask_tag_vla_nth", standin::args(param, index, n), standin::args(tag));
+    return tag;
+}
+
 void PARAM_set_tag_list(Velkor::PARAM* param, int index, int count, const Velkor::OM::tag_t* tags)
 {
     std::vector<Velkor::OM::tag_t> list(tags, tags + (count > 0 ? count : 0));

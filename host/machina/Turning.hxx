@@ -86,6 +86,8 @@ extern int CUTTERClassId;
 // Tag-list parameters of a parameter object (1060: a tool's holders, 1061:
 // the holder a turning operation uses): the count, at most `max` tags copied.
 int PARAM_ask_tag_list(const Velkor::PARAM* param, int index, int max, Velkor::OM::tag_t* tags);
+// The tag at position `n` (from 0) of a tag-list parameter; 0 past its end.
+Velkor::OM::tag_t PARAM_ask_tag_vla_nth(const Velkor::PARAM* param, int index, int n);
 void PARAM_set_tag_list(Velkor::PARAM* param, int index, int count, const Velkor::OM::tag_t* tags);
 
 // The operation's tool query (null: none) and kind query (2 and 5: kinds

@@ -112,7 +112,7 @@ const HostSetupSteps followMoveSetupSteps = {
          }
          artisan::set_follow_evaluator(follow.evaluator != 0, follow.evaluator == 2);
          auto* command = dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builder);
-         Velkor::CamBuilder::SubopRootContainer* container = command ? command->GetRootContainer() : nullptr;
+         Velkor::CamBuilder::SubopRootContainer* container = command ? command->GetSubopRoot() : nullptr;
          if (follow.rotaryBefore && container && container->GetCurrentSubop())
              artisan::set_manual_move(container->GetCurrentSubop(), true, true, follow.rotaryPoint,
                                       follow.rotaryVector);

@@ -52,7 +52,7 @@ TAV::TurnAvoidancePathPointsBuilder* avoidance_list_builder(Velkor::OM::Object* 
     TAV::TurnAvoidanceApproachBuilder* approach = nullptr;
     TAV::TurnAvoidanceDepartureBuilder* departure = nullptr;
     if (Velkor::OM::registry::is_a(object, TurnAvoidanceBuilderClass)) {
-        TAV::NcmTurningBuilder* ncm = static_cast<TAV::TurningOperationBuilder*>(object)->GetNonCuttingBuilder();
+        TAV::NcmTurningBuilder* ncm = static_cast<TAV::TurningOperationBuilder*>(object)->GetNcmTurningBuilder();
         approach = ncm->GetAvoidanceApproachBuilder();
         departure = ncm->GetAvoidanceDepartureBuilder();
     } else if (Velkor::OM::registry::is_a(object, AvoidanceGroupBuilderClass)) {

@@ -44,7 +44,7 @@ void set_up_corner_cutcom(Velkor::OM::Object* object, const TurnCornerCutcomScen
     if (!Velkor::OM::registry::is_a(object, TurnCutcomOperationClass))
         return;
     auto* operation = static_cast<TCC::TurningOperationBuilder*>(object);
-    TCC::Cutcom* cutcom = operation->GetNonCuttingBuilder()->GetCutcomBuilder();
+    TCC::Cutcom* cutcom = operation->GetNcmTurningBuilder()->GetCutcomBuilder();
     if (scenario.capabilities)
         cutcom->SetCapabilities(scenario.capabilities->first, scenario.capabilities->second);
     if (!scenario.trackingChoices.empty())

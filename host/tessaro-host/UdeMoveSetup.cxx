@@ -131,7 +131,7 @@ const HostSetupSteps udeMoveSetupSteps = {
              artisan::add_ude_move_available_event(name, label);
          artisan::set_ude_move_path(ude.udePath);
          auto* command = dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builder);
-         Velkor::CamBuilder::SubopRootContainer* container = command ? command->GetRootContainer() : nullptr;
+         Velkor::CamBuilder::SubopRootContainer* container = command ? command->GetSubopRoot() : nullptr;
          Velkor::CUTTER* tool = container ? container->GetTool() : nullptr;
          if (!tool)
              return;

@@ -43,7 +43,8 @@ using WedmIntGetter = std::function<WOB::InheritableIntBuilder*(WOB::WedmOperati
 const std::vector<std::pair<const char*, WedmDoubleGetter>>& wedm_doubles()
 {
     static const std::vector<std::pair<const char*, WedmDoubleGetter>> values = {
-        {"wire-diameter", [](WOB::WedmOperationBuilder& b) { return b.GetWedmCutParameters()->GetWireDiameterBuilder(); }},
+        {"wire-diameter",
+         [](WOB::WedmOperationBuilder& b) { return b.GetWedmCutParameters()->GetWireDiameterBuilder(); }},
         {"upper-plane", [](WOB::WedmOperationBuilder& b) { return b.GetWedmCutParameters()->GetUpperPlaneBuilder(); }},
         {"lower-plane", [](WOB::WedmOperationBuilder& b) { return b.GetWedmCutParameters()->GetLowerPlaneBuilder(); }},
         {"overlap-distance",
@@ -52,10 +53,10 @@ const std::vector<std::pair<const char*, WedmDoubleGetter>>& wedm_doubles()
         {"cutoff-stock", [](WOB::WedmOperationBuilder& b) { return b.GetCutoffStockBuilder(); }},
         {"cutoff-distance", [](WOB::WedmOperationBuilder& b) { return b.GetCutoffDistanceBuilder(); }},
         {"lead-in-distance",
-         [](WOB::WedmOperationBuilder& b) { return b.GetNonCuttingBuilder()->GetLeadInDistanceBuilder(); }},
+         [](WOB::WedmOperationBuilder& b) { return b.GetNcmWedmBuilder()->GetLeadInDistanceBuilder(); }},
         {"lead-in-radius", [](WOB::WedmOperationBuilder& b) { return b.GetLeadInRadiusBuilder(); }},
         {"lead-out-distance",
-         [](WOB::WedmOperationBuilder& b) { return b.GetNonCuttingBuilder()->GetLeadOutDistanceBuilder(); }},
+         [](WOB::WedmOperationBuilder& b) { return b.GetNcmWedmBuilder()->GetLeadOutDistanceBuilder(); }},
         {"corner-radius", [](WOB::WedmOperationBuilder& b) { return b.GetCornerRadiusBuilder(); }},
         {"loop-radius", [](WOB::WedmOperationBuilder& b) { return b.GetLoopRadius(); }},
     };
@@ -67,7 +68,7 @@ const std::vector<std::pair<const char*, WedmIntGetter>>& wedm_integers()
     static const std::vector<std::pair<const char*, WedmIntGetter>> values = {
         {"rough-passes", [](WOB::WedmOperationBuilder& b) { return b.GetRoughPassesBuilder(); }},
         {"finish-passes", [](WOB::WedmOperationBuilder& b) { return b.GetFinishPassesBuilder(); }},
-        {"cutcom-register", [](WOB::WedmOperationBuilder& b) { return b.GetNonCuttingBuilder()->GetCutcomRegBuilder(); }},
+        {"cutcom-register", [](WOB::WedmOperationBuilder& b) { return b.GetNcmWedmBuilder()->GetCutcomRegBuilder(); }},
     };
     return values;
 }
@@ -136,6 +137,8 @@ void set_up_wedm_operation(HostSetup& setup, Velkor::OM::Object* builder, const 
     if (!Velkor::OM::registry::is_a(builder, WedmOperationSetupClass))
         return;
     auto* b = static_cast<WOB::WedmOperationBuilder*>(builder);
+    // As the operation collection makes it: with its cut parameters.
+    static_cast<void>(b->GetWedmCutParameters());
     const WedmOperationScenario& wedm = scenario.part<WedmOperationScenario>();
     if (wedm.tabs)
         b->SetCustomBoundaryData(
@@ -155,7 +158,7 @@ void set_up_wedm_operation(HostSetup& setup, Velkor::OM::Object* builder, const 
         else if (option->owner == 1)
             b->GetWedmCutParameters()->SetOption(option->operation, value);
         else
-            b->GetNonCuttingBuilder()->SetOption(option->operation, value);
+            b->GetNcmWedmBuilder()->SetOption(option->operation, value);
     }
 }
 

@@ -131,9 +131,9 @@ WPB::WedmPointDefinitionBuilder* WedmPanelsPointBuilder(WPB::WedmOperationBuilde
 {
     switch (which) {
     case 0:
-        return operation->GetNonCuttingBuilder()->GetFromPointBuilder();
+        return operation->GetNcmWedmBuilder()->GetFromPointBuilder();
     case 1:
-        return operation->GetNonCuttingBuilder()->GetGoHomePointBuilder();
+        return operation->GetNcmWedmBuilder()->GetGoHomePointBuilder();
     case 2:
         return operation->GetRetractPointBuilder();
     case 3:

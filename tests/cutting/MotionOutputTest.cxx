@@ -186,17 +186,15 @@ TEST_F(MotionOutputTest, TolerancesOutsideTheirLimitsAreClampedWithAMessage)
     EXPECT_EQ(journal_log::journal("CAM.ArcOutputTypeCiBuilder 1").size(), 7u);
 }
 
-// The NURBS field is bound, yet a clamped tolerance is written through the
-// builder's journal as the spline values are.
-TEST_F(MotionOutputTest, AClampedNurbsToleranceIsWrittenThroughTheJournal)
+// The NURBS field is bound: a clamped tolerance reaches the builder through
+// the binding, not through the builder's journal.
+TEST_F(MotionOutputTest, AClampedNurbsToleranceReachesTheBuilderThroughItsBinding)
 {
     m_arcOutput->SetProperty("output_type", 3);
     ArcOutputTypeCi* panel = openPanel();
     user_sets(panel->GetNurbsToleranceComp(), "0.0001");
-    EXPECT_EQ(journal_log::journal("CAM.ArcOutputTypeCiBuilder 2"),
-              (std::vector<std::string>{"CAM.ArcOutputTypeCiBuilder 2 (" + journal_log::tag(m_arcOutput) + ", 0.001)"}));
-    user_sets(panel->GetNurbsToleranceComp(), "0.1");
-    EXPECT_EQ(journal_log::journal("CAM.ArcOutputTypeCiBuilder 2").size(), 1u) << "a value within the limits is the binding's";
+    EXPECT_DOUBLE_EQ(m_arcOutput->GetNurbsFitTolerance(), 0.001);
+    EXPECT_TRUE(journal_log::journal("CAM.ArcOutputTypeCiBuilder").empty());
 }
 
 // A tolerance the builder refuses is reported, and the field shows the

@@ -41,7 +41,7 @@ std::vector<std::string> shown_fields(const Stepover* panel)
 std::vector<int> offered_methods(const Stepover* panel)
 {
     std::vector<int> offered;
-    for (int method = 0; method < StepoverMaxTypes; ++method)
+    for (int method = 0; method < STEPOVER_MAX_TYPES; ++method)
         if (panel->GetStepoverTypeComp()->ask_option_visibility(method))
             offered.push_back(method);
     return offered;

@@ -40,7 +40,7 @@ protected:
     TurnCornerControl* shallow() const { return dialog()->GetCornerShallow(); }
     TurnConcaveCornerControl* concave() const { return dialog()->GetCornerConcave(); }
     Cutcom* cutcom() const { return dialog()->GetCutcom(); }
-    Velkor::CamBuilder::Cutcom* cutcomBuilder() const { return m_rough->GetNonCuttingBuilder()->GetCutcomBuilder(); }
+    Velkor::CamBuilder::Cutcom* cutcomBuilder() const { return m_rough->GetNcmTurningBuilder()->GetCutcomBuilder(); }
 
     // The user gives `widget` the focus; the picture the dialog then shows.
     std::string focusPicture(Velkor::UICOMP* widget)

@@ -417,7 +417,7 @@ TEST_F(ToolAxisVariableTest, AFixedAxisOperationNeverShowsTheVariableBlock)
         EXPECT_EQ(dialog()->GetToolAxisVariable(), nullptr);
         ASSERT_NE(dialog()->GetToolAxisFixed(), nullptr);
         EXPECT_EQ(dialog()->GetToolAxisFixed()->GetCompBuilder(), m_contour->GetToolAxisFixed());
-        EXPECT_EQ(standin::calls("JAM:CAM.SurfaceContourBuilder 1").size(), 1u);
+        EXPECT_EQ(standin::calls("JAM:CAM.SurfaceContourBuilder 30").size(), 1u);
     }
 }
 

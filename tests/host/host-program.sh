@@ -1415,16 +1415,15 @@ turn-engage-retract)
     # The turning engage and retract panels in their test dialog on rough
     # turning: the builders hold "Two Circles" and "User Defined", which the
     # profile and the plunge retract withdraw, so both move to the first
-    # offered choice in the builder too; the profile engage becomes a point
-    # (the point takes the focus), the plunge retract withdraws by distance,
-    # the thread engage goes by a vector; Cancel commits nothing; OK does.
+    # offered choice, which the binding carries into the builder; the profile
+    # engage becomes a point (the point takes the focus), the plunge retract
+    # withdraws by distance, the thread engage goes by a vector; Cancel
+    # commits nothing; OK does.
     examples="$(dirname "$0")/../../examples"
     run 0 --test-library "$test_library" open Velkor::CamUI::TurnEngageRetractTestDialog --log \
         --items "$examples/turn-engage-retract.items" --host "$examples/turn-engage-retract.host" \
         --script "$examples/turn-engage-retract.script"
-    has_pattern '^JAM:CAM.TurnEngageRetractBuilder 1\([0-9]+, 0\) -> 0$'
-    has_pattern '^JAM:CAM.TurnEngageRetractBuilder 1\([0-9]+, 1\) -> 0$'
-    has_pattern '^JAM:CAM.TurnEngageRetractBuilder 2\([0-9]+, 2\) -> 0$'
+    grep -q '^JAM:CAM.TurnEngageRetractBuilder ' "$work/out" && fail "a withdrawn choice was journalled"
     has_pattern '^UIFW::SetFocus\(Velkor::CamUI::PointVisual#[0-9]+\)$'
     has_line '          Velkor::UICOMP_enum "Engage Type" = "Point" (5)'
     has_line '          Velkor::UICOMP_enum "Auto Retract Option" = "Withdraw by Distance " (4)'
@@ -2374,10 +2373,10 @@ spiral-curve-radial)
     ;;
 motion-output)
     # The motion output of planar milling: a NURBS tolerance below its least
-    # and a spline percent above 200 are clamped with a message each and
-    # written through the builder's journal, then OK; a refused write is
-    # reported and the field shows the builder's value; a type the builder
-    # does not offer is hidden; Cancel.
+    # and a spline percent above 200 are clamped with a message each; the
+    # binding carries the tolerance, the builder's journal the percent; then
+    # OK; a refused write is reported and the field shows the builder's
+    # value; a type the builder does not offer is hidden; Cancel.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/motion-output.items" \
         --host "$examples/motion-output.host" --script "$examples/motion-output.script"
@@ -2385,7 +2384,7 @@ motion-output)
     has_line 'It will be set to 0.000100 automatically.", 0)'
     has_line 'UIFW::ReportError(-1, "Spline Fitting Tolerance Percent must be between 10 and 200.'
     has_line 'It will be set to 200 automatically.", 0)'
-    has_pattern '^JAM:CAM\.ArcOutputTypeCiBuilder 2\([0-9]+, 0\.0001\) -> 0$'
+    grep -q '^JAM:CAM\.ArcOutputTypeCiBuilder 2(' "$work/out" && fail "the clamped NURBS tolerance was journalled"
     has_pattern '^JAM:CAM\.ArcOutputTypeCiBuilder 1\([0-9]+, 200\) -> 0$'
     has_line '    Velkor::UICOMP_double "Percent of Intol and Outtol" = 200'
     has_pattern '^JAM:Builder 1\('

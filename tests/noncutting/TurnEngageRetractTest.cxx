@@ -144,16 +144,6 @@ protected:
         return shown;
     }
 
-    std::vector<std::string> journalled(int operation) const
-    {
-        return journal_log::journal_answers(EngageRetractJournal, operation);
-    }
-
-    std::string write(int value, const char* answer = "0") const
-    {
-        return std::to_string(OM_ask_object_tag(m_move)) + ", " + std::to_string(value) + " -> " + answer;
-    }
-
     std::string picture() const { return shown_picture(m_session->tree().tree()); }
 
     EngageRetract* m_move = nullptr;
@@ -280,13 +270,13 @@ TEST_F(TurnEngageRetractTest, TheDirectionChangedFlagHoldsOnlyForTheToggleUpdate
 }
 
 // A value the builder holds that the context withdrew moves to the first
-// offered choice, in the builder too, through the journal.
+// offered choice; the bound field carries it into the builder, and no
+// journalled write is made of it.
 TEST_F(TurnEngageRetractTest, AWithdrawnTypeOrOptionMovesToTheFirstOfferedOne)
 {
     openPanels({0, true, false, false, false, 6});
     EXPECT_EQ(panel()->GetEngageRetractType(), 0);
     EXPECT_EQ(m_move->GetEngageRetractType(), 0);
-    EXPECT_EQ(journalled(EngageRetract::SetTypeOperation), std::vector<std::string>{write(0)});
 
     // The dialog changes the context behind the panel, then asks it to follow.
     m_move->SetContext(TurnEngageRetract::FirstPlungeContext);
@@ -297,23 +287,8 @@ TEST_F(TurnEngageRetractTest, AWithdrawnTypeOrOptionMovesToTheFirstOfferedOne)
     EXPECT_EQ(m_move->GetEngageRetractType(), 1);
     EXPECT_EQ(panel()->GetOptionField()->ask_value(), 2);
     EXPECT_EQ(m_move->GetAutomaticOption(), 2);
-    EXPECT_EQ(journalled(EngageRetract::SetAutomaticOptionOperation), std::vector<std::string>{write(2)});
     EXPECT_EQ(shownFields(), (std::vector<std::string>{"option", "angle", "length"}));
-
-    // An offered value stays, and nothing more is written.
-    panel()->UpdatePanelVisibility();
-    EXPECT_EQ(journalled(EngageRetract::SetTypeOperation).size(), 2u);
-    EXPECT_EQ(journalled(EngageRetract::SetAutomaticOptionOperation).size(), 1u);
-}
-
-TEST_F(TurnEngageRetractTest, ARefusedMoveIsReportedOnceAndWidgetAndBuilderStayInStep)
-{
-    scribe::refuse(EngageRetractJournal, EngageRetract::SetTypeOperation, 7, 1);
-    openPanels({0, true, false, false, false, 7});
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "7, \"\", 0");
-    EXPECT_EQ(m_move->GetEngageRetractType(), 7);
-    EXPECT_EQ(panel()->GetEngageRetractType(), 7);
+    EXPECT_TRUE(journal_log::journal(EngageRetractJournal).empty());
 }
 
 TEST_F(TurnEngageRetractTest, PicturesFollowContextWidgetAndValue)

@@ -213,8 +213,8 @@ TEST_F(SurfaceContourDialogTest, TheToolAxisChangeShowsBySubtypeAndDriveMethod)
 }
 
 // A flow cut keeps only "Valleys": what the dialog switches off, the cleanup
-// settings no longer hold either, written through the journal so that a
-// replay holds it too.
+// settings no longer hold either: the bound "Steep Areas" through its
+// binding, the other two through the journal so that a replay holds them too.
 TEST_F(SurfaceContourDialogTest, AFlowCutSwitchesTheOtherCleanupsOffInTheBuilderToo)
 {
     driveWith(40);
@@ -235,7 +235,8 @@ TEST_F(SurfaceContourDialogTest, AFlowCutSwitchesTheOtherCleanupsOffInTheBuilder
     EXPECT_FALSE(cleanup()->GetExtraCrossDrive());
     EXPECT_EQ(shown->GetComponentCount(87), 7);
     const std::string settings = journal_log::tag(cleanup());
-    for (const char* operation : {"4", "10", "6"})
+    EXPECT_TRUE(journal_log::journal("CAM.CleanupSettings 4").empty());
+    for (const char* operation : {"10", "6"})
         EXPECT_EQ(journal_log::journal(std::string("CAM.CleanupSettings ") + operation),
                   (std::vector<std::string>{std::string("CAM.CleanupSettings ") + operation + " (" + settings +
                                             ", false)"}))
@@ -380,6 +381,7 @@ TEST_F(SurfaceContourDialogTest, AnAreaPatternThatCannotApplyOnPartWarnsOnceAndR
         millAreas(c.pattern);
         areaStepover()->SetAppliedOption(1);
         const std::size_t before = standin::calls("mtWarningDialog").size();
+        const std::size_t setBefore = standin::count("StepoverBuilder::SetAppliedOption");
         SurfaceContour* shown = open({101, 104});
         shown->UpdateDialog();
         shown->UpdateDialog();
@@ -389,12 +391,9 @@ TEST_F(SurfaceContourDialogTest, AnAreaPatternThatCannotApplyOnPartWarnsOnceAndR
             EXPECT_NE(warnings.back().args.find("Area Milling Warning"), std::string::npos);
         }
         EXPECT_EQ(areaStepover()->GetAppliedOption(), c.warned ? 0 : 1) << c.pattern;
-        // Written through the journal, so that a replay applies it on the plane too.
-        EXPECT_EQ(journal_log::journal("CAM.StepoverBuilder 4"),
-                  c.warned ? std::vector<std::string>{"CAM.StepoverBuilder 4 (" + journal_log::tag(areaStepover()) +
-                                                      ", 0)"}
-                           : std::vector<std::string>{})
-            << c.pattern;
+        // Set on the stepover builder itself, not through its journal.
+        EXPECT_EQ(standin::count("StepoverBuilder::SetAppliedOption") - setBefore, c.warned ? 1u : 0u) << c.pattern;
+        EXPECT_TRUE(journal_log::journal("CAM.StepoverBuilder 4").empty()) << c.pattern;
         m_session.reset();
         standin::reset();
     }
@@ -511,6 +510,22 @@ TEST_F(SurfaceContourDialogTest, TheIslandCleanupReplacementFreesTheBasesPanelOn
     EXPECT_EQ(shown->GetBndIslandClean()->GetCompBuilder(),
               static_cast<Velkor::JAX_BASE_BUILDER*>(m_contour->GetDmBndBuilder()));
     EXPECT_EQ(shown->GetComponentCount(29), 1);
+}
+
+// The boundary drive's island cleanup starts from the drive's own value and
+// writes the drive builder, not the operation builder.
+TEST_F(SurfaceContourDialogTest, TheBoundaryIslandCleanupReadsAndWritesTheDriveBuilder)
+{
+    driveWith(40);
+    m_contour->GetDmBndBuilder()->SetProperty("dpmbd_island_clean", 1);
+    SurfaceContour* shown = open({29});
+    Velkor::UICOMP_toggle* island = shown->GetBndIslandClean()->GetIslandCleanupComp();
+    ASSERT_NE(island, nullptr);
+    EXPECT_TRUE(island->ask_value());
+    user_sets(island, "0");
+    EXPECT_EQ(m_contour->GetDmBndBuilder()->GetDpmbdIslandClean(), 0);
+    EXPECT_EQ(standin::calls("DmBndBuilder::SetDpmbdIslandClean").size(), 1u);
+    EXPECT_TRUE(standin::calls("PlanarOperationBuilder::SetCutIslandCleanup").empty());
 }
 
 } // namespace Velkor::CamUI

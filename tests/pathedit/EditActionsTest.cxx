@@ -442,6 +442,11 @@ TEST_F(EditActionsTest, ExtendShowsTheFieldsOfItsMethodAndReversingTheArrowSwaps
     EXPECT_EQ(indices, (std::vector<int>{1, 0}));
     // Origin 0 is where the cut ends (y 10), origin 1 where the motion before it ended (y 0).
     EXPECT_EQ(origins, (std::vector<double>{0, 10}));
+    // Both origins went into the builder's attribute at once.
+    const auto written = standin::calls("OM_set_reals");
+    ASSERT_EQ(written.size(), 1u);
+    const std::string attribute = standin::args(static_cast<Velkor::OM::Object*>(builder()), "m_extendOrigins", 0, 6);
+    EXPECT_EQ(written[0].args.rfind(attribute, 0), 0u) << written[0].args;
 }
 
 TEST_F(EditActionsTest, AFailingExtendKeepsItsDialogOpenAndThePathAsItWas)

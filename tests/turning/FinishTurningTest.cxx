@@ -183,7 +183,7 @@ TEST_F(FinishTurningTest, TheFinishDwellIsTitledForTheFinishCut)
 TEST_F(FinishTurningTest, AfterAHijackTheApproachAndDeparturePathPointsShowTheirBuilders)
 {
     open({TurningOperation::AvoidanceApproachItem, TurningOperation::AvoidanceDepartureItem});
-    FTB::NcmTurningBuilder* ncm = m_finish->GetNonCuttingBuilder();
+    FTB::NcmTurningBuilder* ncm = m_finish->GetNcmTurningBuilder();
     const double at[3] = {10, 20, 0};
     FTB::TurnAvoidancePathPoint point;
     point.point = blocks::make_point(at, 3, true);

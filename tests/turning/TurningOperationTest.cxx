@@ -106,7 +106,7 @@ TEST_F(TurningOperationTest, KindOfOperationDecidesMotionsAndVisibility)
 TEST_F(TurningOperationTest, WithdrawnHeldMotionMovesBuilderToAnOfferedOne)
 {
     Velkor::CamBuilder::TurningOperationBuilder* builder = useKind("Velkor::TTDOPR");
-    Velkor::CamBuilder::NcmTurningBuilder* ncm = builder->GetNonCuttingBuilder();
+    Velkor::CamBuilder::NcmTurningBuilder* ncm = builder->GetNcmTurningBuilder();
     ncm->GetAvoidanceStartOfEngageBuilder()->SetProperty("start_of_engage_motion_type", 0);
     TurningOperation* dialog = openTurning({5004});
     dialog->SetDialogSensitivity();
@@ -336,7 +336,7 @@ TEST_F(TurningOperationTest, DirectMotionTogglesBindNonCuttingBuilderAndPicture)
 {
     TurningOperation* dialog = openTurning({5019});
     user_sets(dialog->GetBetweenRegions(), "1");
-    EXPECT_TRUE(m_rough->GetNonCuttingBuilder()->GetAvoidanceBetweenRegions());
+    EXPECT_TRUE(m_rough->GetNcmTurningBuilder()->GetAvoidanceBetweenRegions());
     EXPECT_STREQ(dialog->AskImageForActiveChild(dialog->GetBetweenRegions()), "turn_avoidance_between_regions_on");
     EXPECT_STREQ(dialog->AskImageForActiveChild(dialog->GetToStartOfEngage()), "turn_avoidance_to_start_of_engage_off");
 }

@@ -36,6 +36,8 @@ protected:
         DialogTest::SetUp();
         m_wedm = useParameterObject<Builder>("Velkor::CamBuilder::WedmOperationBuilder", "WIRE_EDM_1", "WEDM",
                                              "Wire EDM", "Velkor::WEOP");
+        // As the operation collection makes it: with its cut parameters.
+        static_cast<void>(m_wedm->GetWedmCutParameters());
     }
 
     void TearDown() override
@@ -79,7 +81,7 @@ protected:
     }
 
     Velkor::CamBuilder::WedmCutParameters* cut() const { return m_wedm->GetWedmCutParameters(); }
-    Velkor::CamBuilder::NcmWedmBuilder* ncm() const { return m_wedm->GetNonCuttingBuilder(); }
+    Velkor::CamBuilder::NcmWedmBuilder* ncm() const { return m_wedm->GetNcmWedmBuilder(); }
 
     Builder* m_wedm = nullptr;
     std::unique_ptr<ItemList> m_items;

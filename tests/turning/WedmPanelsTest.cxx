@@ -266,12 +266,12 @@ TEST_F(WedmPanelsDialogTest, EachPointItemPlacesItsPanelOnItsBuilderWithItsName)
         const char* name;
         int items;
     } points[] = {
-        {4063, m_wedm->GetNonCuttingBuilder()->GetFromPointBuilder(), "##14From Point", "##05From", 2},
+        {4063, m_wedm->GetNcmWedmBuilder()->GetFromPointBuilder(), "##14From Point", "##05From", 2},
         {4064, m_wedm->GetThreadHolePointBuilder(), "Thread Hole Point", "Thread", 2},
         {4065, m_wedm->GetLeadInPointBuilder(), "Lead In Point", "Lead In", 4},
         {4066, m_wedm->GetLeadOutPointBuilder(), "Lead Out Point", "Lead Out", 2},
         {4067, m_wedm->GetRetractPointBuilder(), "Retract Point", "Retract", 4},
-        {4068, m_wedm->GetNonCuttingBuilder()->GetGoHomePointBuilder(), "Go Home Point", "Gohome", 2},
+        {4068, m_wedm->GetNcmWedmBuilder()->GetGoHomePointBuilder(), "Go Home Point", "Gohome", 2},
     };
     for (const auto& p : points) {
         SCOPED_TRACE(p.code);
@@ -293,11 +293,11 @@ TEST_F(WedmPanelsDialogTest, EachPointItemPlacesItsPanelOnItsBuilderWithItsName)
 
 TEST_F(WedmPanelsDialogTest, ThePointFollowsItsOptionsAndTheBuilderHoldsThem)
 {
-    m_wedm->GetNonCuttingBuilder()->GetFromPointBuilder()->SetWireAxisSetting(1);
+    m_wedm->GetNcmWedmBuilder()->GetFromPointBuilder()->SetWireAxisSetting(1);
     openItems({4063, 4068});
     WedmPointDefinition* from = dialog()->GetFromPoint();
     ASSERT_NE(from, nullptr);
-    WedmPointDefinitionBuilder* held = m_wedm->GetNonCuttingBuilder()->GetFromPointBuilder();
+    WedmPointDefinitionBuilder* held = m_wedm->GetNcmWedmBuilder()->GetFromPointBuilder();
     const struct {
         const char* option;
         const char* axisOption; // null: leave it
@@ -329,7 +329,7 @@ TEST_F(WedmPanelsDialogTest, ThePointFollowsItsOptionsAndTheBuilderHoldsThem)
     EXPECT_EQ(from->GetLabel()->GetLabelDialog()->position().x, 10.0);
     EXPECT_EQ(from->GetLabel()->GetLabelDialog()->position().y, 20.0);
     // The go-home point heard none of it.
-    EXPECT_EQ(m_wedm->GetNonCuttingBuilder()->GetGoHomePointBuilder()->GetPointOption(), 0);
+    EXPECT_EQ(m_wedm->GetNcmWedmBuilder()->GetGoHomePointBuilder()->GetPointOption(), 0);
     EXPECT_FALSE(dialog()->GetGoHomePoint()->GetLabel()->GetLabelDialog()->is_visible());
 }
 
