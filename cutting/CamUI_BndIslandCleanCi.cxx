@@ -18,7 +18,7 @@ Velkor::CamBuilder::PlanarOperationBuilder* IslandCleanupBuilder(const CamCiBase
 
 Velkor::CamBuilder::DmBndBuilder* IslandCleanupDrive(const CamCiBaseComp& panel)
 {
-    return ObjectAs<Velkor::CamBuilder::DmBndBuilder>(panel.GetCompBuilder(), "Velkor::CamBuilder::DmBndBuilder");
+    return ObjectAs<Velkor::CamBuilder::DmBndBuilder>(panel.GetCompBuilder(), Velkor::CamBuilder::DmBndBuilderClassId);
 }
 
 } // namespace

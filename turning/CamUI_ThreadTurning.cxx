@@ -65,7 +65,7 @@ bool ThreadTurningFired(Velkor::UICOMP* widget) { return widget && widget->ask_e
 TTB::ThreadCutParameters* ThreadCutOf(const TTB::ThreadTurningBuilder* builder)
 {
     return builder ? ObjectAs<TTB::ThreadCutParameters>(builder->GetCutParameters(),
-                                                        "Velkor::CamBuilder::ThreadCutParameters")
+                                                        Velkor::CamBuilder::ThreadCutParametersClassId)
                    : nullptr;
 }
 

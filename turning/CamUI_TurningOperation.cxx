@@ -102,7 +102,7 @@ Velkor::CamBuilder::NcmTurningBuilder* TurningOperation::GetNcmTurningBuilder() 
 {
     Velkor::CamBuilder::TurningOperationBuilder* builder = GetTurningOperationBuilder();
     return builder ? ObjectAs<Velkor::CamBuilder::NcmTurningBuilder>(builder->GetNonCuttingBuilder(),
-                                                                     "Velkor::CamBuilder::NcmTurningBuilder")
+                                                                     Velkor::CamBuilder::NcmTurningBuilderClassId)
                    : nullptr;
 }
 

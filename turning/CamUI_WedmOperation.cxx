@@ -58,7 +58,7 @@ Velkor::CamBuilder::WedmCutParameters* WedmOperation::GetWedmCut() const
 {
     Builder* builder = GetWedmBuilder();
     return builder ? ObjectAs<Velkor::CamBuilder::WedmCutParameters>(builder->GetCutParameters(),
-                                                                     "Velkor::CamBuilder::WedmCutParameters")
+                                                                     Velkor::CamBuilder::WedmCutParametersClassId)
                    : nullptr;
 }
 
@@ -66,7 +66,7 @@ Velkor::CamBuilder::NcmWedmBuilder* WedmOperation::GetWedmNcm() const
 {
     Builder* builder = GetWedmBuilder();
     return builder ? ObjectAs<Velkor::CamBuilder::NcmWedmBuilder>(builder->GetNonCuttingBuilder(),
-                                                                  "Velkor::CamBuilder::NcmWedmBuilder")
+                                                                  Velkor::CamBuilder::NcmWedmBuilderClassId)
                    : nullptr;
 }
 

@@ -79,6 +79,7 @@ private:
     BuilderParts m_parts;
     PARAM* m_param = nullptr;
 };
+extern int ThreadCutParametersClassId;
 
 // "opstops", "local_return_move" (0 to 10), "local_return_point".
 class NcmTurnThreadBuilder : public NcmTurningBuilder {

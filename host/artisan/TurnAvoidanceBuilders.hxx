@@ -182,6 +182,7 @@ private:
     BuilderParts m_parts;
     PARAM* m_param = nullptr;
 };
+extern int NcmTurningBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 

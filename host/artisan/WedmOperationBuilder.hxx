@@ -123,6 +123,7 @@ private:
     BuilderParts m_parts;
     WedmOptions m_options;
 };
+extern int NcmWedmBuilderClassId;
 
 class WedmOperationBuilder : public OperationBuilder, public WedmMachiningParts {
 public:

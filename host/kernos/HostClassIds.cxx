@@ -257,6 +257,9 @@ int Velkor::CamBuilder::NcmTransferBuilderClassId = 0;
 int Velkor::CamBuilder::NcmTurnRoughBuilderClassId = 0;
 int Velkor::CamBuilder::NcmTurnRoughFinishBuilderClassId = 0;
 int Velkor::CamBuilder::NcmTurnThreadBuilderClassId = 0;
+int Velkor::CamBuilder::NcmWedmBuilderClassId = 0;
+int Velkor::CamBuilder::NcmTurningBuilderClassId = 0;
+int Velkor::CamBuilder::ThreadCutParametersClassId = 0;
 int Velkor::CamBuilder::NcmctPartMountingBuilderClassId = 0;
 int Velkor::CamBuilder::OperationBuilderClassId = 0;
 int Velkor::CamBuilder::OperationTransformBuilderClassId = 0;
@@ -540,6 +543,9 @@ constinit const HostClassIdSlot hostClassIds[] = {
     {"Velkor::CamBuilder::NcmTurnRoughBuilder", &Velkor::CamBuilder::NcmTurnRoughBuilderClassId},
     {"Velkor::CamBuilder::NcmTurnRoughFinishBuilder", &Velkor::CamBuilder::NcmTurnRoughFinishBuilderClassId},
     {"Velkor::CamBuilder::NcmTurnThreadBuilder", &Velkor::CamBuilder::NcmTurnThreadBuilderClassId},
+    {"Velkor::CamBuilder::NcmWedmBuilder", &Velkor::CamBuilder::NcmWedmBuilderClassId},
+    {"Velkor::CamBuilder::NcmTurningBuilder", &Velkor::CamBuilder::NcmTurningBuilderClassId},
+    {"Velkor::CamBuilder::ThreadCutParameters", &Velkor::CamBuilder::ThreadCutParametersClassId},
     {"Velkor::CamBuilder::NcmctPartMountingBuilder", &Velkor::CamBuilder::NcmctPartMountingBuilderClassId},
     {"Velkor::CamBuilder::OperationBuilder", &Velkor::CamBuilder::OperationBuilderClassId},
     {"Velkor::CamBuilder::OperationTransformBuilder", &Velkor::CamBuilder::OperationTransformBuilderClassId},
