@@ -265,7 +265,7 @@ void PointVisual::UpdateDisplay()
 void PointVisual::RebuildToolDisplay()
 {
     CreateToolDisplay();
-    if (has_focus())
+    if (m_hasFocus)
         ShowTool();
 }
 
@@ -319,6 +319,7 @@ void PointVisual::FreeToolDisplayMemory()
 
 void PointVisual::implement_focus_notify(Velkor::OM::Object*, bool gained)
 {
+    m_hasFocus = gained;
     if (gained)
         ShowTool();
     else
@@ -328,7 +329,7 @@ void PointVisual::implement_focus_notify(Velkor::OM::Object*, bool gained)
 void PointVisual::reactivate()
 {
     UICOMP_point::reactivate();
-    if (has_focus())
+    if (m_hasFocus)
         ShowTool();
 }
 
@@ -465,7 +466,7 @@ void PointVisual::point_dialog()
     Velkor::UICOMP* previous = framework ? framework->GetCurrentComponent() : nullptr;
     uifw->SetFocus(this);
     const Velkor::OM::tag_t oldPoint = ask_point_tag();
-    const bool hadFocus = has_focus();
+    const bool hadFocus = m_hasFocus;
     if (previous && previous != this && OM_check_ptr_class(previous, PointVisualClassId) && !hadFocus) {
         static_cast<PointVisual*>(previous)->HideTool();
         ShowTool();
@@ -492,7 +493,7 @@ void PointVisual::set_point_tag(Velkor::OM::tag_t point)
 {
     const bool hadPoint = ask_point_tag() != 0;
     UICOMP_point::set_point_tag(point);
-    if (!hadPoint && point && has_focus() && has_handle() && !handle_suppressed())
+    if (!hadPoint && point && m_hasFocus && has_handle() && !handle_suppressed())
         notify_handle(true);
 }
 

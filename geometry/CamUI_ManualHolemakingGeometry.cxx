@@ -3,15 +3,16 @@
 #include <cstdio>
 
 #include "blocks/Selection.hxx"
+#include "blocks/WireSelect.hxx"
 #include "featscan/ManualHoles.hxx"
 #include "featscan/Templates.hxx"
 #include "frameset/StatusLine.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
-#include "navis/Navigation.hxx"
 #include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
+#include "navis/Navigation.hxx"
 
 namespace Velkor::CamUI {
 
