@@ -91,7 +91,7 @@ void ArcOutputTypeCi::implement_init(Velkor::OM::MethodicObject* data)
         if (offered && firstOffered < 0)
             firstOffered = type;
     }
-    if (!m_arcOutputType->ask_option_visibility(m_arcOutputType->ask_value()) && firstOffered >= 0)
+    if (!m_arcOutputType->ask_enum_visibility(m_arcOutputType->ask_value()) && firstOffered >= 0)
         m_arcOutputType->set_value(firstOffered);
     UpdateVisibility();
 }

@@ -378,7 +378,7 @@ void CutAngle::UpdateSensitivity()
         return;
     int visible = 0;
     for (int method = 0; method < CutAngleMethodCount; ++method)
-        visible += m_cutAngleType->ask_option_visibility(method) ? 1 : 0;
+        visible += m_cutAngleType->ask_enum_visibility(method) ? 1 : 0;
     m_cutAngleType->set_visibility(visible >= 2);
     m_cutAngleType->set_option_visibility(CutAngleTwoWayVector, m_twoWayVectorAvailable);
     m_displayCutDir->set_visibility(false);

@@ -107,12 +107,12 @@ void CutLevel::set_default_configuration()
     }
     if (m_rangeType) {
         m_rangeType->set_label("Range Type");
-        m_rangeType->SetStringsProperty("Titles_1", 3, RangeTypeChoices);
+        Velkor::UI::FW::SetStringsProperty(m_rangeType, "Titles_1", 3, RangeTypeChoices);
         m_rangeType->set_bitmaps(3, RangeTypePictures);
     }
     if (m_cutLevelType) {
         m_cutLevelType->set_label("Cut Levels");
-        m_cutLevelType->SetStringsProperty("Titles_1", CutLevelChoiceCount, CutLevelChoices);
+        Velkor::UI::FW::SetStringsProperty(m_cutLevelType, "Titles_1", CutLevelChoiceCount, CutLevelChoices);
     }
     if (m_depthPerCut) {
         m_depthPerCut->SetStepoverTypes(CommonDepthPerCutMethods);
@@ -198,7 +198,7 @@ void CutLevel::UpdateTopOffVisibility()
 void CutLevel::UpdateDepthPerCutVisibility()
 {
     const bool visible = !m_cutLevelType || m_cutLevelType->ask_value() != CutLevelsOnlyAtRangeBottom;
-    if (m_depthPerCut && m_depthPerCut->is_visible() != visible) {
+    if (m_depthPerCut && m_depthPerCut->ask_visibility() != visible) {
         m_depthPerCut->set_visibility(visible);
         if (visible)
             m_depthPerCut->UpdateSensitivity();

@@ -181,7 +181,7 @@ void CutPattern::Configure()
         bitmaps[option] = PatternOptions[option].bitmap;
     }
     m_cutPattern->set_label("Cut Pattern");
-    m_cutPattern->SetStringsProperty("Titles_1", CutPatternCount, labels);
+    Velkor::UI::FW::SetStringsProperty(m_cutPattern, "Titles_1", CutPatternCount, labels);
     m_cutPattern->set_bitmaps(CutPatternCount, bitmaps);
     m_cutPattern->SetHQBitmap(false);
     m_cutPattern->SetShowShortcutsAllowed(true);
@@ -264,11 +264,11 @@ void CutPattern::SetLabel(const char* label)
 // offered, so that the list never shows a hidden choice.
 void CutPattern::SetOptionVisibility(int option, bool visible)
 {
-    if (!m_cutPattern || m_cutPattern->ask_option_visibility(option) == visible)
+    if (!m_cutPattern || m_cutPattern->ask_enum_visibility(option) == visible)
         return;
     if (!visible && option == m_cutPattern->ask_value()) {
         for (int other = 0; other < CutPatternCount; ++other) {
-            if (other == option || !IsOptionAllowed(other) || !m_cutPattern->ask_option_visibility(other))
+            if (other == option || !IsOptionAllowed(other) || !m_cutPattern->ask_enum_visibility(other))
                 continue;
             m_cutPattern->set_value(other);
             if (Velkor::Cam::IsEnableCurveOffset())
@@ -331,7 +331,7 @@ void CutPattern::implement_ask_properties(Velkor::Property::List* list)
     for (int option = 0; option < CutPatternCount; ++option) {
         if (!IsOptionAllowed(option))
             continue;
-        const bool visible = !IsNeverSettable(option) && (!m_cutPattern || m_cutPattern->ask_option_visibility(option));
+        const bool visible = !IsNeverSettable(option) && (!m_cutPattern || m_cutPattern->ask_enum_visibility(option));
         const char* name = PatternOptions[option].property;
         list->Add(PatternOptionsGroup, name, Velkor::Property::Value::Logical(name, visible), PropertySource);
     }
@@ -342,7 +342,7 @@ void CutPattern::implement_set_property(const Velkor::Property::Value* value)
 {
     if (!value)
         return;
-    const char* name = value->AskPrivateName();
+    const char* name = value->GetPrivateName();
     if (std::strcmp(name, LabelProperty) == 0) {
         if (value->AskKind() == Velkor::Property::KindString)
             SetLabel(value->AskString());

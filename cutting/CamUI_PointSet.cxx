@@ -78,9 +78,11 @@ Velkor::UICOMP* PointSetCreatesRow(void* set, std::vector<std::string>* texts)
     return static_cast<PointSet*>(set)->CreateRow(texts);
 }
 
-void PointSetDeletesRow(void* set, Velkor::UICOMP* row, int index)
+// The row goes: the set deleted it.
+int PointSetDeletesRow(void* set, Velkor::UICOMP* row, int index)
 {
     static_cast<PointSet*>(set)->DeleteRow(row, index);
+    return 0;
 }
 
 } // namespace
@@ -101,8 +103,9 @@ void PointSet::InitCreate(const char* title, const char* pointTitle, int count, 
 void PointSet::implement_init(Velkor::OM::MethodicObject*)
 {
     const char* titles[PointSetColumns] = {nat110("XC"), nat110("YC"), nat110("ZC")};
-    set_m_list(Velkor::UICOMP_listFactory::Create("Point Set List", PointSetColumns, titles));
-    m_list->SetDeleteCallback(&PointSetDeletesRow, this);
+    Velkor::UICOMP_point* seed = CreatePointComponent(0);
+    set_m_list(Velkor::UICOMP_listFactory::Create(seed, nullptr, "Point Set List", PointSetColumns, titles,
+                                                  &PointSetDeletesRow, this));
     m_list->SetCreateCallback(&PointSetCreatesRow, this);
     m_list->set_add_button_sensitivity_with_default_action(true, false);
     m_list->ShowMoveUpDownButtons(m_pointSetIsOrdered);

@@ -42,7 +42,7 @@ void ConfigureLevelSelection(Velkor::UICOMP_selection* selection)
         return;
     selection->set_scope(RowSelectionScope);
     selection->SetUpdateOption(RowSelectionUpdateOption);
-    SEL_enable_all_faces(selection->ask_filter());
+    SEL_enable_all_faces(selection->ask_filter(), false);
     SEL_enable_rm_types(selection->ask_filter(), 1, DatumPlaneTypes);
     selection->set_mask(RowSelectionMask);
     selection->SetStepStatus(1);

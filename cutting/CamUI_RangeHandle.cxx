@@ -205,7 +205,7 @@ void RangeHandle::PlaceAt(const double* point, const double* rectangle)
     if (!point || !rectangle)
         return;
     if (m_planeDisplay) {
-        m_planeDisplay->SetDisplayData(point, rectangle);
+        m_planeDisplay->set_display_data(point, rectangle);
         m_planeDisplay->SetHandleOrigin(point);
         m_planeDisplay->Preview();
     }

@@ -115,7 +115,7 @@ void RangeList::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     UICOMP::dialog_post_constructor(shown);
     if (m_rangeList)
-        m_rangeList->SetFirstColumnWidth(FirstColumnWidth);
+        m_rangeList->set_column_width(0, FirstColumnWidth);
 }
 
 std::vector<RangeDefinition*> RangeList::Rows() const

@@ -218,7 +218,7 @@ void RangeTop::focus_notify(Velkor::OM::Object* child, bool gained)
     UICOMP::focus_notify(child, gained);
     if (!gained)
         return;
-    if (!Velkor::UIFW::FindInKeyboardFocus(this) && m_topZc && m_topZc->is_visible()) {
+    if (!Velkor::UIFW::FindInKeyboardFocus(this) && m_topZc && m_topZc->ask_visibility()) {
         UIFW_ask_uifw()->SetFocus(m_topZc);
         return;
     }

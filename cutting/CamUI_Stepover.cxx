@@ -225,7 +225,7 @@ void Stepover::Configure()
         RelabelStepoverField(field, label);
     if (m_applyOnPart) {
         const char* applied[] = {"On Plane", "On Part"};
-        m_applyOnPart->SetStringsProperty("Titles_1", 2, applied);
+        Velkor::UI::FW::SetStringsProperty(m_applyOnPart, "Titles_1", 2, applied);
     }
     if (!m_group)
         return;
@@ -241,7 +241,7 @@ void Stepover::UpdateTypeLabels()
     const char* labels[STEPOVER_MAX_TYPES];
     for (int method = 0; method < STEPOVER_MAX_TYPES; ++method)
         labels[method] = GetTypeLabel(method);
-    m_stepoverType->SetStringsProperty("Titles_1", STEPOVER_MAX_TYPES, labels);
+    Velkor::UI::FW::SetStringsProperty(m_stepoverType, "Titles_1", STEPOVER_MAX_TYPES, labels);
 }
 
 const char* Stepover::GetTypeLabel(int method) const
@@ -561,7 +561,7 @@ void Stepover::implement_ask_properties(Velkor::Property::List* list)
     if (!list)
         return;
     const auto add = [list](const Velkor::Property::Value& value) {
-        list->Add(StepoverOptionsGroup, value.AskPrivateName(), value, StepoverPropertySource);
+        list->Add(StepoverOptionsGroup, value.GetPrivateName(), value, StepoverPropertySource);
     };
     add(Velkor::Property::Value::String(StepoverLabelProperty, m_stepoverType ? m_stepoverType->ask_label() : ""));
     add(Velkor::Property::Value::Enum(StepoverModeProperty, m_mode, {{"Milling", 0}, {"Turning", 1}, {"WireEDM", 2}}));
@@ -569,7 +569,7 @@ void Stepover::implement_ask_properties(Velkor::Property::List* list)
     for (int method = 0; method < STEPOVER_MAX_TYPES; ++method)
         if (IsTypeOffered(method, m_validTypes))
             add(Velkor::Property::Value::Logical(StepoverMethods[method].visibilityName,
-                                                 !m_stepoverType || m_stepoverType->ask_option_visibility(method)));
+                                                 !m_stepoverType || m_stepoverType->ask_enum_visibility(method)));
     list->EndGrouping();
     list->SetGrouping(ModeSpecificGroup);
     for (const ModeOption& option : ModeOptions) {
@@ -624,7 +624,7 @@ void Stepover::implement_set_property(const Velkor::Property::Value* value)
 {
     if (!value)
         return;
-    const char* name = value->AskPrivateName();
+    const char* name = value->GetPrivateName();
     const int kind = value->AskKind();
     bool recognised = false;
     if (std::strcmp(name, StepoverLabelProperty) == 0 && kind == Velkor::Property::KindString) {

@@ -28,7 +28,7 @@ void TurnRoughFinishMachiningSequence::SetSequenceLabels(int strategy)
     const bool diameters = strategy == FacesThenDiametersStrategy;
     const char* const texts[] = {diameters ? "Same as Faces" : "Same as Diameters", "Reversed"};
     m_machiningSequence->set_label(diameters ? "Diameters Sequence" : "Faces Sequence");
-    m_machiningSequence->SetStringsProperty("Titles_1", 2, texts);
+    Velkor::UI::FW::SetStringsProperty(m_machiningSequence, "Titles_1", 2, texts);
 }
 
 } // namespace Velkor::CamUI

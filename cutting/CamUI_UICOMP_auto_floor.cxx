@@ -194,7 +194,7 @@ void UICOMP_auto_floor::implement_init(OM::MethodicObject* data)
     set_m_planeDisplay(UICOMP_display_planeFactory::Create(OM_ask_object_tag(plane)));
     const double origin[3] = {position.x, position.y, position.z};
     m_planeDisplay->SetHandleOrigin(origin);
-    m_planeDisplay->SetDisplayData(origin, box);
+    m_planeDisplay->set_display_data(origin, box);
 }
 
 // The value typed into the box in the graphics window.
@@ -314,7 +314,7 @@ void UICOMP_auto_floor::display_auto_aux_floor()
             FloorAlong(q[2], q[1], lv, v);
         }
         if (m_planeDisplay) {
-            m_planeDisplay->SetDisplayData(q[0], &q[0][0]);
+            m_planeDisplay->set_display_data(q[0], &q[0][0]);
             m_planeDisplay->SetHandleOrigin(q[0]);
             m_planeDisplay->set_visibility(true);
             m_planeDisplay->Preview();

@@ -23,8 +23,8 @@ void LayOutValueList(Velkor::UICOMP_list* list, Velkor::UICOMP_group* group, con
 {
     list->SetValueOnlyLayout(true);
     list->SetListSize(210, 100);
-    list->SetFirstColumnWidth(50);
-    list->SetDefaultColumnWidth(100);
+    list->set_column_width(0, 50);
+    list->set_default_column_width(100);
     list->set_columns(layout.columns, layout.titles);
     list->SetApplicationId(layout.applicationId);
     list->SetSeedRow(layout.seed);

@@ -89,11 +89,11 @@ int BladeEdgeCi::SetEdgeDefinitionOptions(const int* options, const bool* visibl
     const int before = m_edgeDefinition->ask_value();
     for (int i = 0; options && visible && i < count; ++i)
         m_edgeDefinition->set_option_visibility(options[i], visible[i]);
-    if (m_edgeDefinition->ask_option_visibility(before))
+    if (m_edgeDefinition->ask_enum_visibility(before))
         return before;
     const int choices = static_cast<int>(m_edgeDefinition->ask_choices().size());
     for (int option = 0; option < choices; ++option) {
-        if (!m_edgeDefinition->ask_option_visibility(option))
+        if (!m_edgeDefinition->ask_enum_visibility(option))
             continue;
         m_edgeDefinition->set_value(option);
         if (Velkor::CamBuilder::BladeEdge* builder = EdgeBuilder())

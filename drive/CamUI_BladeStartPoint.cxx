@@ -62,7 +62,7 @@ void BladeStartPoint::InitCreate(Velkor::CamBuilder::BladeStartPoint* builder)
 
 void BladeStartPoint::SetOptionVisibility(int option, bool visible)
 {
-    if (!m_startPoint || m_startPoint->ask_option_visibility(option) == visible)
+    if (!m_startPoint || m_startPoint->ask_enum_visibility(option) == visible)
         return;
     if (!visible && m_startPoint->ask_value() == option) {
         const int choices = static_cast<int>(m_startPoint->ask_choices().size());

@@ -103,8 +103,8 @@ void DriveChainList::set_default_configuration()
         return;
     m_sectionList->set_label("Drive Chain List");
     m_sectionList->SetListSize(210, 100);
-    m_sectionList->SetFirstColumnWidth(50);
-    m_sectionList->SetDefaultColumnWidth(100);
+    m_sectionList->set_column_width(0, 50);
+    m_sectionList->set_default_column_width(100);
     const char* columns[] = {nat110("Drive Set")};
     m_sectionList->set_columns(1, columns);
     m_sectionList->SetApplicationId("DriveChainList::DriveChainList");
@@ -128,7 +128,7 @@ std::vector<DriveChainItem*> DriveChainList::GetItems(int* count)
 {
     std::vector<DriveChainItem*> items;
     if (m_sectionList)
-        for (Velkor::UICOMP* row : m_sectionList->ask_rows())
+        for (Velkor::UICOMP* row : m_sectionList->ask_comps())
             if (DriveChainItem* item = ItemOf(row))
                 items.push_back(item);
     if (count)
@@ -384,9 +384,8 @@ DriveChainItem* DriveChainList::CreateItem(Velkor::CamBuilder::DriveChainItemBui
 
 DriveChainItem* DriveChainList::ActivationItem()
 {
-    int count = 0;
-    std::vector<DriveChainItem*> items = GetItems(&count);
-    if (m_maxItems > 0 && count == m_maxItems)
+    std::vector<DriveChainItem*> items = GetItems(nullptr);
+    if (m_maxItems > 0 && m_sectionList && m_sectionList->GetSize() == m_maxItems)
         return items.empty() ? nullptr : items.back();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if ((*it)->IsEmpty())
@@ -421,7 +420,7 @@ void DriveChainList::RenumberItems()
 {
     if (!m_sectionList)
         return;
-    std::vector<Velkor::UICOMP*> places = m_sectionList->ask_rows();
+    std::vector<Velkor::UICOMP*> places = m_sectionList->ask_comps();
     int count = 0;
     for (Velkor::UICOMP* place : places)
         count += ItemOf(place) ? 1 : 0;

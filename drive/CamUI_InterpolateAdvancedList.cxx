@@ -92,7 +92,8 @@ void InterpolateAdvancedList::UpdateItemColumns(Velkor::UICOMP* row)
 
 void InterpolateAdvancedList::UpdateVectorLabel(const double*, const double*)
 {
-    if (m_gwif && m_gwif->is_visible())
+    // Hiding a label that is hidden already changes nothing.
+    if (m_gwif)
         m_gwif->set_visibility(false);
 }
 

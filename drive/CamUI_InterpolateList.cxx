@@ -102,7 +102,7 @@ void InterpolateList::set_default_configuration()
     if (m_interpolationMethod) {
         m_interpolationMethod->set_label(nat110("Interpolation Method"));
         const char* methods[] = {nat110("Linear"), nat110("Cubic Spline"), nat110("##05Smooth")};
-        m_interpolationMethod->SetStringsProperty("Titles_1", 3, methods);
+        Velkor::UI::FW::SetStringsProperty(m_interpolationMethod, "Titles_1", 3, methods);
         if (builder)
             m_interpolationMethod->set_parent_builder(builder, "interpolation_method");
     }

@@ -640,8 +640,8 @@ void InterpolateVectorList::dialog_post_constructor(DLG_cb_data_s* shown)
     CB::InterpolateVector* builder = VectorBuilder();
     if (!m_camList || !builder)
         return;
-    m_camList->SetDefaultColumnWidth(60);
-    m_camList->SetFirstColumnWidth(40);
+    m_camList->set_default_column_width(60);
+    m_camList->set_column_width(0, 40);
     Velkor::UICOMP* last = nullptr;
     const int places = m_camList->ask_row_count();
     for (int place = 0; place < places; ++place) {

@@ -136,10 +136,7 @@ void ProjVecCi::UpdateProjectionVector(int previousType)
         UI_SCOP__update_proj_vec(LegacyUiObject(builder->GetParamObject()));
 }
 
-bool ProjVecCi::IsTypeOffered(int type) const
-{
-    return !m_projVecEnum->has_visibility_array() || m_projVecEnum->ask_option_visibility(type);
-}
+bool ProjVecCi::IsTypeOffered(int type) const { return m_projVecEnum->ask_enum_visibility(type); }
 
 // Only a surface-contour operation filters; a filtered type is shown again
 // only by the swarf rule of surface area and streamline.

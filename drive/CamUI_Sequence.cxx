@@ -54,7 +54,7 @@ void Sequence::SetInOutVisibility(bool visible)
         return;
     const int count = static_cast<int>(m_sequence->ask_choices().size());
     for (int choice = 0; choice < count; ++choice) {
-        if (!m_sequence->ask_option_visibility(choice))
+        if (!m_sequence->ask_enum_visibility(choice))
             continue;
         m_sequence->set_value(choice);
         if (m_sequenceBuilder)

@@ -112,7 +112,7 @@ void ToolAxisTilt::implement_init(Velkor::OM::MethodicObject* data)
     m_curve->set_parent_builder(builder, "curve");
     for (Velkor::OM::tag_t curve : curves)
         m_curve->insert(curve);
-    SEL_enable_all_wires_and_edges(m_curve->ask_filter());
+    SEL_enable_all_wires_and_edges(m_curve->ask_filter(), false);
 }
 
 int ToolAxisTilt::CurrentDirection() const { return m_tlaxisType ? m_tlaxisType->ask_value() : NoTilt; }

@@ -278,13 +278,13 @@ void ToolAxisVariable::SetCompSensitivity()
     m_toolAxisEnum->set_visibility(true);
     OfferChoices();
     const int code = builder->GetAxisType();
-    if (IsAxisCode(code) && m_toolAxisEnum->ask_option_visibility(code)) {
+    if (IsAxisCode(code) && m_toolAxisEnum->ask_enum_visibility(code)) {
         ShowWidgetsFor(code);
         return;
     }
-    int fallback = m_toolAxisEnum->ask_option_visibility(NormalToPart) ? NormalToPart : -1;
+    int fallback = m_toolAxisEnum->ask_enum_visibility(NormalToPart) ? NormalToPart : -1;
     for (int candidate = 0; fallback < 0 && candidate < AxisCodeCount; ++candidate)
-        if (m_toolAxisEnum->ask_option_visibility(candidate))
+        if (m_toolAxisEnum->ask_enum_visibility(candidate))
             fallback = candidate;
     if (fallback >= 0) {
         m_toolAxisEnum->set_value(fallback);

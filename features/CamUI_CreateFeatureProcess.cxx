@@ -322,7 +322,7 @@ void CreateFeatureProcess::set_default_configuration()
     if (m_processCreationType) {
         m_processCreationType->set_label("##74Type");
         m_processCreationType->set_visibility(true);
-        m_processCreationType->SetLogicalProperty("TitleVisibility", false);
+        Velkor::UI::FW::SetLogicalProperty(m_processCreationType, "TitleVisibility", false);
         m_processCreationType->set_titles(2, CreationTypeChoices);
         m_processCreationType->set_value(builder ? builder->GetCreationType() : 0);
         const int customerType = CCD_ask_feature_create_process_type();
@@ -335,7 +335,7 @@ void CreateFeatureProcess::set_default_configuration()
     if (m_fileOpen) {
         m_fileOpen->set_label("");
         const char* icon = "fileopen_sc";
-        m_fileOpen->SetStringsProperty("Icon", 1, &icon);
+        Velkor::UI::FW::SetStringsProperty(m_fileOpen, "Icon", 1, &icon);
         m_fileOpen->SetTooltipText("Browse for template");
         m_fileOpen->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
         m_fileOpen->SetPresentation(1);
@@ -343,7 +343,7 @@ void CreateFeatureProcess::set_default_configuration()
     if (m_templateName) {
         m_templateName->set_label("Name");
         m_templateName->set_visibility(true);
-        m_templateName->SetLogicalProperty("TitleVisibility", false);
+        Velkor::UI::FW::SetLogicalProperty(m_templateName, "TitleVisibility", false);
         Velkor::UIFW_layout& layout = m_templateName->ask_dialog_layout();
         layout.AttachTo(Velkor::Side::Right, m_fileOpen);
         layout.ClearAttachment(Velkor::Side::Left);
@@ -356,14 +356,14 @@ void CreateFeatureProcess::set_default_configuration()
     if (m_processTypes) {
         m_processTypes->set_label("##75Type");
         m_processTypes->set_visibility(true);
-        m_processTypes->SetLogicalProperty("TitleVisibility", false);
-        m_processTypes->SetLogicalProperty("IconsOnly", false);
+        Velkor::UI::FW::SetLogicalProperty(m_processTypes, "TitleVisibility", false);
+        Velkor::UI::FW::SetLogicalProperty(m_processTypes, "IconsOnly", false);
     }
     if (m_ruleGroup)
         m_ruleGroup->set_label("Knowledge Libraries");
     if (m_treeRules) {
         m_treeRules->set_label("Rules");
-        m_treeRules->SetLogicalProperty("Group", false);
+        Velkor::UI::FW::SetLogicalProperty(m_treeRules, "Group", false);
     }
     if (m_locationGroup)
         m_locationGroup->set_label("##14Location");
@@ -458,7 +458,7 @@ void CreateFeatureProcess::set_data_from_customer_default()
 {
     UICOMP::set_data_from_customer_default();
     if (m_optionsGroup)
-        m_optionsGroup->SetLogicalProperty("Expanded", false);
+        Velkor::UI::FW::SetLogicalProperty(m_optionsGroup, "Expanded", false);
     if (m_featureGrouping)
         m_featureGrouping->set_value(CCD_ask_feature_group_process_features());
     if (m_processCreationType)

@@ -76,7 +76,7 @@ void CutVolume::set_default_configuration()
     if (m_groupParameters)
         m_groupParameters->set_label("Parameters");
     if (m_btnCreateFeature) {
-        m_btnCreateFeature->SetLogicalProperty("TitleVisibility", false);
+        Velkor::UI::FW::SetLogicalProperty(m_btnCreateFeature, "TitleVisibility", false);
         m_btnCreateFeature->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
         m_btnCreateFeature->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
         m_btnCreateFeature->set_label("");

@@ -294,7 +294,7 @@ void FeatureRecognition::set_default_configuration()
     // Its own title stays hidden; the group's names it.
     m_cmbRecognitionType->set_label("##77Type");
     m_cmbRecognitionType->set_titles(5, RecognitionTypeTitles);
-    m_cmbRecognitionType->SetLogicalProperty("TitleVisibility", false);
+    Velkor::UI::FW::SetLogicalProperty(m_cmbRecognitionType, "TitleVisibility", false);
     m_grpGeometryToSearch->set_label("Geometry to Search");
     if (m_selGeometryToSearch) {
         m_selGeometryToSearch->set_many(true);
@@ -321,8 +321,8 @@ void FeatureRecognition::set_default_configuration()
         faces->set_label_string("Select Face ");
         faces->set_label("Select Face ");
         faces->SetStepStatus(1);
-        faces->SetIntegerProperty("EntityType", 16);
-        faces->SetIntegerProperty("FaceMethodMask", 127);
+        Velkor::UI::FW::SetIntegerProperty(faces, "EntityType", 16);
+        Velkor::UI::FW::SetIntegerProperty(faces, "FaceMethodMask", 127);
     }
     if (m_floorFaces)
         m_floorFaces->set_selection_icon("select_floor_face");
@@ -342,7 +342,7 @@ void FeatureRecognition::set_default_configuration()
     if (m_btnFindFeatures) {
         m_btnFindFeatures->set_icon("recognize_features");
         m_btnFindFeatures->SetTooltipText("Find Features");
-        m_btnFindFeatures->SetIntegerProperty("StepStatus", 0);
+        Velkor::UI::FW::SetIntegerProperty(m_btnFindFeatures, "StepStatus", 0);
     }
     if (m_lsbFoundFeatures)
         m_lsbFoundFeatures->ShowDeleteButton(true, this);
@@ -355,14 +355,14 @@ void FeatureRecognition::set_data_from_customer_default()
          {static_cast<Velkor::UICOMP*>(m_selGeometryToSearch), static_cast<Velkor::UICOMP*>(m_vecDirection),
           static_cast<Velkor::UICOMP*>(m_limitFaces), static_cast<Velkor::UICOMP*>(m_floorFaces)})
         if (block)
-            block->SetIntegerProperty("ToolbarToggleMask", 664);
+            Velkor::UI::FW::SetIntegerProperty(block, "ToolbarToggleMask", 664);
     for (Velkor::UICOMP_group* group :
          {m_grpMachAccessDirection, m_grpLimitArea, m_grpDefineFloor, m_grpFeatureSettings})
         if (group)
-            group->SetLogicalProperty("Expanded", false);
+            Velkor::UI::FW::SetLogicalProperty(group, "Expanded", false);
     for (Velkor::UICOMP_face_select* faces : {m_limitFaces, m_floorFaces})
         if (faces)
-            faces->SetIntegerProperty("FaceMethod", 4);
+            Velkor::UI::FW::SetIntegerProperty(faces, "FaceMethod", 4);
     if (m_cmbRecognitionType)
         m_cmbRecognitionType->set_value(CP_ask_ftr_recognition_type());
     // The navigator's selection is what the user asked to search: the
@@ -379,7 +379,7 @@ void FeatureRecognition::set_data_from_customer_default()
         if (toggle)
             toggle->set_value(value != 0);
     if (m_lstManualFeatures)
-        m_lstManualFeatures->SetLogicalProperty("ListExpanded", true);
+        Velkor::UI::FW::SetLogicalProperty(m_lstManualFeatures, "ListExpanded", true);
     // The preferences changed what the toggles show since the builder was told.
     SendSettingToggles(true);
 }
@@ -463,7 +463,7 @@ void FeatureRecognition::SetGeometryFilters()
     const std::vector<SEL_filter_triple_s>& triples = type == FeatureIdentification ? IdentificationFilters
                                                       : type == ManualRecognition   ? none
                                                                                     : RecognitionFilters;
-    SEL_enable_filter_triples(m_selGeometryToSearch, static_cast<int>(triples.size()), triples.data());
+    SEL_enable_filter_triples(m_selGeometryToSearch->ask_filter(), static_cast<int>(triples.size()), triples.data(), 0);
 }
 
 void FeatureRecognition::ShowSelectionBlock(Velkor::UICOMP* block, bool shown)
@@ -521,8 +521,8 @@ void FeatureRecognition::ApplyRecognitionType()
     if (Velkor::UIFW_options* options = ask_ui_options())
         options->SetDockPolicy(type != ParametricRecognition);
     if (type == ParametricRecognition) {
-        SetIntegerProperty("Width", 400);
-        SetIntegerProperty("Height", 800);
+        Velkor::UI::FW::SetIntegerProperty(this, "Width", 400);
+        Velkor::UI::FW::SetIntegerProperty(this, "Height", 800);
     }
     set_m_lastRecognitionType(type);
     const bool manual = type == ManualRecognition;
@@ -550,7 +550,7 @@ void FeatureRecognition::ApplyRecognitionType()
     m_grpFeatureSettings->set_visibility(!manual);
     for (Velkor::UICOMP_group* group : {m_grpGeometryToSearch, m_grpFeatureTypes}) {
         group->set_visibility(!manual);
-        group->SetIntegerProperty("StepStatus", manual ? 3 : 0);
+        Velkor::UI::FW::SetIntegerProperty(group, "StepStatus", manual ? 3 : 0);
     }
     m_grpFoundFeatures->set_visibility(!manual);
     m_grpManualFeatures->set_visibility(manual);

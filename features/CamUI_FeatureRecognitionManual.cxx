@@ -96,11 +96,11 @@ void FeatureRecognition::SetUpManualFeaturesList()
     list->SetApplicationId(ManualListApplicationId);
     list->set_add_button_sensitivity(false);
     const char* addTitle = "Define Feature";
-    list->SetStringsProperty("AddButtonTitle", 1, &addTitle);
+    Velkor::UI::FW::SetStringsProperty(list, "AddButtonTitle", 1, &addTitle);
     list->ShowMoveUpDownButtons(false);
     list->set_with_group(true);
     list->SetMultipleEdit(false);
-    list->SetIntegerProperty("Layout", 1);
+    Velkor::UI::FW::SetIntegerProperty(list, "Layout", 1);
 }
 
 std::vector<tag_t> FeatureRecognition::CollectFaceTags(Velkor::OM::Object* object) const

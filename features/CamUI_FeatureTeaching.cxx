@@ -278,23 +278,23 @@ void FeatureTeaching::set_default_configuration()
     Velkor::UICOMP* createMembers[] = {m_teachButton};
     m_createRuleGroup->set_members(1, createMembers);
 
-    m_faceSelector->SetIntegerProperty("EntityType", 16);
-    m_faceSelector->SetIntegerProperty("FaceMethodMask", 3711);
+    Velkor::UI::FW::SetIntegerProperty(m_faceSelector, "EntityType", 16);
+    Velkor::UI::FW::SetIntegerProperty(m_faceSelector, "FaceMethodMask", 3711);
     m_faceSelector->set_scope(3);
     // A rule is taught from several example faces.
     m_faceSelector->set_many(true);
-    m_teachButton->SetLogicalProperty("Sensitivity", true);
+    Velkor::UI::FW::SetLogicalProperty(m_teachButton, "Sensitivity", true);
     m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
     m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
     m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
-    m_ruleMatchOptionsGroup->SetLogicalProperty("Expanded", false);
+    Velkor::UI::FW::SetLogicalProperty(m_ruleMatchOptionsGroup, "Expanded", false);
 }
 
 void FeatureTeaching::set_data_from_customer_default()
 {
     UICOMP::set_data_from_customer_default();
     if (m_ruleMatchOptionsGroup)
-        m_ruleMatchOptionsGroup->SetLogicalProperty("Expanded", false);
+        Velkor::UI::FW::SetLogicalProperty(m_ruleMatchOptionsGroup, "Expanded", false);
 }
 
 void FeatureTeaching::dialog_post_constructor(DLG_cb_data_s* shown)
@@ -670,7 +670,7 @@ int FeatureTeaching::Teach()
     const Velkor::OM::tag_t builderTag = OM_ask_object_tag(builder);
     const std::string fullName = rule->AskFullName();
     std::vector<Velkor::OM::tag_t> faces =
-        m_faceSelector ? m_faceSelector->selected_tags() : std::vector<Velkor::OM::tag_t>{};
+        m_faceSelector ? m_faceSelector->flatten() : std::vector<Velkor::OM::tag_t>{};
     Velkor::JAM::Interface* journal = Journalled(FeatureTeachingInterface);
     int failed = journal->Call(SetTaughtRuleOperation, {builderTag, fullName.c_str()});
     if (failed == 0)

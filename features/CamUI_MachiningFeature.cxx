@@ -50,12 +50,12 @@ void MachiningFeature::set_default_configuration()
     set_title("Create Feature");
     if (m_featureType) {
         m_featureType->set_label("Feature Type");
-        m_featureType->SetLogicalProperty("Translated", false);
-        m_featureType->SetLogicalProperty("IsIti", true);
-        m_featureType->SetIntegerProperty("PresentationStyle", 3);
+        Velkor::UI::FW::SetLogicalProperty(m_featureType, "Translated", false);
+        Velkor::UI::FW::SetLogicalProperty(m_featureType, "IsIti", true);
+        Velkor::UI::FW::SetIntegerProperty(m_featureType, "PresentationStyle", 3);
         for (Velkor::Side side : {Velkor::Side::Top, Velkor::Side::Left, Velkor::Side::Right})
             m_featureType->ask_dialog_layout().ClearAttachment(side);
-        m_featureType->SetStringsProperty("ListItems", 4, MachiningFeatureRowTypes);
+        Velkor::UI::FW::SetStringsProperty(m_featureType, "ListItems", 4, MachiningFeatureRowTypes);
         m_featureType->set_value(MachiningFeatureRowTypes[0]);
     }
     if (m_selection) {
@@ -82,10 +82,11 @@ void MachiningFeature::set_default_configuration()
             m_orientationGroup->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_selection);
         m_orientationGroup->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
         m_orientationGroup->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
-        m_orientationGroup->SetLogicalProperty("Expanded", false);
+        Velkor::UI::FW::SetLogicalProperty(m_orientationGroup, "Expanded", false);
     }
     if (m_orientation) {
-        m_orientation->SetIntegerProperty("VisibleManipulatorHandles", MachiningFeatureManipulatorHandles);
+        Velkor::UI::FW::SetIntegerProperty(m_orientation, "VisibleManipulatorHandles",
+                                           MachiningFeatureManipulatorHandles);
         m_orientation->SetHasOriginGwif(false);
     }
 }

@@ -60,7 +60,7 @@ void ManualFeature::set_default_configuration()
     set_title(ManualFeatureBlockName);
     if (m_edtFeatureName) {
         m_edtFeatureName->set_label("Feature Type");
-        m_edtFeatureName->SetIntegerProperty("PresentationStyle", 1);
+        Velkor::UI::FW::SetIntegerProperty(m_edtFeatureName, "PresentationStyle", 1);
     }
     Velkor::UICOMP_face_select* selections[] = {m_selFloorFaces, m_selWallFaces};
     for (std::size_t i = 0; i < 2; ++i) {
@@ -71,8 +71,8 @@ void ManualFeature::set_default_configuration()
         selection->set_snap_mask(FaceSnapMask);
         selection->set_selection_icon(ManualFaceSelections[i].icon);
         selection->set_label(ManualFaceSelections[i].label);
-        selection->SetIntegerProperty("EntityType", FaceEntityType);
-        selection->SetIntegerProperty("FaceMethodMask", FaceMethodMask);
+        Velkor::UI::FW::SetIntegerProperty(selection, "EntityType", FaceEntityType);
+        Velkor::UI::FW::SetIntegerProperty(selection, "FaceMethodMask", FaceMethodMask);
         selection->SetStepStatus(NotNeededStep);
         selection->set_scope(FaceScope);
         selection->set_collector_filter_cb(&ManualFeature::FilterFaceOfOwner, selection);

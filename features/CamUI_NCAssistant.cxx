@@ -173,8 +173,8 @@ void NCAssistant::FillGroups()
 
 void NCAssistant::ConfigureFaceSelection()
 {
-    SEL_enable_all_faces(m_facesToAnalyze->ask_filter());
-    Velkor::SEL_enable_filter_triples(m_facesToAnalyze, 1, &NCAssistantFaceTriple);
+    SEL_enable_all_faces(m_facesToAnalyze->ask_filter(), false);
+    Velkor::SEL_enable_filter_triples(m_facesToAnalyze->ask_filter(), 1, &NCAssistantFaceTriple, 0);
     m_facesToAnalyze->set_scope(NCAssistantSelectionScope);
     m_facesToAnalyze->set_many(true);
     Velkor::SEL_set_mask(m_facesToAnalyze, NCAssistantSelectionMask);
@@ -219,7 +219,7 @@ void NCAssistant::ConfigureTitles(Velkor::CamBuilder::NCAssistantBuilder* builde
     m_information->set_icon("information");
     m_analyzeGeometry->set_icon("analyze_nc_assistant");
 
-    m_analysisType->SetStringsProperty("Titles_1", 4, NCAssistantTypeTitles);
+    Velkor::UI::FW::SetStringsProperty(m_analysisType, "Titles_1", 4, NCAssistantTypeTitles);
     m_analysisType->set_value(builder ? builder->GetAnalysisType() : Levels);
     Velkor::UI::FW::SetStringsProperty(m_analysisType, "Icons", 4, NCAssistantTypeIcons);
     Velkor::UI::FW::SetStringProperty(m_referenceVector, "LabelString", "Specify Vector");
@@ -248,7 +248,6 @@ void NCAssistant::PreselectSingleBody()
     SM_free(faces);
     for (tag_t face : picked)
         m_facesToAnalyze->insert(face);
-    m_facesToAnalyze->move_value_to_builder();
     *ncAssistantPreselect = false;
 }
 
@@ -361,9 +360,9 @@ Velkor::OM::UpdateResult NCAssistant::update()
 
 void NCAssistant::FocusReferenceInput()
 {
-    if (m_groupVector->is_visible())
+    if (m_groupVector->ask_visibility())
         UIFW_ask_uifw()->SetFocus(m_referenceVector);
-    else if (m_groupPlane->is_visible())
+    else if (m_groupPlane->ask_visibility())
         UIFW_ask_uifw()->SetFocus(m_referencePlane);
 }
 
@@ -428,9 +427,9 @@ Velkor::UICOMP* NCAssistant::ask_default_focus()
         return nullptr;
     if (m_facesToAnalyze->ask_count() == 0)
         return m_facesToAnalyze;
-    if (m_groupVector->is_visible())
+    if (m_groupVector->ask_visibility())
         return m_referenceVector;
-    if (m_groupPlane->is_visible())
+    if (m_groupPlane->ask_visibility())
         return m_referencePlane;
     return nullptr;
 }

@@ -137,7 +137,7 @@ void OperationTeaching::set_default_configuration()
     m_createRulesGroup->set_label("Create Machining Rules");
     m_teachButton->set_label("Teach Machining Rules");
     m_teachButton->set_icon("teach");
-    m_teachButton->SetLogicalProperty("Sensitivity", true);
+    Velkor::UI::FW::SetLogicalProperty(m_teachButton, "Sensitivity", true);
     m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
     m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
     m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);

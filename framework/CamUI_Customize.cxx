@@ -114,7 +114,7 @@ void Customize::set_default_configuration()
         options->SetDockPolicy(false);
     for (Velkor::UICOMP_tree_control* tree : {m_treeAvailItems, m_treeUsedItems}) {
         tree->SetHeight(200);
-        tree->SetIntegerProperty("Height", 10);
+        Velkor::UI::FW::SetIntegerProperty(tree, "Height", 10);
     }
 
     m_grpItemsToAdd->set_label("Items to Add");
@@ -122,16 +122,16 @@ void Customize::set_default_configuration()
     m_grpItemsToAdd->set_members(static_cast<int>(std::size(toAdd)), toAdd);
 
     m_dialogItemType->set_label("Dialog Item Type");
-    m_dialogItemType->SetLogicalProperty("IconsOnly", false);
-    m_dialogItemType->SetIntegerProperty("PresentationStyle", 0);
+    Velkor::UI::FW::SetLogicalProperty(m_dialogItemType, "IconsOnly", false);
+    Velkor::UI::FW::SetIntegerProperty(m_dialogItemType, "PresentationStyle", 0);
     const char* titles[TypeCount];
     const char* icons[TypeCount];
     for (int i = 0; i < TypeCount; ++i) {
         titles[i] = TypeChoices[i].title;
         icons[i] = TypeChoices[i].icon;
     }
-    m_dialogItemType->SetStringsProperty("Titles_1", TypeCount, titles);
-    m_dialogItemType->SetStringsProperty("Icons", TypeCount, icons);
+    Velkor::UI::FW::SetStringsProperty(m_dialogItemType, "Titles_1", TypeCount, titles);
+    Velkor::UI::FW::SetStringsProperty(m_dialogItemType, "Icons", TypeCount, icons);
     m_dialogItemType->SetShowShortcutsAllowed(true);
     for (int i = 0; i < TypeCount; ++i)
         m_dialogItemType->set_option_visibility(i, false);
@@ -143,9 +143,9 @@ void Customize::set_default_configuration()
     m_label->set_visibility(false);
     m_grpState->set_label("Initial Group State");
     const char* states[] = {"Open", "Closed"};
-    m_grpState->SetStringsProperty("Titles_1", 2, states);
+    Velkor::UI::FW::SetStringsProperty(m_grpState, "Titles_1", 2, states);
     m_grpState->set_visibility(false);
-    m_btnAddToDlg->SetLogicalProperty("Group", false);
+    Velkor::UI::FW::SetLogicalProperty(m_btnAddToDlg, "Group", false);
 
     m_grpItemsUsed->set_label("Items Used");
     Velkor::UICOMP* used[] = {m_treeUsedItems, m_btnDelete, m_btnMoveUp, m_btnMoveDown, m_btnEditSubDialog};
@@ -190,7 +190,7 @@ void Customize::set_default_configuration()
 void Customize::set_data_from_customer_default()
 {
     if (m_grpReset)
-        m_grpReset->SetLogicalProperty("Expanded", false);
+        Velkor::UI::FW::SetLogicalProperty(m_grpReset, "Expanded", false);
 }
 
 void Customize::dialog_post_constructor(DLG_cb_data_s* shown)
@@ -338,7 +338,7 @@ void Customize::OnItemsUsed(int reason, Velkor::EASYTL_node_t node)
         ShowSelectedRow();
         break;
     case Velkor::EASYTL_activated:
-        if (m_btnDelete->is_sensitive())
+        if (m_btnDelete->ask_sensitivity())
             Delete();
         break;
     case Velkor::EASYTL_expanded:
@@ -761,7 +761,7 @@ void Customize::DisplayPreview()
 Velkor::OM::UpdateResult Customize::update()
 {
     if (m_btnDelete->ask_event()) {
-        if (m_btnDelete->is_sensitive())
+        if (m_btnDelete->ask_sensitivity())
             Delete();
     } else if (m_btnMoveUp->ask_event() || m_btnMoveDown->ask_event()) {
         Move(m_btnMoveUp->ask_event());

@@ -211,7 +211,7 @@ void CustomizeFrom::set_default_configuration()
     std::vector<const char*> texts;
     for (const std::string& choice : choices)
         texts.push_back(choice.c_str());
-    m_objType->SetStringsProperty("Titles_1", static_cast<int>(texts.size()), texts.data());
+    Velkor::UI::FW::SetStringsProperty(m_objType, "Titles_1", static_cast<int>(texts.size()), texts.data());
 
     m_grpSelectAll->set_label("Objects in Work Part");
     Velkor::UICOMP* selectAllMembers[] = {m_btnSelectAll};
@@ -236,7 +236,7 @@ void CustomizeFrom::set_data_from_customer_default()
 {
     UICOMP::set_data_from_customer_default();
     for (Velkor::UICOMP_group* group : {m_grpObjects, m_grpCopyFrom, m_grpSelectAll, m_grpPreview})
-        group->SetLogicalProperty("Expanded", true);
+        Velkor::UI::FW::SetLogicalProperty(group, "Expanded", true);
 }
 
 void CustomizeFrom::dialog_post_constructor(DLG_cb_data_s* shown)
@@ -472,7 +472,7 @@ void CustomizeFrom::OnSourceChoice()
             std::vector<const char*> texts;
             for (const std::string& choice : after)
                 texts.push_back(choice.c_str());
-            m_objType->SetStringsProperty("Titles_1", static_cast<int>(texts.size()), texts.data());
+            Velkor::UI::FW::SetStringsProperty(m_objType, "Titles_1", static_cast<int>(texts.size()), texts.data());
             const int choice = CustomizeItems::NewChoice(before, after);
             builder->SetSelectedOption(choice);
             builder->SetPrevSelectedOption(choice);

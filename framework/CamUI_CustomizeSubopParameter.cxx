@@ -123,14 +123,14 @@ void CustomizeSubopParameter::set_default_configuration()
         icons[choice] = Choices[choice].icon;
     }
     m_itemTypes->set_label("Dialog Item Type");
-    m_itemTypes->SetStringsProperty("Titles_1", ChoiceCount, titles);
-    m_itemTypes->SetStringsProperty("Icons", ChoiceCount, icons);
+    Velkor::UI::FW::SetStringsProperty(m_itemTypes, "Titles_1", ChoiceCount, titles);
+    Velkor::UI::FW::SetStringsProperty(m_itemTypes, "Icons", ChoiceCount, icons);
     m_itemLabel->set_label("Label");
     const char* states[] = {"Open", "Closed"};
     m_groupState->set_label("Initial Group State");
-    m_groupState->SetStringsProperty("Titles_1", 2, states);
+    Velkor::UI::FW::SetStringsProperty(m_groupState, "Titles_1", 2, states);
     m_enumerationOptions->set_label("Enumeration Items");
-    m_enumerationOptions->SetIntegerProperty("Height", EnumerationRows);
+    Velkor::UI::FW::SetIntegerProperty(m_enumerationOptions, "Height", EnumerationRows);
     m_defaultValue->set_label("Default Value");
     m_addButton->set_label("Add to Dialog");
     m_addButton->set_icon("add_new");
@@ -138,7 +138,7 @@ void CustomizeSubopParameter::set_default_configuration()
     m_availableItemsGroup->set_label("Items to Add");
     m_availableItemsGroup->set_members(static_cast<int>(std::size(toAdd)), toAdd);
 
-    m_usedItemsTree->SetIntegerProperty("InitialHeight", ItemsUsedTreeHeight);
+    Velkor::UI::FW::SetIntegerProperty(m_usedItemsTree, "InitialHeight", ItemsUsedTreeHeight);
     m_deleteButton->set_icon("delete_sc");
     m_moveUpButton->set_icon("arrowup_sc");
     m_moveDownButton->set_icon("arrowdown_sc");
@@ -157,7 +157,7 @@ void CustomizeSubopParameter::set_default_configuration()
     UICOMP* reset[] = {m_resetButton};
     m_resetGroup->set_label("Reset");
     m_resetGroup->set_members(1, reset);
-    m_resetGroup->SetLogicalProperty("Expanded", false);
+    Velkor::UI::FW::SetLogicalProperty(m_resetGroup, "Expanded", false);
 
     m_previewButton->set_label("Display Dialog");
     m_previewButton->set_icon("flashlight");

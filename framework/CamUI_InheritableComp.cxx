@@ -224,7 +224,7 @@ void InheritableComp::AddLabelProperty(Velkor::Property::List* list, const char*
 const char* InheritableComp::TextProperty(const Velkor::Property::Value* value, const char* name)
 {
     if (!value || !name || value->AskKind() != Velkor::Property::KindString ||
-        std::strcmp(value->AskPrivateName(), name) != 0)
+        std::strcmp(value->GetPrivateName(), name) != 0)
         return nullptr;
     return value->AskString();
 }

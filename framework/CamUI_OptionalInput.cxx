@@ -78,7 +78,7 @@ void OptionalInput::implement_set_property(const Velkor::Property::Value* value)
 {
     if (!value || value->AskKind() != Velkor::Property::KindLogical)
         return;
-    if (std::strcmp(value->AskPrivateName(), ValueProperty) == 0)
+    if (std::strcmp(value->GetPrivateName(), ValueProperty) == 0)
         SetValue(value->AskLogical());
 }
 

@@ -411,7 +411,7 @@ void ParentEditCi::implement_ask_properties(Velkor::Property::List* list)
 
 void ParentEditCi::implement_set_property(const Velkor::Property::Value* value)
 {
-    if (!value || std::strncmp(value->AskPrivateName(), TypeProperty, std::strlen(TypeProperty) + 1) != 0)
+    if (!value || std::strncmp(value->GetPrivateName(), TypeProperty, std::strlen(TypeProperty) + 1) != 0)
         return;
     SetParentType(value->AskInteger());
     set_m_parentType(value->AskInteger());

@@ -261,7 +261,7 @@ void PointVisual::UpdateDisplay()
 void PointVisual::RebuildToolDisplay()
 {
     CreateToolDisplay();
-    if (has_focus())
+    if (m_hasFocus)
         ShowTool();
 }
 
@@ -315,6 +315,7 @@ void PointVisual::FreeToolDisplayMemory()
 
 void PointVisual::implement_focus_notify(Velkor::OM::Object*, bool gained)
 {
+    m_hasFocus = gained;
     if (gained)
         ShowTool();
     else
@@ -324,7 +325,7 @@ void PointVisual::implement_focus_notify(Velkor::OM::Object*, bool gained)
 void PointVisual::reactivate()
 {
     UICOMP_point::reactivate();
-    if (has_focus())
+    if (m_hasFocus)
         ShowTool();
 }
 
@@ -461,7 +462,7 @@ void PointVisual::point_dialog()
     Velkor::UICOMP* previous = framework ? framework->GetCurrentComponent() : nullptr;
     uifw->SetFocus(this);
     const Velkor::OM::tag_t oldPoint = ask_point_tag();
-    const bool hadFocus = has_focus();
+    const bool hadFocus = m_hasFocus;
     if (previous && previous != this && IsA(previous, PointVisualClassId) && !hadFocus) {
         static_cast<PointVisual*>(previous)->HideTool();
         ShowTool();
@@ -488,7 +489,7 @@ void PointVisual::set_point_tag(Velkor::OM::tag_t point)
 {
     const bool hadPoint = ask_point_tag() != 0;
     UICOMP_point::set_point_tag(point);
-    if (!hadPoint && point && has_focus() && has_handle() && !handle_suppressed())
+    if (!hadPoint && point && m_hasFocus && has_handle() && !handle_suppressed())
         notify_handle(true);
 }
 

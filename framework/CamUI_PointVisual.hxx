@@ -73,6 +73,10 @@ private:
     void AddToolOffsets(double position[3]);
     void DeleteToolDisplay();
     void FreeToolDisplayMemory();
+
+    // Whether the field has the focus, as the host's focus notifications
+    // tell it (kept outside the registered table).
+    bool m_hasFocus = false;
 };
 
 struct PointVisualFactory {

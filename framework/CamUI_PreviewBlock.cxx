@@ -120,7 +120,7 @@ void PreviewBlock::implement_set_property(const Velkor::Property::Value* value)
 {
     if (!value || value->AskKind() != Velkor::Property::KindLogical)
         return;
-    if (std::strncmp(value->AskPrivateName(), DynamicsValueProperty, std::strlen(DynamicsValueProperty) + 1) == 0)
+    if (std::strncmp(value->GetPrivateName(), DynamicsValueProperty, std::strlen(DynamicsValueProperty) + 1) == 0)
         SetDynamicValue(value->AskLogical());
 }
 

@@ -313,7 +313,7 @@ void ToolpathActionsCi::implement_set_property(const Velkor::Property::Value* va
 {
     if (!value || value->AskKind() != Velkor::Property::KindLogical)
         return;
-    if (std::strncmp(value->AskPrivateName(), IpwVisibilityProperty, 14) == 0)
+    if (std::strncmp(value->GetPrivateName(), IpwVisibilityProperty, 14) == 0)
         SetAttachments(value->AskLogical());
 }
 

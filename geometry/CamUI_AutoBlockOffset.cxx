@@ -60,7 +60,7 @@ void AutoBlockOffset::ShowFace(const Velkor::Vector3* normal, const Velkor::Poin
             rectangle[corner * 3 + 1] = corners[corner].y;
             rectangle[corner * 3 + 2] = corners[corner].z;
         }
-        m_planeDisplay->SetDisplayData(point, rectangle);
+        m_planeDisplay->set_display_data(point, rectangle);
         m_planeDisplay->SetHandleOrigin(point);
         if (!m_hidePlane)
             m_planeDisplay->Preview();

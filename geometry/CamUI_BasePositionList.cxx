@@ -116,7 +116,8 @@ void BasePositionList::implement_init(Velkor::OM::MethodicObject* data)
     if (!m_locationCSYS)
         set_m_locationCSYS(Velkor::UICOMP_manipFactory::Create(""));
     if (!m_geomList)
-        set_m_geomList(Velkor::UICOMP_listFactory::Create("", GetColumnNumber(), nullptr));
+        set_m_geomList(
+            Velkor::UICOMP_listFactory::Create(nullptr, this, "", GetColumnNumber(), nullptr, nullptr, nullptr));
     if (!list)
         return;
     m_journalledList = OM_ask_object_tag(list);
@@ -396,7 +397,7 @@ void BasePositionList::SetFilterTriples(const std::vector<int>& kinds)
         }
     }
     m_selector->allow_point_snaping(points ? 1 : 0, 2);
-    Velkor::SEL_enable_filter_triples(m_selector, static_cast<int>(triples.size()), triples.data());
+    Velkor::SEL_enable_filter_triples(m_selector->ask_filter(), static_cast<int>(triples.size()), triples.data(), 0);
 }
 
 void BasePositionList::SetDefaultSelectionFilter()
@@ -600,7 +601,7 @@ void BasePositionList::UpdateSelectedRowSize() {}
 bool BasePositionList::CollectNewEntities(std::vector<Velkor::OM::tag_t>& entities)
 {
     entities.clear();
-    const std::vector<Velkor::OM::tag_t> picked = m_selector->selected_tags();
+    const std::vector<Velkor::OM::tag_t> picked = m_selector->flatten();
     if (picked.empty())
         return false;
     if (picked.size() == 1) {
@@ -873,7 +874,8 @@ int BasePositionList::DeleteRowCallback(void* client, Velkor::UICOMP* row, int p
     const int first = self->GetRowIndex(place);
     // The deleted row still holds its place: the rows after it take the numbers from its own.
     int index = first;
-    for (int next = place + 1; next < self->m_geomList->place_count(); ++next) {
+    const int places = self->m_geomList->ask_row_count();
+    for (int next = place + 1; next < places; ++next) {
         Velkor::UICOMP* after = self->m_geomList->ask_row(next);
         BasePosition* position = PositionRowOf(after);
         if (!position)
@@ -938,7 +940,7 @@ void BasePositionList::dialog_post_constructor(DLG_cb_data_s* shown)
     if (!sets.empty() && !sets[0]->GetEntities().empty())
         SetSelectionFilterForEntity(sets[0]->GetEntities()[0]);
     m_geomList->set_column_width(0, 50);
-    m_geomList->SetDefaultColumnWidth(60);
+    m_geomList->set_default_column_width(60);
     if (m_geomList->ask_row_count() == 0 && m_journalledList)
         AddNewEmptyRow();
     const std::vector<Velkor::UICOMP*> rows = m_geomList->ask_rows();
@@ -1156,7 +1158,7 @@ void BasePositionList::OnSelect(Velkor::UICOMP* list, Velkor::UICOMP* row, int)
         return;
     HighlightRow(PositionRowOf(row), true);
     if (m_geomList->ask_selected_rows().size() < 2) {
-        if (m_locationCSYS && !m_locationCSYS->is_visible())
+        if (m_locationCSYS && !m_locationCSYS->ask_visibility())
             m_locationCSYS->set_visibility(true);
     } else {
         HarmonizeLocks();

@@ -151,7 +151,7 @@ void BlankIpw::HighlightIpw()
 
 void BlankIpw::set_visibility(bool visible)
 {
-    const bool before = is_visible();
+    const bool before = ask_visibility();
     UICOMP::set_visibility(visible);
     if (visible)
         HighlightIpw();

@@ -169,6 +169,7 @@ void BoundingBlockGeometry::SetBlockBuilder(Velkor::JAX_BASE_BUILDER* builder)
     if (m_csys)
         m_csys->set_parent_builder(builder, "csys");
     set_parent_builder(builder, nullptr);
+    m_blockBuilder = builder;
 }
 
 void BoundingBlockGeometry::SetBlockVisibility(bool visible)
@@ -262,7 +263,7 @@ Velkor::OM::UpdateResult BoundingBlockGeometry::update()
     Velkor::CamBuilder::BoundingBlockGeometry* builder = BlockBuilder();
     if (!builder)
         return Velkor::OM::UpdateNotHandled;
-    const bool bound = bound_builder() != nullptr;
+    const bool bound = m_blockBuilder != nullptr;
     using Setter = void (Velkor::CamBuilder::BoundingBlockGeometry::*)(double);
     const std::pair<AutoBlockOffset*, Setter> offsets[] = {
         {m_dimensionXm2, &Velkor::CamBuilder::BoundingBlockGeometry::SetAutoBlockOffsetPositiveX},

@@ -49,6 +49,9 @@ public:
 
 private:
     Velkor::CamBuilder::BoundingBlockGeometry* BlockBuilder() const;
+    // The builder SetBlockBuilder bound the fields to (kept outside the
+    // registered table); a bound block leaves writing the values to the binding.
+    Velkor::JAX_BASE_BUILDER* m_blockBuilder = nullptr;
 };
 
 } // namespace Velkor::CamUI

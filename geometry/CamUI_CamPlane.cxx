@@ -72,7 +72,7 @@ void CamPlane::dialog_post_constructor(DLG_cb_data_s* shown)
     UICOMP::dialog_post_constructor(shown);
     if (!m_plane)
         return;
-    m_plane->set_handle_visibility(true, is_visible() && is_sensitive());
+    m_plane->set_handle_visibility(true, ask_visibility() && ask_sensitivity());
     if (LinkSelectionManager* links = m_plane->ask_link_manager())
         links->ReleaseAllLinksNotReferencedByAFeature(0);
 }
@@ -82,7 +82,7 @@ void CamPlane::set_visibility(bool visible)
 {
     if (visible) {
         UICOMP::set_visibility(true);
-        set_handle_visibility(true, is_sensitive());
+        set_handle_visibility(true, ask_sensitivity());
         return;
     }
     set_handle_visibility(false, false);
@@ -103,7 +103,7 @@ void CamPlane::set_title(const char* title)
 
 void CamPlane::set_handle_visibility(bool visible, bool active)
 {
-    if (m_plane && m_plane->is_visible())
+    if (m_plane && m_plane->ask_visibility())
         m_plane->set_handle_visibility(visible, active);
 }
 

@@ -374,7 +374,7 @@ void CustomData::SetSetNumberLabel(const char* text)
     if (!m_isForGwif || !m_setNumber || !Velkor::CamBuilder::GEOMETRY__IsShowSetNumberGwif())
         return;
     m_setNumber->set_label(text);
-    if (!m_setNumber->is_visible())
+    if (!m_setNumber->ask_visibility())
         m_setNumber->set_visibility(true);
 }
 

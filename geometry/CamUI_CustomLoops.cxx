@@ -58,7 +58,7 @@ void CustomLoops::implement_init(Velkor::OM::MethodicObject* data)
     }
     create_tree(data, data != nullptr);
     if (!m_loops)
-        set_m_loops(Velkor::UICOMP_listFactory::Create("Loops", 3, LoopColumnTitles));
+        set_m_loops(Velkor::UICOMP_listFactory::Create(nullptr, this, "Loops", 3, LoopColumnTitles, nullptr, nullptr));
 }
 
 void CustomLoops::FillRowTexts(int position, CB::CustomLoopSet* loop, std::vector<std::string>* texts)
@@ -154,10 +154,10 @@ Velkor::OM::UpdateResult CustomLoops::update()
         rowChanged = rowChanged || (row && row->ask_event() != 0);
     if (!rowChanged)
         return Velkor::OM::UpdateNotHandled;
-    const int selected = m_loops->selected_index();
     auto* row = dynamic_cast<CustomLoopSet*>(m_loops->ask_selected_row());
     if (row && row->GetLoop())
-        m_loops->set_column(selected, StatusColumn, row->GetLoop()->IsIgnored() ? IgnoredStatus : "");
+        m_loops->set_column(m_loops->ask_row_index(row), StatusColumn,
+                            row->GetLoop()->IsIgnored() ? IgnoredStatus : "");
     // The list goes on with the event.
     return Velkor::OM::UpdateNotHandled;
 }

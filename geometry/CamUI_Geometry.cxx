@@ -266,7 +266,7 @@ void Geometry::RebuildSetList()
     if (!geometry || !m_geometryList)
         return;
     Velkor::UICOMP* selected = m_geometryList->ask_selected_row();
-    const int selectedIndex = m_geometryList->selected_index();
+    const int selectedIndex = m_geometryList->ask_row_index(selected);
     m_geometryList->select_row(-1);
     const std::vector<CB::GeometrySet*>& sets = geometry->GetSets();
     std::vector<GeometrySet*> rowOfSet(sets.size(), nullptr);
@@ -319,7 +319,8 @@ void Geometry::RebuildSetList()
     if (m_geometryList->ask_row_count() == 0)
         return;
     int select = selected && OM_valid_pointer(selected) ? m_geometryList->ask_row_index(selected) : -1;
-    for (int index = std::max(selectedIndex, 0); select < 0 && index < m_geometryList->place_count(); ++index)
+    const int places = m_geometryList->ask_row_count();
+    for (int index = std::max(selectedIndex, 0); select < 0 && index < places; ++index)
         if (m_geometryList->ask_row(index))
             select = index;
     if (select < 0 && visited)

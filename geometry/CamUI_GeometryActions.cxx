@@ -443,7 +443,7 @@ int TurningSelect(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s
     GM_APP_init_prev_machine_corner_data(&cornerData);
     UI_GM_init_default_data(14, 1, &defaults);
     const int answer = UI_GM_select_dialog(items, count, 14, list, record->colours[row], &machineData, &cornerData, 257,
-                                           record->names[row], &defaults);
+                                           record->names[row], &defaults, nullptr);
     NCGEOM_bnd_context_s context{data.param, 0, type};
     ReportFailedWrite(NCGEOM_write_bnd_list_of_type(data.param, list, type, &GM_item_of_list_is_bnd,
                                                     &GM_APP_write_list_machine_data, &GM_APP_write_item_machine_data,

@@ -51,8 +51,8 @@ void GeometrySelection::InitCreate(Velkor::SelectObjectList* list)
                                  : nullptr;
     if (collector) {
         init(collector);
-        set_selection_list(list);
-        set_mask(mask() | CollectorGestureBit);
+        OM_set_pointer(this, selection_listAttId, list);
+        set_mask(GIT_ask_gesture_mask(this) | CollectorGestureBit);
         SetAutoProgress(false);
     } else {
         init(list);
@@ -241,11 +241,11 @@ void GeometrySelection::gesture(Velkor::OM::tag_t entity, int code)
     if (IsNonCollectorEntity(entity)) {
         UICOMP_selection::gesture(code);
     } else {
-        set_selection_list(nullptr);
+        OM_set_pointer(this, selection_listAttId, nullptr);
         if (code == 5)
             SplitInterpartPicks();
         UICOMP_sc_selection::gesture(entity, code);
-        set_selection_list(m_selectObjectList);
+        OM_set_pointer(this, selection_listAttId, m_selectObjectList);
     }
     StoreDirectSelections();
 }
@@ -260,7 +260,7 @@ bool GeometrySelection::StoreEntity(Velkor::OM::tag_t tag)
     update_handle_location();
     redefine_label_string(3);
     cg009(this);
-    SEL_highlight_single(tag, true);
+    HighlightSelection(true);
     if (GeometrySet* row = OwnerRow())
         row->SetUpdateType(GeometrySet::DirectEntityStored);
     Velkor::UIFW_events::Notify(this, 2);

@@ -374,7 +374,7 @@ void GeometrySet::FilterBySettings(::SEL_filter_s* filter)
         return;
     switch (settings->type) {
     case 1:
-        SEL_enable_all_wires(filter);
+        SEL_enable_all_wires(filter, false);
         break;
     case 2:
         SEL_set_type_enabled(filter, 134, true);
@@ -441,7 +441,7 @@ void GeometrySet::FilterByContent(::SEL_filter_s* filter)
             continue;
         const int suggested = UI_SC_collector_ask_suggested_type(tag);
         if (suggested == 2) {
-            SEL_enable_all_wires(filter);
+            SEL_enable_all_wires(filter, false);
             SEL_enable_all_faces(filter, false);
         } else if (suggested == 3) {
             SEL_set_triple_enabled(filter, 70, 36, true);

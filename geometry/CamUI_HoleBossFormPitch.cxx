@@ -159,7 +159,7 @@ void HoleBossFormPitch::SetThreadFormOptions()
     }
     CMEM_private_delete_pool(pool);
     SetFormFromBuilder();
-    if (!m_formOptions->ask_option_visibility(m_formOptions->ask_value()))
+    if (!m_formOptions->ask_enum_visibility(m_formOptions->ask_value()))
         SelectFirstAvailableForm();
 }
 
@@ -218,7 +218,7 @@ void HoleBossFormPitch::SelectFirstAvailableForm()
         return;
     const int count = static_cast<int>(m_formOptions->ask_choices().size());
     for (int option = 0; option < count; ++option) {
-        if (!m_formOptions->ask_option_visibility(option))
+        if (!m_formOptions->ask_enum_visibility(option))
             continue;
         m_formOptions->set_value(option);
         int form = 0;

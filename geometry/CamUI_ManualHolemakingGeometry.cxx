@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "blocks/Selection.hxx"
+#include "blocks/WireSelect.hxx"
 #include "featscan/ManualHoles.hxx"
 #include "featscan/Templates.hxx"
 #include "frameset/StatusLine.hxx"

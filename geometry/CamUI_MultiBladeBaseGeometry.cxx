@@ -105,8 +105,8 @@ void AppendProposedFaces(Velkor::UICOMP_select_object* selection, const Proposed
 void ConfigureMultiBladeFaceSelection(Velkor::UICOMP_select_object* selection)
 {
     const Velkor::SEL_filter_triple_s faces = {70, 0, 35};
-    SEL_enable_filter_triples(selection, 1, &faces);
-    SEL_enable_all_faces(selection->ask_filter());
+    SEL_enable_filter_triples(selection->ask_filter(), 1, &faces, 0);
+    SEL_enable_all_faces(selection->ask_filter(), false);
     selection->set_many(true);
     selection->set_scope(3);
 }

@@ -317,8 +317,8 @@ void SplitterList::set_default_configuration()
     if (!m_camList)
         return;
     m_camList->SetListSize(210, 100);
-    m_camList->SetFirstColumnWidth(50);
-    m_camList->SetDefaultColumnWidth(100);
+    m_camList->set_column_width(0, 50);
+    m_camList->set_default_column_width(100);
     const char* titles[] = {nat110("##45Number"), nat110("Name")};
     m_camList->set_columns(2, titles);
     m_camList->SetApplicationId("Splitter::SplitterList");

@@ -132,6 +132,7 @@ void PartOffsetGeometry::SetBlankBuilder(Velkor::JAX_BASE_BUILDER* builder)
         if (Velkor::UICOMP_double* value = field ? field->GetOffsetField() : nullptr)
             value->set_parent_builder(builder, property);
     set_parent_builder(builder, nullptr);
+    m_blankBuilder = builder;
 }
 
 void PartOffsetGeometry::SetBlankVisibility(bool visible, int mode)
@@ -254,7 +255,7 @@ Velkor::OM::UpdateResult PartOffsetGeometry::update()
     Velkor::CamBuilder::PartOffsetGeometry* builder = OffsetBuilder();
     if (!builder)
         return Velkor::OM::UpdateNotHandled;
-    const bool bound = bound_builder() != nullptr;
+    const bool bound = m_blankBuilder != nullptr;
     if (m_directionType && m_directionType->ask_event()) {
         if (!bound)
             builder->SetDirectionType(m_directionType->ask_value());

@@ -46,6 +46,9 @@ public:
 
 private:
     Velkor::CamBuilder::PartOffsetGeometry* OffsetBuilder() const;
+    // The builder SetBlankBuilder bound the fields to (kept outside the
+    // registered table); a bound blank leaves writing the values to the binding.
+    Velkor::JAX_BASE_BUILDER* m_blankBuilder = nullptr;
 };
 
 } // namespace Velkor::CamUI

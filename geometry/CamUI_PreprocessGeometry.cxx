@@ -148,8 +148,8 @@ void PreprocessGeometry::set_default_configuration()
         m_update->set_sensitivity(false);
     if (m_camList) {
         m_camList->SetListSize(210, 100);
-        m_camList->SetFirstColumnWidth(50);
-        m_camList->SetDefaultColumnWidth(100);
+        m_camList->set_column_width(0, 50);
+        m_camList->set_default_column_width(100);
         SetFacetColumns();
         m_camList->SetApplicationId("PreprocessList::PreprocessList");
         Velkor::UICOMP* seed = PreprocessGeometrySeedFactory::Create(nullptr);
@@ -423,7 +423,7 @@ Velkor::OM::UpdateResult PreprocessGeometry::update()
         }
     if (hasEvent(m_selector)) {
         Velkor::OM::UpdateResult result = Velkor::OM::UpdateNotHandled;
-        for (tag_t object : m_selector->selected_tags()) {
+        for (tag_t object : m_selector->flatten()) {
             if (!IsSelectableSolid(object)) {
                 m_selector->remove(object);
                 continue;
@@ -530,7 +530,7 @@ bool PreprocessGeometry::NoRepresentations()
 
 void PreprocessGeometry::DisplayFacets()
 {
-    if (m_displayFacets && m_displayFacets->is_sensitive())
+    if (m_displayFacets && m_displayFacets->ask_sensitivity())
         UpdateFacets();
     const int live = SelectedLiveIndex();
     if (live < 0)

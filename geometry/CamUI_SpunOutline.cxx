@@ -364,7 +364,7 @@ void SpunOutline::DisplayPlane(int index, double angle)
     ToAbsolute(m_scsys, axisStart, rectangle + 9);
     double origin[3];
     ToAbsolute(m_scsys, axisEnd, origin);
-    plane->SetDisplayData(origin, rectangle);
+    plane->set_display_data(origin, rectangle);
     plane->set_visibility(true);
 }
 

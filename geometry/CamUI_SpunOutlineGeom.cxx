@@ -168,7 +168,7 @@ Velkor::OM::UpdateResult SpunOutlineGeom::update()
     const int answer = ApplyOption(option);
     m_spunOutlineOption->set_value(option);
     refresh_dialog();
-    if (m_spunOutlineEdit && m_spunOutlineEdit->is_visible())
+    if (m_spunOutlineEdit && m_spunOutlineEdit->ask_visibility())
         SetRowVisibility(true);
     return answer == OkResult ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
 }

@@ -52,7 +52,7 @@ void SpunOutlineSet::SetType(int type)
 
 void SpunOutlineSet::FocusPoint(bool gained)
 {
-    if (gained && m_point && m_point->is_visible() && !m_point->has_focus())
+    if (gained && m_point && m_point->ask_visibility() && !Velkor::UIFW::FindInFocus(m_point))
         UIFW_ask_uifw()->SetFocus(m_point);
 }
 

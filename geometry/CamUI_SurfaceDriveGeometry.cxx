@@ -132,7 +132,7 @@ void SurfaceDriveGeometry::set_default_configuration()
         m_selection->allow_rectangle_select(false);
         m_selection->SetStepStatus(1);
         m_selection->set_scope(AnyPartScope);
-        SEL_enable_all_faces(m_selection->ask_filter());
+        SEL_enable_all_faces(m_selection->ask_filter(), true);
         Velkor::SEL_set_filter_callback(m_selection, &AcceptDriveSurface, nullptr);
     }
     // The rows of the sets the drive geometry has.
@@ -415,10 +415,6 @@ void SurfaceDriveGeometry::OnSelectionEvent()
             if (m_customGwif)
                 m_customGwif->ReleaseAssociation(row->GetCustomData());
         m_geometryList->clear();
-        if (Velkor::UICOMPJA_list* sets = m_geometryList->ask_ja_list())
-            // A list that keeps an entry would hold the loop for ever.
-            while (sets->Size() > 0 && sets->Remove(sets->Size() - 1)) {
-            }
         break;
     }
     case Velkor::SEL_reason_unpick:

@@ -177,7 +177,7 @@ void SurfaceRegions::set_default_configuration()
     }
     if (m_surfaceRegionName) {
         m_surfaceRegionName->set_label("");
-        m_surfaceRegionName->SetIntegerProperty("PresentationOption", 1);
+        Velkor::UI::FW::SetIntegerProperty(m_surfaceRegionName, "PresentationOption", 1);
     }
     SetRegionChoices(m_faceOption, "Face Option", 4, FaceOptionChoices);
     SetRegionChoices(m_createRegionsOption, "Create Regions", 3, CreateRegionsChoices);
@@ -212,11 +212,11 @@ void SurfaceRegions::set_default_configuration()
               m_createRegionsOption, m_limitSteepByCutDirection});
     for (Velkor::UICOMP_selection* faces : {m_faceToExtract, m_seedFace, m_boundaryFaces, m_excludedFaces})
         if (faces)
-            SEL_enable_filter_triples(faces, 1, &FaceTriple);
+            SEL_enable_filter_triples(faces->ask_filter(), 1, &FaceTriple, true);
     if (m_bodies)
-        SEL_enable_filter_triples(m_bodies, 1, &BodyTriple);
+        SEL_enable_filter_triples(m_bodies->ask_filter(), 1, &BodyTriple, true);
     if (m_steepBody && !regions->IsEditing())
-        SEL_enable_filter_triples(m_steepBody, 1, &BodyTriple);
+        SEL_enable_filter_triples(m_steepBody->ask_filter(), 1, &BodyTriple, true);
     for (Velkor::UICOMP_selection* many : {m_faceToExtract, m_boundaryFaces, m_bodies, m_excludedFaces})
         if (many) {
             many->set_many(true);
@@ -343,16 +343,16 @@ void SurfaceRegions::SetFaceFilter()
     const int option = FaceOptionValue();
     if (option == FaceChain || !m_faceToExtract)
         return;
-    SEL_enable_filter_triples(m_faceToExtract, 1, option == BodyFaces ? &BodyTriple : &FaceTriple);
+    SEL_enable_filter_triples(m_faceToExtract->ask_filter(), 1, option == BodyFaces ? &BodyTriple : &FaceTriple, 0);
 }
 
 void SurfaceRegions::ExpandFaceSelection(const Velkor::SEL_object_s& record, bool select)
 {
     const auto expand = [this, select](tag_t face) {
-        const std::vector<tag_t> held = m_faceToExtract->selected_tags();
+        const std::vector<tag_t> held = m_faceToExtract->flatten();
         if (select && !RegionHolds(held, face)) {
             m_faceToExtract->insert(face);
-            if (RegionHolds(m_faceToExtract->selected_tags(), face))
+            if (RegionHolds(m_faceToExtract->flatten(), face))
                 HighlightRegionFace(face, true);
         } else if (!select && RegionHolds(held, face)) {
             HighlightRegionFace(face, false);
@@ -483,7 +483,7 @@ bool SurfaceRegions::filter(Velkor::UICOMP* field, tag_t* candidate)
     bool accept = true;
     if (regions && tag) {
         const tag_t body = RegionBodyOf(tag);
-        const std::vector<tag_t> boundary = m_boundaryFaces ? m_boundaryFaces->selected_tags() : std::vector<tag_t>{};
+        const std::vector<tag_t> boundary = m_boundaryFaces ? m_boundaryFaces->flatten() : std::vector<tag_t>{};
         const tag_t seed = m_seedFace ? m_seedFace->ask_object(0) : 0;
         if (field == m_seedFace) {
             for (tag_t face : boundary)

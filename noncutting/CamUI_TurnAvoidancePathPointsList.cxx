@@ -87,8 +87,8 @@ void TurnAvoidancePathPointsList::set_default_configuration()
     if (!m_camList)
         return;
     m_camList->SetValueOnlyLayout(true);
-    m_camList->SetFirstColumnWidth(85);
-    m_camList->SetDefaultColumnWidth(100);
+    m_camList->set_column_width(0, 85);
+    m_camList->set_default_column_width(100);
     m_camList->set_group_expanded_state(true);
     const char* titles[Columns] = {nat110("No."), nat110("X"), nat110("Y"), nat110("Z"), nat110("Motion Type"),
                                    nat110("Feed Rate"), nat110("Unit"), nat110("Move To Point")};

@@ -236,21 +236,21 @@ void CylinderMilling::SetItemSensitivity(int code)
         break;
     }
     case BlankDiameterItem: {
-        const bool shown = m_blankDiameter->is_visible();
+        const bool shown = m_blankDiameter->ask_visibility();
         const bool diameter = builder->GetBlankDiameter() == 0;
         m_startDiameter->set_visibility(diameter && shown);
         m_blankDistance->set_visibility(!diameter && shown);
         break;
     }
     case DiameterForHelixItem: {
-        const bool shown = m_diameterForHelix->is_visible();
+        const bool shown = m_diameterForHelix->ask_visibility();
         const bool helix = builder->GetDiameterForHelix() == 0;
         m_helixDiameter->set_visibility(helix && shown);
         m_spiralThickness->set_visibility(!helix && shown);
         break;
     }
     case DepthPerRevolutionItem: {
-        const bool shown = m_depthPerRevolution->is_visible();
+        const bool shown = m_depthPerRevolution->ask_visibility();
         const bool ramp = builder->GetDepthPerRevolution() == 1;
         m_rampAngle->set_visibility(ramp && shown);
         m_axialDistance->set_visibility(!ramp && shown);

@@ -89,7 +89,7 @@ Velkor::UICOMP_double* NewOptimizationValue(const char* label, double value, dou
 {
     Velkor::UICOMP_double* field = Velkor::UICOMP_doubleFactory::Create(label, value, 0);
     field->set_minimum(minimum);
-    field->SetLogicalProperty("MinInclusive", inclusive);
+    Velkor::UI::FW::SetLogicalProperty(field, "MinInclusive", inclusive);
     return field;
 }
 
@@ -241,7 +241,7 @@ Velkor::UICOMP_group* Feeds::GetGroupSettings(const char* title, Velkor::CamBuil
         if (!field)
             continue;
         if (Velkor::UICOMP_string* widget = field->GetTextComp())
-            widget->SetIntegerProperty("TextFieldSetting", RangeTextSetting);
+            Velkor::UI::FW::SetIntegerProperty(widget, "TextFieldSetting", RangeTextSetting);
         field->set_visibility(on);
     }
     for (int place = 0; place < static_cast<int>(members.size()); ++place)
@@ -255,7 +255,7 @@ Velkor::UICOMP_group* Feeds::GetGroupFeedRates(const char* title, Velkor::CamBui
         return nullptr;
     InheritableFeed* cut = InheritableFeedFactory::Create(FeedsLabel("Cut"), builder->GetCutFeedBuilder());
     if (cut && cut->GetDoubleValue() && !builder->IsCutFeedMinimumInclusive())
-        cut->GetDoubleValue()->SetLogicalProperty("MinInclusive", false);
+        Velkor::UI::FW::SetLogicalProperty(cut->GetDoubleValue(), "MinInclusive", false);
     Velkor::UICOMP_button* calculator = NewCalculator();
     std::vector<Velkor::UICOMP*> members = {cut, calculator};
     set_m_groupFeedRatesMember(CutPlace, cut);

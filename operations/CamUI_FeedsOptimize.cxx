@@ -100,7 +100,7 @@ void FeedsOptimize::set_default_configuration()
     }
     if (m_feedRateRange) {
         Velkor::UI::FW::SetStringProperty(m_feedRateRange, "Title", "Feed Rate Range");
-        m_feedRateRange->SetStringsProperty("Titles_1", 2, OptimizeRangeTitles);
+        Velkor::UI::FW::SetStringsProperty(m_feedRateRange, "Titles_1", 2, OptimizeRangeTitles);
         Velkor::UI::FW::SetEnumProperty(m_feedRateRange, "Value", data->GetRangeType());
     }
     const std::pair<Velkor::UICOMP_double*, double> values[] = {

@@ -320,8 +320,8 @@ Velkor::UICOMP_group* FeedsTurn::CreateGroupSettings(const char* title)
         InheritableText* text = InheritableTextFactory::Create(TurnLabel(""), status);
         if (text) {
             if (Velkor::UICOMP_string* widget = text->GetTextComp()) {
-                widget->SetIntegerProperty("TextFieldSetting", TurnRangeTextSetting);
-                widget->SetIntegerProperty("TextFieldWidth", TurnStatusTextSetting);
+                Velkor::UI::FW::SetIntegerProperty(widget, "TextFieldSetting", TurnRangeTextSetting);
+                Velkor::UI::FW::SetIntegerProperty(widget, "TextFieldWidth", TurnStatusTextSetting);
             }
             text->set_visibility(on);
         }

@@ -151,9 +151,8 @@ void MachinePocketGroup::CreateHoldingSystemsList()
     Velkor::CamBuilder::MachinePocketGroupBuilder* builder = PocketBuilder();
     HoldingSystem* seed = NewHoldingSystemRow(1, nat110("##18New"));
     const char* const titles[] = {"Holding System Name"};
-    Velkor::UICOMP_list* list = Velkor::UICOMP_listFactory::Create("Holding Systems", 1, titles);
-    list->SetSeedRow(seed);
-    list->SetDeleteCallback(&PocketDeleteRowCallback, this);
+    Velkor::UICOMP_list* list =
+        Velkor::UICOMP_listFactory::Create(seed, nullptr, "Holding Systems", 1, titles, &PocketDeleteRowCallback, this);
     list->SetCreateCallback(&PocketCreateRowCallback, this);
     list->set_add_button_sensitivity(true);
     list->ShowMoveUpDownButtons(false);

@@ -29,7 +29,7 @@ void MachineSelection::set_default_configuration()
     titles.reserve(names.size());
     for (const std::string& name : names)
         titles.push_back(name.c_str());
-    m_model->SetStringsProperty("Titles_1", static_cast<int>(titles.size()), titles.data());
+    Velkor::UI::FW::SetStringsProperty(m_model, "Titles_1", static_cast<int>(titles.size()), titles.data());
 }
 
 int MachineSelection::on_apply()

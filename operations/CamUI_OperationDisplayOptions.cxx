@@ -215,7 +215,7 @@ void OperationDisplayOptions::UpdateVisibility()
 void OperationDisplayOptions::ActivatePathVector()
 {
     if (m_pathNormalOptions && m_pathVector && m_pathNormalOptions->ask_value() == OperationDisplaySpecifiedNormal &&
-        m_pathVector->is_visible())
+        m_pathVector->ask_visibility())
         UIFW_ask_uifw()->ActivateBlock(m_pathVector);
 }
 

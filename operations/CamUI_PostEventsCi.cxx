@@ -90,9 +90,15 @@ void PostEventsCi::implement_init(OM::MethodicObject*)
         m_postEvent->set_visibility(false);
 }
 
+void PostEventsCi::set_delete_builder_on_destroy(bool remove)
+{
+    UICOMP::set_delete_builder_on_destroy(remove);
+    m_deletesCompBuilder = remove;
+}
+
 void PostEventsCi::implement_destroy()
 {
-    if (!deletes_builder())
+    if (!m_deletesCompBuilder)
         return;
     PostEventsCiBuilder* builder = m_compBuilder;
     set_m_compBuilder(nullptr);

@@ -22,6 +22,9 @@ public:
 
     virtual void SetCompSensitivity();
     Velkor::OM::UpdateResult update() override;
+    // The host's setting, which the host keeps to itself: the row remembers
+    // what it was told, for deleting its builder when it is destroyed.
+    void set_delete_builder_on_destroy(bool remove);
 
     Velkor::CamBuilder::PostEventsCiBuilder* GetCompBuilder() const { return m_compBuilder; }
     int GetPostEventType() const { return m_postEventType; }
@@ -38,6 +41,9 @@ private:
     void CopyEvents(Velkor::OM::tag_t& events, int& status);
     void EditEvents(Velkor::OM::tag_t& events, int& status);
     void EditInPathEvents();
+
+    // Whether the row deletes its builder with itself (the host's default: it does).
+    bool m_deletesCompBuilder = true;
 };
 
 } // namespace Velkor::CamUI

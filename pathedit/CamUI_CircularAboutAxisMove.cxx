@@ -96,7 +96,9 @@ Velkor::CamBuilder::CircularAboutAxisMoveBuilder* CircularAboutAxisMove::Circula
 void CircularAboutAxisMove::ShowArcAxis(bool specified)
 {
     m_arcAxis->set_visibility(specified);
-    m_arcAxis->set_handle_visibility(specified, specified);
+    m_arcAxis->SetShowHandle(specified);
+    if (specified)
+        m_arcAxis->set_handle_visibility(true, true);
 }
 
 void CircularAboutAxisMove::ShowExtension(int extendMethod)

@@ -66,7 +66,7 @@ void PathSelection::InitCreate(Velkor::CamBuilder::ISubopRootContainer* owner, V
 
 void PathSelection::implement_init(Velkor::OM::MethodicObject*)
 {
-    SEL_enable_filter_triples(this, 1, &PathSelectionTriple);
+    SEL_enable_filter_triples(ask_filter(), 1, &PathSelectionTriple, 0);
     SEL_set_mask(this, PathSelectionMask);
     set_visibility(true);
     set_cue("Specify Parameters or Select Path");

@@ -92,7 +92,7 @@ void ProbeInspectSurfacePointMove::implement_init(Velkor::OM::MethodicObject* da
     // Written through the journal, not bound: the builder keeps a direction of its own.
     set_m_vector(ProbeMovePage::MakeVector("Vector", builder->GetVector(), builder, nullptr));
     m_vector->set_visibility(false);
-    m_vector->set_handle_visibility(false, false);
+    m_vector->SetShowHandle(false);
     Velkor::UICOMP_enum* axisType = Velkor::UICOMP_enumFactory::Create("Probe Axis Type", 3, SurfacePointAxisTypes);
     axisType->set_parent_builder(builder, "toolAxisType");
     set_m_toolAxisType(axisType);

@@ -42,7 +42,7 @@ Velkor::UICOMP_selection* MakeFaceSelection(const char* title, Velkor::OM::tag_t
 {
     Velkor::UICOMP_selection* selection = Velkor::UICOMP_selectionFactory::Create(false, "select_face", cue ? cue : "");
     selection->set_title(title);
-    SEL_enable_all_faces(selection->ask_filter());
+    SEL_enable_all_faces(selection->ask_filter(), false);
     selection->set_mask(ProbeMoveFaceMask);
     selection->set_scope(ProbeMoveAnyScope);
     selection->set_label_string("Select Face");

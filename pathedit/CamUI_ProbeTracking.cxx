@@ -58,7 +58,7 @@ void ProbeTracking::implement_init(Velkor::OM::MethodicObject*)
         return;
     set_m_axis(Velkor::UICOMP_vectorFactory::Create("Axis", builder->GetTPAxisTag(), ProbeTrackingAxisUpdate));
     set_m_stemTop(Velkor::UICOMP_selectionFactory::Create(false, "select_features", "Select Top Face"));
-    ::SEL_enable_all_faces(m_stemTop->ask_filter());
+    ::SEL_enable_all_faces(m_stemTop->ask_filter(), false);
     Velkor::SEL_set_mask(m_stemTop, ProbeTrackingStemTopMask);
     m_stemTop->set_label_string("Select Top Face");
     if (const Velkor::OM::tag_t stemTop = builder->GetTPStemTopTag())

@@ -43,18 +43,18 @@ void ProbeTrackpointList::InitCreate(Velkor::PARAM* paramObject)
     if (!GetBuilder())
         SetBuilder(Velkor::CamBuilder::CamListBuilderFactory::Create(paramObject));
     Velkor::CamBuilder::CamListBuilder* builder = TrackpointListBuilder(*this);
-    Velkor::UICOMP_list* rows = Velkor::UICOMP_listFactory::Create("Tracking Points", ProbeTrackpointColumns, titles);
-    SetCamList(rows);
     // Read before the seed row is made: a host may give the tool the new
     // tracking point of a seed made on none.
     const std::vector<Velkor::OM::tag_t> points = ToolTrackpointTags(builder);
     // The seed row shows what a new row starts from: the tool's first point.
     const Velkor::OM::tag_t first = builder ? builder->GetTag(ToolParameters::Trackpoints) : 0;
-    rows->SetSeedRow(NewRow(TrackpointOfTag(first)));
-    rows->SetDeleteCallback(&ProbeTrackpointList::DeleteRow, this);
+    Velkor::UICOMP_list* rows =
+        Velkor::UICOMP_listFactory::Create(NewRow(TrackpointOfTag(first)), this, "Tracking Points",
+                                           ProbeTrackpointColumns, titles, &ProbeTrackpointList::DeleteRow, this);
+    SetCamList(rows);
     rows->SetListSize(210, 100);
-    rows->SetFirstColumnWidth(50);
-    rows->SetDefaultColumnWidth(100);
+    rows->set_column_width(0, 50);
+    rows->set_default_column_width(100);
     rows->set_columns(ProbeTrackpointColumns, titles);
     rows->SetHasColumnTitles(true);
     Velkor::UICOMP* members[] = {rows};

@@ -412,7 +412,7 @@ Velkor::OM::UpdateResult SubopNav::OnTreeSelectionUpdate()
 
 void SubopNav::SetItemSensitivities()
 {
-    if (!is_visible() || m_viewOnly)
+    if (!ask_visibility() || m_viewOnly)
         return;
     if (!m_status) {
         AllowNothing();
@@ -821,7 +821,7 @@ Velkor::OM::UpdateResult SubopNav::OnGraphicSelectionUpdate()
 {
     auto* selection = dynamic_cast<ISubopSelection*>(m_selection);
     Velkor::EASYTL_app* app = TreeApp();
-    if (!selection || !app || !is_visible() || !m_treeVisible)
+    if (!selection || !app || !ask_visibility() || !m_treeVisible)
         return Velkor::OM::UpdateNotHandled;
     Velkor::Cam::SubopList* subops = Velkor::Cam::SubopListFactory::CreateSubopList();
     selection->GetSelectedObjects(subops);
@@ -911,7 +911,7 @@ Velkor::OM::UpdateResult SubopNav::RebuildTree()
 
 void SubopNav::HighlightSubop(Velkor::Cam::ISubop* subop)
 {
-    if (!is_visible() || !m_treeVisible) {
+    if (!ask_visibility() || !m_treeVisible) {
         auto* selection = dynamic_cast<ISubopSelection*>(m_selection);
         if (selection && subop) {
             Velkor::Cam::SubopList* one = Velkor::Cam::SubopListFactory::CreateSubopList();

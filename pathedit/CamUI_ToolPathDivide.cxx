@@ -104,7 +104,7 @@ void ToolPathDivide::CreateClearancePlane(Velkor::CamBuilder::ToolPathDivideBuil
     m_clearancePlane->SetStepStatus(1);
     if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO", 1) == 1)
         ERROR_lprintf("SO plane tag of UICOMP_plane (CamUI_ToolPathDivide) is %d\n",
-                      static_cast<int>(m_clearancePlane->ask_plane_tag()));
+                      static_cast<int>(m_clearancePlane->GetPlaneTag()));
 }
 
 void ToolPathDivide::HideSelectedMotionsOnClass7()

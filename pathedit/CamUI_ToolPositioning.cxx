@@ -61,7 +61,7 @@ void ToolPositioning::SetAlternateSensitivity(bool askBuilder)
     if (!m_alternateSolution)
         return;
     bool several = false;
-    if (is_visible()) {
+    if (ask_visibility()) {
         if (askBuilder && m_builder)
             several = m_builder->HasMultiplePositions();
         m_alternateSolution->set_sensitivity(several);

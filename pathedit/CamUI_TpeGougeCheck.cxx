@@ -99,7 +99,7 @@ void TpeGougeCheck::implement_init(Velkor::OM::MethodicObject* data)
     m_plane->SetStepStatus(0);
     if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO", 1) == 1)
         ERROR_lprintf("SO plane tag of UICOMP_plane (CamUI_TpeGougeCheck) is %d\n",
-                      static_cast<int>(m_plane->ask_plane_tag()));
+                      static_cast<int>(m_plane->GetPlaneTag()));
     create_tree(nullptr, true);
     set_delete_builder_on_destroy(false);
     set_title("Gouge Check");
@@ -149,7 +149,7 @@ void TpeGougeCheck::set_default_configuration()
     m_removalGroup->set_members(3, removal);
     m_selectAll->set_label("Select all Gouges");
     m_selectAll->set_icon("toolpath_select_all_gouges");
-    m_selectGroup->SetLogicalProperty("Group", false);
+    Velkor::UI::FW::SetLogicalProperty(m_selectGroup, "Group", false);
     Velkor::UICOMP* stepping[] = {m_selectNext, m_selectPrev};
     m_selectGroup->set_members(2, stepping);
     m_selectNext->set_label("");

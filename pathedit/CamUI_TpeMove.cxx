@@ -155,7 +155,7 @@ void TpeMove::set_default_configuration()
     m_deltaZC->set_label("Delta ZC");
     m_toPoint->set_title("To Point");
     m_toPoint->set_label("Specify To Point");
-    m_toPoint->SetIntegerProperty("SnapMask", MoveSnapMask);
+    Velkor::UI::FW::SetIntegerProperty(m_toPoint, "SnapMask", MoveSnapMask);
     m_toPoint->SetAllowApparentIntersection(true);
     const bool handles[10] = {true, true, true, true, false, false, false, true, true, true};
     m_manip->SetVisibilityOfIndividualHandles(handles);
@@ -169,7 +169,7 @@ void TpeMove::set_default_configuration()
 void TpeMove::set_data_from_customer_default()
 {
     UICOMP::set_data_from_customer_default();
-    m_toPoint->SetIntegerProperty("ToolbarToggleMask", MoveToolbarToggleMask);
+    Velkor::UI::FW::SetIntegerProperty(m_toPoint, "ToolbarToggleMask", MoveToolbarToggleMask);
 }
 
 void TpeMove::implement_destroy() { DeletePreview(); }

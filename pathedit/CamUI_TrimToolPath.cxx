@@ -97,7 +97,7 @@ Velkor::UICOMP_plane* CreateTrimPlaneBlock(Velkor::PlaneUI::InitData* data, Velk
     block->SetStepStatus(1);
     if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO", 1) == 1)
         ERROR_lprintf("SO plane tag of UICOMP_plane (CamUI_TrimToolPath) is %d\n",
-                      static_cast<int>(block->ask_plane_tag()));
+                      static_cast<int>(block->GetPlaneTag()));
     return block;
 }
 
@@ -238,7 +238,7 @@ RING_header_s* TrimToolPath::SelectTrimBoundaries()
     const int colour = CP_ask_trim_geom_color();
     for (;;) {
         const int answer = UI_GM_select_dialog(nullptr, 0, TrimBoundaryListKind, list, colour, nullptr, nullptr, 0,
-                                               "Trim Boundaries", nullptr);
+                                               "Trim Boundaries", nullptr, nullptr);
         if (answer == TrimDialogBack)
             return nullptr;
         if (answer != TrimDialogOk)

@@ -219,7 +219,7 @@ void AnalyzeTool::set_default_configuration()
     SetAnalyzeButton(m_editDisplay, "Edit Display", "path_editdisplay");
 
     m_debugGroup->set_label("Debug");
-    m_debugGroup->SetIntegerProperty("Column", 1);
+    Velkor::UI::FW::SetIntegerProperty(m_debugGroup, "Column", 1);
     Velkor::UICOMP* debug[] = {m_pmrpDebug, m_pmrpEngageRetractDebug, m_mfDebug, m_displayRegionWithKey,
                                m_includeInfoListing, m_actionGroup};
     m_debugGroup->set_members(6, debug);
@@ -234,8 +234,8 @@ void AnalyzeTool::set_default_configuration()
     m_includeInfoListing->set_value(builder->GetIncludeInfoListing());
 
     m_actionGroup->set_label("");
-    m_actionGroup->SetLogicalProperty("Group", false);
-    m_actionGroup->SetIntegerProperty("Column", 2);
+    Velkor::UI::FW::SetLogicalProperty(m_actionGroup, "Group", false);
+    Velkor::UI::FW::SetIntegerProperty(m_actionGroup, "Column", 2);
     Velkor::UIFW_layout& actions = m_actionGroup->ask_dialog_layout();
     actions.AttachTo(Velkor::Side::Left, nullptr);
     actions.AttachTo(Velkor::Side::Right, nullptr);

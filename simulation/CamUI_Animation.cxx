@@ -50,7 +50,7 @@ void Animation::InitCreate(Animation* block, int presentation, int compFlags)
 void Animation::implement_init(Velkor::OM::MethodicObject*)
 {
     set_m_vcr(VcrFactory::Create(2));
-    m_vcr->SetLogicalProperty("WithGroup", false);
+    m_vcr->set_with_group(false);
     std::vector<Velkor::UICOMP*> members = {m_vcr};
     if (m_compFlags & AnimationModeFlag) {
         const char* const modes[] = {"Simulate", "Animate"};
@@ -69,7 +69,7 @@ void Animation::implement_init(Velkor::OM::MethodicObject*)
         Velkor::UICOMP_groupFactory::Create("Animation", static_cast<int>(members.size()), members.data()));
     m_animationGroup->set_with_group(false);
     set_title("Animation");
-    SetLogicalProperty("WithGroup", true);
+    set_with_group(true);
 }
 #else
 void Animation::InitCreate(Animation* block, int presentation, int compFlags)
@@ -124,7 +124,7 @@ void Animation::CreateBody(Animation* block, int presentation, int compFlags, in
 void Animation::implement_init(Velkor::OM::MethodicObject*)
 {
     set_m_vcr(VcrFactory::Create(2, m_vcrFlags));
-    m_vcr->SetLogicalProperty("WithGroup", false);
+    m_vcr->set_with_group(false);
     static const ResetButton resets[] = {
         {AnimationResetMachineFlag, "Reset Machine", "reset", &Animation::m_resetMachine,
          &Animation::set_m_resetMachine},
@@ -161,7 +161,7 @@ void Animation::implement_init(Velkor::OM::MethodicObject*)
         Velkor::UICOMP_groupFactory::Create(title.c_str(), static_cast<int>(members.size()), members.data()));
     m_animationGroup->set_with_group(false);
     set_title(title.c_str());
-    SetLogicalProperty("WithGroup", true);
+    set_with_group(true);
 }
 
 void Animation::SetAnimationProc(Velkor::OM::MethodicObject* proc) { set_m_animationProc(proc); }

@@ -695,7 +695,7 @@ void CollisionConfiguration::set_default_configuration()
         UIFW_ask_uifw()->ReportError(refused, "", 0);
 
     m_collisionObjectsList->set_label("Collision List");
-    m_collisionObjectsList->SetDefaultColumnWidth(80);
+    m_collisionObjectsList->set_default_column_width(80);
     PairBuilder* seed = Velkor::CamBuilder::CollisionPairBuilderFactory::Create();
     seed->SetPosition(1);
     seed->SetCollisionOptData(&builder->GetCollisionOptData());

@@ -136,7 +136,7 @@ void GougeCheck::implement_init(Velkor::OM::MethodicObject* data)
     }
     create_tree(nullptr, true);
     UIFW_options_SetLaunchDialogFromOkay(ask_ui_options(), true);
-    UICOMP_set_reset_resetter(this, this);
+    set_reset_resetter(this);
 }
 
 void GougeCheck::set_default_configuration()
@@ -203,7 +203,7 @@ bool GougeCheck::Validate(Velkor::UICOMP* component)
 
 bool GougeCheck::ResetToDefaults()
 {
-    UICOMP_reset_memory_properties(this);
+    reset_memory_properties();
     *gougeCheckResetPending = true;
     ask_framework()->RebuildDialog(this);
     return true;

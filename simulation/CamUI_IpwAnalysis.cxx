@@ -145,7 +145,7 @@ void IpwAnalysis::set_default_configuration()
 
         const char* titles[] = {nat110("Name"), nat110("Distance"), nat110("Tolerance")};
         m_containmentCurvesList->set_columns(ContainmentColumns, titles);
-        m_containmentCurvesList->SetLogicalProperty("ShowColumnTitles", true);
+        Velkor::UI::FW::SetLogicalProperty(m_containmentCurvesList, "ShowColumnTitles", true);
         m_containmentCurvesList->SetDeleteCallback(&IpwAnalysis::DeleteRowCallback, this);
         m_containmentCurvesList->SetCreateCallback(&IpwAnalysis::CreateRowCallback, this);
         m_containmentCurvesList->set_add_button_sensitivity(false);

@@ -113,7 +113,7 @@ void IpwContainmentCurves::set_default_configuration()
     m_specifyDistance->set_label("Specify Distance");
     m_specifyDistance->set_minimum(0.0);
     m_featureName->set_label("Name");
-    m_featureName->SetIntegerProperty("PresentationStyle", NamePresentationStyle);
+    Velkor::UI::FW::SetIntegerProperty(m_featureName, "PresentationStyle", NamePresentationStyle);
     Velkor::UI::FW::SetValidator(m_featureName, this);
     m_smoothingTolerance->set_label("Smoothing Tolerance");
     m_smoothingTolerance->set_minimum(0.0);

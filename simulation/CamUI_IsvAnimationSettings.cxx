@@ -123,7 +123,7 @@ void IsvAnimationSettings::implement_init(Velkor::OM::MethodicObject* data)
     static const char* const steps[] = {"##04Block", "Move", "Event"};
     set_m_singleStep(Velkor::UICOMP_enumFactory::Create("Single Step", 3, type == SettingsCseMachineCode ? cseSteps : steps));
     m_singleStep->set_value(builder->GetSingleStep());
-    m_singleStep->SetLogicalProperty("PullDown", true);
+    Velkor::UI::FW::SetLogicalProperty(m_singleStep, "PullDown", true);
     if (type == SettingsToolPath)
         m_singleStep->set_option_visibility(1, false);
     Velkor::UICOMP* members[] = {m_showIpw, m_showToolPath, m_analyze, m_fringePlot, m_options, m_singleStep};

@@ -423,7 +423,7 @@ void IsvControlPanel::implement_init(Velkor::OM::MethodicObject* data)
     UI_SIMD_ValidateSimulation(vcr->GetKinematicModel(), vcr->GetOptions());
     create_tree(builder, true);
     DSS_REFRSH_register_callback(&IsvControlPanel::OnDisplayRefresh, this);
-    UICOMP_set_reset_resetter(this, this);
+    set_reset_resetter(this);
 }
 
 void IsvControlPanel::CreateBuilder(Velkor::OM::tag_t part)
@@ -1015,7 +1015,7 @@ void IsvControlPanel::set_default_configuration()
 
 bool IsvControlPanel::ResetToDefaults()
 {
-    UICOMP_reset_memory_properties(this);
+    reset_memory_properties();
     ApplyCustomerDefaults();
     refresh_dialog();
     return true;

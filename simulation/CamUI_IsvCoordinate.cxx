@@ -94,7 +94,7 @@ void IsvCoordinate::implement_init(Velkor::OM::MethodicObject* data)
     for (int column = 0; column < 2; ++column)
         for (int row = 0; row < m_rows; ++row) {
             Velkor::UICOMP_label* label = Velkor::UICOMP_labelFactory::Create("", nullptr);
-            label->SetLogicalProperty("Translated", false);
+            label->SetTranslated(false);
             set_m_coordinateLabels(2 * row + column, label);
             labels[2 * row + column] = label;
         }
@@ -103,7 +103,7 @@ void IsvCoordinate::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::UICOMP* table[] = {m_tableLayoutCoordinate};
     m_scrolledWindowCoordinate->set_members(1, table);
     m_scrolledWindowCoordinate->set_height(CCD_ask_isv_dialog_coord_size());
-    m_scrolledWindowCoordinate->SetLogicalProperty("StretchHeight", false);
+    Velkor::UI::FW::SetLogicalProperty(m_scrolledWindowCoordinate, "StretchHeight", false);
     Velkor::UICOMP* members[] = {m_displayAxesSettings, m_scrolledWindowCoordinate};
     set_m_groupCoordinate(Velkor::UICOMP_groupFactory::Create("", 2, members));
     m_groupCoordinate->set_expanded(true);

@@ -37,9 +37,9 @@ void IsvDetails::implement_init(Velkor::OM::MethodicObject* data)
     m_listBox->set_list_option(1, true);
     const int rows = CCD_ask_isv_dialog_details_size();
     m_listBox->set_visible_rows(rows);
-    m_listBox->SetIntegerProperty("MinimumHeight", rows);
-    m_listBox->SetLogicalProperty("StretchHeight", true);
-    m_listBox->SetIntegerProperty("MaxStringLength", DetailsMaxStringLength);
+    Velkor::UI::FW::SetIntegerProperty(m_listBox, "MinimumHeight", rows);
+    Velkor::UI::FW::SetLogicalProperty(m_listBox, "StretchHeight", true);
+    m_listBox->SetMaxStringLength(DetailsMaxStringLength);
     Velkor::UICOMP* members[] = {m_buttonInfo, m_listBox};
     set_m_detailsGroup(Velkor::UICOMP_groupFactory::Create("##05Details", 2, members));
     m_detailsGroup->set_expanded(false);
@@ -65,7 +65,7 @@ void IsvDetails::SelectMessage(int index)
     if (!m_listBox || index < 0 || index >= m_listBox->ask_num_items())
         return;
     m_listBox->set_selected({index});
-    m_listBox->SetIntegerProperty("VisibleItem", index);
+    Velkor::UI::FW::SetIntegerProperty(m_listBox, "VisibleItem", index);
 }
 
 Velkor::OM::UpdateResult IsvDetails::update()

@@ -99,7 +99,7 @@ void IsvNcProgram::implement_init(Velkor::OM::MethodicObject* data)
     static const char* const mainOnly[] = {"Main"};
     set_m_ncCurrent(Velkor::UICOMP_enumFactory::Create("##02Current", 1, mainOnly));
     m_ncCurrent->set_value(0);
-    m_ncCurrent->SetLogicalProperty("PullDown", true);
+    Velkor::UI::FW::SetLogicalProperty(m_ncCurrent, "PullDown", true);
     m_ncCurrent->SetTranslated(false);
     set_m_ncSaveAs(Velkor::UICOMP_buttonFactory::ActionIcon("Save NC Program", "g_code_saveas"));
     m_ncSaveAs->set_option(true);
@@ -108,12 +108,12 @@ void IsvNcProgram::implement_init(Velkor::OM::MethodicObject* data)
     m_ncListbox->set_list_option(1, true);
     const int rows = CCD_ask_isv_dialog_nc_program_size();
     m_ncListbox->set_visible_rows(rows);
-    m_ncListbox->SetIntegerProperty("MinimumHeight", rows);
-    m_ncListbox->SetLogicalProperty("StretchHeight", true);
+    Velkor::UI::FW::SetIntegerProperty(m_ncListbox, "MinimumHeight", rows);
+    Velkor::UI::FW::SetLogicalProperty(m_ncListbox, "StretchHeight", true);
     set_m_treeControlCseVariable(Velkor::UICOMP_tree_controlFactory::Create(""));
     m_treeControlCseVariable->SetHeight(140);
     m_treeControlCseVariable->SetMinimumHeight(rows);
-    m_treeControlCseVariable->SetLogicalProperty("StretchHeight", true);
+    Velkor::UI::FW::SetLogicalProperty(m_treeControlCseVariable, "StretchHeight", true);
     set_m_addButtonCseVariable(Velkor::UICOMP_buttonFactory::ActionIcon("Add CSE Variable", "add_new"));
     Velkor::UICOMP* variables[] = {m_treeControlCseVariable, m_addButtonCseVariable};
     set_m_groupCseVariable(Velkor::UICOMP_groupFactory::Create("CSE Variables", 2, variables));
@@ -320,7 +320,8 @@ void IsvNcProgram::EvaluateVariable(int line, const char* name)
     }
     app->SetColumnText(NodeOfLine(line), 1, value.c_str());
     app->SetColumnText(NodeOfLine(line), 2, type.c_str());
-    m_treeControlCseVariable->SetStringsProperty(("Colour " + std::to_string(line)).c_str(), 1, &colour);
+    Velkor::UI::FW::SetStringsProperty(m_treeControlCseVariable, ("Colour " + std::to_string(line)).c_str(), 1,
+                                       &colour);
 }
 
 void IsvNcProgram::SaveProgramTo(const char* path)

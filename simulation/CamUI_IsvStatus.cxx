@@ -53,7 +53,7 @@ void IsvStatus::implement_init(Velkor::OM::MethodicObject* data)
         if (!builder->GetStatusItemFlag(look.row))
             continue;
         Velkor::UICOMP_label* label = Velkor::UICOMP_labelFactory::Create(look.text, nullptr);
-        label->SetLogicalProperty("Translated", false);
+        label->SetTranslated(false);
         if (inspection && look.hiddenForInspection)
             label->set_visibility(false);
         const int at = m_statusLabels.length;
@@ -63,7 +63,7 @@ void IsvStatus::implement_init(Velkor::OM::MethodicObject* data)
     }
     set_m_groupStatus(Velkor::UICOMP_groupFactory::Create("Status", static_cast<int>(labels.size()), labels.data()));
     m_groupStatus->set_expanded(true);
-    m_groupStatus->SetIntegerProperty("Column", 2);
+    Velkor::UI::FW::SetIntegerProperty(m_groupStatus, "Column", 2);
     m_groupStatus->set_visibility(!labels.empty());
 }
 

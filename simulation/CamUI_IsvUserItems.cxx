@@ -325,14 +325,20 @@ void IsvUserItems::implement_init(Velkor::OM::MethodicObject* data)
         std::string value;
         bool hasValue = true;
         if (IsType(item, LabelItem)) {
-            widget = Velkor::UICOMP_labelFactory::Create(item->GetLabel(), nullptr);
+            auto* label = Velkor::UICOMP_labelFactory::Create(item->GetLabel(), nullptr);
+            label->SetTranslated(false);
+            widget = label;
             value = item->GetLabel();
         } else if (IsType(item, StringItem)) {
-            widget = Velkor::UICOMP_stringFactory::Create(item->GetLabel(), item->GetStringValue());
-            widget->SetIntegerProperty("Width", item->GetWidth());
+            auto* text = Velkor::UICOMP_stringFactory::Create(item->GetLabel(), item->GetStringValue());
+            text->SetTranslated(false);
+            Velkor::UI::FW::SetIntegerProperty(text, "Width", item->GetWidth());
+            widget = text;
             value = item->GetStringValue();
         } else if (IsType(item, ToggleItem)) {
-            widget = Velkor::UICOMP_toggleFactory::Create(item->GetLabel(), item->GetValue() != 0);
+            auto* toggle = Velkor::UICOMP_toggleFactory::Create(item->GetLabel(), item->GetValue() != 0);
+            toggle->SetTranslated(false);
+            widget = toggle;
             value = std::to_string(item->GetValue());
         } else if (IsType(item, RadioItem)) {
             std::vector<const char*> options;
@@ -342,15 +348,14 @@ void IsvUserItems::implement_init(Velkor::OM::MethodicObject* data)
                                                               options.data());
             choice->SetTranslated(false);
             choice->set_value(item->GetValue());
-            choice->SetLogicalProperty("RadioBox", true);
-            choice->SetIntegerProperty("Orientation", item->GetOrientation());
+            Velkor::UI::FW::SetLogicalProperty(choice, "RadioBox", true);
+            Velkor::UI::FW::SetIntegerProperty(choice, "Orientation", item->GetOrientation());
             widget = choice;
             value = std::to_string(item->GetValue());
         } else {
             widget = Velkor::UICOMP_separatorFactory::Create();
             hasValue = false;
         }
-        widget->SetLogicalProperty("Translated", false);
         if (hasValue)
             widget->set_sensitivity(item->GetSensitive());
         set_m_userItems(i, widget);

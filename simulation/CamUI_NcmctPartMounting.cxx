@@ -85,7 +85,6 @@ void NcmctPartMounting::implement_init(Velkor::OM::MethodicObject* data)
             if (builder)
                 builder->SetPositioning(UsePartMountJunction);
             m_partMountJunction->set_csys_tag(junction->csys);
-            m_partMountJunction->move_value_to_builder();
         }
     }
     ShowForPositioning(m_positioning->ask_value());
@@ -110,28 +109,29 @@ void NcmctPartMounting::LayoutOnce()
     m_groupPlacement->set_members(2, placement);
     Velkor::UI::FW::SetStringProperty(m_groupPlacement, "Title", "Placement");
     Velkor::UI::FW::SetStringProperty(m_positioning, "Title", "Positioning");
-    m_positioning->SetStringsProperty("Titles_1", 4, PartMountingPositioningTitles);
+    Velkor::UI::FW::SetStringsProperty(m_positioning, "Titles_1", 4, PartMountingPositioningTitles);
     Velkor::UI::FW::SetStringProperty(m_partMountJunction, "Title", "");
     m_partMountJunction->SetText("Specify Part Mount Junction");
     if (builder) {
         m_positioning->set_value(builder->GetPositioning());
-        m_positioning->set_parent_builder(builder, builder->WidgetProperty("m_positioning"));
-        m_partMountJunction->set_parent_builder(builder, builder->WidgetProperty("m_partMountJunction"));
+        m_positioning->set_parent_builder(builder, builder->ask_property_name_by_attribute(m_positioningAttId));
+        m_partMountJunction->set_parent_builder(builder,
+                                                builder->ask_property_name_by_attribute(m_partMountJunctionAttId));
     }
 
     Velkor::UICOMP* layers[] = {m_layerOption, m_layer};
     m_groupLayerSettings->set_members(2, layers);
     Velkor::UI::FW::SetStringProperty(m_groupLayerSettings, "Title", "Layer Settings");
     Velkor::UI::FW::SetStringProperty(m_layerOption, "Title", "Layer Option");
-    m_layerOption->SetStringsProperty("Titles_1", 4, PartMountingLayerTitles);
+    Velkor::UI::FW::SetStringsProperty(m_layerOption, "Titles_1", 4, PartMountingLayerTitles);
     Velkor::UI::FW::SetStringProperty(m_layer, "Title", "Layer");
-    m_layer->SetIntegerProperty("MaximumValue", 256);
-    m_layer->SetIntegerProperty("MinimumValue", 1);
+    Velkor::UI::FW::SetIntegerProperty(m_layer, "MaximumValue", 256);
+    Velkor::UI::FW::SetIntegerProperty(m_layer, "MinimumValue", 1);
     if (builder) {
         m_layerOption->set_value(builder->GetLayerOption());
         m_layerOption->set_parent_builder(builder, "layer_options");
         m_layer->set_value(builder->GetLayer());
-        m_layer->set_parent_builder(builder, builder->WidgetProperty("m_layer"));
+        m_layer->set_parent_builder(builder, builder->ask_property_name_by_attribute(m_layerAttId));
     }
 
     Velkor::UICOMP* parts[] = {m_selectionPart};

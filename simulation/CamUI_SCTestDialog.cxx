@@ -83,7 +83,7 @@ void SCTestDialog::set_default_configuration()
     SEL_enable_all_faces(&filter, true);
     m_selection0->set_wireframe_method(1, UI_SC_getAllWireMethodMask(), 5);
     // Faces are in the filter already: wires, edges and bodies only widen it.
-    SEL_enable_all_wires_and_edges(&filter);
+    SEL_enable_all_wires_and_edges(&filter, false);
     m_selection0->SetBodyMethod(1, UI_SC_getAllBodyMethodMask(), 64);
     SEL_enable_all_bodies(&filter, false);
     SEL_load_maxFilter(m_selection0, &filter);

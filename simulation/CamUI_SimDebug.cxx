@@ -42,8 +42,8 @@ const char* const simDebugDumps[] = {"##210None",   "Kinematic Model",  "Highlig
 Velkor::UICOMP_enum* MakeChoice(const char* title, int count, const char* const* options)
 {
     Velkor::UICOMP_enum* choice = Velkor::UICOMP_enumFactory::Create(title, count, options);
-    choice->SetStringsProperty("Titles_1", count, options);
-    choice->SetStringsProperty("Title", 1, &title);
+    Velkor::UI::FW::SetStringsProperty(choice, "Titles_1", count, options);
+    Velkor::UI::FW::SetStringsProperty(choice, "Title", 1, &title);
     return choice;
 }
 
@@ -138,8 +138,8 @@ void SimDebug::implement_init(Velkor::OM::MethodicObject* data)
     static const char* const outputs[] = {"Syslog", "Listing Window", "Autotest", "To File"};
     set_m_dumpOutput(MakeChoice("Output", 4, outputs));
     set_m_dumpToFileString(Velkor::UICOMP_stringFactory::Create("", ""));
-    m_dumpToFileString->SetLogicalProperty("Translated", false);
-    m_dumpToFileString->SetLogicalProperty("WideField", true);
+    Velkor::UI::FW::SetLogicalProperty(m_dumpToFileString, "Translated", false);
+    Velkor::UI::FW::SetLogicalProperty(m_dumpToFileString, "WideField", true);
     set_m_dumpToFileButton(Velkor::UICOMP_buttonFactory::ActionIcon("Browse for an Output File", "fileopen_sc"));
     m_dumpToFileButton->set_option(true);
     Velkor::UICOMP* printOut[] = {m_printOutTags, m_printOutTraceSerialNumbers, m_printOutPerformanceTimes};
@@ -165,7 +165,7 @@ void SimDebug::set_default_configuration()
     set_properties_from_memory(true);
     m_otherSettings->set_expanded(false);
     m_printOut->set_expanded(false);
-    m_trace->SetIntegerProperty("Column", 3);
+    Velkor::UI::FW::SetIntegerProperty(m_trace, "Column", 3);
     m_driverType->set_value(builder->GetDriverType());
     for (const Toggle& toggle : OptionToggles())
         (this->*toggle.member)->set_value(builder->GetOptionFlag(toggle.index));
@@ -175,7 +175,7 @@ void SimDebug::set_default_configuration()
     m_displayZepEvent->set_visibility(machineToolDriver);
     m_showPartAndTipJunctions->set_visibility(machineToolDriver);
     m_kinematicModelType->set_value(0);
-    m_kinematicModelType->SetIntegerProperty("OptionMask", 0xFFFE);
+    Velkor::UI::FW::SetIntegerProperty(m_kinematicModelType, "OptionMask", 0xFFFE);
     m_dump->set_value(builder->GetDumpChoice());
     m_dumpOutput->set_value(builder->GetOutputChoice());
     m_dumpToFileString->set_value(builder->GetOutputFile());

@@ -251,7 +251,7 @@ void SimKimAxis::set_default_configuration()
 
     m_groupName->set_label("Name");
     m_stringName->set_label("Axis Name");
-    m_stringName->SetIntegerProperty("PresentationStyle", 0);
+    Velkor::UI::FW::SetIntegerProperty(m_stringName, "PresentationStyle", 0);
     m_stringName->set_value(builder->GetName());
     Velkor::UICOMP* names[] = {m_stringName};
     m_groupName->set_members(1, names);
@@ -281,7 +281,7 @@ void SimKimAxis::set_default_configuration()
     m_enumAxisOfJunction->set_label("Junction Axis");
     m_enumAxisOfJunction->set_choices(6, SimKimAxisDirectionTitles);
     m_enumAxisOfJunction->set_bitmaps(6, SimKimAxisDirectionIcons);
-    m_enumAxisOfJunction->SetLogicalProperty("IconsOnly", true);
+    Velkor::UI::FW::SetLogicalProperty(m_enumAxisOfJunction, "IconsOnly", true);
     m_enumAxisOfJunction->set_value(builder->GetJunctionAxis());
     m_enumAxisMotion->set_label("Axis Motion");
     m_enumAxisMotion->set_choices(4, SimKimAxisMotionTitles);

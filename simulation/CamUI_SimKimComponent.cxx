@@ -290,10 +290,10 @@ void SimKimComponent::set_default_configuration()
     UICOMP* name[] = {m_stringName};
     m_groupName->set_members(1, name);
     m_stringName->set_label("Name");
-    m_stringName->SetIntegerProperty("PresentationStyle", 0);
-    m_stringName->SetLogicalProperty("Translated", false);
+    Velkor::UI::FW::SetIntegerProperty(m_stringName, "PresentationStyle", 0);
+    Velkor::UI::FW::SetLogicalProperty(m_stringName, "Translated", false);
     m_stringName->set_setting(1);
-    m_stringName->SetIntegerProperty("MaximumTextLength", 65535);
+    Velkor::UI::FW::SetIntegerProperty(m_stringName, "MaximumTextLength", 65535);
     if (code == CreateComponentAction) {
         const char* made = SV_KIM_create_default_comp_name(Model(), nullptr, builder->GetName());
         const std::string defaultName = made ? made : "";
@@ -310,7 +310,7 @@ void SimKimComponent::set_default_configuration()
     m_selectionGeometry->set_many(true);
     m_selectionGeometry->set_selection_icon("comp_select");
     const SEL_filter_triple_s triples[] = {{SimKimSolidBodyType, 0, 0}, {SimKimComponentType, 0, 0}};
-    SEL_enable_filter_triples(m_selectionGeometry, 2, triples);
+    SEL_enable_filter_triples(m_selectionGeometry->ask_filter(), 2, triples, 0);
     m_selectionGeometry->set_scope(m_context->GetMode()->AskMode() == 2 ? 8 : 3);
     SEL_register_cand_list_cb(m_selectionGeometry, &SimKimCandidateFilter, this);
     SEL_set_mask(m_selectionGeometry, 4);
@@ -320,8 +320,8 @@ void SimKimComponent::set_default_configuration()
     m_groupGeometryList->set_expanded(false);
     UICOMP* list[] = {m_geometryListBox};
     m_groupGeometryList->set_members(1, list);
-    m_geometryListBox->SetLogicalProperty("Translated", false);
-    m_geometryListBox->SetLogicalProperty("SingleSelect", false);
+    Velkor::UI::FW::SetLogicalProperty(m_geometryListBox, "Translated", false);
+    Velkor::UI::FW::SetLogicalProperty(m_geometryListBox, "SingleSelect", false);
     m_geometryListBox->ShowDeleteButton(true, this);
     m_geometryListBox->set_visible_rows(4);
 
@@ -329,9 +329,9 @@ void SimKimComponent::set_default_configuration()
     m_groupClassify->set_expanded(false);
     UICOMP* classify[] = {m_treeControlClassify, m_addButtonClassify};
     m_groupClassify->set_members(2, classify);
-    m_treeControlClassify->SetIntegerProperty("InitialHeight", 190);
+    Velkor::UI::FW::SetIntegerProperty(m_treeControlClassify, "InitialHeight", 190);
     m_treeControlClassify->SetMinimumHeight(10);
-    m_treeControlClassify->SetLogicalProperty("StretchHeight", true);
+    Velkor::UI::FW::SetLogicalProperty(m_treeControlClassify, "StretchHeight", true);
     m_addButtonClassify->set_label(nat110("Add Class"));
     m_addButtonClassify->set_icon("add_new");
 
@@ -341,8 +341,8 @@ void SimKimComponent::set_default_configuration()
     UICOMP* device[] = {m_stringDeviceID};
     m_groupDeviceData->set_members(1, device);
     m_stringDeviceID->set_label(nat110("Device ID"));
-    m_stringDeviceID->SetIntegerProperty("PresentationStyle", 0);
-    m_stringDeviceID->SetLogicalProperty("Translated", false);
+    Velkor::UI::FW::SetIntegerProperty(m_stringDeviceID, "PresentationStyle", 0);
+    Velkor::UI::FW::SetLogicalProperty(m_stringDeviceID, "Translated", false);
     m_stringDeviceID->set_setting(1);
     m_stringDeviceID->set_value(builder->GetDeviceId());
 
@@ -379,7 +379,7 @@ void SimKimComponent::set_default_configuration()
     UICOMP* holding[] = {m_treeControlHoldingSystem, m_addButtonHoldingSystem};
     m_groupHoldingSystem->set_members(2, holding);
     m_treeControlHoldingSystem->SetMinimumHeight(5);
-    m_treeControlHoldingSystem->SetLogicalProperty("StretchHeight", true);
+    Velkor::UI::FW::SetLogicalProperty(m_treeControlHoldingSystem, "StretchHeight", true);
     m_addButtonHoldingSystem->set_label(nat110("Add Holding System"));
     m_addButtonHoldingSystem->set_icon("add_new");
 

@@ -231,7 +231,7 @@ void SimKimComponent::SetUpJunctionList()
         return;
     Velkor::UICOMP_list* list = m_listJunction;
     list->set_label(nat110("Junction List"));
-    list->SetDefaultColumnWidth(80);
+    list->set_default_column_width(80);
     Velkor::Sim::KinematicComponent* current = CurrentComponent();
     SimKimJctBuilder* seedBuilder =
         Velkor::CamBuilder::SimKimJunctionSeedBuilderFactory::Create(current ? current->GetParent() : nullptr, nullptr);
@@ -562,10 +562,10 @@ void SimKimComponent::StartNewJunctionRow()
         return;
     Velkor::UICOMP_list* list = m_listJunction;
     list->InitiateCreation();
-    const int count = list->place_count();
+    const int count = list->ask_row_count();
     SimKimJunctionSeed* last = nullptr;
     for (int i = count - 1; i >= 0 && !last; --i)
-        last = SimKimJctRowOf(list->place_component(i));
+        last = SimKimJctRowOf(list->ask_row(i));
     if (!last || !last->GetJunctionBuilder())
         return;
     SimKimJctBuilder* junction = last->GetJunctionBuilder();

@@ -58,10 +58,10 @@ void SimKimPreviewMotion::set_default_configuration()
     value.AttachTo(Velkor::Side::Top, m_labelPosition);
     value.AttachTo(Velkor::Side::Left, m_doubleSlider);
     value.ClearAttachment(Velkor::Side::Right);
-    m_doubleSlider->SetLogicalProperty("TitleVisibility", false);
-    m_doubleSlider->SetIntegerProperty("PresentationStyle", SliderScalePresentation);
-    m_doubleSlider->SetLogicalProperty("ValueVisibility", false);
-    m_doubleSlider->SetLogicalProperty("LimitsVisibility", true);
+    Velkor::UI::FW::SetLogicalProperty(m_doubleSlider, "TitleVisibility", false);
+    Velkor::UI::FW::SetIntegerProperty(m_doubleSlider, "PresentationStyle", SliderScalePresentation);
+    Velkor::UI::FW::SetLogicalProperty(m_doubleSlider, "ValueVisibility", false);
+    Velkor::UI::FW::SetLogicalProperty(m_doubleSlider, "LimitsVisibility", true);
     Velkor::UIFW_layout& slider = m_doubleSlider->ask_dialog_layout();
     slider.AttachTo(Velkor::Side::Top, m_labelPosition);
     slider.ClearAttachment(Velkor::Side::Left);
@@ -76,8 +76,8 @@ void SimKimPreviewMotion::set_default_configuration()
     Velkor::UICOMP* spindle[] = {m_toggleSpindle, m_manip};
     m_groupMoveSpindle->set_members(2, spindle);
     Velkor::UI::FW::SetStringProperty(m_manip, "Title", "");
-    m_manip->SetLogicalProperty("HasOriginGwif", false);
-    m_manip->SetLogicalProperty("IsWCSCoordinates", false);
+    Velkor::UI::FW::SetLogicalProperty(m_manip, "HasOriginGwif", false);
+    Velkor::UI::FW::SetLogicalProperty(m_manip, "IsWCSCoordinates", false);
     m_manip->set_visibility(false);
     m_manip->set_setting(3);
     m_manip->set_axis_labels("X", "Y", "Z");

@@ -73,7 +73,7 @@ void SimulationOptions::implement_init(Velkor::OM::MethodicObject* data)
     }
     SetBuilder(builder);
     create_tree(builder, true);
-    UICOMP_set_reset_resetter(this, this);
+    set_reset_resetter(this);
 }
 
 OptionsBuilder* SimulationOptions::Builder() const { return dynamic_cast<OptionsBuilder*>(GetBuilder()); }
@@ -354,7 +354,7 @@ Velkor::OM::UpdateResult SimulationOptions::update()
 // increment, so its customer default refills that field.
 bool SimulationOptions::ResetToDefaults()
 {
-    UICOMP_reset_memory_properties(this);
+    reset_memory_properties();
     if (OptionsBuilder* builder = Builder()) {
         Velkor::CamBuilder::SimulationOptionsRecord& o = builder->GetOptions();
         o.display = CCD_ask_isv_activate_proc_display() ? 1 : 0;

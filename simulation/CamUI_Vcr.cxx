@@ -136,7 +136,7 @@ void Vcr::implement_init(Velkor::OM::MethodicObject*)
     set_m_vcrGroup(Velkor::UICOMP_groupFactory::Create("Animation", static_cast<int>(members.size()), members.data()));
     m_vcrGroup->set_with_group(false);
     set_title("Animation");
-    SetLogicalProperty("WithGroup", true);
+    set_with_group(true);
 }
 
 Velkor::UICOMP* Vcr::WidgetOf(int code) const

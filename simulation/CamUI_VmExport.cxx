@@ -132,7 +132,7 @@ void VmExport::set_default_configuration()
     VmExportListColumns(m_ncProgramList);
     m_ncProgramList->SetHasColumnTitles(true);
     const char* addTitle[] = {nat110("Add")};
-    m_ncProgramList->SetStringsProperty("AddButtonTitle", 1, addTitle);
+    Velkor::UI::FW::SetStringsProperty(m_ncProgramList, "AddButtonTitle", 1, addTitle);
     m_ncProgramList->set_add_button_sensitivity(true);
     m_ncProgramList->set_list_expanded_state(true);
     m_ncProgramList->SetCreateCallback(&VmExport::CreateRowCallback, this);

@@ -15,7 +15,7 @@ void CollectionTestRow::InitCreate(Velkor::CamBuilder::GeometrySeed* builder, bo
     if (m_selection) {
         m_selection->set_many(many);
         m_selection->set_label("Select Object");
-        SEL_enable_all_faces(m_selection->ask_filter());
+        SEL_enable_all_faces(m_selection->ask_filter(), false);
     }
 }
 

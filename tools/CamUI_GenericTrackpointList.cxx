@@ -44,15 +44,15 @@ void GenericTrackpointList::InitCreate(Velkor::PARAM* paramObject)
         SetBuilder(Velkor::CamBuilder::CamListBuilderFactory::Create(paramObject));
     Velkor::CamBuilder::CamListBuilder* builder = ListBuilder();
     const Velkor::OM::tag_t tool = OM_ask_object_tag(paramObject);
-    Velkor::UICOMP_list* rows = Velkor::UICOMP_listFactory::Create("Tracking Points", GenericTrackpointColumns, titles);
-    SetCamList(rows);
     // The seed row shows what a new row starts from: the tool's first point.
     const Velkor::OM::tag_t first = builder ? builder->GetTag(ToolParameters::Trackpoints) : 0;
-    rows->SetSeedRow(GenericTrackingFactory::Create(TrackpointOfTag(first), tool));
-    rows->SetDeleteCallback(&GenericTrackpointList::DeleteRow, this);
+    Velkor::UICOMP_list* rows = Velkor::UICOMP_listFactory::Create(
+        GenericTrackingFactory::Create(TrackpointOfTag(first), tool), this, "Tracking Points", GenericTrackpointColumns,
+        titles, &GenericTrackpointList::DeleteRow, this);
+    SetCamList(rows);
     rows->SetListSize(210, 100);
-    rows->SetFirstColumnWidth(50);
-    rows->SetDefaultColumnWidth(100);
+    rows->set_column_width(0, 50);
+    rows->set_default_column_width(100);
     rows->set_columns(GenericTrackpointColumns, titles);
     rows->SetHasColumnTitles(true);
     Velkor::UICOMP* members[] = {rows};

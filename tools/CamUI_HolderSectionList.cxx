@@ -85,7 +85,7 @@ void HolderSectionList::Configure()
     m_camList->ShowMoveUpDownButtons(true);
     if (m_listGroup) {
         m_listGroup->set_with_group(true);
-        m_listGroup->SetLogicalProperty("Expanded", true);
+        Velkor::UI::FW::SetLogicalProperty(m_listGroup, "Expanded", true);
     }
 }
 

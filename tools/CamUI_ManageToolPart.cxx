@@ -94,8 +94,8 @@ void ManageToolPart::CreateCuttingGeometries(Velkor::CamBuilder::ManageToolPartB
     set_m_cuttingGeometries(Velkor::UICOMP_selectionFactory::Create(true, "comp_select", "Select Object"));
     m_cuttingGeometries->set_label("Select Object");
     m_cuttingGeometries->SetStepStatus(1);
-    Velkor::SEL_enable_filter_triples(m_cuttingGeometries, static_cast<int>(std::size(CuttingBodyTypes)),
-                                      CuttingBodyTypes);
+    Velkor::SEL_enable_filter_triples(m_cuttingGeometries->ask_filter(), static_cast<int>(std::size(CuttingBodyTypes)),
+                                      CuttingBodyTypes, 0);
     m_cuttingGeometries->set_scope(CuttingScope);
     ShowBuilderCuttingGeometries(builder);
 }

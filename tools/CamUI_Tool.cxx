@@ -530,7 +530,7 @@ void Tool::CutterCommitTrackpoints()
     if (!rows || !cutter)
         return;
     std::vector<Velkor::OM::tag_t> points;
-    for (Velkor::UICOMP* row : rows->ask_rows()) {
+    for (Velkor::UICOMP* row : rows->ask_comps()) {
         if (!row)
             continue;
         row->on_apply();

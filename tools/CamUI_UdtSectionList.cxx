@@ -60,7 +60,7 @@ void UdtSectionList::Configure()
     m_camList->set_add_button_sensitivity(true);
     m_camList->ShowMoveUpDownButtons(false);
     if (m_listGroup)
-        m_listGroup->SetLogicalProperty("Expanded", true);
+        Velkor::UI::FW::SetLogicalProperty(m_listGroup, "Expanded", true);
     set_m_addOrDelError(0);
 }
 

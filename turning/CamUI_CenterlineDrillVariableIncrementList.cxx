@@ -55,7 +55,7 @@ void CenterlineDrillVariableIncrementList::set_default_configuration()
     LayOutValueList(m_camList, nullptr,
                     {CenterlineIncrementColumns, titles.data(),
                      "CenterlineDrillVariableIncrementList::CenterlineDrillVariableIncrementList", NewRow(), nullptr});
-    m_camList->SetFirstColumnWidth(85);
+    m_camList->set_column_width(0, 85);
     m_camList->set_list_expanded_state(true);
     m_camList->SetDeleteCallback(&CenterlineDrillVariableIncrementList::DeleteRowCallback, this);
     m_camList->SetCreateCallback(&CenterlineDrillVariableIncrementList::CreateRowCallback, this);

@@ -69,11 +69,10 @@ void InPathEventList::implement_init(Velkor::OM::MethodicObject* data)
     const std::string events = nat110("Events");
     const char* const titles[InPathEventColumns] = {point.c_str(), pass.c_str(), events.c_str()};
     Velkor::UICOMP_list* rows =
-        Velkor::UICOMP_listFactory::Create("Inpath Events List", InPathEventColumns, titles);
+        Velkor::UICOMP_listFactory::Create(InPathEventDataFactory::Create(seed, true), this, "Inpath Events List",
+                                           InPathEventColumns, titles, &WedmListDeleteRow<InPathEventList>, this);
     SetCamList(rows);
     rows->set_title("Inpath Events List");
-    rows->SetSeedRow(InPathEventDataFactory::Create(seed, true));
-    rows->SetDeleteCallback(&WedmListDeleteRow<InPathEventList>, this);
     rows->SetReorderObserver(this);
     Velkor::OM::tag_t entries = 0;
     const int listAnswer =
@@ -84,7 +83,7 @@ void InPathEventList::implement_init(Velkor::OM::MethodicObject* data)
     SetListGroup(Velkor::UICOMP_groupFactory::Create(nat110("Events"), 1, members));
     rows->set_add_button_sensitivity(false);
     rows->SetHasColumnTitles(true);
-    rows->SetDefaultColumnWidth(InPathEventColumnWidth);
+    rows->set_default_column_width(InPathEventColumnWidth);
     rows->set_list_expanded_state(false);
     PopulateList();
 }

@@ -81,11 +81,11 @@ void InPathEventSetList::implement_init(Velkor::OM::MethodicObject* data)
     const std::string output = nat110("Output");
     const std::string title = nat110("In Path Events");
     const char* const titles[InPathEventSetColumns] = {pass.c_str(), location.c_str(), events.c_str(), output.c_str()};
-    Velkor::UICOMP_list* rows = Velkor::UICOMP_listFactory::Create(title.c_str(), InPathEventSetColumns, titles);
+    Velkor::UICOMP_list* rows =
+        Velkor::UICOMP_listFactory::Create(InPathEventSetDataFactory::Create(m_seedSet), this, title.c_str(),
+                                           InPathEventSetColumns, titles, &InPathEventSetKeepRow, this);
     SetCamList(rows);
     rows->set_title(title.c_str());
-    rows->SetSeedRow(InPathEventSetDataFactory::Create(m_seedSet));
-    rows->SetDeleteCallback(&InPathEventSetKeepRow, this);
     Velkor::UICOMP* members[] = {rows};
     SetListGroup(Velkor::UICOMP_groupFactory::Create(events.c_str(), 1, members));
     rows->SetValueOnlyLayout(true);

@@ -77,11 +77,11 @@ void TabPointList::implement_init(Velkor::OM::MethodicObject* data)
     const Velkor::OM::tag_t boundary = OM_ask_object_tag(builder);
     Velkor::CamBuilder::TabPointDataBuilder* seed =
         TabPointBuilderOfTag(wedm_list_rows::NewBuilderTag(BoundaryDataInterface, NewTabPointOperation, builder, false));
-    Velkor::UICOMP_list* rows = Velkor::UICOMP_listFactory::Create("Tab Points List", TabPointColumns, titles);
+    Velkor::UICOMP_list* rows =
+        Velkor::UICOMP_listFactory::Create(TabPointDataFactory::Create(seed, true), this, "Tab Points List",
+                                           TabPointColumns, titles, &WedmListDeleteRow<TabPointList>, this);
     SetCamList(rows);
     rows->set_title("Tab Points List");
-    rows->SetSeedRow(TabPointDataFactory::Create(seed, true));
-    rows->SetDeleteCallback(&WedmListDeleteRow<TabPointList>, this);
     rows->SetReorderObserver(this);
     Velkor::OM::tag_t entries = 0;
     const int listAnswer = Journalled(BoundaryDataInterface)->Call(TabPointListOperation, {boundary, &entries});
@@ -89,7 +89,7 @@ void TabPointList::implement_init(Velkor::OM::MethodicObject* data)
         rows->set_ja_list(dynamic_cast<Velkor::UICOMPJA_list*>(OM_ask_object_of_tag(entries)));
     rows->set_add_button_sensitivity(false);
     rows->SetHasColumnTitles(true);
-    rows->SetDefaultColumnWidth(TabPointColumnWidth);
+    rows->set_default_column_width(TabPointColumnWidth);
     rows->set_list_expanded_state(false);
     PopulateList();
     set_m_wedmCutOrder(WedmCutOrderFactory::Create(builder->GetWedmCutOrderBuilder()));

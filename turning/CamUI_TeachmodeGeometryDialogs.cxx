@@ -73,7 +73,7 @@ int TmGeometryReselect(RING_header_s* list, int geometryType, const char* warnin
     AddGeometrySelectionItems(items, 0);
     UI_GM_default_data_s defaults = TmGeometryDefaults(geometryType);
     const int answer = UI_GM_select_dialog(items, TmGeometrySelectionItemCount, TmGeometryDialogKind, list,
-                                           CP_ask_part_geom_color(), nullptr, nullptr, 0, title, &defaults);
+                                           CP_ask_part_geom_color(), nullptr, nullptr, 0, title, &defaults, nullptr);
     if (answer == TmGeometryDialogOk)
         for (int index = previous - 1; index >= 0; --index)
             GM_delete_list_item(list, index);

@@ -10,6 +10,7 @@
 #include "artisan/TurnThreadFinishPassesBuilder.hxx"
 #include "blocks/Selection.hxx"
 #include "blocks/Selectors.hxx"
+#include "blocks/WireSelect.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "featscan/ManualHoles.hxx"

@@ -51,16 +51,16 @@ void TurnRoughVariableIncrementList::CreateList(Velkor::OM::MethodicObject*)
     if (m_camList)
         return;
     const char* const titles[VariableIncrementColumns] = {nat110("Number of Passes"), nat110("Increment")};
-    Velkor::UICOMP_list* rows = Velkor::UICOMP_listFactory::Create("Variable Increment", VariableIncrementColumns, titles);
+    Velkor::UICOMP_list* rows = Velkor::UICOMP_listFactory::Create(
+        TurnRoughVariableIncrementFactory::Create(), this, "Variable Increment", VariableIncrementColumns, titles,
+        &TurnRoughVariableIncrementList::DeleteRow, this);
     SetCamList(rows);
-    rows->SetSeedRow(TurnRoughVariableIncrementFactory::Create());
-    rows->SetDeleteCallback(&TurnRoughVariableIncrementList::DeleteRow, this);
     rows->set_title("Variable Increment");
     rows->set_with_group(true);
     rows->set_list_expanded_state(false);
     rows->SetValueOnlyLayout(true);
     rows->SetHasColumnTitles(true);
-    rows->SetDefaultColumnWidth(80);
+    rows->set_default_column_width(80);
 }
 
 void TurnRoughVariableIncrementList::SetIncrementBuilder(Velkor::CamBuilder::TurnRoughVariableIncrementBuilder* builder)

@@ -105,6 +105,15 @@ const int builderJournal = [] {
 
 const char* JAX_BASE_BUILDER::WidgetProperty(const char*) const { return nullptr; }
 
+const char* JAX_BASE_BUILDER::ask_property_name_by_attribute(const OM::AttributeId& attribute) const
+{
+    const OM::AttributeRecord* record = OM::registry::attribute(attribute);
+    const char* property = record ? WidgetProperty(record->entry->attributeName) : nullptr;
+    standin::record("JAX_BASE_BUILDER::ask_property_name_by_attribute",
+                    standin::args(this, record ? record->entry->attributeName : "?"), property ? property : "null");
+    return property;
+}
+
 OM::MethodicObject* JAX_BASE_BUILDER::ComponentData(const char*) { return nullptr; }
 
 void JAX_BASE_BUILDER::SetPropertyObjects(const std::string&, const std::vector<OM::tag_t>&) {}

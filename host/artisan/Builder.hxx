@@ -26,6 +26,9 @@ public:
 
     void SetProperty(const std::string& name, PropertyValue value);
     PropertyValue GetProperty(const std::string& name) const;
+    // The builder property the host binds a component's widget attribute to
+    // (null: none), as the host binds the widgets it creates on this builder.
+    const char* ask_property_name_by_attribute(const OM::AttributeId& attribute) const;
     // The property a widget the host creates on this builder for a
     // component's attribute (by its name) is bound to; null: none.
     virtual const char* WidgetProperty(const char* attributeName) const;

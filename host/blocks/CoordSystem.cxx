@@ -19,6 +19,12 @@ const int coordSystemClass =
 
 } // namespace
 
+void UICOMP_coord_system::set_csys_tag(OM::tag_t csys)
+{
+    m_tag = csys;
+    move_value_to_builder();
+}
+
 void UICOMP_coord_system::SetText(const char* text)
 {
     standin::record("UICOMP_coord_system::SetText", standin::args(this, text));

@@ -35,8 +35,9 @@ public:
     const std::string& ask_axis_label(int axis) const { return m_axisLabels[axis]; }
     // The coordinate system the block holds (0: none).
     OM::tag_t ask_csys_tag() const { return m_tag; }
-    // The program sets the coordinate system the block shows (0: none).
-    void set_csys_tag(OM::tag_t csys) { m_tag = csys; }
+    // The program sets the coordinate system the block shows (0: none); a
+    // bound block's reaches its builder property as the user's pick does.
+    void set_csys_tag(OM::tag_t csys);
     // The scopes the block's selection offers, and the one in use.
     void SetScopeList(int count, const int* scopes) { m_scopes.assign(scopes, scopes + (count > 0 ? count : 0)); }
     void SetScope(int scope) { m_scope = scope; }

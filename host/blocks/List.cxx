@@ -108,13 +108,31 @@ UICOMP* UICOMP_list::ask_row(int index)
     return component_at(index);
 }
 
+std::vector<UICOMP*> UICOMP_list::components_by_place() const
+{
+    std::vector<UICOMP*> components;
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+        components.push_back(component_at(i));
+    return components;
+}
+
 std::vector<UICOMP*> UICOMP_list::ask_rows()
 {
     standin::record("UICOMP_list::ask_rows", standin::args(this));
-    std::vector<UICOMP*> rows;
-    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
-        rows.push_back(component_at(i));
-    return rows;
+    return components_by_place();
+}
+
+std::vector<UICOMP*> UICOMP_list::ask_comps()
+{
+    standin::record("UICOMP_list::ask_comps", standin::args(this));
+    return components_by_place();
+}
+
+int UICOMP_list::GetSize()
+{
+    const int size = live_index(static_cast<int>(m_rows.size()));
+    standin::record("UICOMP_list::GetSize", standin::args(this), std::to_string(size));
+    return size;
 }
 
 int UICOMP_list::ask_num_columns()
@@ -347,12 +365,6 @@ void UICOMP_list::SetListSize(int width, int height)
     m_height = height;
 }
 
-void UICOMP_list::SetFirstColumnWidth(int width)
-{
-    standin::record("UICOMP_list::SetFirstColumnWidth", standin::args(this, width));
-    m_firstColumnWidth = width;
-}
-
 void UICOMP_list::set_column_width(int column, int width)
 {
     standin::record("UICOMP_list::set_column_width", standin::args(this, column, width));
@@ -361,14 +373,19 @@ void UICOMP_list::set_column_width(int column, int width)
 
 int UICOMP_list::column_width(int column) const
 {
-    if (auto found = m_columnWidths.find(column); found != m_columnWidths.end())
-        return found->second;
-    return column == 0 && m_firstColumnWidth ? m_firstColumnWidth : m_defaultColumnWidth;
+    auto found = m_columnWidths.find(column);
+    return found != m_columnWidths.end() ? found->second : m_defaultColumnWidth;
 }
 
-void UICOMP_list::SetDefaultColumnWidth(int width)
+int UICOMP_list::first_column_width() const
 {
-    standin::record("UICOMP_list::SetDefaultColumnWidth", standin::args(this, width));
+    auto found = m_columnWidths.find(0);
+    return found != m_columnWidths.end() ? found->second : 0;
+}
+
+void UICOMP_list::set_default_column_width(int width)
+{
+    standin::record("UICOMP_list::set_default_column_width", standin::args(this, width));
     m_defaultColumnWidth = width;
 }
 
@@ -489,6 +506,10 @@ void UICOMP_list::clear()
     m_alsoSelected.clear();
     for (const Row& row : rows)
         delete_if_owned(row.component);
+    // The journal list follows its rows out, as when the user deletes them.
+    if (m_jaList && OM::registry::is_live(m_jaList))
+        for (int at = m_jaList->Size() - 1; at >= 0 && m_jaList->Remove(at); --at)
+            standin::record("UICOMPJA_list::Remove", standin::args(m_jaList, at));
 }
 
 void UICOMP_list::EnsureVisible(UICOMP* row)
@@ -690,14 +711,24 @@ void UICOMP_list::cascade_destroy()
     UICOMP::cascade_destroy();
 }
 
-UICOMP_list* UICOMP_listFactory::Create(const char* label, int columns, const char* const* titles)
+UICOMP_list* UICOMP_listFactory::Create(UICOMP* seed, UICOMP* owner, const char* title, int columns,
+                                        const char* const* titles, UICOMP_list_keeping_delete_cb deleteCallback,
+                                        void* clientData)
 {
+    if (seed && seed->GetOwner())
+        ERROR_raise(__FILE__, __LINE__, 580007, "object is owned by another object");
     auto* list = static_cast<UICOMP_list*>(OM::registry::create(listClass, 1, nullptr));
-    list->set_label(label);
+    list->set_label(title);
     list->m_titles.assign(static_cast<std::size_t>(std::max(columns, 1)), std::string());
     for (std::size_t column = 0; titles && column < list->m_titles.size(); ++column)
         list->m_titles[column] = titles[column] ? titles[column] : "";
-    standin::record("UICOMP_listFactory::Create", standin::args(label, columns), standin::describe(list));
+    list->m_seed = seed;
+    list->adopt(seed);
+    list->m_keepingDelete = deleteCallback;
+    list->m_deleteData = clientData;
+    standin::record("UICOMP_listFactory::Create",
+                    standin::args(seed, owner, title, columns) + ", " + (deleteCallback ? "callback" : "none"),
+                    standin::describe(list));
     return list;
 }
 

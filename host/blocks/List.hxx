@@ -59,6 +59,10 @@ public:
     UICOMP* ask_row(int index);
     // Every place, empty ones as null.
     std::vector<UICOMP*> ask_rows();
+    // The same: every entry, a deleted one's empty.
+    std::vector<UICOMP*> ask_comps();
+    // How many rows the list holds (deleted ones not counted).
+    int GetSize();
     int ask_num_columns();
     UICOMP* ask_selected_row();
     // The place of a row, or -1 when it is not one of this list's rows.
@@ -88,10 +92,9 @@ public:
     bool multiple_edit() const { return m_multipleEdit; }
     void SetValueOnlyLayout(bool valueOnly);
     void SetListSize(int width, int height);
-    void SetFirstColumnWidth(int width);
-    // The width of one column (0 the first).
+    // The width of one column (0 the first), and of every column without one.
     void set_column_width(int column, int width);
-    void SetDefaultColumnWidth(int width);
+    void set_default_column_width(int width);
     void SetApplicationId(const char* id);
     void SetSeedRow(UICOMP* seed);
     UICOMP* ask_seed_row() const { return m_seed; }
@@ -185,9 +188,10 @@ public:
     bool value_only_layout() const { return m_valueOnly; }
     int width() const { return m_width; }
     int height() const { return m_height; }
-    int first_column_width() const { return m_firstColumnWidth; }
+    // The width set for the first column, 0 without one.
+    int first_column_width() const;
     int default_column_width() const { return m_defaultColumnWidth; }
-    // The width set for a column, else the first column's or the default one.
+    // The width set for a column, else the default one.
     int column_width(int column) const;
     const std::string& application_id() const { return m_applicationId; }
     bool add_button_visible() const { return m_addVisible; }
@@ -224,6 +228,7 @@ private:
     void delete_if_owned(UICOMP* component);
     // A place whose component was deleted behind the list's back is empty too.
     UICOMP* component_at(int index) const;
+    std::vector<UICOMP*> components_by_place() const;
     // The place of `row`, or -1 (not a call of the library).
     int place_of(const UICOMP* row) const;
     bool is_place(int index) const { return index >= 0 && index < static_cast<int>(m_rows.size()); }
@@ -247,7 +252,6 @@ private:
     bool m_selectNew = true;
     int m_width = 0;
     int m_height = 0;
-    int m_firstColumnWidth = 0;
     int m_defaultColumnWidth = 0;
     std::map<int, int> m_columnWidths;
     int m_changed = -1;
@@ -263,8 +267,13 @@ private:
 };
 
 struct UICOMP_listFactory {
-    // A list of `columns` columns (at least one) with the given titles (null: none).
-    static UICOMP_list* Create(const char* label, int columns, const char* const* titles);
+    // A list titled `title` of `columns` columns (at least one) with the
+    // given titles (null: none). `seed`: the seed row (null: none), which the
+    // list owns; `owner`: the component the list is made for (null: none;
+    // whoever stores the list owns it); the delete callback and its data
+    // (null: none).
+    static UICOMP_list* Create(UICOMP* seed, UICOMP* owner, const char* title, int columns, const char* const* titles,
+                               UICOMP_list_keeping_delete_cb deleteCallback, void* clientData);
 };
 
 } // namespace Velkor

@@ -78,6 +78,12 @@ void LinkSelectionManager::ReleaseAllLinksNotReferencedByAFeature(int option)
     standin::record("LinkSelectionManager::ReleaseAllLinksNotReferencedByAFeature", standin::args(option));
 }
 
+OM::tag_t UICOMP_plane_base::GetPlaneTag() const
+{
+    standin::record("UICOMP_plane::GetPlaneTag", "", std::to_string(m_plane));
+    return m_plane;
+}
+
 void UICOMP_plane_base::set_plane_tag(OM::tag_t plane)
 {
     standin::record("UICOMP_plane_base::set_plane_tag", standin::args(plane));

@@ -42,6 +42,8 @@ public:
 class UICOMP_plane_base {
 public:
     OM::tag_t ask_plane_tag() const { return m_plane; }
+    // The same, as the plane block's debug output asks for it.
+    OM::tag_t GetPlaneTag() const;
     // The program shows `plane` (0: none); no event is delivered.
     void set_plane_tag(OM::tag_t plane);
     void SetInterpartSelection(int selection);

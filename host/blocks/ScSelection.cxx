@@ -199,7 +199,7 @@ void UICOMP_sc_selection::init(OM::MethodicObject* data)
     m_collector = dynamic_cast<SC_collector*>(data);
     // A block initialised on a select-object list selects into it.
     if (auto* list = dynamic_cast<SelectObjectList*>(data))
-        m_list = list;
+        set_selection_list_attribute(list);
 }
 
 void UICOMP_sc_selection::gesture(OM::tag_t entity, int code)
@@ -215,12 +215,6 @@ void UICOMP_sc_selection::gesture(OM::tag_t entity, int code)
 }
 
 void UICOMP_sc_selection::on_hijack() { standin::record("UICOMP_sc_selection::on_hijack", standin::args(this)); }
-
-void UICOMP_sc_selection::set_selection_list(SelectObjectList* list)
-{
-    standin::record("UICOMP_sc_selection::set_selection_list", standin::args(this, list));
-    m_list = list;
-}
 
 std::vector<OM::tag_t> UICOMP_sc_selection::ask_non_sc_selections() const
 {
@@ -276,6 +270,13 @@ bool UICOMP_sc_selection::get_handle_location(double point[3]) const
     return true;
 }
 
+void UICOMP_sc_selection::HighlightSelection(bool on)
+{
+    standin::record("UIFW_git::HighlightSelection", standin::args(this, on));
+    for (SEL_object_s& object : ask_selection_list())
+        set_highlight(object, on);
+}
+
 void UICOMP_sc_selection::update_handle_location()
 {
     standin::record("UICOMP_sc_selection::update_handle_location", standin::args(this));
@@ -289,8 +290,8 @@ void UICOMP_sc_selection::redefine_label_string(int how)
 void UICOMP_sc_selection::store_direct(OM::tag_t entity)
 {
     standin::record("UIFW_git::store_entity", standin::args(this, entity));
-    if (m_list)
-        m_list->add(entity);
+    if (SelectObjectList* list = ask_selection_list_attribute())
+        list->add(entity);
 }
 
 void UICOMP_sc_selection::SetBodyMethod(int rule, int mask, int bits)
@@ -380,21 +381,12 @@ void SEL_enable_all_bodies(SEL_filter_s* filter, bool solidOnly)
         filter->allBodies = true;
 }
 
-void SEL_enable_all_faces(SEL_filter_s* filter, bool planarOnly)
+void SEL_enable_all_wires(SEL_filter_s* filter, bool flag)
 {
-    standin::record("SEL_enable_all_faces", standin::args(planarOnly));
-    if (filter)
-        filter->allFaces = true;
-}
-
-void SEL_enable_all_wires(SEL_filter_s* filter, bool curvesOnly)
-{
-    standin::record("SEL_enable_all_wires", standin::args(curvesOnly));
+    standin::record("SEL_enable_all_wires", standin::args(flag));
     if (filter)
         filter->allWires = true;
 }
-
-void SEL_enable_all_wires(SEL_filter_s* filter) { SEL_enable_all_wires(filter, false); }
 
 void SEL_enable_all_edges(SEL_filter_s* filter)
 {

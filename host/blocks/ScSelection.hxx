@@ -113,9 +113,8 @@ public:
     void on_hijack() override;
 
     SC_collector* ask_sc() const { return m_collector; }
-    // The list the selection writes into (the set's select-object list); null detaches it.
-    void set_selection_list(SelectObjectList* list);
-    SelectObjectList* ask_selection_list_object() const { return m_list; }
+    // Stand-in: the list the selection writes into (its selection_list attribute).
+    SelectObjectList* ask_selection_list_object() const { return ask_selection_list_attribute(); }
     // The objects of the current gesture, and their entity ids.
     const std::vector<OM::tag_t>& ask_gesture_objects() const { return m_gesture; }
     std::vector<OM::tag_t> ask_last_gesture_eids() const { return m_gesture; }
@@ -135,6 +134,8 @@ public:
     void redefine_label_string(int how);
     // The interaction takes a directly stored entity as the selection's own.
     void store_direct(OM::tag_t entity);
+    // The interaction highlights (or not) every object the selection holds.
+    void HighlightSelection(bool on);
     // The interaction's options: whether it moves on to the next step by itself.
     void SetAutoProgress(bool on);
     bool auto_progress() const { return m_autoProgress; }
@@ -172,7 +173,6 @@ protected:
 
 private:
     SC_collector* m_collector = nullptr;
-    SelectObjectList* m_list = nullptr;
     std::vector<OM::tag_t> m_gesture;
     bool m_infer = false;
     bool m_secondary = false;
@@ -204,9 +204,8 @@ void XFORM_ask_xform(Velkor::OM::tag_t xform, double matrix[12]);
 // Filter edits (a disabled kind is left out of the filter).
 void SEL_disable_all_types(::SEL_filter_s* filter);
 void SEL_enable_all_bodies(::SEL_filter_s* filter, bool solidOnly);
-void SEL_enable_all_faces(::SEL_filter_s* filter, bool planarOnly);
-void SEL_enable_all_wires(::SEL_filter_s* filter, bool curvesOnly);
-void SEL_enable_all_wires(::SEL_filter_s* filter);
+// Every curve may be picked; the flag's meaning is the host's.
+void SEL_enable_all_wires(::SEL_filter_s* filter, bool flag);
 void SEL_enable_all_edges(::SEL_filter_s* filter);
 void SEL_enable_solid_features(::SEL_filter_s* filter, int type);
 void SEL_set_triple_enabled(::SEL_filter_s* filter, int type, int subtype, bool enabled);

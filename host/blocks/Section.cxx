@@ -219,7 +219,7 @@ void SectionList::init(OM::MethodicObject* data)
 {
     UICOMP_group::init(data);
     if (!m_table) {
-        m_table = UICOMP_listFactory::Create(ask_label(), 1, nullptr);
+        m_table = UICOMP_listFactory::Create(nullptr, this, ask_label(), 1, nullptr, nullptr, nullptr);
         OM::detail::RegistryAccess::SetOwner(*m_table, this);
         UICOMP* members[] = {m_table};
         set_members(1, members);

@@ -2,6 +2,7 @@
 #include "blocks/SelectionExtras.hxx"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "kernos/Control.hxx"
 #include "kernos/Memory.hxx"
@@ -12,10 +13,46 @@
 #include "vellum/Entities.hxx"
 #include "vellum/EntityType.hxx"
 
+namespace Velkor {
+
+OM::AttributeId UICOMP_selection::selection_listAttId;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+struct SelectionLayout {
+    static constexpr std::size_t ListOffset = offsetof(UICOMP_selection, m_selectionList);
+};
+#pragma GCC diagnostic pop
+
+} // namespace Velkor
+
 namespace {
 
-const int selectionClass =
-    Velkor::OM::registry::add_host_class_of<Velkor::UICOMP_selection>("Velkor::UICOMP_selection", "Velkor::UICOMP");
+int selectionClassId = 0;
+
+Velkor::OM::ClassAttributeStruct selectionListAttribute = {
+    &selectionClassId,
+    &Velkor::UICOMP_selection::selection_listAttId,
+    "selection_list",
+    nullptr,
+    nullptr,
+    nullptr,
+    {nullptr, nullptr, nullptr},
+    {0, -1, -1},
+    0x80000001u,
+    0u,
+    static_cast<std::uint32_t>(Velkor::SelectionLayout::ListOffset),
+    0x1u,
+    0u,
+    (1u << 16) | Velkor::OM::KindPointer,
+    0u};
+
+const int selectionClass = [] {
+    selectionClassId =
+        Velkor::OM::registry::add_host_class_of<Velkor::UICOMP_selection>("Velkor::UICOMP_selection", "Velkor::UICOMP");
+    Velkor::OM::registry::add_host_attribute(selectionClassId, &selectionListAttribute);
+    return selectionClassId;
+}();
 
 int& pick_attachments()
 {
@@ -80,12 +117,14 @@ void UICOMP_selection::remove_all()
 {
     standin::record("UICOMP_selection::remove_all", standin::args(this));
     m_selected.clear();
+    move_value_to_builder();
 }
 
 void UICOMP_selection::remove(OM::tag_t tag)
 {
     standin::record("UICOMP_selection::remove", standin::args(this, tag));
     std::erase_if(m_selected, [tag](const SEL_object_s& object) { return object.tag == tag; });
+    move_value_to_builder();
 }
 
 void UICOMP_selection::insert(OM::tag_t tag)
@@ -95,6 +134,7 @@ void UICOMP_selection::insert(OM::tag_t tag)
     object.tag = tag;
     object.highlighted = true;
     m_selected.push_back(object);
+    move_value_to_builder();
 }
 
 void UICOMP_selection::set_highlight(SEL_object_s& object, bool on)
@@ -119,10 +159,11 @@ void UICOMP_selection::set_selection_icon(const char* icon)
 
 void UICOMP_selection::filter(OM::tag_t tag, bool* accept)
 {
-    if (!accept || m_triples.empty())
+    const std::vector<SEL_filter_triple_s>& triples = m_entityFilter.filterTriples;
+    if (!accept || triples.empty())
         return;
     const int type = OBJ_ask_entity_type(tag);
-    const bool listed = std::any_of(m_triples.begin(), m_triples.end(),
+    const bool listed = std::any_of(triples.begin(), triples.end(),
                                     [type](const SEL_filter_triple_s& triple) { return triple.type == type; });
     if (!listed)
         *accept = false;
@@ -435,14 +476,14 @@ void SEL_disable_confirmation(UICOMP_selection* selection)
         selection->m_confirm = false;
 }
 
-void SEL_enable_filter_triples(UICOMP_selection* selection, int count, const SEL_filter_triple_s* triples)
+void SEL_enable_filter_triples(::SEL_filter_s* filter, int count, const SEL_filter_triple_s* triples, int flag)
 {
     std::string listed;
     for (int i = 0; triples && i < count; ++i)
         listed += " (" + standin::args(triples[i].type, triples[i].subtype, triples[i].detail) + ")";
-    standin::record("SEL_enable_filter_triples", standin::args(selection, count) + listed);
-    if (selection && triples && count > 0)
-        selection->m_triples.assign(triples, triples + count);
+    standin::record("SEL_enable_filter_triples", standin::args(count, flag) + listed);
+    if (filter && triples && count > 0)
+        filter->filterTriples.assign(triples, triples + count);
 }
 
 void SEL_set_mask(UICOMP_selection* selection, int mask)
@@ -461,18 +502,11 @@ void SEL_set_presel_hiliting(UICOMP_selection* selection, bool on)
 
 } // namespace Velkor
 
-void SEL_enable_all_faces(SEL_filter_s* filter)
+void SEL_enable_all_faces(SEL_filter_s* filter, int flag)
 {
-    standin::record("SEL_enable_all_faces");
+    standin::record("SEL_enable_all_faces", standin::args(flag));
     if (filter)
         filter->allFaces = true;
-}
-
-void SEL_enable_all_faces(SEL_filter_s* filter, int enable)
-{
-    standin::record("SEL_enable_all_faces", standin::args(enable));
-    if (filter)
-        filter->allFaces = enable != 0;
 }
 
 void SEL_enable_all_edges(SEL_filter_s* filter, int enable)
@@ -555,6 +589,13 @@ void GIT_set_presel_object(Velkor::OM::tag_t tag, int type)
 {
     standin::record("GIT_set_presel_object", standin::args(tag, type));
     graphics_preselection() = tag;
+}
+
+int GIT_ask_gesture_mask(Velkor::UICOMP_selection* selection)
+{
+    const int mask = selection ? selection->mask() : 0;
+    standin::record("GIT_ask_gesture_mask", standin::args(selection), std::to_string(mask));
+    return mask;
 }
 
 namespace {

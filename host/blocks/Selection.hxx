@@ -14,9 +14,19 @@
 
 #include "frameset/UICOMP.hxx"
 
-// What a selection may pick besides its filter triples: all faces and/or
-// entity types of the work part (RM_ask_entity_type_and_subtype).
+namespace Velkor {
+struct SEL_filter_triple_s {
+    int type;
+    int subtype;
+    int detail;
+};
+} // namespace Velkor
+
+// What a selection may pick: its filter triples (only objects of their
+// entity types, when it has any), all faces and/or entity types of the work
+// part (RM_ask_entity_type_and_subtype).
 struct SEL_filter_s {
+    std::vector<Velkor::SEL_filter_triple_s> filterTriples;
     bool allFaces = false;
     std::set<int> types;
     // (ScSelection.hxx) What a smart-collector selection's filter adds.
@@ -27,9 +37,9 @@ struct SEL_filter_s {
     std::set<std::pair<int, int>> triples;
 };
 
-void SEL_enable_all_faces(SEL_filter_s* filter);
-// The same with a switch: every face (1) or none (0); every edge (1) or none (0).
-void SEL_enable_all_faces(SEL_filter_s* filter, int enable);
+// Every face may be picked; the flag's meaning is the host's.
+void SEL_enable_all_faces(SEL_filter_s* filter, int flag);
+// Every edge (1) or none (0).
 void SEL_enable_all_edges(SEL_filter_s* filter, int enable);
 void SEL_enable_rm_types(SEL_filter_s* filter, int count, const int* types);
 // Objects of these object-model classes may (enable) or may not (disable) be picked.
@@ -68,14 +78,14 @@ struct SEL_object_s {
     bool highlighted = false;
 };
 
-struct SEL_filter_triple_s {
-    int type;
-    int subtype;
-    int detail;
-};
+class SelectObjectList;
 
 class UICOMP_selection : public UICOMP {
 public:
+    // The attribute that holds the select-object list the selection writes
+    // its picks into (null: none); whoever sets it keeps the list.
+    static OM::AttributeId selection_listAttId;
+
     void set_many(bool many);
     bool ask_many() const { return m_many; }
     // The selected objects in the order picked, the objects of the last
@@ -88,8 +98,8 @@ public:
     void remove(OM::tag_t tag);
     // Puts the object of `tag` into the selection, without an attachment.
     // The program's inserts and removals raise no event (the host reports
-    // the user's gestures only): a library that fills in a selection itself
-    // tells its builder itself.
+    // the user's gestures only); a bound selection's objects reach its
+    // builder property as the user's picks do.
     void insert(OM::tag_t tag);
     void set_highlight(SEL_object_s& object, bool on);
     // The block's next selection step takes over.
@@ -175,7 +185,7 @@ public:
     int mask() const { return m_mask; }
     int option_mask() const { return m_optionMask; }
     bool preselection_highlighting() const { return m_preselHighlight; }
-    const std::vector<SEL_filter_triple_s>& filter_triples() const { return m_triples; }
+    const std::vector<SEL_filter_triple_s>& filter_triples() const { return m_entityFilter.filterTriples; }
     int advances() const { return m_advances; }
     int scope() const { return m_scope; }
     const std::string& block_id() const { return m_blockId; }
@@ -191,8 +201,10 @@ public:
 protected:
     UICOMP_selection(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
+    friend struct SelectionLayout;
+    SelectObjectList* ask_selection_list_attribute() const { return m_selectionList; }
+    void set_selection_list_attribute(SelectObjectList* list) { m_selectionList = list; }
     friend void SEL_disable_confirmation(UICOMP_selection* selection);
-    friend void SEL_enable_filter_triples(UICOMP_selection* selection, int count, const SEL_filter_triple_s* triples);
     friend void SEL_set_mask(UICOMP_selection* selection, int mask);
     friend void SEL_set_presel_hiliting(UICOMP_selection* selection, bool on);
     friend struct UICOMP_selectionFactory;
@@ -213,7 +225,6 @@ private:
     bool m_temporaryPoint = false;
     SEL_filter_s m_entityFilter;
     std::string m_blockId;
-    std::vector<SEL_filter_triple_s> m_triples;
     std::vector<SEL_object_s> m_selected;
     std::vector<SEL_object_s> m_removed;
     SEL_object_s m_preselected;
@@ -223,6 +234,7 @@ private:
     std::string m_icon;
     bool m_inactiveString = true;
     bool m_fullJournal = false;
+    SelectObjectList* m_selectionList = nullptr;
 };
 
 struct UICOMP_selectionFactory {
@@ -231,8 +243,9 @@ struct UICOMP_selectionFactory {
 };
 
 void SEL_disable_confirmation(UICOMP_selection* selection);
-// Only objects of these entity types may be picked (subtype -1: any).
-void SEL_enable_filter_triples(UICOMP_selection* selection, int count, const SEL_filter_triple_s* triples);
+// Only objects of these entity types may be picked (subtype -1: any); they
+// replace the filter's triples. The flag's meaning is the host's.
+void SEL_enable_filter_triples(::SEL_filter_s* filter, int count, const SEL_filter_triple_s* triples, int flag);
 void SEL_set_mask(UICOMP_selection* selection, int mask);
 // Whether the objects under the cursor are highlighted before they are picked.
 void SEL_set_presel_hiliting(UICOMP_selection* selection, bool on);
@@ -249,6 +262,8 @@ void SEL_unhighlight_list(std::vector<Velkor::SEL_object_s>& list);
 void SEL_free_list(Velkor::UICOMP_selection* selection);
 // The object the graphics window shows as preselected, with its entity type (0, 0: none).
 void GIT_set_presel_object(Velkor::OM::tag_t tag, int type);
+// The gesture mask of the selection's interaction (what set_mask set).
+int GIT_ask_gesture_mask(Velkor::UICOMP_selection* selection);
 // Frees an attachment of a selected object.
 void CMEM_private_delete_object(void* object);
 // The host's snap filter of an object that a component picks in place of another.

@@ -171,6 +171,15 @@ void UICOMP_vector::Set2DMode(bool planar)
     m_2dMode = planar;
 }
 
+void UICOMP_vector::SetShowHandle(bool show)
+{
+    standin::record("UICOMP_vector::SetShowHandle", standin::args(this, show));
+    m_showHandle = show;
+    // A handle the block does not show is neither drawn nor active.
+    if (!show)
+        UICOMP::set_handle_visibility(false, false);
+}
+
 UICOMP_point* UICOMP_pointFactory::Create(const char* label, OM::tag_t tag, int updateOption, bool flag)
 {
     auto* block = static_cast<UICOMP_point*>(OM::registry::create(pointClass, 1, nullptr));

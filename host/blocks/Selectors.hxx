@@ -62,8 +62,9 @@ public:
     // The user asks for the point constructor.
     virtual void point_dialog();
     void focus_notify(OM::Object* child, bool gained) override;
-    bool has_focus() const { return m_hasFocus; }
-    // The block's handle object: told with true when the block gets its first point.
+    // The block's handle object: whether the block has one, whether the host
+    // suppressed it, and the host's call to it (with true when the block
+    // gets its first point).
     bool has_handle() const { return m_hasHandle; }
     bool handle_suppressed() const { return m_handleSuppressed; }
     void notify_handle(bool on);
@@ -79,6 +80,7 @@ public:
     const char* ask_default_label() const { return m_defaultLabel.c_str(); }
 
     // Stand-in controls and state.
+    bool has_focus() const { return m_hasFocus; }
     void stand_in_handle(bool hasHandle, bool suppressed);
     int handle_notices() const { return m_handleNotices; }
 
@@ -128,6 +130,9 @@ public:
     // A direction in the plane of the work coordinate system only.
     void Set2DMode(bool planar);
     bool ask_2d_mode() const { return m_2dMode; }
+    // Whether the block shows its handle in the graphics window; off hides it.
+    void SetShowHandle(bool show);
+    bool ask_show_handle() const { return m_showHandle; }
 
     int option() const { return m_option; }
     int step_status() override { return m_stepStatus; }
@@ -141,6 +146,7 @@ private:
     int m_option = 0;
     int m_stepStatus = 0;
     bool m_2dMode = false;
+    bool m_showHandle = true;
 };
 
 struct UICOMP_pointFactory {

@@ -7,5 +7,6 @@
 constexpr int RM_CURVE_TYPE = 9;
 constexpr int RM_EDGE_TYPE = 71;
 
-// A selection with this filter may pick every curve and every edge.
-void SEL_enable_all_wires_and_edges(SEL_filter_s* filter);
+// A selection with this filter may pick every curve and every edge; the
+// flag's meaning is the host's.
+void SEL_enable_all_wires_and_edges(SEL_filter_s* filter, bool flag);

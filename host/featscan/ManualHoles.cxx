@@ -136,16 +136,6 @@ void UI_FBM_geom_highlight_manual_hole(bool on)
     manualHoleState().highlighted = on;
 }
 
-
-void SEL_enable_all_wires_and_edges(SEL_filter_s* filter, bool on)
-{
-    standin::record("SEL_enable_all_wires_and_edges", standin::args(on));
-    if (filter) {
-        filter->allWires = on;
-        filter->allEdges = on;
-    }
-}
-
 void SEL_add_tag_to_list(Velkor::UICOMP_selection* selection, Velkor::OM::tag_t tag)
 {
     standin::record("SEL_add_tag_to_list", standin::args(selection, tag));

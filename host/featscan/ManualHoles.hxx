@@ -32,7 +32,6 @@ void UI_FBM_geom_display(Velkor::OM::tag_t feature, bool shown);
 void UI_FBM_geom_highlight_manual_hole(bool on);
 
 // Selection-block settings and list.
-void SEL_enable_all_wires_and_edges(SEL_filter_s* filter, bool on);
 void SEL_add_tag_to_list(Velkor::UICOMP_selection* selection, Velkor::OM::tag_t tag);
 void SEL_set_cursor_icon(Velkor::UICOMP_selection* selection, const char* icon);
 // The objects the gesture under way picks (its selection record).

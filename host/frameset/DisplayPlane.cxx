@@ -24,10 +24,9 @@ void UICOMP_display_plane::InitCreate(OM::tag_t plane)
     post_init();
 }
 
-void UICOMP_display_plane::SetDisplayData(const double point[3], const double rectangle[12])
+void UICOMP_display_plane::set_display_data(const double point[3], const double rectangle[12])
 {
-    standin::record("UICOMP_display_plane::SetDisplayData",
-                    standin::args(this, point[0], point[1], point[2]));
+    standin::record("UICOMP_display_plane::set_display_data", standin::args(this, point[0], point[1], point[2]));
     for (int i = 0; i < 3; ++i)
         m_point[i] = point[i];
     for (int i = 0; i < 12; ++i)

@@ -28,7 +28,7 @@ public:
     void InitCreate(OM::tag_t plane);
     OM::tag_t ask_plane() const { return m_plane; }
     // The point the plane is drawn about and its rectangle's four corners.
-    void SetDisplayData(const double point[3], const double rectangle[12]);
+    void set_display_data(const double point[3], const double rectangle[12]);
     void AskDisplayData(double point[3], double rectangle[12]) const;
     void SetHandleOrigin(const double origin[3]);
     void AskHandleOrigin(double origin[3]) const;

@@ -603,23 +603,11 @@ void SetDoubleProperty(UICOMP* component, const char* name, double value)
         static_cast<UICOMP_double*>(component)->set_minimum(value);
 }
 
-void SetStringsProperty(UICOMP* component, const char* name, int count, const char* const* values)
-{
-    standin::record("UI::FW::SetStringsProperty", standin::args(component, name, count));
-    auto* choice = dynamic_cast<UICOMP_enum*>(component);
-    if (!choice || !name || count < 0 || (count > 0 && !values))
-        return;
-    if (std::strcmp(name, "Titles") == 0)
-        choice->set_choices(count, values);
-    else if (std::strcmp(name, "Icons") == 0)
-        choice->set_bitmaps(count, values);
-}
-
 void SetBitsProperty(UICOMP* component, const char* name, unsigned bits)
 {
     standin::record("UI::FW::SetBitsProperty", standin::args(component, name, bits));
     if (component && name)
-        component->SetIntegerProperty(name, static_cast<int>(bits));
+        component->m_integerProperties[name] = static_cast<int>(bits);
 }
 
 } // namespace UI::FW

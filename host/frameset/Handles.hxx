@@ -329,14 +329,6 @@ struct UIFW_gwif_dialogFactory {
     static UIFW_gwif_dialog* Create(int kind, const MT_item_s* item, UICOMP* parent, int flag);
 };
 
-namespace UI::FW {
-void SetStringProperty(UICOMP* component, const char* name, const char* value);
-void SetDoubleProperty(UICOMP* component, const char* name, double value);
-void SetBitsProperty(UICOMP* component, const char* name, unsigned bits);
-// A list of texts: "Titles" the choices of a list, "Icons" their pictures.
-void SetStringsProperty(UICOMP* component, const char* name, int count, const char* const* values);
-} // namespace UI::FW
-
 } // namespace Velkor
 
 namespace frameset {

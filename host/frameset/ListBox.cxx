@@ -31,7 +31,7 @@ void UICOMP_list_box::insert_item(int index, const char* text)
 {
     standin::record("UICOMP_list_box::insert_item", standin::args(this, index, text));
     index = std::clamp(index, 0, ask_num_items());
-    m_items.insert(m_items.begin() + index, text ? text : "");
+    m_items.insert(m_items.begin() + index, cut_to_length(text));
     for (int& row : m_selected)
         if (row >= index)
             ++row;
@@ -56,7 +56,7 @@ void UICOMP_list_box::replace_item(int index, const char* text)
 {
     standin::record("UICOMP_list_box::replace_item", standin::args(this, index, text));
     if (index >= 0 && index < ask_num_items())
-        m_items[static_cast<std::size_t>(index)] = text ? text : "";
+        m_items[static_cast<std::size_t>(index)] = cut_to_length(text);
 }
 
 void UICOMP_list_box::ShowDeleteButton(bool show, IUICOMP_list_box_Base::IDeleteCallback* callback)
@@ -88,6 +88,20 @@ void UICOMP_list_box::mark_changed()
 {
     standin::record("UICOMP_list_box::mark_changed", standin::args(this));
     m_changed = true;
+}
+
+void UICOMP_list_box::SetMaxStringLength(int length)
+{
+    standin::record("UICOMP_list_box::SetMaxStringLength", standin::args(this, length));
+    m_maxStringLength = length;
+}
+
+std::string UICOMP_list_box::cut_to_length(const char* text) const
+{
+    std::string row = text ? text : "";
+    if (m_maxStringLength > 0 && row.size() > static_cast<std::size_t>(m_maxStringLength))
+        row.resize(static_cast<std::size_t>(m_maxStringLength));
+    return row;
 }
 
 void UICOMP_list_box::SetMoveCallback(IUICOMP_list_box_Base::IMoveCallback* callback)

@@ -85,6 +85,8 @@ public:
     int ask_option_value(int option) const;
     // Tells the host the items changed.
     void mark_changed();
+    // How long a row's text may be; longer ones are cut.
+    void SetMaxStringLength(int length);
 
     // Stand-in user actions; false when the user could not have done them.
     bool user_select(const std::vector<int>& rows);
@@ -99,12 +101,15 @@ public:
     int visible_rows() const { return m_visibleRows; }
     bool list_option(int option) const;
     bool marked_changed() const { return m_changed; }
+    int max_string_length() const { return m_maxStringLength; }
     IUICOMP_list_box_Base::IAddCallback* add_callback() const { return m_addCallback; }
     IUICOMP_list_box_Base::IDeleteCallback* delete_callback() const { return m_deleteCallback; }
     IUICOMP_list_box_Base::IMoveCallback* move_callback() const { return m_moveCallback; }
 
 private:
     void deliver(int code);
+    // A row's text as the list box keeps it: no longer than its maximum.
+    std::string cut_to_length(const char* text) const;
 
     std::vector<std::string> m_items;
     std::vector<int> m_selected;
@@ -114,6 +119,7 @@ private:
     bool m_showDelete = false;
     std::map<int, int> m_optionValues;
     bool m_changed = false;
+    int m_maxStringLength = 0;
     IUICOMP_list_box_Base::IAddCallback* m_addCallback = nullptr;
     IUICOMP_list_box_Base::IDeleteCallback* m_deleteCallback = nullptr;
     IUICOMP_list_box_Base::IMoveCallback* m_moveCallback = nullptr;

@@ -35,7 +35,7 @@ public:
     }
     int AskInteger() const { return m_integer; }
     const std::vector<std::pair<std::string, int>>& AskChoices() const { return m_choices; }
-    const char* AskPrivateName() const { return m_privateName.c_str(); }
+    const char* GetPrivateName() const { return m_privateName.c_str(); }
     const char* AskString() const { return m_text.c_str(); }
     int AskKind() const { return m_kind; }
     bool AskLogical() const { return m_logical; }

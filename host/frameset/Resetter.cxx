@@ -24,18 +24,18 @@ const int resetterResetHook = [] {
 
 Velkor::UI::FW::IResetter::~IResetter() = default;
 
-void UICOMP_set_reset_resetter(Velkor::UICOMP* component, Velkor::UI::FW::IResetter* resetter)
+void Velkor::UICOMP::set_reset_resetter(UI::FW::IResetter* resetter)
 {
-    standin::record("UICOMP::set_reset_resetter", standin::args(component, resetter != nullptr));
+    standin::record("UICOMP::set_reset_resetter", standin::args(this, resetter != nullptr));
     if (resetter)
-        resetters()[OM_ask_object_tag(component)] = resetter;
+        resetters()[OM_ask_object_tag(this)] = resetter;
     else
-        resetters().erase(OM_ask_object_tag(component));
+        resetters().erase(OM_ask_object_tag(this));
 }
 
-void UICOMP_reset_memory_properties(Velkor::UICOMP* component)
+void Velkor::UICOMP::reset_memory_properties()
 {
-    standin::record("UICOMP::reset_memory_properties", standin::args(component));
+    standin::record("UICOMP::reset_memory_properties", standin::args(this));
 }
 
 Velkor::UI::FW::IResetter* UICOMP_ask_reset_resetter(const Velkor::UICOMP* component)

@@ -22,10 +22,7 @@ public:
 
 } // namespace Velkor::UI::FW
 
-// The component's operations UICOMP::set_reset_resetter (null: the host's
-// own reset) and UICOMP::reset_memory_properties, kept beside the component.
-void UICOMP_set_reset_resetter(Velkor::UICOMP* component, Velkor::UI::FW::IResetter* resetter);
-void UICOMP_reset_memory_properties(Velkor::UICOMP* component);
+// Stand-in: the resetter the component installed (UICOMP::set_reset_resetter), null without one.
 Velkor::UI::FW::IResetter* UICOMP_ask_reset_resetter(const Velkor::UICOMP* component);
 
 namespace frameset {

@@ -455,35 +455,6 @@ void UICOMP::create_tree(OM::MethodicObject* data, bool build)
     }
 }
 
-void UICOMP::SetIntegerProperty(const char* name, int value)
-{
-    standin::record("UICOMP::SetIntegerProperty", standin::args(this, name, value));
-    m_integerProperties[name ? name : ""] = value;
-}
-
-void UICOMP::SetLogicalProperty(const char* name, bool value)
-{
-    standin::record("UICOMP::SetLogicalProperty", standin::args(this, name, value));
-    const std::string key = name ? name : "";
-    m_integerProperties[key] = value ? 1 : 0;
-    if (key == "Expanded")
-        if (auto* group = dynamic_cast<UICOMP_group*>(this))
-            group->set_expanded(value);
-}
-
-void UICOMP::SetStringsProperty(const char* name, int count, const char* const* values)
-{
-    standin::record("UICOMP::SetStringsProperty", standin::args(this, name, count));
-    std::vector<std::string>& strings = m_stringsProperties[name ? name : ""];
-    strings.clear();
-    for (int i = 0; values && i < count; ++i)
-        strings.emplace_back(values[i] ? values[i] : "");
-    // An enum's titles are its choices.
-    if (std::string(name ? name : "") == "Titles_1")
-        if (auto* choice = dynamic_cast<UICOMP_enum*>(this))
-            choice->set_titles(count, values);
-}
-
 int UICOMP::ask_integer_property(const char* name, int otherwise) const
 {
     auto it = m_integerProperties.find(name ? name : "");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frameset/BlockProperties.hxx"
 #include "kernos/OM.hxx"
 
 struct MT_item_s;
@@ -23,6 +24,10 @@ namespace Property {
 class List;
 class Value;
 } // namespace Property
+
+namespace UI::FW {
+class IResetter;
+}
 
 enum class Side { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
@@ -142,18 +147,19 @@ public:
     const char* ask_cue() const { return m_cue.c_str(); }
     void set_reset_visibility(bool reset);
     void set_properties_from_memory(bool restore);
+    // (Resetter.cxx) The dialog's own reset in place of the host's (null:
+    // the host's again), and forgetting the widget properties the host
+    // remembered of the dialog.
+    void set_reset_resetter(UI::FW::IResetter* resetter);
+    void reset_memory_properties();
     // Shows again what the builders hold in the bound widgets of this
     // component and of the components it owns.
     void refresh_dialog();
     // Creates the component's owned widgets that do not exist yet; with
     // `build` they are also initialised on `data`, else on nothing.
     void create_tree(OM::MethodicObject* data, bool build);
-    // Named widget properties ("Height", "Expanded", "Titles_1", ...); the
-    // host applies those that are part of a widget's state.
-    void SetIntegerProperty(const char* name, int value);
-    void SetLogicalProperty(const char* name, bool value);
-    void SetStringsProperty(const char* name, int count, const char* const* values);
-    // Stand-in: a property as last set, or `otherwise` when it never was.
+    // Stand-in: a block property as last set (frameset/BlockProperties.hxx),
+    // or `otherwise` when it never was.
     int ask_integer_property(const char* name, int otherwise = 0) const;
     bool ask_logical_property(const char* name, bool otherwise = false) const;
     std::vector<std::string> ask_strings_property(const char* name) const;
@@ -201,6 +207,12 @@ protected:
     UICOMP(int memoryType, void* owner);
 
 private:
+    // The block-property setters keep what they set.
+    friend void UI::FW::SetIntegerProperty(UICOMP* component, const char* name, int value);
+    friend void UI::FW::SetLogicalProperty(UICOMP* component, const char* name, bool value);
+    friend void UI::FW::SetBitsProperty(UICOMP* component, const char* name, unsigned bits);
+    friend void UI::FW::SetStringsProperty(UICOMP* component, const char* name, int count, const char* const* values);
+
     std::string m_label;
     bool m_sensitive = true;
     bool m_visible = true;

@@ -166,6 +166,24 @@ void UICOMP_integer::set_presentation_style(int style)
     m_presentationStyle = style;
 }
 
+void UICOMP_label::SetTranslated(bool translated)
+{
+    standin::record("UICOMP_label::SetTranslated", standin::args(this, translated));
+    m_translated = translated;
+}
+
+void UICOMP_toggle::SetTranslated(bool translated)
+{
+    standin::record("UICOMP_toggle::SetTranslated", standin::args(this, translated));
+    m_translated = translated;
+}
+
+void UICOMP_string::SetTranslated(bool translated)
+{
+    standin::record("UICOMP_string::SetTranslated", standin::args(this, translated));
+    m_translated = translated;
+}
+
 void UICOMP_integer::SetTranslated(bool translated)
 {
     standin::record("UICOMP_integer::SetTranslated", standin::args(this, translated));
@@ -368,6 +386,11 @@ bool UICOMP_enum::ask_option_visibility(int index) const
 {
     auto at = static_cast<std::size_t>(index);
     return index >= 0 && at < m_choices.size() && !(at < m_hiddenChoices.size() && m_hiddenChoices[at]);
+}
+
+bool UICOMP_enum::ask_enum_visibility(int index) const
+{
+    return !has_visibility_array() || ask_option_visibility(index);
 }
 
 void UICOMP_group::set_members(int count, UICOMP** members)

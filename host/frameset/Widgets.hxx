@@ -65,10 +65,14 @@ public:
     // Whether the host draws the picture in its high-quality form.
     void SetHQBitmap(bool highQuality);
     bool ask_hq_bitmap() const { return m_hqBitmap; }
+    // Whether the host translates the widget's texts when it shows them.
+    void SetTranslated(bool translated);
+    bool IsTranslated() const { return m_translated; }
 
 private:
     std::string m_image;
     bool m_hqBitmap = true;
+    bool m_translated = true;
 };
 
 class UICOMP_button : public UICOMP {
@@ -105,9 +109,13 @@ class UICOMP_toggle : public UICOMP {
 public:
     void set_value(bool value);
     bool ask_value() const { return m_value; }
+    // Whether the host translates the widget's texts when it shows them.
+    void SetTranslated(bool translated);
+    bool IsTranslated() const { return m_translated; }
 
 private:
     bool m_value = false;
+    bool m_translated = true;
 };
 extern int UICOMP_toggleClassId;
 
@@ -189,10 +197,14 @@ public:
     // A host string-field setting switched on; what it changes is the host's.
     void set_setting(int setting);
     int ask_setting() const { return m_setting; }
+    // Whether the host translates the widget's texts when it shows them.
+    void SetTranslated(bool translated);
+    bool IsTranslated() const { return m_translated; }
 
 private:
     std::string m_value;
     int m_setting = 0;
+    bool m_translated = true;
 };
 
 class UICOMP_enum : public UICOMP {
@@ -203,6 +215,10 @@ public:
     const std::vector<std::string>& ask_choices() const { return m_choices; }
     // Per-choice visibility: a hidden choice stays in the list but is not offered.
     void set_option_visibility(int index, bool visible);
+    // Whether choice `index` is offered: true while the list holds no
+    // per-choice visibility yet.
+    bool ask_enum_visibility(int index) const;
+    // Stand-in: the same, false outside the choices.
     bool ask_option_visibility(int index) const;
     // Per-choice sensitivity: an insensitive choice is shown but cannot be chosen.
     void set_option_sensitivity(int index, bool sensitive);

@@ -356,7 +356,7 @@ void UI_GM_init_default_data(int kind, int option, UI_GM_default_data_s* data)
 
 int UI_GM_select_dialog(const UI_GM_item_s* items, int count, int kind, RING_header_s* list, int colour,
                         GM_APP_machine_data_s*, GM_APP_machine_data_s*, int mode, const char* name,
-                        UI_GM_default_data_s* defaults)
+                        UI_GM_default_data_s* defaults, void*)
 {
     std::string codes;
     for (int i = 0; items && i < count; ++i)

@@ -145,9 +145,10 @@ struct UI_GM_default_data_s {
 void GM_APP_init_machine_data(GM_APP_machine_data_s* data);
 void GM_APP_init_prev_machine_corner_data(GM_APP_machine_data_s* data);
 void UI_GM_init_default_data(int kind, int option, UI_GM_default_data_s* data);
+// `reserved`: a last argument the callers pass as none; the stand-in reads nothing of it.
 [[nodiscard]] int UI_GM_select_dialog(const UI_GM_item_s* items, int count, int kind, RING_header_s* list, int colour,
-                        GM_APP_machine_data_s* machineData, GM_APP_machine_data_s* cornerData, int mode,
-                        const char* name, UI_GM_default_data_s* defaults);
+                                      GM_APP_machine_data_s* machineData, GM_APP_machine_data_s* cornerData, int mode,
+                                      const char* name, UI_GM_default_data_s* defaults, void* reserved);
 // Fills the list with the boundaries of `type` that the legacy object's parameter object holds.
 void UI_GM_select_bnd_gm_items(UI_PARAM_s* ui, RING_header_s* list, int type);
 // The list's first value (the boundary dialog offers item 11 only when it is 1).

@@ -126,7 +126,7 @@ TEST_F(CutPatternModeTest, CustomisationListsLabelModeAndTheAllowedPatterns)
     panel->ask_properties(&list);
     std::vector<std::string> names;
     for (const auto& entry : list.Entries()) {
-        names.push_back(entry.value.AskPrivateName());
+        names.push_back(entry.value.GetPrivateName());
         EXPECT_EQ(entry.source, 1) << entry.label;
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Label", "CutPatternMode", "FollowPeriphery", "Spiral"}));

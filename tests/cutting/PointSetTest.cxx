@@ -78,6 +78,11 @@ TEST_F(PointSetTest, RowsShowTheirPointsInWorkCoordinates)
     ASSERT_EQ(list->ask_row_count(), 1);
     EXPECT_EQ(list->row_texts(0), (std::vector<std::string>{"   -1.0000", "   -2.0000", "    0.0000"}));
     EXPECT_STREQ(list->ask_label(), "Point Set List");
+    // The seed row is a point field without a point.
+    auto* seed = dynamic_cast<UICOMP_point*>(list->ask_seed_row());
+    ASSERT_NE(seed, nullptr);
+    EXPECT_EQ(seed->ask_point_tag(), 0u);
+    EXPECT_TRUE(list->has_delete_callback());
     EXPECT_STREQ(set->GetGroup()->ask_label(), "Select Points");
     EXPECT_TRUE(static_cast<UICOMP_point*>(list->ask_row(0))->allows_apparent_intersection());
 }

@@ -217,7 +217,7 @@ TEST_F(StepoverTest, CustomisationListsTheModesOptions)
     panel->ask_properties(&list);
     std::vector<std::string> names;
     for (const auto& entry : list.Entries()) {
-        names.push_back(entry.value.AskPrivateName());
+        names.push_back(entry.value.GetPrivateName());
         EXPECT_EQ(entry.source, 1);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Label", "StepoverMode", "Constant", "Scallop", "PercentOfToolFlat",

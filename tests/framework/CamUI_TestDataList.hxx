@@ -18,7 +18,7 @@ public:
     void init(Velkor::OM::MethodicObject* data) override
     {
         const char* titles[] = {"Name", "Value", "Unit"};
-        set_m_camList(Velkor::UICOMP_listFactory::Create("Entries", 3, titles));
+        set_m_camList(Velkor::UICOMP_listFactory::Create(nullptr, nullptr, "Entries", 3, titles, nullptr, nullptr));
         Velkor::UICOMP* members[] = {m_camList};
         set_m_listGroup(Velkor::UICOMP_groupFactory::Create("List", 1, members));
         CamDataList::init(data);

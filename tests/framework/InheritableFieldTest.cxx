@@ -1364,7 +1364,7 @@ TEST_F(InheritableFieldTest, EachFieldNamesItsPropertyGroup)
         for (const auto& entry : list.Entries()) {
             EXPECT_EQ(entry.className, c.group);
             EXPECT_EQ(entry.value.AskKind(), Property::KindString);
-            names.push_back(entry.value.AskPrivateName());
+            names.push_back(entry.value.GetPrivateName());
         }
         EXPECT_EQ(names, c.names);
     }

@@ -54,7 +54,7 @@ protected:
     CamList* camList(std::vector<UICOMP*> rows)
     {
         auto* list = create<CamList>("Velkor::CamUI::CamList");
-        list->SetCamList(UICOMP_listFactory::Create("Rows", 2, nullptr));
+        list->SetCamList(UICOMP_listFactory::Create(nullptr, nullptr, "Rows", 2, nullptr, nullptr, nullptr));
         list->GetCamList()->append(static_cast<int>(rows.size()), nullptr, rows.data());
         return list;
     }

@@ -501,7 +501,7 @@ TEST_F(ParentEditTest, TypePropertyOffersTheFiveKindsAndSwitchesTheLook)
     ASSERT_EQ(properties.Entries().size(), 1u);
     const auto& entry = properties.Entries()[0];
     EXPECT_EQ(entry.className, "Group Edit Options");
-    EXPECT_STREQ(entry.value.AskPrivateName(), "Type");
+    EXPECT_STREQ(entry.value.GetPrivateName(), "Type");
     EXPECT_EQ(entry.value.AskInteger(), ParentEditMethod);
     EXPECT_EQ(entry.value.AskChoices(), (std::vector<std::pair<std::string, int>>{
                                             {"Method", 0}, {"Geometry", 1}, {"Tool", 2}, {"Reference Tool", 3},

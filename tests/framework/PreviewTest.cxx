@@ -134,7 +134,7 @@ TEST_F(PreviewTest, DynamicsValuePropertyRoundTrip)
     const auto& entry = list.Entries()[0];
     EXPECT_EQ(entry.className, "PreviewBlock");
     EXPECT_EQ(entry.label, "");
-    EXPECT_STREQ(entry.value.AskPrivateName(), "DynamicsValue");
+    EXPECT_STREQ(entry.value.GetPrivateName(), "DynamicsValue");
     EXPECT_EQ(entry.value.AskKind(), Property::KindLogical);
     EXPECT_TRUE(entry.value.AskLogical());
 
@@ -151,7 +151,7 @@ TEST_F(PreviewTest, DynamicsValuePropertyRoundTrip)
         {Property::Value("DynamicsValue", Property::KindInteger), true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.value.AskPrivateName());
+        SCOPED_TRACE(c.value.GetPrivateName());
         block->set_property(&c.value);
         EXPECT_EQ(block->AskDynamicValue(), c.after);
     }

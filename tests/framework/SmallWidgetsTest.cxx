@@ -280,7 +280,7 @@ TEST_F(SmallWidgetsTest, OptionalInputOffersItsValueAsAProperty)
         ASSERT_EQ(list.Entries().size(), 1u);
         const auto& entry = list.Entries()[0];
         EXPECT_EQ(entry.className, "Velkor::CamUI::OptionalInput") << "the widget's property source";
-        EXPECT_STREQ(entry.value.AskPrivateName(), "Value");
+        EXPECT_STREQ(entry.value.GetPrivateName(), "Value");
         EXPECT_EQ(entry.value.AskKind(), Property::KindLogical);
         EXPECT_EQ(entry.value.AskLogical(), on);
     }

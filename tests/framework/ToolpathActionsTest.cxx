@@ -250,7 +250,7 @@ TEST_F(ToolpathActionsTest, IpwVisibilityIsTheBlocksOneProperty)
     const Property::List::Entry& entry = list.Entries().at(0);
     EXPECT_EQ(entry.className, "Tool Path Actions Options");
     EXPECT_EQ(entry.label, "IPW Visibility");
-    EXPECT_STREQ(entry.value.AskPrivateName(), "IPWVisibility");
+    EXPECT_STREQ(entry.value.GetPrivateName(), "IPWVisibility");
     EXPECT_EQ(entry.value.AskKind(), Property::KindLogical);
     EXPECT_TRUE(entry.value.AskLogical());
 
@@ -266,7 +266,7 @@ TEST_F(ToolpathActionsTest, IpwVisibilityIsTheBlocksOneProperty)
         {Property::Value::Logical("DynamicsValue", false), true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.value.AskPrivateName());
+        SCOPED_TRACE(c.value.GetPrivateName());
         actions->set_property(&c.value);
         EXPECT_EQ(button(4)->is_visible(), c.ipwVisible);
         EXPECT_EQ(left(5).target, button(c.ipwVisible ? 4 : 3));

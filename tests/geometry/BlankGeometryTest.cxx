@@ -208,6 +208,8 @@ TEST_F(BlankDialogTest, OrientationRenamesTheOffsetsAndShowsTheCoordinateSystem)
     EXPECT_FALSE(block->GetCsys()->is_visible());
     set(block->GetOrientationType(), "Specify CSYS");
     EXPECT_EQ(group->GetBoundingBlock()->GetOrientationType(), 1);
+    EXPECT_EQ(standin::count("BoundingBlockGeometry::SetOrientationType"), 0u)
+        << "the bound block leaves it to the binding";
     EXPECT_EQ(standin::count("BoundingBlockGeometry::Recompute"), 1u);
     EXPECT_STREQ(block->GetFaceOffset(2)->GetOffset()->GetOffsetField()->ask_title(), "X+");
     EXPECT_STREQ(block->GetFaceOffset(0)->GetOffset()->GetOffsetField()->ask_title(), "Y-");

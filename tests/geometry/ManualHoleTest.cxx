@@ -6,6 +6,7 @@
 
 #include "blocks/HolePositions.hxx"
 #include "blocks/Selection.hxx"
+#include "blocks/WireSelect.hxx"
 #include "featscan/ManualHoles.hxx"
 #include "featscan/Templates.hxx"
 #include "frameset/Session.hxx"
@@ -77,8 +78,9 @@ TEST_F(ManualHoleTest, OpensWithTheGeometrysHolesSelectedAndHighlighted)
     EXPECT_EQ(featscan::cursor_icon(holes), "selection_cursor");
     EXPECT_STREQ(dialog->GetGroup()->ask_title(), "Holes to Machine");
     EXPECT_EQ(holes->selected_tags(), (std::vector<OM::tag_t>{m_entities[0], m_entities[1], m_entities[2]}));
-    EXPECT_EQ(holes->ask_filter()->types, (std::set<int>{2, 5, 6}));
-    EXPECT_FALSE(holes->ask_filter()->allEdges);
+    // Curves and edges, then points, arcs and entity type 6.
+    EXPECT_EQ(holes->ask_filter()->types, (std::set<int>{2, 5, 6, RM_CURVE_TYPE, RM_EDGE_TYPE}));
+    EXPECT_TRUE(holes->ask_filter()->allEdges);
     EXPECT_TRUE(featscan::manual_holes_highlighted());
     EXPECT_EQ(frameset::status_text(), "");
 }

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        list = UICOMP_listFactory::Create("Rows", 1, nullptr);
+        list = UICOMP_listFactory::Create(nullptr, nullptr, "Rows", 1, nullptr, nullptr, nullptr);
         const char* titles[] = {"Name", "Value"};
         list->set_columns(2, titles);
         list->SetCreateCallback(&make_row, &callbacks);

@@ -38,7 +38,7 @@ protected:
     UICOMP_list* list(std::vector<const char*> labels)
     {
         const char* titles[] = {"Name", "Value"};
-        auto* made = UICOMP_listFactory::Create("Rows", 2, titles);
+        auto* made = UICOMP_listFactory::Create(nullptr, nullptr, "Rows", 2, titles, nullptr, nullptr);
         std::vector<UICOMP*> rows;
         std::vector<const char*> texts;
         for (const char* label : labels) {
@@ -135,7 +135,7 @@ namespace Velkor {
 TEST_F(RowListTest, EditNamesAFieldAsTheUserSeesItAndQuotesWhatItCannotFind)
 {
     const char* titles[] = {"Passes"};
-    auto* rows = UICOMP_listFactory::Create("Rows", 1, titles);
+    auto* rows = UICOMP_listFactory::Create(nullptr, nullptr, "Rows", 1, titles, nullptr, nullptr);
     UICOMP* row[] = {UICOMP_integerFactory::Create("##06Passes", 1)};
     const char* texts[] = {"1"};
     rows->append(1, texts, row);

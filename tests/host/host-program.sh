@@ -3914,7 +3914,7 @@ gmc-op)
     printf 'cancel\n' > "$work/cancel.script"
     run 0 open Velkor::CamUI::GmcOp --log --items "$examples/gmc-op.items" --host "$work/no-machine.host" \
         --script "$work/cancel.script"
-    shows 'Velkor::CamUI::Animation ""'
+    shows 'Velkor::CamUI::Animation "Animation"'
     without_values | grep -qF 'Velkor::UICOMP_enum "Visualization"' && fail "a replay without a machine offers Visualization"
     grep -q '^UPDATE_delete_objects_immediately' "$work/out" && fail "nothing was there to delete at once"
     has_pattern '^SubopRootContainer::SetApi\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, null\)$'
@@ -5613,7 +5613,7 @@ blank-group)
     # whose local update does not find its source; OK applies the group.
     run 0 open Velkor::CamUI::GeometryGroup --log --items "$examples/blank-group.items" \
         --host "$examples/blank-group.host" --script "$examples/blank-group.script"
-    has_pattern '^UICOMP_display_plane::SetDisplayData\(Velkor::CamUI::AutoBlockPlane#[0-9]+, 105, 25, 10\)$'
+    has_pattern '^UICOMP_display_plane::set_display_data\(Velkor::CamUI::AutoBlockPlane#[0-9]+, 105, 25, 10\)$'
     has_pattern '^JAM:CAM\.GeometryGroup 2\([0-9]+, 5\) -> 0$'
     has_pattern '^PartOffsetGeometry::Recompute\('
     has_pattern '^UIFW::ReportError\(-1, "The source for the IPW cannot be found\. $'

@@ -121,7 +121,7 @@ TEST_F(IsvBlocksTest, StatusShowsTheRowsTheBuilderAsksForInTheirOrder)
     EXPECT_EQ(status->FindRow("SYS_FEED_ITEM"), 2);
     EXPECT_EQ(status->FindRow("SYS_FEED"), -1);
     EXPECT_STREQ(status->RowLabel(2)->ask_label(), "Feed Rate?");
-    EXPECT_FALSE(status->RowLabel(2)->ask_logical_property("Translated", true));
+    EXPECT_FALSE(status->RowLabel(2)->IsTranslated());
 }
 
 TEST_F(IsvBlocksTest, StatusOfAnInspectionHidesThreeRowsButMakesThem)
@@ -244,6 +244,9 @@ TEST_F(IsvBlocksTest, AMessageGoesWhereItIsPutAndTheLastLineIsSelected)
     details->InsertMessage("first", 0);
     EXPECT_EQ(details->GetListBox()->ask_items(), (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(details->GetListBox()->ask_selected(), std::vector<int>{1});
+    // Lines are kept up to 512 characters.
+    details->InsertMessage(std::string(600, 'x').c_str(), -1);
+    EXPECT_EQ(details->GetListBox()->ask_items().back().size(), 512u);
 }
 
 TEST_F(IsvBlocksTest, WriteToInformationWindowCopiesEveryLine)
@@ -404,6 +407,8 @@ TEST_F(IsvBlocksTest, UserItemsMakeWidgetsAndSetTheirVariables)
     IsvUserItems* block = open()->GetUserItems();
     EXPECT_STREQ(block->GetTitle(), "Machine Options");
     EXPECT_STREQ(dynamic_cast<Velkor::UICOMP_string*>(block->GetItemWidget(0))->ask_value(), "O100");
+    EXPECT_FALSE(dynamic_cast<Velkor::UICOMP_string*>(block->GetItemWidget(0))->IsTranslated());
+    EXPECT_FALSE(dynamic_cast<Velkor::UICOMP_toggle*>(block->GetItemWidget(1))->IsTranslated());
     EXPECT_NE(dynamic_cast<Velkor::UICOMP_separator*>(block->GetItemWidget(2)), nullptr);
     EXPECT_EQ(post->texts().at("user_item_values(prog)"), "O100");
     EXPECT_EQ(post->texts().at("user_item_values(cool)"), "0");

@@ -92,6 +92,10 @@ TEST_F(NcmctPartMountingTest, ValidPartMountJunctionWinsInWidgetAndBuilder)
     // The builder places the machine as the dialog shows it.
     EXPECT_EQ(m_builder->GetPositioning(), NcmctPartMounting::UsePartMountJunction);
     EXPECT_EQ(dialog->JunctionBlock()->ask_csys_tag(), PartMountingJunctionCsys);
+    // The block is bound where the host says its attribute goes, and the junction reaches it there.
+    EXPECT_EQ(standin::count("JAX_BASE_BUILDER::ask_property_name_by_attribute"), 3u);
+    EXPECT_EQ(m_builder->GetProperty("part_mount_junction"),
+              Velkor::JAX_BASE_BUILDER::PropertyValue(static_cast<int>(PartMountingJunctionCsys)));
     EXPECT_TRUE(dialog->JunctionBlock()->is_visible());
     EXPECT_TRUE(dialog->LayerSettingsGroup()->is_visible());
     EXPECT_EQ(simulo::junction_operations(), 1);

@@ -76,6 +76,9 @@ TEST_F(VcrTest, TheMaskChoosesTheButtonsAndTheirLabels)
         EXPECT_EQ(shown(vcr), c.shown);
         EXPECT_EQ(vcr->IsMachineControlVcr(), c.machineControl);
         EXPECT_EQ(vcr->ask_title(), std::string("Animation"));
+        // The block draws the frame; its button group draws none of its own.
+        EXPECT_TRUE(vcr->ask_with_group());
+        EXPECT_FALSE(widget(vcr, "m_vcrGroup")->ask_with_group());
         if (auto* play = static_cast<Velkor::UICOMP_button*>(widget(vcr, "m_play"))) {
             EXPECT_EQ(play->ask_icon(), "vcr_play");
         }

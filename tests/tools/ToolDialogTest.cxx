@@ -485,7 +485,7 @@ protected:
     CamList* giveTrackpointList(const std::vector<std::string>& names)
     {
         auto* list = create<CamList>("Velkor::CamUI::CamList");
-        list->SetCamList(UICOMP_listFactory::Create("Tracking Points", 1, nullptr));
+        list->SetCamList(UICOMP_listFactory::Create(nullptr, nullptr, "Tracking Points", 1, nullptr, nullptr, nullptr));
         std::vector<UICOMP*> rows;
         for (const std::string& name : names) {
             auto* row = create<TestListRow>("Velkor::CamUI::TestListRow");
