@@ -5,7 +5,6 @@
 #include <map>
 
 #include "kernos/OM.hxx"
-#include "kernos/Registry.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -15,10 +14,7 @@ public:
     template <class T>
     T* Get(int role, const char* className)
     {
-        OM::Object*& part = m_parts[role];
-        if (!part)
-            part = host_create<OM::Object>(className);
-        return static_cast<T*>(part);
+        return static_cast<T*>(GetObject(role, className));
     }
 
     // The inheritable value of `role`, made as Get makes it, inheriting from `param`.
@@ -39,16 +35,11 @@ public:
     }
 
     // Deletes every part that still lives.
-    void DeleteAll()
-    {
-        std::map<int, OM::Object*> parts;
-        parts.swap(m_parts);
-        for (const auto& [role, part] : parts)
-            if (part && OM::registry::is_live(part))
-                OM_delete_object(part);
-    }
+    void DeleteAll();
 
 private:
+    OM::Object* GetObject(int role, const char* className);
+
     std::map<int, OM::Object*> m_parts;
 };
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "kernos/OM.hxx"
-#include "kernos/Registry.hxx"
 
 namespace Velkor::CamBuilder {
 class SimDebugBuilder;

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "kernos/Registry.hxx"
+#include "kernos/OM.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -14,25 +14,14 @@ public:
     template <class T>
     T* Get(int part, const char* className)
     {
-        OM::tag_t& tag = m_parts[part];
-        OM::Object* made = tag ? OM_ask_object_of_tag(tag) : nullptr;
-        if (!made) {
-            made = host_create<OM::Object>(className);
-            tag = OM_ask_object_tag(made);
-        }
-        return static_cast<T*>(made);
+        return static_cast<T*>(GetObject(part, className));
     }
 
-    void DeleteAll()
-    {
-        std::map<int, OM::tag_t> owned;
-        owned.swap(m_parts);
-        for (const auto& [part, tag] : owned)
-            if (OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr)
-                OM_delete_object(object);
-    }
+    void DeleteAll();
 
 private:
+    OM::Object* GetObject(int part, const char* className);
+
     std::map<int, OM::tag_t> m_parts;
 };
 

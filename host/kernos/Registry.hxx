@@ -2,6 +2,8 @@
 // libraries, the host program and tests. The library never includes this.
 #pragma once
 
+#include "standin/Only.hxx"
+
 #include <cstdint>
 #include <new>
 #include <span>

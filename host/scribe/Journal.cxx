@@ -7,6 +7,7 @@
 #include <set>
 
 #include "kernos/Error.hxx"
+#include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -279,6 +280,13 @@ std::string argument_text(const Velkor::JAM::Argument& argument)
                 return standin::arg_text(value);
         },
         argument);
+}
+
+Velkor::OM::Object* object_argument_of_class(const std::vector<Velkor::JAM::Argument>& arguments, int classId)
+{
+    const Velkor::OM::tag_t* tag = argument<Velkor::OM::tag_t>(arguments, 0);
+    Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
+    return object && Velkor::OM::registry::is_subclass(object->GetClassId(), classId) ? object : nullptr;
 }
 
 const char* text_argument(const std::vector<Velkor::JAM::Argument>& arguments, std::size_t at)

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "kernos/OM.hxx"
-#include "kernos/Registry.hxx"
 
 namespace Velkor::JAM {
 
@@ -77,13 +76,12 @@ const T* argument(const std::vector<Velkor::JAM::Argument>& arguments, std::size
 
 // The object whose tag is the first argument, if it is of class `classId` or
 // a subclass of it, else null.
+Velkor::OM::Object* object_argument_of_class(const std::vector<Velkor::JAM::Argument>& arguments, int classId);
+
 template <class T>
 T* object_argument(const std::vector<Velkor::JAM::Argument>& arguments, int classId)
 {
-    const Velkor::OM::tag_t* tag = argument<Velkor::OM::tag_t>(arguments, 0);
-    Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
-    return object && Velkor::OM::registry::is_subclass(object->GetClassId(), classId) ? static_cast<T*>(object)
-                                                                                       : nullptr;
+    return static_cast<T*>(object_argument_of_class(arguments, classId));
 }
 
 // A text, which travels as either kind of string; null when there is none.

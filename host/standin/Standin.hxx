@@ -3,6 +3,8 @@
 // dialogs, and a reset that returns the host to its plain defaults.
 #pragma once
 
+#include "standin/Only.hxx"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
