@@ -21,8 +21,10 @@ public:
     // Host operation 159, run before the analysis dialog opens.
     void PrepareEdit();
 
+#ifdef TESSARO_STANDIN
     // Stand-in: what CheckState answers (0 by default).
     void ScriptState(int state) { m_state = state; }
+#endif
     int prepared() const { return m_prepared; }
 
     // The analysis the dialog steps through (AnalyzeToolState.cxx): the mode
@@ -132,8 +134,10 @@ public:
     };
     Analysis& analysis() { return m_analysis; }
     const Analysis& analysis() const { return m_analysis; }
+#ifdef TESSARO_STANDIN
     void SetOperationObject(PARAM* operation);
     void SetDisplayOptionsBuilderObject(DisplayOptionBuilder* builder);
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -165,6 +169,8 @@ struct AnalyzeToolBuilderFactory {
 void DisplayOptionBuilder_AcceptEdit(Velkor::CamBuilder::DisplayOptionBuilder* builder);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in: whether IsAnaylzeDataAvailable answers true for the operation.
 void set_analyze_data_available(Velkor::PARAM* operation, bool available);
+#endif
 } // namespace artisan

@@ -41,12 +41,15 @@ public:
     void GetNurbsFitToleranceLimits(double* minimum, double* maximum) const;
     void GetSplineFitToleranceValueLimits(double* minimum, double* maximum) const;
 
+#ifdef TESSARO_STANDIN
     // What the journal's operations do.
     void SetSplineFitTolerance(double value);
     void SetNurbsFitTolerance(double value);
+#endif
 
     // Stand-in set-up.
     void SetParamObject(PARAM* param) { m_paramObject = param; }
+#ifdef TESSARO_STANDIN
     void SetInvalidTypes(std::set<int> types) { m_invalidTypes = std::move(types); }
     void SetSplineTolerances(double percent, double value);
     void SetNurbsFitToleranceLimits(double minimum, double maximum);
@@ -54,6 +57,7 @@ public:
     // Every journalled write of the builder answers `code` (0: accepted).
     void RefuseWrites(int code) { m_refusal = code; }
     int Refusal() const { return m_refusal; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

@@ -11,8 +11,10 @@ public:
     OM::tag_t GetPointTag() const;
     void SetPointTag(OM::tag_t tag);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the point the builder holds, not logged.
     void SeedPointTag(OM::tag_t tag) { m_pointTag = tag; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

@@ -49,8 +49,10 @@ public:
     InheritableToolDepBuilder* GetExtendTangentialDistance();
     InheritableToolDepBuilder* GetExtendRadialDistance();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetEdgeType(int type) { m_edgeType = type; }
+#endif
 
 protected:
     using DriveMethodBuilder::DriveMethodBuilder;
@@ -167,7 +169,9 @@ public:
     CutSides* GetCutSides();
     BladeStartPoint* GetStartPoint();
 
+#ifdef TESSARO_STANDIN
     void SetSplitterCount(int count) { m_splitters = count; }
+#endif
 
 protected:
     using Blade::Blade;

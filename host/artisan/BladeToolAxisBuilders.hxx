@@ -74,7 +74,9 @@ public:
     SurfaceContourBuilder* GetSurfaceContourBuilder() const;
     PARAM* GetParamObject() const;
 
+#ifdef TESSARO_STANDIN
     void SetSurfaceContourBuilder(SurfaceContourBuilder* owner);
+#endif
     void cascade_destroy() override;
 
 protected:
@@ -117,7 +119,9 @@ double TOOL_get_stepover_on_plane(CUTTER_shape_s* shape, const double axis[3], c
 void TOOL_delete(CUTTER_shape_s* shape);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up until the next reset: what SCOPR_prepare_display answers
 // (1 by default), and a host error it raises (0: none).
 void script_prepare_display(int answer, int error);
+#endif
 } // namespace artisan

@@ -40,6 +40,7 @@ public:
     // The block's bodies (SM_alloc memory the caller frees); 0 or an error code.
     int AskBodies(int* count, OM::tag_t** bodies);
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the part's extent, the box query's error, the bodies the block makes.
     void SetPartExtent(const double extent[6]);
     // The builder whose properties the block's values are (a geometry group
@@ -48,6 +49,7 @@ public:
     JAX_BASE_BUILDER* PropertyHolder() const;
     void SetBoxError(int code) { m_boxError = code; }
     void SetBodyCount(int count) { m_bodies = count; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -87,6 +89,7 @@ public:
     // SM_free); 0 or an error code.
     int AskBlankObjects(int mode, int* count, OM::tag_t** objects);
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the blank direction along "Specify Vector", the error of the
     // objects' query, how many objects a mode makes.
     void SetVectorDirection(const Vector3& direction) { m_vectorDirection = direction; }
@@ -95,6 +98,7 @@ public:
     // As the bounding block's.
     void SetPropertyHolder(JAX_BASE_BUILDER* holder) { m_holder = holder; }
     JAX_BASE_BUILDER* PropertyHolder() const;
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -148,8 +152,10 @@ public:
     [[nodiscard]] int Preview(int* count, OM::tag_t** bodies);
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the type the group holds.
     void HoldType(int type) { m_type = type; }
+#endif
 
 protected:
     using Geometry::Geometry;

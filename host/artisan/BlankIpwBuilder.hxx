@@ -24,9 +24,11 @@ public:
     bool CanUpdateLocal() const { return m_canUpdate; }
     // The facet body of the local IPW (0: none).
     OM::tag_t GetFacetBody() const { return m_facetBody; }
+#ifdef TESSARO_STANDIN
     // "CAM.BlankIpw" 4: the local copy is updated; its new state is scripted
     // (`answer "update local ipw" STATE`, else 1).
     void UpdateLocal();
+#endif
 
     // The parts a source may be copied from besides the work part, by their
     // full paths (command-line names under data management): those the
@@ -44,6 +46,7 @@ public:
     // Whether an object can be the source of the IPW: an operation or a
     // geometry group the stand-in was not told otherwise of.
     bool IsValidSource(OM::tag_t object) const;
+#ifdef TESSARO_STANDIN
     // "CAM.BlankIpw" 2: the current source's part and object (0: none).
     OM::tag_t GetSourcePartTag() const { return m_sourcePartTag; }
     OM::tag_t GetSourceObjectTag() const { return m_sourceObjectTag; }
@@ -67,6 +70,7 @@ public:
     void SetState(int state) { m_state = state; }
     void SetCanUpdateLocal(bool can) { m_canUpdate = can; }
     void SetFacetBody(OM::tag_t body) { m_facetBody = body; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

@@ -65,12 +65,14 @@ public:
     int GetDpmbdIslandClean() const;
     void SetDpmbdIslandClean(int clean);
 
+#ifdef TESSARO_STANDIN
     // What the journalled tolerance write stores.
     void SetBoundaryTolerances(double inside, double outside);
     // Stand-in set-up: the journalled tolerance write answers `code` (0:
     // takes the values) and keeps the tolerances.
     void RefuseToleranceWrites(int code) { m_toleranceRefusal = code; }
     int ToleranceRefusal() const { return m_toleranceRefusal; }
+#endif
 
 protected:
     using DriveMethodBuilder::DriveMethodBuilder;
@@ -100,16 +102,20 @@ public:
     InheritableIntBuilder* GetOffsetsNumBuilder();
     Sequence* GetSequence();
     int GetCutDirection() const;
+#ifdef TESSARO_STANDIN
     int GetPatternDirection() const;
+#endif
     // 0 mixed, 1 high to low, 2 low to high.
     int GetSteepCutDirection() const { return m_steepCutDirection; }
 
+#ifdef TESSARO_STANDIN
     // What the journalled steep-cut-direction write stores.
     void SetSteepCutDirection(int direction) { m_steepCutDirection = direction; }
     // Stand-in set-up: the journalled write answers `code` and keeps the direction.
     void RefuseSteepCutDirectionWrites(int code) { m_steepCutDirectionRefusal = code; }
     int SteepCutDirectionRefusal() const { return m_steepCutDirectionRefusal; }
     void SetOwner(FlowBuilder* flow, bool steep);
+#endif
 
     void cascade_destroy() override;
 
@@ -163,7 +169,9 @@ public:
     // The builder's own setter of the sequencing.
     void SetSequencing(int sequencing);
 
+#ifdef TESSARO_STANDIN
     void SetOwner(FlowCutSteepContainment* containment) { m_containment = containment; }
+#endif
     // Stand-in set-up, for a sequence that no containment holds.
     void SetParamObject(PARAM* param) { m_param = param; }
 

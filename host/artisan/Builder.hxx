@@ -39,9 +39,11 @@ public:
     // here as it moves a widget's value; a builder keeps no list by default.
     virtual void SetPropertyObjects(const std::string& name, const std::vector<OM::tag_t>& objects);
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the error validate raises (code 0: none).
     void ScriptValidationError(int code, const std::string& message);
     int validations() const { return m_validations; }
+#endif
     int commits() const { return m_commits; }
 
 protected:
@@ -119,10 +121,14 @@ class CutParameters : public JAX_BUILDER {
 public:
     // The widget bound to "check_ipw_collisions" writes this.
     bool GetCheckIpwCollisions() const;
+#ifdef TESSARO_STANDIN
     void SetCheckIpwCollisions(bool check) { SetProperty("check_ipw_collisions", check); }
+#endif
     // Whether collision checking can be switched on at all.
     bool GetCollisionCheckEnabled() const { return m_collisionCheckEnabled; }
+#ifdef TESSARO_STANDIN
     void SetCollisionCheckEnabled(bool enabled) { m_collisionCheckEnabled = enabled; }
+#endif
     // The inside and outside tolerances, made on first use and deleted with the cut parameters.
     Inheritable2dLength* GetTolerances();
     // The stock left on the part, made on first use and deleted with the cut parameters.
@@ -149,17 +155,25 @@ public:
     void SetParamObject(PARAM* param) { m_paramObject = param; }
     // Those the host set up, else those a builder of its kind makes itself.
     CutParameters* GetCutParameters() const { return m_cutParameters ? m_cutParameters : OwnCutParameters(); }
+#ifdef TESSARO_STANDIN
     void SetCutParameters(CutParameters* cut) { m_cutParameters = cut; }
+#endif
     Ude* GetCycleEvent() const { return m_cycleEvent; }
+#ifdef TESSARO_STANDIN
     void SetCycleEvent(Ude* event) { m_cycleEvent = event; }
+#endif
     // The widget bound to "optimization_method" writes this.
     int GetOptimizationMethod() const;
     // The builder's value of a parameter index (0 when unset).
     int GetParameter(int index) const;
+#ifdef TESSARO_STANDIN
     void SetParameter(int index, int value);
+#endif
     // Change tracking: set by any change since the last mark was cleared.
     bool HasChanged() const { return m_changed; }
+#ifdef TESSARO_STANDIN
     void MarkChanged() { m_changed = true; }
+#endif
     void ClearChangeMark();
     // The parent-change notifier (4 method, 1 geometry, 3 tool, 2 program) and
     // the general change notification; the latter marks the builder changed.
@@ -188,11 +202,13 @@ class EventSetBuilder : public ParamBuilder {
 public:
     UdeSet* GetStartUdeSet() const { return m_start; }
     UdeSet* GetEndUdeSet() const { return m_end; }
+#ifdef TESSARO_STANDIN
     void SetEventSets(UdeSet* start, UdeSet* end)
     {
         m_start = start;
         m_end = end;
     }
+#endif
 
 protected:
     using ParamBuilder::ParamBuilder;

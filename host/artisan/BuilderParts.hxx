@@ -17,6 +17,7 @@ public:
         return static_cast<T*>(GetObject(role, className));
     }
 
+#ifdef TESSARO_STANDIN
     // The inheritable value of `role`, made as Get makes it, inheriting from `param`.
     template <class T, class Param>
     T* GetInheriting(int role, const char* className, Param* param)
@@ -25,6 +26,7 @@ public:
         value->SetParentObject(param);
         return value;
     }
+#endif
 
     // The part of `role`, or null while the builder holds none.
     template <class T>
@@ -34,8 +36,10 @@ public:
         return found == m_parts.end() ? nullptr : static_cast<T*>(found->second);
     }
 
+#ifdef TESSARO_STANDIN
     // Deletes every part that still lives.
     void DeleteAll();
+#endif
 
 private:
     OM::Object* GetObject(int role, const char* className);

@@ -30,14 +30,18 @@ public:
     int GetSelectedVariableIncrementItem() const { return m_selected; }
     void SetSelectedVariableIncrementItem(int index);
 
+#ifdef TESSARO_STANDIN
     // What the journalled operations do; false when the index is outside.
     [[nodiscard]] bool AppendEntry(int cuts, double increment);
     [[nodiscard]] bool ReplaceEntry(int index, int cuts, double increment);
     [[nodiscard]] bool DeleteEntry(int index);
+#endif
 
     // Stand-in set-up.
     void SetParamObject(PARAM* param) { m_param = param; }
+#ifdef TESSARO_STANDIN
     void AddEntry(int cuts, double increment) { m_entries.push_back({cuts, increment}); }
+#endif
     struct Entry {
         int cuts = 0;
         double increment = 0.0;

@@ -36,8 +36,10 @@ public:
     InheritableDoubleBuilder* GetEngageDistanceBuilder();
     InheritableDoubleBuilder* GetFinalRetractDistanceBuilder();
     CenterlineDrillVariableIncrementBuilder* GetVariableIncrementBuilder();
+#ifdef TESSARO_STANDIN
     // The increments' builder, or null while none was made.
     CenterlineDrillVariableIncrementBuilder* FindVariableIncrementBuilder() const;
+#endif
 
     // The option values, as the bound widgets last wrote them (0 unset):
     // "dwell_type", "spindle_stop", "start_position", "depth_option",
@@ -54,7 +56,9 @@ public:
     int GetCycle() const;
     int GetOutputOption() const;
     bool GetBreakThrough() const;
+#ifdef TESSARO_STANDIN
     bool GetReverseDirection() const;
+#endif
 
     // Points: the automatic start point the host computes (0: none), the end
     // point "depth_end_point" holds or the host set up, the specified start
@@ -63,10 +67,12 @@ public:
     OM::tag_t GetEndPoint() const;
     OM::tag_t GetStartPositionPoint() const;
     OM::tag_t GetCrossHoleCircle() const;
+#ifdef TESSARO_STANDIN
     void SetCrossHoleCircle(OM::tag_t circle);
 
     // Stand-in set-up.
     void SetAutoStartPoint(OM::tag_t point) { m_autoStartPoint = point; }
+#endif
     void SetEndPoint(OM::tag_t point) { m_endPoint = point; }
 
     void cascade_destroy() override;

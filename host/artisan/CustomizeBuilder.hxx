@@ -76,6 +76,7 @@ public:
     // The customised parameter object, if any.
     PARAM* GetParamObject();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up. Lists are given as items; the default list and the
     // template list are what Reset to Default and Update from Template bring.
     void SetCustomList(const std::vector<CAM_item_id_s>& items);
@@ -95,6 +96,7 @@ public:
     std::vector<CAM_item_id_s> custom_list() const;
     std::vector<CAM_item_id_s> available_list() const { return m_available; }
     bool has_pending_change() const { return m_hasPending; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -107,15 +109,21 @@ protected:
     };
     using Entries = std::vector<Entry>;
 
+#ifdef TESSARO_STANDIN
     // A pending change starts from the current list; the last one made wins.
     Entries& StartChange();
     Entries& StartAvailableChange();
+#endif
     [[nodiscard]] bool Insert(int position, std::vector<CAM_item_id_s> items);
+#ifdef TESSARO_STANDIN
     const Entry* EntryAt(int row) const;
     // Last position of the container opened at `row`, or `row` itself.
     int SpanEnd(const Entries& entries, int row) const;
+#endif
     static CAM_item_id_s Item(int code, const char* title = "");
+#ifdef TESSARO_STANDIN
     static bool IsStructural(int code);
+#endif
 
     Entries m_custom;
     Entries m_pending;

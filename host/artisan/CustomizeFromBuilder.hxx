@@ -35,6 +35,7 @@ public:
     // Selects the rows remembered for the kind the tree shows, those still in it.
     void RestoreSourceTreeStatus(UICOMP_tree_control* sourceTree);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and inspection.
     void SetPreselectedObjects(std::vector<OM::tag_t> objects) { m_preselected = std::move(objects); }
     void SetOptions(int selected, int previous)
@@ -46,6 +47,7 @@ public:
     int prev_selected_option() const { return m_prevSelectedOption; }
     const std::vector<OM::tag_t>& saved_targets() const { return m_savedTargets; }
     const std::vector<OM::tag_t>& saved_sources() const { return m_savedSources; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

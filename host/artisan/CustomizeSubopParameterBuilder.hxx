@@ -85,13 +85,17 @@ public:
     // A group goes with its members and its closing item.
     void DeleteItems(const std::vector<int>& items);
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the list the host hands in, also taken as the initial state.
     void SetItems(std::vector<Item> items);
+#endif
     const std::vector<Item>& items() const { return m_items; }
+#ifdef TESSARO_STANDIN
     // Stand-in: what ResetToDefault restores (empty by default).
     void SetDefaultItems(std::vector<Item> items) { m_defaults = std::move(items); }
     // The state ResetToInitial returns to becomes the current one.
     void MarkInitial();
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

@@ -26,12 +26,14 @@ public:
     // The parameter-list builder of a user-defined move type, or null.
     virtual JAX_BUILDER* GetSubopBuilder(int code);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and inspection.
     void AddPredefinedMoveType(int code) { m_predefined.insert(code); }
     void AddCustomMoveType(int code) { m_custom_types.insert(code); }
     void SetSubopBuilder(int code, JAX_BUILDER* builder) { m_subopBuilders[code] = builder; }
     int commits_of_subop_types() const { return m_subopCommits; }
     int cleanups() const { return m_cleanups; }
+#endif
 
     // The title of the group that holds the move types.
     static constexpr const char* GroupTitle = "Sub-Operation Manager";

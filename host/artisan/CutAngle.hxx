@@ -24,7 +24,9 @@ public:
     // Stand-in set-up: the operation's tool axis, and the lathe work plane's
     // normal (a milling operation has no lathe work plane).
     void SetToolAxis(const double axis[3]);
+#ifdef TESSARO_STANDIN
     void SetLatheWorkPlaneNormal(const double normal[3]);
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

@@ -87,6 +87,7 @@ public:
     // The depth per cut in part units; false when it depends on a tool the
     // operation does not have yet.
     bool Evaluate(double* value);
+#ifdef TESSARO_STANDIN
     // The value last applied to the ranges.
     double AppliedValue() const { return m_appliedValue; }
 
@@ -94,6 +95,7 @@ public:
     // now becomes the one applied.
     void SetToolDiameter(double diameter) { m_toolDiameter = diameter; }
     void KeepApplied();
+#endif
 
 protected:
     using StepoverBuilder::StepoverBuilder;
@@ -118,7 +120,9 @@ public:
     // The properties "cut_level_type" (0 constant, 1 optimized, 2 only at
     // range bottom) and "top_off_critical_depths".
     int GetCutLevelType() const;
+#ifdef TESSARO_STANDIN
     bool GetTopOffCriticalDepths() const;
+#endif
     DepthPerCut* GetDepthPerCutBuilder();
     InheritableToolDepBuilder* GetDistBelow();
     Point3 GetDisplayOrigin() const { return m_displayOrigin; }
@@ -177,6 +181,7 @@ public:
     void AskNewRangeValues(const CLV_level_s* level, double* depth, double* depthPerCut, OM::tag_t* object) const;
     double GetDefaultDepthPerCut();
 
+#ifdef TESSARO_STANDIN
     // What the journalled operations do.
     void SetRangeType(int type);
     void ApplyCommonDepthPerCut();
@@ -188,21 +193,26 @@ public:
     void SetRangeDepthPerCut(int index, double depthPerCut);
     void SetRangeObject(int index, OM::tag_t object);
     void SetTopObject(OM::tag_t object);
+#endif
 
     // Stand-in set-up: a range at `depth` below the part's top, which the
     // automatic range type gives back; the part's top; the flags of the queries.
     void AddRange(double depth, double depthPerCut, OM::tag_t object = 0);
+#ifdef TESSARO_STANDIN
     // Also the top's ZC; set it before the ranges.
     void SetPartTopZc(double zc);
     void SetRangeTypeDirectly(int type) { m_rangeType = type; }
     void SetRestricted(bool restricted) { m_restricted = restricted; }
     void SetOptimizedAllowed(bool allowed) { m_optimizedAllowed = allowed; }
+#endif
     // Set when the levels must be recomputed from the common depth per cut.
     bool GetResetFlag() const { return m_resetFlag; }
+#ifdef TESSARO_STANDIN
     void SetResetFlag(bool reset) { m_resetFlag = reset; }
     void SetRangesChangedByUser(bool changed) { m_changedByUser = changed; }
     void SetTopDisplayed(bool displayed) { m_topDisplayed = displayed; }
     void SetPrepareSucceeds(bool succeeds) { m_prepareSucceeds = succeeds; }
+#endif
 
     // The host binds the ZC field of the top block it creates on the builder to "top_zc".
     const char* WidgetProperty(const char* attributeName) const override;

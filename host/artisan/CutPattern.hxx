@@ -26,9 +26,11 @@ public:
     int GetCutMethod() const;
     void SetCutMethod(int method) { m_cutMethod = method; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the patterns accepted (every one by default).
     void SetAcceptedCutPatterns(std::set<int> patterns) { m_accepted = std::move(patterns); }
     void SetCutPattern(int pattern);
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

@@ -69,9 +69,11 @@ class MachiningFeature : public GeometrySeed {
 public:
     // The feature made (0 before the commit, or for an item without faces).
     OM::tag_t GetTag() const;
+#ifdef TESSARO_STANDIN
     // The feature type, which the widget of the row's type ("m_featureType")
     // writes ("feature_type"; "" until written).
     std::string GetFeatureType() const;
+#endif
     const char* WidgetProperty(const char* attributeName) const override;
 
 protected:
@@ -116,8 +118,10 @@ struct MachiningFeatureGeomFactory {
 };
 
 namespace artisan_cut_volume {
+#ifdef TESSARO_STANDIN
 // Stand-in: builders of the create-feature collection not deleted yet.
 int live_feature_collections();
+#endif
 } // namespace artisan_cut_volume
 
 } // namespace Velkor::CamBuilder

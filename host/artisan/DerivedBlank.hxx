@@ -39,6 +39,8 @@ struct DerivedBlankDefinitionFactory {
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in: the next computations fail (until the next reset).
 void script_derived_blank_failure(bool fail);
+#endif
 } // namespace artisan

@@ -14,8 +14,10 @@ namespace Velkor::CamBuilder {
 // its property (0 / false when never set).
 class DisplayToolBuilder : public JAX_BUILDER {
 public:
+#ifdef TESSARO_STANDIN
     int GetToolDisplayType() const;
     int GetToolDisplayFrequency() const;
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -24,7 +26,9 @@ protected:
 
 class DisplayPathBuilder : public JAX_BUILDER {
 public:
+#ifdef TESSARO_STANDIN
     int GetReplaySpeed() const;
+#endif
     // 0 solid, 1 dashed, 2 silhouette, 3 fill, 4 silhouette fill.
     int GetPathDisplayType() const;
 
@@ -35,8 +39,10 @@ protected:
 
 class DisplayPaintBuilder : public JAX_BUILDER {
 public:
+#ifdef TESSARO_STANDIN
     bool GetFeedDisplayFlag() const;
     bool GetArrowDisplayFlag() const;
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -45,7 +51,9 @@ protected:
 
 class DisplaySilhouetteBuilder : public JAX_BUILDER {
 public:
+#ifdef TESSARO_STANDIN
     int GetPercentOfTool() const;
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -60,7 +68,9 @@ public:
     static constexpr int MotionCount = 11;
     static const char* const* MotionProperties();
     int GetColor(const char* property) const;
+#ifdef TESSARO_STANDIN
     void SetAllToCommonColor();
+#endif
     // The method or operation whose paths these colours paint (null: none).
     PARAM* GetParamObject() const { return m_paramObject; }
     void SetParamObject(PARAM* param) { m_paramObject = param; }
@@ -90,19 +100,23 @@ public:
     DisplaySilhouetteBuilder* GetDisplaySilhouetteBuilder();
     PathDisplayColorsBuilder* GetPathDisplayColorsBuilder();
 
+#ifdef TESSARO_STANDIN
     int GetPatternDisplayType() const;
     int GetPathNormalType() const;
     // The toggles bound to the "..._flag" properties.
     bool GetFlag(const char* property) const;
+#endif
 
     // Host operation 144: stores the display options; raises the scripted error.
     void ApplyDisplayOptions();
 
+#ifdef TESSARO_STANDIN
     // Set-up by the host (and tests).
     void SetOperationType(int type) { m_operationType = type; }
     void Set2dDisplayFlag(bool flag) { m_2dDisplay = flag; }
     void SetGenerationDisplayFlag(bool flag) { m_generationDisplay = flag; }
     void ScriptApplyError(int code, const std::string& message);
+#endif
     int applied() const { return m_applied; }
 
     // The display panels the host creates for a dialog on this builder are

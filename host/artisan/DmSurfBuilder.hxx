@@ -45,7 +45,9 @@ public:
     DmSurfBuilder* GetSurfBuilder() const { return m_surf; }
     PARAM* GetParamObject() const;
 
+#ifdef TESSARO_STANDIN
     void SetSurfBuilder(DmSurfBuilder* surf) { m_surf = surf; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -76,8 +78,10 @@ public:
     // Whether the last surface has percentages of its own.
     bool GetLastSurfaceFlag() const { return m_lastSurface; }
     void SetDmSurfCutAreaSingleFace(bool single);
+#ifdef TESSARO_STANDIN
     // Unset until the cut-area panel sets it.
     int single_face() const { return m_singleFace; }
+#endif
     int GetCutStepOption() const;
     int GetFirstCutCount() const;
     int GetSecondCutCount() const;
@@ -100,9 +104,11 @@ public:
     void ApplyCutDirection();
     int flips() const { return m_flips; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetLastSurfaceFlag(bool flag) { m_lastSurface = flag; }
     void SetDriveSurfaces(std::vector<OM::tag_t> surfaces) { m_surfaces = std::move(surfaces); }
+#endif
 
 protected:
     using DriveMethodBuilder::DriveMethodBuilder;

@@ -38,6 +38,7 @@ public:
     void ClearSelectedFeeds();
     // Brings the builder up to date from the selected-feed table.
     void Refresh();
+#ifdef TESSARO_STANDIN
     // The chosen feeds, as the last refresh took them.
     const std::vector<float>& ChosenFeeds() const { return m_chosen; }
     const std::vector<float>& SelectedFeedTable() const { return m_table; }
@@ -49,6 +50,7 @@ public:
     // Stand-in set-up: a tool path of the file, with the feed rates of its motions.
     void AddToolPath(const std::string& name, const std::vector<float>& feeds);
     void ChooseFeeds(const std::vector<float>& feeds);
+#endif
 
     void cascade_destroy() override;
 

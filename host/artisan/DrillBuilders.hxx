@@ -18,7 +18,9 @@ public:
     DrillSurfaceBuilder* Top(PARAM* param) { return Get(param, 856); }
     DrillSurfaceBuilder* Bottom(PARAM* param) { return Get(param, 857); }
     DrillSurfaceBuilder* Get(PARAM* param, int surfaceType);
+#ifdef TESSARO_STANDIN
     void DeleteAll() { m_parts.DeleteAll(); }
+#endif
 
 private:
     BuilderParts m_parts;
@@ -30,12 +32,14 @@ private:
 // tag), 6 sets it.
 class DrillGeomBuilder : public FeatureGeomBuilder {
 public:
+#ifdef TESSARO_STANDIN
     int GetToolAxisMode() const { return m_mode; }
     void SetToolAxisMode(int mode) { m_mode = mode; }
     int GetUseArcAxis() const { return m_useArcAxis; }
     void SetUseArcAxis(int use) { m_useArcAxis = use; }
     OM::tag_t GetToolAxisDirection() const { return m_direction; }
     void SetToolAxisDirection(OM::tag_t direction) { m_direction = direction; }
+#endif
     DrillSurfaceBuilder* GetTopSurfaceBuilder() { return m_surfaces.Top(GetParamObject()); }
     DrillSurfaceBuilder* GetBottomSurfaceBuilder() { return m_surfaces.Bottom(GetParamObject()); }
 
@@ -67,9 +71,13 @@ public:
     void SetToolAxisType(int type);
     // 0 none, 1 a vector, 2 the tool axis.
     int GetProjectionVectorMode() const;
+#ifdef TESSARO_STANDIN
     void SetProjectionVectorMode(int mode);
+#endif
     int GetMaterialSideMode() const;
+#ifdef TESSARO_STANDIN
     void SetMaterialSideMode(int mode);
+#endif
 
     DrillSurfaceBuilder* GetTopSurfaceBuilder() { return m_surfaces.Top(GetParamObject()); }
     DrillSurfaceBuilder* GetBottomSurfaceBuilder() { return m_surfaces.Bottom(GetParamObject()); }
@@ -106,8 +114,10 @@ public:
     // The plane of option 1, made on first use.
     CamPlane* GetPlaneBuilder();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetUp(PARAM* param, int surfaceType);
+#endif
 
     void cascade_destroy() override;
 

@@ -27,10 +27,12 @@ public:
     InheritableDoubleBuilder* GetTLPitchBuilder() { return Drill(PitchPart); }
     const char* GetTLDesignation() const { return Text("tl_designation"); }
 
+#ifdef TESSARO_STANDIN
     // Stand-in: every later write of a kind's choice (the tap's and the
     // thread mill's) answers `code` and changes nothing (0: taken again).
     void RefuseChoiceWrites(int code) { m_choiceRefusal = code; }
     int ChoiceRefusal() const { return m_choiceRefusal; }
+#endif
 
 protected:
     using MillingToolBuilder::MillingToolBuilder;
@@ -89,8 +91,10 @@ public:
     int GetThreadFormMethod() const { return m_threadFormMethod; }
     int GetHolderType() const { return m_holderType; }
 
+#ifdef TESSARO_STANDIN
     void SetThreadFormMethod(int method) { m_threadFormMethod = method; }
     void SetHolderType(int type) { m_holderType = type; }
+#endif
 
 protected:
     using DrillToolBuilder::DrillToolBuilder;
@@ -109,7 +113,9 @@ public:
     int GetFormType() const { return m_formType; }
     const char* GetFormName() const { return Text("form_name"); }
 
+#ifdef TESSARO_STANDIN
     void SetFormType(int type) { m_formType = type; }
+#endif
 
 protected:
     using DrillToolBuilder::DrillToolBuilder;

@@ -27,9 +27,11 @@ public:
 
     // Stand-in set-up.
     void SetType(int type) { m_type = type; }
+#ifdef TESSARO_STANDIN
     void SetKeepAllTypes(bool keep) { m_keepAll = keep; }
     void SetAxisCode(int code) { m_axisCode = code; }
     void SetAllowAutoChange(bool allow) { m_autoChange = allow; }
+#endif
 
 protected:
     using DriveMethodBuilder::DriveMethodBuilder;
@@ -66,6 +68,7 @@ enum DriveGeometryPart : int {
     ScBlendFinishPart,
 };
 
+#ifdef TESSARO_STANDIN
 // The part of `role` of `parts`, made of `className` on first use and tied
 // to its operation builder.
 template <class T>
@@ -78,5 +81,6 @@ T* drive_part(Velkor::CamBuilder::BuilderParts& parts, int role, const char* cla
         part->SetOperationBuilder(operation);
     return part;
 }
+#endif
 
 } // namespace artisan

@@ -20,6 +20,7 @@ public:
     static constexpr int ReadGeometryParent = 1;
     static constexpr int WriteGeometryParent = 2;
 
+#ifdef TESSARO_STANDIN
     const std::string& GetGeometryParent() const { return m_geometryParent; }
     void SetGeometryParent(std::string rule) { m_geometryParent = std::move(rule); }
     // What the builder reports as the group's number of feature types; the
@@ -27,6 +28,7 @@ public:
     int GetFeatureTypeCount() const;
     // Stand-in: the count it reports (-1, the default: what the group holds).
     void SetReportedFeatureTypeCount(int count) { m_reportedTypes = count; }
+#endif
 
 protected:
     using FeatureGeomBuilder::FeatureGeomBuilder;

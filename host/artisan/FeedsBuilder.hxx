@@ -29,6 +29,7 @@ public:
     double GetConstantLowerLimit() const { return m_constantLower; }
     double GetConstantUpperLimit() const { return m_constantUpper; }
     double GetLengthInterval() const { return m_lengthInterval; }
+#ifdef TESSARO_STANDIN
     void SetNominalStepover(double value);
     void SetNominalDepthPerCut(double value);
     void SetRangeType(int type);
@@ -40,18 +41,23 @@ public:
     // The last limits that passed the dialog's check.
     double GetPrevLowerLimitValue() const { return m_prevLower; }
     double GetPrevUpperLimitValue() const { return m_prevUpper; }
+#endif
     void SetPrevLowerLimitValue(double value);
     void SetPrevUpperLimitValue(double value);
     // The optimise flag: the feeds builder's "optimize_feed_rate_when_generating".
     bool GetOptimize() const;
     void SetCheckValidate(bool check);
+#ifdef TESSARO_STANDIN
     bool GetCheckValidate() const { return m_checkValidate; }
+#endif
     // The data's own check (limits in order while it checks); 0 when valid.
     [[nodiscard]] int Validate();
     PARAM* GetOprObject() const { return m_operation; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetOprObject(PARAM* operation) { m_operation = operation; }
+#endif
     void SetFeeds(JAX_BASE_BUILDER* feeds) { m_feeds = feeds; }
 
 protected:
@@ -119,6 +125,7 @@ public:
     void SetTempSpindleSpeed(double value);
     void SetTempCutFeedRate(double value);
     void SetTempCutFeedUnit(int unit);
+#ifdef TESSARO_STANDIN
     // "CAM.FeedsBuilder" 26: the values that depend on the one of `code` (0
     // surface speed, 1 spindle speed, 2 feed per tooth, 3 cut feed), from the
     // tool's diameter and flutes.
@@ -127,6 +134,7 @@ public:
     // Stand-in set-up: the parameter object of every value builder, the tool.
     void SetUpValues(PARAM* param);
     void SetCutFeedMinimumInclusive(bool inclusive) { m_cutFeedMinimumInclusive = inclusive; }
+#endif
     void SetTool(double diameter, int flutes);
 
     void cascade_destroy() override;

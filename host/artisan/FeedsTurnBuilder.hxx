@@ -76,11 +76,13 @@ public:
     InheritableExtendFeed* GetDecelerateBuilder();
     InheritableDoubleBuilder* GetDecelerateLengthBuilder();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the kind, the parameter object of every builder, the
     // host's feed types of the turning indexes; a feed the builder lacks.
     void SetOperationKind(int kind) { m_kind = kind; }
     void SetUpValues(PARAM* param);
     void SetFeedMissing(int paramIndex) { m_missing.insert(paramIndex); }
+#endif
 
     void cascade_destroy() override;
 

@@ -29,10 +29,12 @@ public:
     // another index or a feed the builder does not have.
     InheritableFeedBuilder* GetFeedBuilder(int paramIndex);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the parameter object of every feed builder; a feed
     // the builder does not have.
     void SetUpValues(PARAM* param);
     void WithholdFeed(int paramIndex) { m_withheld.insert(paramIndex); }
+#endif
 
     void cascade_destroy() override;
 

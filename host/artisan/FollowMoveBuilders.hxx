@@ -174,6 +174,7 @@ void CHAIN_display_all_chains(RING_header_s* ring, int colour);
 void CHAIN_display_point(RING_header_s* ring, double x, double y, int mode, int colour, int size);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in until the next reset: the curves of the part's offset (none: an
 // empty ring), or no offset ring at all; whether follow-part builders have
 // an evaluator and whether it answers points.
@@ -184,4 +185,5 @@ void set_follow_evaluator(bool present, bool answersPoints);
 // move positions the tool at `point` along `vector` when `positioned`.
 void set_manual_move(const Velkor::Cam::ISubop* move, bool rotaryPoint, bool positioned, const double point[3],
                      const double vector[3]);
+#endif
 } // namespace artisan

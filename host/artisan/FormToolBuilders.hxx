@@ -25,8 +25,10 @@ public:
     void SetSelectedFormEdge(int index) { SetSelectedIndex(index); }
     int GetSelectedFormEdge() const { return GetSelectedIndex(); }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void AddSegment(double radius, double angle, double length) { AddRow({radius, angle, length}); }
+#endif
 
 protected:
     using ToolListBuilder::ToolListBuilder;

@@ -28,8 +28,10 @@ public:
     bool HasGeometry() const;
     // The flag "CAM.Geometry" operation 1 is handed with the object.
     int GetCurrentFlag() const { return m_flag; }
+#ifdef TESSARO_STANDIN
     // Stand-in: whether geometry is defined.
     void SetHasGeometry(bool has) { m_has = has; }
+#endif
 
     // (GeometrySetBuilder.cxx) As a new-style geometry: its options and its
     // ordered sets; the set holding a stored entity id, or null; a set's
@@ -42,6 +44,7 @@ public:
     int GetCategories();
     int GetFeatures();
     int GetAllowedEntities();
+#ifdef TESSARO_STANDIN
     // Stand-in: a new set of this geometry (listed or not) and the entities a set holds.
     GeometrySet* NewSet(bool listed = true);
     void HoldEntity(GeometrySet* set, OM::tag_t entity);
@@ -50,13 +53,18 @@ public:
     // and deleted, a set that holds several entities split into one set
     // each, and the preselected geometry (its code, "preselect" answers it).
     GeometrySet* InsertSet(GeometrySet* after);
+#endif
     void DeleteSet(GeometrySet* set);
+#ifdef TESSARO_STANDIN
     void ExpandSet(GeometrySet* set);
+#endif
     [[nodiscard]] int Preselect();
     // The topology the editor's "Topology" button edits, or null when the
     // options offer none (the stand-in makes it on first use and owns it).
     JAX_BUILDER* GetTopology();
+#ifdef TESSARO_STANDIN
     const std::vector<OM::tag_t>& HeldBy(const GeometrySet* set);
+#endif
     // (BlankBuilders.cxx) Applies the geometry; 0 or an error code (`answer "geometry apply" N`).
     [[nodiscard]] int Apply();
     void cascade_destroy() override;
@@ -90,6 +98,7 @@ public:
     HoleBossGeom* GetHoleBossGeom() const;
     CutVolumeGeom* GetCutVolumeGeom() const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetFloorPlane(OM::tag_t plane) { m_floorPlane = plane; }
     void SetHoleBossGeom(HoleBossGeom* geometry);
@@ -98,12 +107,15 @@ public:
     // Operations 3 to 7: the multi-blade builder `which` (0 hub ... 4 splitters).
     void SetMultiBladeBuilder(int which, JAX_BUILDER* builder);
     OM::tag_t MultiBladeBuilder(int which) const;
+#endif
     // The selected hub, blade and shroud bodies of a multi-blade operation.
     const std::vector<OM::tag_t>& GetHubGeometry() const { return m_bladeBodies[0]; }
     const std::vector<OM::tag_t>& GetBladeGeometry() const { return m_bladeBodies[1]; }
     const std::vector<OM::tag_t>& GetShroudGeometry() const { return m_bladeBodies[2]; }
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: `which` 0 hub, 1 blade, 2 shroud.
     void SetBladeBodies(int which, std::vector<OM::tag_t> bodies) { m_bladeBodies[which] = std::move(bodies); }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -127,6 +139,7 @@ public:
     // The in-process-workpiece facet of the group's blank (0: none).
     OM::tag_t GetIpwFacet() const { return m_ipwFacet; }
 
+#ifdef TESSARO_STANDIN
     void SetGeometryCiBuilder(GeometryCiBuilder* builder);
     void SetGeometry(int type, Geometry* geometry);
     void SetIpwFacet(OM::tag_t facet) { m_ipwFacet = facet; }
@@ -134,6 +147,7 @@ public:
     // The group's geometry-block builder ("CAM.FeatureGeomBuilder" operation
     // 7): the one set up, else one the group makes and keeps.
     GeometryCiBuilder* HeldGeometryCiBuilder();
+#endif
     // The "Save Layout/Layer" builder, made on first use.
     LayoutCiBuilder* GetLayoutCiBuilder();
     // The offsets of part, blank, check and trim geometry (null: the group has none).
@@ -143,9 +157,11 @@ public:
     InheritableDoubleBuilder* GetTrimOffsetBuilder() { return OffsetBuilder(3); }
     // The part material (0: none); "CAM.FeatureGeomBuilder" operation 2 stores it.
     OM::tag_t GetMaterial() const;
+#ifdef TESSARO_STANDIN
     void SetMaterial(OM::tag_t material);
     // Stand-in: which offsets the group has (0 part, 1 blank, 2 check, 3 trim); all four by default.
     void HoldOffsets(const std::vector<int>& which);
+#endif
 
     void cascade_destroy() override;
 

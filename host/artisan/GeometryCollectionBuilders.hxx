@@ -31,8 +31,10 @@ public:
     // The entities the row holds, in the order added.
     const std::vector<OM::tag_t>& GetEntities() const { return m_entities; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     bool deletes_collector() const { return m_deleteCollector; }
+#endif
 
     void cascade_destroy() override;
 
@@ -64,9 +66,11 @@ private:
 extern int GeometryCollectionClassId;
 
 namespace artisan_collection {
+#ifdef TESSARO_STANDIN
 // Stand-in: a row builder of `className` (a GeometrySeed class), or null for
 // another class; the host deletes it at its reset unless deleted before.
 GeometrySeed* make_seed(const char* className);
+#endif
 } // namespace artisan_collection
 
 } // namespace Velkor::CamBuilder

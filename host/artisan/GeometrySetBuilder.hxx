@@ -90,6 +90,7 @@ public:
     bool HasMaterialSide();
     int GetMaterialSideArrows(std::vector<Point3>* origins, std::vector<Vector3>* directions);
 
+#ifdef TESSARO_STANDIN
     // Stand-in: what the set answers.
     void SetValidWords(int items, int stock)
     {
@@ -110,6 +111,7 @@ public:
     void UseCollector(bool collector);
     // Stand-in: the collector deleted with the set.
     bool deletes_collector() const { return m_deleteCollector; }
+#endif
 
     void cascade_destroy() override;
 
@@ -170,8 +172,10 @@ public:
     const char* GetName() const { return m_name.c_str(); }
     bool IsIgnored() const;
     const char* WidgetProperty(const char* attributeName) const override;
+#ifdef TESSARO_STANDIN
     // Stand-in: what the loop is.
     void SetLoop(OM::tag_t face, OM::tag_t edge, const std::string& name);
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -187,8 +191,10 @@ private:
 class CustomLoops : public JAX_BUILDER {
 public:
     const std::vector<CustomLoopSet*>& GetLoopSets() const { return m_loops; }
+#ifdef TESSARO_STANDIN
     // Stand-in: a loop of `face` whose edges are `edges`; its first edge stands for it.
     CustomLoopSet* AddLoop(OM::tag_t face, const std::vector<OM::tag_t>& edges, const std::string& name);
+#endif
     void cascade_destroy() override;
 
 protected:

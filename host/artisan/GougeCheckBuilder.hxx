@@ -28,8 +28,10 @@ public:
     // Back to the defaults: no holder check, no pause, no limit, a limit of 10.
     void Reset();
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the selection, and the values the builder starts with.
     void SelectObject(OM::tag_t object) { m_objects.push_back(object); }
+#endif
     void SetValues(bool check, bool pause, bool stop, std::int32_t limit);
     int resets() const { return m_resets; }
 

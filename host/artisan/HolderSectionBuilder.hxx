@@ -43,8 +43,10 @@ public:
     {
         AddRow({lowerDiameter, length, taperAngle, cornerRadius});
     }
+#ifdef TESSARO_STANDIN
     // Every later offset answers `code` and changes nothing (0: set again).
     void RefuseOffset(int code) { m_offsetRefusal = code; }
+#endif
 
 protected:
     using ToolListBuilder::ToolListBuilder;
@@ -62,7 +64,9 @@ public:
     void SetName(const char* name) { m_name = name ? name : ""; }
     // Its place among the pocket's holding systems, from 1.
     int GetIndex() const { return m_index; }
+#ifdef TESSARO_STANDIN
     void SetIndex(int index) { m_index = index; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

@@ -123,14 +123,19 @@ public:
     // The standards provider: the standard names of a thread form.
     std::vector<std::string> GetStandardsOfForm(const std::string& form) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetSetCount(int count) { m_sets = count; }
+#endif
     void SetType(int type) { m_type = type; }
+#ifdef TESSARO_STANDIN
     void SetFormPitchSource(int source) { m_source = source; }
     void SetPart(OM::tag_t part) { m_part = part; }
+#endif
     void SetRotation(int rotation) { m_rotation = rotation; }
     void SetForm(int form, const std::string& name);
     void SetFormUserDefined(const std::string& name) { m_userForm = name; }
+#ifdef TESSARO_STANDIN
     void SetFormTapered(bool tapered) { m_formTapered = tapered; }
     void SetStandardsOfForm(const std::string& form, const std::vector<std::string>& standards);
     void SetOwner(OM::Object* owner) { m_owner = owner ? OM_ask_object_tag(owner) : 0; }
@@ -139,12 +144,15 @@ public:
     void SetThreadTableForms(int type, const std::vector<int>& identifiers, const std::vector<std::string>& userForms);
     // A journalled list the journal does not hand out (operations 14, 18, 19 answer none).
     void WithholdList(int type) { m_withheld[type] = true; }
+#endif
     // The journalled list of a type, made on first use; null when withheld.
     UICOMPJA_list* List(int type);
     // A set of this builder in the list of `type` (stand-in: as if it had been saved).
     HoleBossSet* AddSet(int type, OM::tag_t entity, double diameter, double depth);
+#ifdef TESSARO_STANDIN
     // A set the journal made, owned by this builder until it is deleted.
     HoleBossSet* MakeSet(int type);
+#endif
 
     void cascade_destroy() override;
 
@@ -192,7 +200,9 @@ public:
     double GetDiameter();
     double GetDepth();
     double GetHeight() { return GetDepth(); }
+#ifdef TESSARO_STANDIN
     int GetDepthLimit() const;
+#endif
     const std::vector<OM::tag_t>& GetEntities() const { return m_entities; }
     // The tool-axis coordinate system (0: none) and its frame (origin, then
     // rows X, Y, Z); false without one.
@@ -208,7 +218,9 @@ public:
     int GetSizeIndex() const { return m_sizeIndex; }
     void SetSizeIndex(int index) { m_sizeIndex = index; }
     void SetTempDepth(double depth) { m_tempDepth = depth; }
+#ifdef TESSARO_STANDIN
     double GetTempDepth() const { return m_tempDepth; }
+#endif
     double GetPitch() const { return m_pitch; }
     void SetPitch(double pitch) { m_pitch = pitch; }
     int GetRotation() const { return m_rotation; }
@@ -219,18 +231,24 @@ public:
     void SetFormIsTapered(bool tapered) { m_tapered = tapered; }
     bool GetFormIsTapered() const { return m_tapered; }
     double GetThreadLength();
+#ifdef TESSARO_STANDIN
     double GetMajorDiameter() const;
     double GetMinorDiameter() const;
+#endif
     double GetTapDrill() { return GetDiameter(); }
     // The table's values (host set operation).
     void SetThreadValues(double pitch, double tapDrill, double major, double minor);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetGeometry(HoleBossGeom* geometry);
     void AddEntity(OM::tag_t entity);
+#endif
     void SetToolAxis(OM::tag_t csys) { m_toolAxis = csys; }
+#ifdef TESSARO_STANDIN
     void SetFixedDirection(bool fixed) { m_fixedDirection = fixed; }
     void SetSize(const std::string& size) { m_size = size; }
+#endif
 
     void cascade_destroy() override;
 
@@ -277,9 +295,11 @@ public:
     const char* GetTempRadialEngage() const { return m_tempEngage.c_str(); }
     void SetTempRadialEngage(const char* engage) { m_tempEngage = engage ? engage : ""; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetThreadTableStandard(const std::string& standard) { m_standard = standard; }
     void SetRadialEngage(const std::string& engage) { m_engage = engage; }
+#endif
 
 protected:
     using HoleSet::HoleSet;
@@ -302,8 +322,10 @@ protected:
 
 // The tool-axis coordinate systems of the sets: objects of the part.
 namespace holeboss {
+#ifdef TESSARO_STANDIN
 // A coordinate system at `origin` with `axes` (rows X, Y, Z); its tag.
 Velkor::OM::tag_t make_csys(const double origin[3], const double axes[9]);
 // The frame of a coordinate system; false for a tag that is none.
 bool csys_frame(Velkor::OM::tag_t csys, double origin[3], double axes[9]);
+#endif
 } // namespace holeboss

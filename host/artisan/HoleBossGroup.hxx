@@ -12,7 +12,9 @@ namespace Velkor::CamBuilder {
 class HoleBossGeometry : public FeatureGeomBuilder {
 public:
     HoleBossGeom* GetHoleBossGeomBuilder() const;
+#ifdef TESSARO_STANDIN
     void SetHoleBossGeomBuilder(HoleBossGeom* builder);
+#endif
     void cascade_destroy() override;
 
 protected:

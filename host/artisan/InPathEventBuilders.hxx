@@ -61,7 +61,9 @@ public:
     static constexpr int PassOutOfRange = 3;
 
     int GetPass() const;
+#ifdef TESSARO_STANDIN
     void SetPass(int pass);
+#endif
     int GetMethod() const;
     void SetMethod(int method);
     double GetDistance() const;
@@ -77,11 +79,13 @@ public:
     // distance not below 0, a pass the operation has.
     int CheckValidity() const;
 
+#ifdef TESSARO_STANDIN
     // The event set "CAM.InPathEventDataBuilder" 11 answers, made on first
     // use; null while the host offers none.
     UdeSet* EventSet();
     // Stand-in: whether the host offers the event an event set (default yes).
     void set_event_set_offered(bool offered) { m_setOffered = offered; }
+#endif
 
     const char* WidgetProperty(const char* attributeName) const override;
     void cascade_destroy() override;
@@ -101,6 +105,7 @@ private:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // The events an event set of an in-path event offers to add (the in-path
 // catalogue): name and label.
 const std::vector<std::pair<std::string, std::string>>& in_path_event_catalogue();
@@ -113,4 +118,5 @@ Velkor::PATH_entity* make_named_event_path(const std::vector<std::string>& names
 Velkor::CamBuilder::InPathEventDataBuilder* add_in_path_event(
     Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* boundary, int pass, int method, double distance,
     const std::vector<std::string>& names = {});
+#endif
 } // namespace artisan

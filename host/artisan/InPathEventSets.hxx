@@ -34,17 +34,25 @@ public:
 
     // 1 when the set is output, else 0.
     int GetOutputFlag() const { return m_output; }
+#ifdef TESSARO_STANDIN
     void SetOutputFlag(int output);
+#endif
     // The set's events, or null for a set the host made without them.
     UdeSet* GetUdeSetBuilder();
     int GetPass() const { return m_pass; }
+#ifdef TESSARO_STANDIN
     int GetLocation() const { return m_location; }
+#endif
     PARAM* GetParamObject() const { return m_param; }
 
+#ifdef TESSARO_STANDIN
     // Set-up by the host (and tests).
     void SetPlace(int pass, int location);
+#endif
     void SetParamObject(PARAM* param) { m_param = param; }
+#ifdef TESSARO_STANDIN
     void SetWithoutEventSet() { m_withoutEventSet = true; }
+#endif
 
     // The set deletes its event set with itself.
     void cascade_destroy() override;
@@ -76,6 +84,7 @@ namespace artisan {
 // The events a set offers in its editor, by name and label.
 extern const char* const in_path_available_events[][2];
 extern const int in_path_available_event_count;
+#ifdef TESSARO_STANDIN
 // Appends `count` sets to the operation's in-path list, two a pass (start,
 // end), output on, each offering the in-path events; answers the first new.
 int add_in_path_event_sets(Velkor::CamBuilder::WedmOperationBuilder* operation, int count);
@@ -86,4 +95,5 @@ Velkor::CamBuilder::InPathEventSetData* in_path_event_set_at(Velkor::CamBuilder:
 // `delete_in_path_event_list` deletes its sets.
 Velkor::UICOMPJA_list* make_in_path_event_list(Velkor::OM::Object* owner);
 void delete_in_path_event_list(Velkor::UICOMPJA_list* list);
+#endif
 } // namespace artisan

@@ -18,9 +18,11 @@ public:
     // Stand-in: the state a test starts from. Journal operations change it too:
     // "CAM.InferredDouble" 2 (builder tag, locked) and 4 (builder tag, user value).
     void SetLocked(bool locked) { m_locked = locked; }
+#ifdef TESSARO_STANDIN
     void SetCanLock(bool canLock) { m_canLock = canLock; }
     void SetGeometryValue(double value) { m_geometryValue = value; }
     void SetUserValue(double value) { m_userValue = value; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

@@ -30,8 +30,10 @@ public:
 
     // Stand-in set-up.
     void SetParentObject(PARAM* parent) { m_parentObject = parent; }
+#ifdef TESSARO_STANDIN
     void SetParamIndex(int index) { m_paramIndex = index; }
     void SetCanInherit(bool canInherit) { m_canInherit = canInherit; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -52,8 +54,10 @@ public:
     double GetValue() const { return m_value; }
     // The builder's own setter: not journalled.
     void SetValue(double value);
+#ifdef TESSARO_STANDIN
     double GetParentValue() const { return m_parentValue; }
     void SetParentValue(double value) { m_parentValue = value; }
+#endif
 
 protected:
     using InheritableBaseBuilder::InheritableBaseBuilder;
@@ -70,8 +74,10 @@ class InheritableIntBuilder : public InheritableBaseBuilder {
 public:
     int GetValue() const { return m_value; }
     void SetValue(int value);
+#ifdef TESSARO_STANDIN
     int GetParentValue() const { return m_parentValue; }
     void SetParentValue(int value) { m_parentValue = value; }
+#endif
 
 protected:
     using InheritableBaseBuilder::InheritableBaseBuilder;
@@ -91,8 +97,10 @@ public:
     static constexpr int PercentTool = 1;
     int GetUnit() const { return m_unit; }
     void SetUnit(int unit);
+#ifdef TESSARO_STANDIN
     int GetParentUnit() const { return m_parentUnit; }
     void SetParentUnit(int unit) { m_parentUnit = unit; }
+#endif
 
 protected:
     using InheritableDoubleBuilder::InheritableDoubleBuilder;
@@ -117,6 +125,7 @@ public:
     // The second value the builder holds beside the feed.
     int GetSecondValue() const { return m_secondValue; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetParentValue(double value, int unit)
     {
@@ -125,6 +134,7 @@ public:
     }
     void SetAllowsRapid(int paramIndex, bool allows);
     void SetSecondValue(int value) { m_secondValue = value; }
+#endif
 
 protected:
     using InheritableBaseBuilder::InheritableBaseBuilder;
@@ -153,7 +163,9 @@ class InheritableFeedModeBuilder : public InheritableBaseBuilder {
 public:
     int GetValue() const { return m_mode; }
     void SetValue(int mode);
+#ifdef TESSARO_STANDIN
     void SetParentValue(int mode) { m_parentMode = mode; }
+#endif
 
 protected:
     using InheritableBaseBuilder::InheritableBaseBuilder;
@@ -171,11 +183,13 @@ public:
     // Index 0 or 1; any other index answers 0.
     double GetValue(int index) const;
     void SetValue(int index, double value);
+#ifdef TESSARO_STANDIN
     void SetParentValues(double first, double second)
     {
         m_parentValues[0] = first;
         m_parentValues[1] = second;
     }
+#endif
 
 protected:
     using InheritableBaseBuilder::InheritableBaseBuilder;
@@ -191,7 +205,9 @@ class InheritableTextBuilder : public InheritableBaseBuilder {
 public:
     const char* GetValue() const { return m_text.c_str(); }
     void SetValue(const char* text);
+#ifdef TESSARO_STANDIN
     void SetParentValue(const char* text) { m_parentText = text ? text : ""; }
+#endif
 
 protected:
     using InheritableBaseBuilder::InheritableBaseBuilder;

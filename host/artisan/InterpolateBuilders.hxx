@@ -87,7 +87,9 @@ public:
 
     // The processor's first setting: whether it follows the dialog's changes at once.
     void SetFirstSetting(bool on);
+#ifdef TESSARO_STANDIN
     bool first_setting() const { return m_firstSetting; }
+#endif
     // Checks a picked point: 0 accepted (the corrected point and the tool
     // axis there filled in), 1 no drive geometry, 3 it converges with an
     // existing data point.
@@ -168,6 +170,7 @@ public:
     [[nodiscard]] int Move(int index, int step);
     void Reset();
 
+#ifdef TESSARO_STANDIN
     // The drive-method code of the builder's operation.
     int DriveMethodType() const;
     // The corrected place of a picked point: on the drive, its rail and U parameter.
@@ -179,9 +182,13 @@ public:
     void SetHasProcessor(bool has);
     void SetDriveGeometry(bool has) { m_driveGeometry = has; }
     void SetValid(bool valid) { m_valid = valid; }
+#endif
     bool valid() const { return m_valid; }
+#ifdef TESSARO_STANDIN
     void SetRails(int rails) { m_rails = rails; }
+#endif
     int rails() const { return m_rails; }
+#ifdef TESSARO_STANDIN
     void SetDefaultVector(const double vector[3]);
     const double* default_vector() const { return m_defaultVector; }
     // The status of the displayed axes in order (2, safe, for those not given).
@@ -191,11 +198,14 @@ public:
     // `times` times (0: always).
     void RefuseOperation(int number, int code, int times = 0);
     int Refusal(int number);
+#endif
     int reverts() const { return m_reverts; }
     int prepares() const { return m_prepares; }
+#ifdef TESSARO_STANDIN
     int display_ends() const { return m_displayEnds; }
     int released_records() const { return m_released; }
     bool local_processor() const { return m_localProcessor; }
+#endif
 
     void cascade_destroy() override;
 
@@ -246,10 +256,12 @@ public:
     void AskInterpolationData();
     void SetInterpolationActive(bool active);
     bool IsCutAreaUnreachable() const { return m_interpolationData && m_unreachable; }
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     void SetUnreachableCutArea(bool unreachable) { m_unreachable = unreachable; }
     void SetInterpolationData(bool has) { m_interpolationData = has; }
     bool interpolation_active() const { return m_interpolationActive; }
+#endif
 
 protected:
     using ToolAxisInterpolate::ToolAxisInterpolate;

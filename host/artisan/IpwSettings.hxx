@@ -13,7 +13,9 @@ int CUT_PARAMS_ask_ipw_setting(Velkor::CamBuilder::CutParameters* cut, int which
 int OPERATION_BUILDER_ask_ipw_query(Velkor::CamBuilder::OperationBuilder* builder);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in: the answers above, 0 until set.
 void set_ipw_settings(Velkor::CamBuilder::CutParameters* cut, int first, int second);
 void set_ipw_query(Velkor::CamBuilder::OperationBuilder* builder, int value);
+#endif
 } // namespace artisan

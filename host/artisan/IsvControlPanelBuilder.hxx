@@ -69,6 +69,7 @@ public:
     const char* GetFilename() const { return m_filename.c_str(); }
     void JumpToTime(double time);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: a new simulation manager of the visualization type.
     void SetUp(int visualizationType, int runKind, const char* filename);
     void SetStatusItemFlag(StatusRow row, bool on) { m_statusRows.at(row) = on; }
@@ -79,6 +80,7 @@ public:
     int options_applied() const { return m_optionsApplied; }
     // The machine driver's variables of the manager, made on first use.
     Velkor::Sim::ZEP_POST* DriverVariables();
+#endif
     const std::vector<double>& jumps() const { return m_jumps; }
 
     // The run the panel drives (host/artisan/IsvControlPanelBuilder.cxx);
@@ -99,10 +101,12 @@ public:
     void NcReset();
     void NcPartReset();
     void NcFastReset();
+#ifdef TESSARO_STANDIN
     void set_trxl_mode(bool on) { m_trxl = on; }
     void set_show_block(int block, bool show) { m_showBlocks.at(block) = show; }
     // The run's requests, in order ("Play 1", "SetDriverType 2", ...).
     const std::vector<std::string>& run_requests() const { return m_runRequests; }
+#endif
     // The operations the factory was given, in order.
     const std::vector<Velkor::OM::tag_t>& operations() const { return m_operations; }
 
@@ -148,7 +152,9 @@ struct IsvControlPanelBuilderFactory {
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in: what the host does to every control-panel builder the factory makes, before the panel asks.
 void set_up_control_panel_builders(std::function<void(Velkor::CamBuilder::IsvControlPanelBuilder*)> setUp);
+#endif
 
 } // namespace artisan

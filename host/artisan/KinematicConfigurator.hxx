@@ -21,6 +21,7 @@ namespace Velkor::Sim {
 class KinematicConfigurator : public OM::TaggedObject {
 public:
     CamBuilder::SimDebugBuilder* GetDebugBuilder();
+#ifdef TESSARO_STANDIN
     // Stand-in: operation 33 answers this code instead of the builder (0: the builder).
     void set_debug_builder_answer(int code) { m_debugBuilderAnswer = code; }
     int debug_builder_answer() const { return m_debugBuilderAnswer; }
@@ -28,14 +29,21 @@ public:
     // code instead of a new collision pair builder (0: the builder).
     void set_pair_builder_answer(int code) { m_pairBuilderAnswer = code; }
     int pair_builder_answer() const { return m_pairBuilderAnswer; }
+#endif
 
     // The configuration list, in the model's order.
     const std::vector<std::string>& GetUserClasses() const { return m_userClasses; }
+#ifdef TESSARO_STANDIN
     std::vector<std::string>& UserClasses() { return m_userClasses; }
+#endif
     const std::vector<std::string>& GetHoldingSystems() const { return m_holdingSystems; }
+#ifdef TESSARO_STANDIN
     std::vector<std::string>& HoldingSystems() { return m_holdingSystems; }
+#endif
     const std::vector<std::string>& GetChannels() const { return m_channels; }
+#ifdef TESSARO_STANDIN
     std::vector<std::string>& Channels() { return m_channels; }
+#endif
 
     // Trees
 

@@ -14,8 +14,10 @@ class LayoutCiBuilder : public CamBuilder {
 public:
     const char* GetLayoutName() const;
     bool GetSaveLayerSettings() const;
+#ifdef TESSARO_STANDIN
     void SetLayoutName(const std::string& name) { m_name = name; }
     void SetSaveLayerSettings(bool save) { m_saveLayers = save; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

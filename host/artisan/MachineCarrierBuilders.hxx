@@ -30,10 +30,12 @@ public:
     const char* GetChannelNames(int index) const;
     int GetChannelNameCount() const { return static_cast<int>(m_names.size()); }
     int GetCurrentChannelIndex() const { return m_current; }
+#ifdef TESSARO_STANDIN
     // Set-up, and what operation 11 or 9 wrote.
     void SetChannels(std::vector<std::string> names, int current);
     void SetChannelName(const char* name);
     const std::string& ChannelNameWritten() const { return m_written; }
+#endif
 
 private:
     std::vector<std::string> m_names;
@@ -50,6 +52,7 @@ public:
     InheritableIntBuilder* GetCutcomIdBuilder();
     UICOMPJA_list* GetHoldingSystemsList();
 
+#ifdef TESSARO_STANDIN
     int AdjustMode() const { return m_adjustMode; }
     int CutcomMode() const { return m_cutcomMode; }
     void SetAdjustMode(int mode) { m_adjustMode = mode; }
@@ -57,6 +60,7 @@ public:
     // Operation 8: a holding-system builder of that index and name, deleted with this builder.
     HoldingSystemBuilder* NewHoldingSystem(int index, const char* name);
     const std::vector<HoldingSystemBuilder*>& HoldingSystemsMade() const { return m_made; }
+#endif
 
     void cascade_destroy() override;
 
@@ -81,8 +85,10 @@ public:
     OM::tag_t GetMctTurrentWplTag() const { return m_workPlane; }
     // The host's operation 155: 0 X/Y plane, 1 Z/X plane.
     int GetWorkPlaneType() const { return m_workPlaneType; }
+#ifdef TESSARO_STANDIN
     void SetMctTurrentWplTag(OM::tag_t plane) { m_workPlane = plane; }
     void SetWorkPlaneType(int type) { m_workPlaneType = type; }
+#endif
 
     void cascade_destroy() override;
 
@@ -109,7 +115,9 @@ void PARAM_set_string_list(Velkor::PARAM* param, int index, int count, const cha
 void TOPR__display_wpl(int type, Velkor::OM::tag_t plane);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up until the next reset.
 void set_string_list(Velkor::PARAM* param, int index, std::vector<std::string> texts);
 std::vector<std::string> string_list(Velkor::PARAM* param, int index);
+#endif
 } // namespace artisan

@@ -27,12 +27,14 @@ public:
     InheritableDoubleBuilder* GetToolChangeBuilder();
     InheritableFeedBuilder* GetRapidFeedBuilder();
 
+#ifdef TESSARO_STANDIN
     // Stand-in: whether operation 155 answers that the fields apply (default yes).
     void SetShowsTimes(bool shows) { m_showsTimes = shows; }
     bool ShowsTimes() const { return m_showsTimes; }
     // How often the navigator was updated for this builder.
     int NavigatorUpdates() const { return m_navigatorUpdates; }
     void CountNavigatorUpdate() { ++m_navigatorUpdates; }
+#endif
 
     void cascade_destroy() override;
 

@@ -37,9 +37,11 @@ public:
     // to the method (1 until set).
     int GetParameterState(int index) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: cut parameters of the builder's own (kept when it has some).
     void HoldOwnCutParameters();
     void SetParameterState(int index, int state) { m_states[index] = state; }
+#endif
 
     void cascade_destroy() override;
 
@@ -103,7 +105,9 @@ public:
     InheritableDoubleBuilder* GetTurnEngRetMinDistBuilder();
     // Bit 0: collisions displayed; bit 1: the holder is checked with the insert.
     int GetCollisionDisplayMode() const;
+#ifdef TESSARO_STANDIN
     void SetCollisionDisplayMode(int mode) { m_collisionMode = mode; }
+#endif
 
 protected:
     using MethodBuilder::MethodBuilder;

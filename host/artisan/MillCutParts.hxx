@@ -31,7 +31,9 @@ public:
     // The further corner option that keeps the maximum corner angle offered.
     int GetFurtherCornerOption() const;
     void SetCornerLoopsStatus(bool status);
+#ifdef TESSARO_STANDIN
     bool GetCornerLoopsStatus() const;
+#endif
     InheritableDoubleBuilder* GetCornerTlDiamPercentBuilder() { return DoublePart(0); }
     InheritableDoubleBuilder* GetCornerPrevTlDiamBuilder() { return DoublePart(1); }
     InheritableDoubleBuilder* GetCornerFeedAdjustPercentBuilder() { return DoublePart(2); }
@@ -50,11 +52,13 @@ public:
     // The cut parameters that hold this builder.
     MillCutParameters* GetCutParameters() const { return m_cutParameters; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetSlowdownStatus(int status) { SetProperty("slowdown_status", status); }
     void SetFurtherCornerOption(int option) { SetProperty("further_corner_option", option); }
     void SetCornerFilletFlag(bool flag) { SetProperty("corner_fillet_flag", flag); }
     void SetCutParameters(MillCutParameters* cut) { m_cutParameters = cut; }
+#endif
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -93,7 +97,9 @@ public:
     int GetMode() const;
     void SetMode(int mode);
     int GetAction() const;
+#ifdef TESSARO_STANDIN
     void SetAction(int action);
+#endif
     CamPlane* GetPlaneBuilder();
     // The plane the plane builder holds (0: none).
     OM::tag_t GetPlane();
@@ -149,12 +155,14 @@ public:
     double GetVolumeThreshold() const;
     double GetRemovedVolume() const { return m_removed; }
     double GetTotalVolume() const { return m_total; }
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetVolumes(double removed, double total)
     {
         m_removed = removed;
         m_total = total;
     }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

@@ -15,8 +15,10 @@ public:
     int GetCutWallCleanupStatus() const;
     void SetCutWallCleanupStatus(int status);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the builder takes `builder` as its non-cutting builder and deletes it with itself.
     void HoldNonCuttingBuilder(JAX_BUILDER* builder);
+#endif
     void cascade_destroy() override;
 
 protected:

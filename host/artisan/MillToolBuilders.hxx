@@ -57,6 +57,7 @@ protected:
 };
 extern int MillFormToolBuilderClassId;
 
+#ifdef TESSARO_STANDIN
 // Stand-in: operation `operation` of "CAM.NCGroupCollection" makes a builder
 // of `builderClass` (a tool builder) on the tool whose tag it is given. A
 // refusal scripted with refuse_tool_builder_operation answers its code.
@@ -65,5 +66,6 @@ void refuse_tool_builder_operation(int operation, int code);
 // The same on another collection interface (the inspection application's).
 void register_tool_builder_operation(const char* collection, int operation, const char* builderClass);
 void refuse_tool_builder_operation(const char* collection, int operation, int code);
+#endif
 
 } // namespace Velkor::CamBuilder

@@ -96,7 +96,9 @@ public:
     // 0 increment, 1 passes.
     int GetSideStepMethod() const;
     bool GetDepthPasses() const;
+#ifdef TESSARO_STANDIN
     int GetOrder() const;
+#endif
     InheritableDoubleBuilder* GetTotalThicknessBuilder() { return DoublePart(0); }
     InheritableDoubleBuilder* GetSideIncrementBuilder() { return DoublePart(1); }
     InheritableIntBuilder* GetNumSidePassesBuilder() { return IntPart(2); }
@@ -137,12 +139,14 @@ public:
     bool GetFirstLinkingFlag() const { return m_firstLink; }
     bool GetSecondLinkingFlag() const { return m_secondLink; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetLinkingFlags(bool first, bool second)
     {
         m_firstLink = first;
         m_secondLink = second;
     }
+#endif
 
 protected:
     using MultiplePassesBaseBuilder::MultiplePassesBaseBuilder;
@@ -159,7 +163,9 @@ extern int DmCmMultiplePassesCiBuilderClassId;
 class VerticalPosition : public JAX_BUILDER {
 public:
     bool IsTopOffset() const;
+#ifdef TESSARO_STANDIN
     void SetTopOffset(bool top) { m_top = top; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -211,15 +217,19 @@ public:
     int GetDrivePointCount() const { return static_cast<int>(m_drivePoints.size()); }
     const char* GetDrivePointName(int index) const;
     int GetDrivePoint() const { return m_drivePoint; }
+#ifdef TESSARO_STANDIN
     void SetDrivePoint(int index) { m_drivePoint = index; }
+#endif
     int GetSingleProfileType() const { return m_singleProfileType; }
     double GetZdepthOffset() const;
     CutLevelPlanar* GetCutLevelPlanar();
     // Whether the boundary patterns end with a finish pass ("bnd_profile_pass").
     bool GetFinishPassFlag() const;
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetDrivePoints(std::vector<std::string> names) { m_drivePoints = std::move(names); }
     void SetSingleProfileType(int type) { m_singleProfileType = type; }
+#endif
 
 protected:
     using PlanarOperationBuilder::PlanarOperationBuilder;

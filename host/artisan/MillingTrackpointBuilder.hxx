@@ -60,6 +60,7 @@ public:
     [[nodiscard]] bool Delete(int index);
     [[nodiscard]] bool Swap(int first);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     void AddTrackpoint(const MillingTrackpointValues& values) { m_points.push_back(values); }
     const std::vector<MillingTrackpointValues>& trackpoints() const { return m_points; }
@@ -67,6 +68,7 @@ public:
     // and changes nothing (0: carried out again).
     void RefuseOperation(int number, int code) { m_refusals[number] = code; }
     int Refusal(int number) const;
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

@@ -46,6 +46,7 @@ public:
     // The sub-operation root container whose operation gets the move.
     SubopRootContainer* GetSubopRoot();
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the new move, whose hold passes to the caller (null when none came).
     Cam::Subop* TakeNewSubop();
     // Stand-in: where a new move goes (after this one; at the end when null).
@@ -53,10 +54,13 @@ public:
     // Stand-in: the moves this builder's commits put into the operation, in
     // order; the list empties.
     std::vector<Cam::Subop*> TakeCommittedSubops();
+#endif
     SubopRootContainer* container() const { return m_container; }
+#ifdef TESSARO_STANDIN
     // Stand-in: what the factory gives a builder made otherwise (the host
     // program makes its builders by class).
     void SetUp(SubopRootContainer* container, Cam::ISubop* edited);
+#endif
 
     void cascade_destroy() override;
 
@@ -112,11 +116,13 @@ public:
     // The dialog item codes the page shows, in order.
     std::vector<int> GetDialogItemCodes();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up of the declarations (defined in MoveParameters.cxx).
     UdeParameter* AddParameter(const char* name, const char* label, char type);
     UdeParameter* FindParameter(const char* name) const;
     void SetDialogItemCodes(std::vector<int> codes) { m_itemCodes = std::move(codes); }
     const std::vector<int>& item_codes() const { return m_itemCodes; }
+#endif
     // The builder deletes its parameters with itself.
     void cascade_destroy() override;
 
@@ -125,16 +131,20 @@ public:
     void SetMotionType(int type) { m_motionType = type; }
     void SetFeedType(int type) { m_feedType = type; }
     void SetFeedRate(double rate) { m_feedRate = rate; }
+#ifdef TESSARO_STANDIN
     void SetProtectedMove(bool on) { m_protected = on; }
     void SetTarget(const Cam::NCPos& target);
     // Stand-in: the operation whose container makes the move a commit yields
     // ("CAM.MoveCollection" sets it); a scripted "move commit" answer other
     // than 0 makes a commit yield nothing.
     void SetOperationTag(OM::tag_t operation) { m_operation = operation; }
+#endif
     int motion_type() const { return m_motionType; }
+#ifdef TESSARO_STANDIN
     int feed_type() const { return m_feedType; }
     double feed_rate() const { return m_feedRate; }
     bool protected_move() const { return m_protected; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -157,8 +167,10 @@ private:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in until the next reset: what every move builder that "CAM.MoveCollection"
 // makes declares (its parameters and item codes).
 void declare_move_builders(std::function<void(Velkor::CamBuilder::MoveBuilder*)> declare);
 void declare_move_builder(Velkor::CamBuilder::MoveBuilder* builder);
+#endif
 } // namespace artisan

@@ -54,12 +54,14 @@ public:
     void ClearOffsetDirection();
     int GetOffsetType();
     double GetOffsetDistance();
+#ifdef TESSARO_STANDIN
     OM::tag_t GetOffsetVector();
 
     // Stand-in set-up: the normal of the face every point lies on, or none
     // (a point then cannot be offset).
     void SetFaceNormal(const double normal[3]);
     void SetNoFace();
+#endif
 
 protected:
     OffsetDataBuilder(int memoryType, void* owner);
@@ -79,8 +81,10 @@ public:
     // Null when the move offsets nothing.
     OffsetDataBuilder* GetOffsetDataBuilder();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: whether the move has an offset builder (it has by default).
     void SetHasOffsetData(bool has) { m_hasOffset = has; }
+#endif
 
     void cascade_destroy() override;
 
@@ -192,9 +196,11 @@ protected:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // The class of the builder "CAM.MoveCollection" makes for `kind`; the plain
 // move builder for a kind without a page builder of its own. A host unit
 // that adds a page builder registers its kind from its static set-up.
 const char* move_builder_class(int kind);
 void register_move_builder_class(int kind, const char* className);
+#endif
 } // namespace artisan

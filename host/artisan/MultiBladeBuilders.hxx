@@ -50,9 +50,11 @@ public:
     // The array is of SM_alloc; the caller frees it.
     bool AskProposedBlendFaces(int* count, OM::tag_t** faces);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetObjects(std::vector<OM::tag_t> objects) { m_objects = std::move(objects); }
     void SetProposedBlendFaces(std::vector<OM::tag_t> faces, bool succeeds);
+#endif
     void Append(const std::vector<OM::tag_t>& faces);
     void Remove(const std::vector<OM::tag_t>& faces);
 
@@ -80,7 +82,9 @@ public:
     // Stand-in set-up.
     void SetWallFaces(std::vector<OM::tag_t> faces) { m_wall = std::move(faces); }
     void SetBlendFaces(std::vector<OM::tag_t> faces) { m_blend = std::move(faces); }
+#ifdef TESSARO_STANDIN
     void SetProposedBlendFaces(std::vector<OM::tag_t> faces) { m_proposed = std::move(faces); }
+#endif
     std::vector<OM::tag_t>& Faces(bool wall) { return wall ? m_wall : m_blend; }
 
 protected:
@@ -103,8 +107,10 @@ class MultiBladeSplittersGeometry : public ParamBuilder {
 public:
     UICOMPJA_list* GetSplitterList();
     Splitter* NewSplitter();
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: a listed splitter with wall faces.
     Splitter* AddSplitter(std::vector<OM::tag_t> wallFaces);
+#endif
     // The listed splitters, in order.
     std::vector<Splitter*> Splitters();
 

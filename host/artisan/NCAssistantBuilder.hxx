@@ -22,27 +22,37 @@ public:
     // "reference_vector" and "reference_plane" as tags, the toggle
     // "save_face_colors").
     int GetAnalysisType() const;
+#ifdef TESSARO_STANDIN
     void SetAnalysisType(int type) { SetProperty("analysis_type", type); }
+#endif
     OM::tag_t GetReferencePlane() const;
+#ifdef TESSARO_STANDIN
     OM::tag_t GetReferenceVector() const;
     bool GetSaveFaceColors() const;
     double GetLimit(const char* property) const;
     // The faces to analyse, as the face selection bound to "faces" hands them over.
     const std::vector<OM::tag_t>& GetFaces() const { return m_faces; }
+#endif
 
     // Whether the last analysis left results, and how many (one a face).
     bool HasAnalysisResults() const;
+#ifdef TESSARO_STANDIN
     int GetNumberOfResults() const;
+#endif
     int Analyze();
+#ifdef TESSARO_STANDIN
     int ListInformation() const;
+#endif
 
     const char* WidgetProperty(const char* attributeName) const override;
     void SetPropertyObjects(const std::string& name, const std::vector<OM::tag_t>& objects) override;
 
     // Stand-in: analyses run and commits made.
     int analyses() const { return m_analyses; }
+#ifdef TESSARO_STANDIN
     int host_commits() const { return m_hostCommits; }
     void note_host_commit() { ++m_hostCommits; }
+#endif
 
 protected:
     NCAssistantBuilder(int memoryType, void* owner);
@@ -58,16 +68,22 @@ extern int NCAssistantBuilderClassId;
 
 } // namespace Velkor::CamBuilder
 
+#ifdef TESSARO_STANDIN
 // The colour a face is shown in (0: its own).
 int FACE_ask_display_colour(Velkor::OM::tag_t face);
+#endif
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in: the NC assistant builders "CAM.CAMSetup" 48 made that live.
 std::vector<Velkor::CamBuilder::NCAssistantBuilder*> live_nc_assistant_builders();
+#endif
 } // namespace artisan
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in: what the builders "CAM.CAMSetup" 48 makes from now on start
 // with, until the next reset.
 void set_nc_assistant_defaults(int analysisType, bool saveFaceColors);
+#endif
 } // namespace artisan

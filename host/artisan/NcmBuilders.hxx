@@ -34,8 +34,10 @@ protected:
     friend struct OM::detail::RegistryAccess;
     // The sub-builder of `slot`, made of `className` the first time it is asked for.
     OM::Object* Part(int slot, const char* className);
+#ifdef TESSARO_STANDIN
     // Whether the sub-builder of `slot` has been made and is there.
     bool HasPart(int slot) const;
+#endif
     double Real(const char* property, double fallback) const;
     bool Logical(const char* property) const;
     int Integer(const char* property, int fallback) const;
@@ -52,8 +54,10 @@ public:
     bool GetCollisionCheck() const { return Logical("collision_check"); }
     // The builder's validation: 0 when it is valid, else the error code; it raises nothing.
     [[nodiscard]] int Validate();
+#ifdef TESSARO_STANDIN
     // Stand-in: the code Validate answers.
     void ScriptValidationCode(int code) { m_validationCode = code; }
+#endif
 
 protected:
     using NcmBuilder::NcmBuilder;
@@ -89,24 +93,36 @@ public:
     InheritableToolDepBuilder* GetPredrillPointsEffectDistBuilder();
     int GetDefaultRegionStartType() const { return Integer("default_region_start_type", 0); }
     void GetRegionStartPoints(int* count, OM::tag_t** points) const;
+#ifdef TESSARO_STANDIN
     void SetRegionStartPoints(std::vector<OM::tag_t> points);
+#endif
     void GetPredrillPoints(int* count, OM::tag_t** points) const;
+#ifdef TESSARO_STANDIN
     void SetPredrillPoints(std::vector<OM::tag_t> points);
+#endif
     int GetPredrillPointsOutput() const { return Integer("predrill_points_output", 0); }
     bool GetStartPointsUseEffectDist() const { return Logical("start_points_use_effect_dist"); }
     bool GetPredrillPointsUseEffectDist() const { return Logical("predrill_points_use_effect_dist"); }
 
     // Transfers, by builder code.
     int GetTransferBetweenRegionsType() const { return m_betweenRegionsType; }
+#ifdef TESSARO_STANDIN
     void SetTransferBetweenRegionsType(int code);
+#endif
     int GetTransferWithinLevelsWith() const { return Integer("transfer_within_levels_with", 0); }
     int GetTransferWithinLevelsType() const { return m_withinLevelsType; }
+#ifdef TESSARO_STANDIN
     void SetTransferWithinLevelsType(int code);
+#endif
     int GetTransferBetweenLevelsType() const { return Integer("transfer_between_levels_type", 0); }
     int GetInitialType() const { return m_initialType; }
+#ifdef TESSARO_STANDIN
     void SetInitialType(int code);
+#endif
     int GetFinalType() const { return m_finalType; }
+#ifdef TESSARO_STANDIN
     void SetFinalType(int code);
+#endif
     // Whether the "Clearance - Cut Plane" transfers are offered.
     bool OffersCutPlane() const { return m_offersCutPlane; }
     InheritableToolDepBuilder* GetTransferBetweenRegionsSafeDistanceBuilder();
@@ -125,7 +141,9 @@ public:
     bool GetCutcomOutputPlane() const { return Logical("cutcom_output_plane"); }
     bool GetCutcomOutputContactPoint() const { return Logical("cutcom_output_contact_point"); }
     int GetTrackingPointType() const { return m_trackingPointType; }
+#ifdef TESSARO_STANDIN
     void SetTrackingPointType(int index);
+#endif
     // The tracking data choices: labels in an array of texts that only
     // FreeTrackingPointTypes releases.
     void AskTrackingPointTypes(int* count, char*** labels) const;
@@ -139,6 +157,7 @@ public:
     NcmAvoidancePointBuilder* GetTransferAvoidanceReturnBuilder();
     NcmAvoidancePointBuilder* GetTransferAvoidanceGohomeBuilder();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetOffersContainment(bool offered) { m_offersContainment = offered; }
     void SetOffersCutPlane(bool offered) { m_offersCutPlane = offered; }
@@ -150,6 +169,7 @@ public:
     void SetTrackingPointTypes(std::vector<std::string> labels) { m_trackingPointTypes = std::move(labels); }
     // How many tracking data lists were asked for and not released.
     int unreleased_tracking_lists() const { return m_unreleasedTrackingLists; }
+#endif
 
 protected:
     using NcmSubopBuilder::NcmSubopBuilder;
@@ -181,7 +201,9 @@ extern int NcmPlanarBuilderClassId;
 class NcmClearanceBuilder : public NcmBuilder {
 public:
     int GetClearanceType() const { return m_kind; }
+#ifdef TESSARO_STANDIN
     void SetClearanceType(int kind);
+#endif
     CamPlane* GetPlaneBuilder();
     // Tags of the smart point and direction the bound blocks hand over (0: none).
     OM::tag_t GetPoint() const;
@@ -207,6 +229,7 @@ public:
     // Brings the computed geometry up to date with the operation's geometry.
     void UpdateComputedGeometry();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetCommonClearanceBuilder(NcmClearanceBuilder* common);
     void SetRestricted(bool restricted) { m_restricted = restricted; }
@@ -215,6 +238,7 @@ public:
     // extents box (held, and holding geometry).
     void SetComputable(bool computable) { m_computable = computable; }
     void SetExtents(bool held, bool hasGeometry);
+#endif
 
 protected:
     using NcmBuilder::NcmBuilder;
@@ -243,7 +267,9 @@ public:
     OM::tag_t GetVector() const;
     // 0 the current level, 1 the previous level, 2 a plane.
     int GetHeightFrom() const { return Integer("height_from", 0); }
+#ifdef TESSARO_STANDIN
     void SetHeightFrom(int from);
+#endif
     // The points, in an array the caller frees with SM_free (null when none).
     void GetPoints(int* count, OM::tag_t** points) const;
     void SetPoints(std::vector<OM::tag_t> points);

@@ -43,9 +43,13 @@ public:
     // Initial transfer codes: 0 clearance, 1 relative plane, 2 none, 3 blank
     // plane; final: 0 clearance, 1 relative plane, 2 none.
     int GetInitialTransferType() const { return m_initialType; }
+#ifdef TESSARO_STANDIN
     void SetInitialTransferType(int code);
+#endif
     int GetFinalTransferType() const { return m_finalType; }
+#ifdef TESSARO_STANDIN
     void SetFinalTransferType(int code);
+#endif
     InheritableToolDepBuilder* GetInitialSafeDistance();
     InheritableToolDepBuilder* GetFinalSafeDistance();
 
@@ -80,12 +84,14 @@ public:
     bool AllowsCircular() const { return m_allowCircular; }
     bool AllowsNone() const { return m_allowNone; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetAllows(bool circular, bool none)
     {
         m_allowCircular = circular;
         m_allowNone = none;
     }
+#endif
 
 protected:
     using NcmBuilder::NcmBuilder;

@@ -37,7 +37,9 @@ public:
     NcmAvoidancePointBuilder* GetTransferAvoidanceGohomeBuilder();
     // Whether the maximum tool-axis change applies (data of the builder).
     bool AppliesToolAxisChange() const { return m_toolAxisChange; }
+#ifdef TESSARO_STANDIN
     void SetAppliesToolAxisChange(bool applies) { m_toolAxisChange = applies; }
+#endif
 
 protected:
     using NcmSubopBuilder::NcmSubopBuilder;

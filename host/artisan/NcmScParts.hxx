@@ -96,19 +96,23 @@ public:
     void SetDeparturePostCommands(OM::tag_t events);
     OM::tag_t GetTraversePostCommands() const { return m_postCommands[Traverse]; }
     void SetTraversePostCommands(OM::tag_t events);
+#ifdef TESSARO_STANDIN
     // The event-set builder of a move ("CAM.NcmTransferBuilder" 34 to 36),
     // made with the events that may be added the first time.
     UdeSet* EventSetBuilder(Move move);
 
     // Stand-in set-up.
     void SetParts(bool approach, bool departure, bool traverse);
+#endif
     void SetAllowSame(bool allow) { m_allowSame = allow; }
     void SetAllowToolAxis(bool allow) { m_allowToolAxis = allow; }
+#ifdef TESSARO_STANDIN
     // The code operation 34, 35 or 36 answers for `move` (0: the set).
     void RefuseEventSet(Move move, int code) { m_eventSetRefusal[move] = code; }
     int EventSetRefusal(Move move) const { return m_eventSetRefusal[move]; }
     // The events a new event set offers: name and label.
     void SetAvailableEvents(std::vector<std::pair<std::string, std::string>> events) { m_available = std::move(events); }
+#endif
 
 protected:
     using NcmBuilder::NcmBuilder;

@@ -20,14 +20,18 @@ public:
     int GetLayerOption() const;
     int GetLayer() const;
     void SetPositioning(int choice) { SetProperty("positioning", choice); }
+#ifdef TESSARO_STANDIN
     void SetLayerOption(int choice) { SetProperty("layer_options", choice); }
     void SetLayer(int layer) { SetProperty("layer", layer); }
     // The selected parts; null when the builder keeps none.
     SelectObjectList* GetPartList();
+#endif
     const char* WidgetProperty(const char* attributeName) const override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in: a builder without a part list.
     void SetWithoutPartList() { m_withoutList = true; }
+#endif
 
 protected:
     NcmctPartMountingBuilder(int memoryType, void* owner);

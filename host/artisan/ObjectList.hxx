@@ -23,11 +23,13 @@ public:
     void Append(OM::tag_t tag) { m_tags.push_back(tag); }
     [[nodiscard]] bool Insert(int index, OM::tag_t tag);
     [[nodiscard]] bool Remove(int index);
+#ifdef TESSARO_STANDIN
     // A list whose entries are the builders of a row list's rows: the row list
     // it is attached to enters the builder of each row it gains that nobody
     // entered, at the row's place.
     void set_takes_row_builders(bool takes) { m_takesRowBuilders = takes; }
     bool takes_row_builders() const { return m_takesRowBuilders; }
+#endif
 
 protected:
     UICOMPJA_list(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -42,6 +44,8 @@ extern int UICOMPJA_listClassId;
 } // namespace Velkor
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // A new empty list with no owner; whoever asks deletes it.
 Velkor::UICOMPJA_list* make_object_list();
+#endif
 } // namespace artisan

@@ -27,7 +27,9 @@ class FeedsBaseBuilder : public CamBuilder {
 public:
     // Set when the feeds are edited from an operation dialog.
     void SetFromUI(bool fromUi);
+#ifdef TESSARO_STANDIN
     bool IsFromUI() const { return m_fromUi; }
+#endif
     void SetModified(bool modified);
     bool IsModified() const { return m_modified; }
     // The cut feed, made on first use and deleted with the feeds.
@@ -65,7 +67,9 @@ public:
     GeometryCiBuilder* GetGeometryCiBuilder() const { return m_geometry; }
     // The operation's geometry object of a geometry type, edited in the geometry group dialog (null: none).
     Geometry* GetGeometry(int type) const;
+#ifdef TESSARO_STANDIN
     void SetGeometry(int type, Geometry* geometry);
+#endif
     ToolChangeCiBuilder* GetToolChangeBuilder() const { return m_toolChange; }
     ArcOutputTypeCiBuilder* GetArcOutputTypeCiBuilder() const { return m_arcOutput; }
     DisplayOptionBuilder* GetDisplayOptionBuilder() const { return m_displayOptions; }
@@ -85,7 +89,9 @@ public:
     void SetAnalyzeToolBuilder(AnalyzeToolBuilder* builder);
     // Host data: whether the operation has predrill points to verify.
     bool GetPredrillPointsFlag() const { return m_predrillPoints; }
+#ifdef TESSARO_STANDIN
     void SetPredrillPointsFlag(bool flag) { m_predrillPoints = flag; }
+#endif
 
     // Values that widgets bound to the named properties write.
     int GetHoleAxisType() const { return IntProperty("hole_axis_type"); }
@@ -96,11 +102,14 @@ public:
     bool GetSelectToolFlag() const;
     // "CAM.OperationBuilder" operation 8 writes the vector.
     void GetHoleAxis(double axis[3]) const;
+#ifdef TESSARO_STANDIN
     void SetHoleAxis(const double axis[3]);
+#endif
     int GetChannelCount() const { return static_cast<int>(m_channels.size()); }
     const char* GetChannelName(int index) const;
     // "CAM.OperationBuilder" operation 21 chooses by name.
     int GetCurrentChannel() const { return m_currentChannel; }
+#ifdef TESSARO_STANDIN
     void SetCurrentChannel(const char* name);
 
     // Set-up by the host (and tests): the builders of the panels.
@@ -118,6 +127,7 @@ public:
     void SetChannels(std::vector<std::string> names, int current);
     // Stand-in: the code the validation check answers (0 by default).
     void ScriptValidationCode(int code) { m_validationCode = code; }
+#endif
 
 protected:
     using EventSetBuilder::EventSetBuilder;

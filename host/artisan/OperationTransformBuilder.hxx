@@ -53,6 +53,7 @@ public:
     const char* WidgetProperty(const char* attributeName) const override;
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetDeleteOnDestroy(bool remove) { m_deleteOnDestroy = remove; }
     void SetApplyDoesNothing(bool nothing) { m_applyDoesNothing = nothing; }
@@ -63,6 +64,7 @@ public:
     void ScriptApplyError(int code) { m_applyError = code; }
     // Storing a display raises the error `code` (0: it does not).
     void ScriptStoreDisplayError(int code) { m_storeDisplayError = code; }
+#endif
     int applies() const { return m_applies; }
 
 protected:

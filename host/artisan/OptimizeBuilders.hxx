@@ -77,8 +77,10 @@ extern int OptimizeTraverseGroupBuilderClassId;
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in: what the optimisations "CAM.CAMSetup" 28 ran since the reset
 // received, one line each: "tags <t1> <t2> ..., flags c m g". A scripted
 // answer ("optimize") refuses one and optimises nothing.
 const std::vector<std::string>& optimizations();
+#endif
 } // namespace artisan

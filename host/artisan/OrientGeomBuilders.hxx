@@ -27,6 +27,7 @@ public:
     OM::tag_t GetToolAxisVector() const;
     InheritableIntBuilder* GetFixtureOffsetBuilder();
     LayoutCiBuilder* GetLayoutCiBuilder();
+#ifdef TESSARO_STANDIN
     int GetPurpose() const { return m_purpose; }
     void SetPurpose(int purpose) { m_purpose = purpose; }
     int GetSpecialOutput() const { return m_specialOutput; }
@@ -39,6 +40,7 @@ public:
     void SetRcs(OM::tag_t rcs) { SetProperty("rcs", static_cast<int>(rcs)); }
     void SetLinkRcsToMcs(bool link) { SetProperty("link_rcs_to_mcs", link); }
     void SetToolAxisVector(OM::tag_t direction) { SetProperty("tool_axis_vector", static_cast<int>(direction)); }
+#endif
 
     void cascade_destroy() override;
 
@@ -65,10 +67,12 @@ public:
     NcmAvoidancePointBuilder* GetTransferAvoidanceReturnBuilder() { return AvoidancePoint(3); }
     NcmAvoidancePointBuilder* GetTransferAvoidanceGohomeBuilder() { return AvoidancePoint(4); }
     CamPlane* GetPlaneBuilder();
+#ifdef TESSARO_STANDIN
     int GetLowerLimitOption() const { return m_lowerLimit; }
     void SetLowerLimitOption(int option) { m_lowerLimit = option; }
     OM::tag_t GetLowerLimitPlane() const { return m_lowerLimitPlane; }
     void SetLowerLimitPlane(OM::tag_t plane);
+#endif
 
 protected:
     using OrientGeomBuilder::OrientGeomBuilder;
@@ -89,8 +93,10 @@ public:
     double GetOffset() const;
     int GetXcMappingIndex() const;
     int GetYcMappingIndex() const { return m_ycMapping; }
+#ifdef TESSARO_STANDIN
     void SetYcMappingIndex(int index) { m_ycMapping = index; }
     void SetXcMappingIndex(int index) { SetProperty("xc_mapping", index); }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -107,7 +113,9 @@ extern int TurnOrientWcsClassId;
 class TurnOrientGeomBuilder : public OrientGeomBuilder {
 public:
     int GetLatheWorkPlaneType() const;
+#ifdef TESSARO_STANDIN
     void SetLatheWorkPlaneType(int type) { SetProperty("lathe_work_plane_type", type); }
+#endif
     TurnOrientWcs* GetTurnOrientWcs();
     // The work coordinate system the lathe work plane and mapping give.
     void AskWcsOriginAndOrientation(double origin[3], double axes[9]);

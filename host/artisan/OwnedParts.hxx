@@ -17,7 +17,9 @@ public:
         return static_cast<T*>(GetObject(part, className));
     }
 
+#ifdef TESSARO_STANDIN
     void DeleteAll();
+#endif
 
 private:
     OM::Object* GetObject(int part, const char* className);

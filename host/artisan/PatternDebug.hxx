@@ -26,8 +26,10 @@ public:
     explicit PatternTopology(std::string name) : m_name(std::move(name)) {}
     const std::string& name() const { return m_name; }
     const std::vector<Node>& nodes() const { return m_nodes; }
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: answers the node's index.
     int add_node(const std::string& name, bool container, int parent = -1);
+#endif
 
 private:
     std::string m_name;
@@ -84,11 +86,13 @@ public:
 
     // Stand-in set-up; the object owns what it is given.
     void set_title(const std::string& title) { m_title = title; }
+#ifdef TESSARO_STANDIN
     void set_raw_topology(PatternTopology* topology);
     void set_trim_topology(PatternTopology* topology);
     void set_region(Region region, const std::string& name);
     void set_traverse_passes(bool present) { m_traversePasses = present; }
     void set_toggle(Toggle toggle, bool on) { m_toggles[toggle] = on; }
+#endif
     // What was drawn or listed, in order ("DrawRegion Trim 148", ...).
     const std::vector<std::string>& drawn() const { return m_drawn; }
 

@@ -48,8 +48,10 @@ public:
     SmallAreaBuilder* GetSmallAreaAvoidance() const;
     ZAxisSmoothingBuilder* GetZAxisSmoothing() const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: from now on the cut parameters hold these panel builders.
     void HoldPanelBuilders(bool finishPasses, bool smallArea, bool zAxisSmoothing);
+#endif
     // Values of the planar, plunge and Z-level milling dialogs
     // (artisan/PlanarMillingParts.cxx).
     LevelToLevel* GetLevelToLevel();
@@ -91,8 +93,10 @@ public:
     InheritableToolDepBuilder* GetSinglePassOffset();
     // The corner control builder, or null while the cut parameters hold none.
     CornerControlBuilder* GetCornerControlBuilder() const;
+#ifdef TESSARO_STANDIN
     // Whether the boundary is approximated (artisan/BoundaryFlowBuilders.cxx).
     bool GetBoundaryApproximation() const;
+#endif
     void SetBoundaryApproximation(bool approximate);
     // The surface-contour values (artisan/SurfaceContourCut.hxx).
     InheritableDoubleBuilder* GetShroudStock();
@@ -125,9 +129,11 @@ public:
     // artisan/BladeBuilders.cxx).
     int GetCutOrder() const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void HoldCornerControl();
     void SetSeparateFloorStock(bool separate) { m_separateFloorStock = separate; }
+#endif
     void SetParamObject(PARAM* param) { m_paramObject = param; }
 
     void cascade_destroy() override;
@@ -147,7 +153,9 @@ class PlanarOperationBuilder : public MillOperationBuilder {
 public:
     CutPatternBuilder* GetCutPatternBuilder();
     StepoverBuilder* GetBndStepoverBuilder();
+#ifdef TESSARO_STANDIN
     MillCutParameters* GetMillCutParameters();
+#endif
 
     InheritableDoubleBuilder* GetCutlevDepthPerCutBuilder();
     // The operation's cut levels (artisan/CutLevel.hxx), made on first use;
@@ -165,12 +173,14 @@ public:
     bool GetCutIslandCleanup() const;
     void SetCutIslandCleanup(bool cleanup);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the patterns the test answers yes for (none by default).
     void SetQueryAnswer(Query query, bool answer) { m_queries[query] = answer; }
     void SetQueryAPatterns(std::set<int> patterns) { m_queryAPatterns = std::move(patterns); }
     void SetMinimumToolLength(double length) { m_minimumToolLength = length; }
     // Stand-in set-up: whether the operation has cut levels (it has until set).
     void SetHasCutLevels(bool has) { m_hasCutLevels = has; }
+#endif
 
     void cascade_destroy() override;
 

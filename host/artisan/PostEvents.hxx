@@ -63,8 +63,10 @@ private:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // New objects with no owner; whoever asks deletes them.
 Velkor::CamBuilder::PostEventsCiBuilder* make_post_events_builder();
 // A path entity of the given events, owned by `owner` (null: none).
 Velkor::CamBuilder::UdePath* make_ude_path(std::vector<Velkor::OM::tag_t> events, Velkor::OM::Object* owner);
+#endif
 } // namespace artisan

@@ -36,6 +36,7 @@ public:
     void SetDoCamConfigurationLoad(bool load);
     void SetDoTemplateLoad(bool load);
 
+#ifdef TESSARO_STANDIN
     // Stand-in state, read by tests and the host program.
     bool DoCamConfigurationLoad() const { return m_loadConfiguration; }
     bool DoTemplateLoad() const { return m_loadTemplate; }
@@ -44,6 +45,7 @@ public:
     void HoldIpwPartsFolder(const std::string& folder) { m_ipwPartsFolder = folder; }
     void HoldConfigurationFile(const std::string& file) { m_configurationFile = file; }
     void HoldTemplateFile(const std::string& file) { m_templateFile = file; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -67,7 +69,9 @@ namespace artisan {
 // What "CAM.CAMSession" 4 answers: a preferences builder (the default), the
 // tag of an object of another class, the tag of a deleted object, or tag 0.
 enum class PreferencesAnswer { Builder, WrongClass, DeletedTag, NoObject };
+#ifdef TESSARO_STANDIN
 void set_preferences_answer(PreferencesAnswer answer);
+#endif
 
 // The properties the widgets of the preferences dialog are bound to, with
 // the values a session starts with.
@@ -75,6 +79,7 @@ struct PreferencesDefault {
     const char* property;
     Velkor::JAX_BASE_BUILDER::PropertyValue value;
 };
+#ifdef TESSARO_STANDIN
 const std::vector<PreferencesDefault>& preferences_defaults();
 
 // The session's preferences, until the next reset: a property's value, the
@@ -95,5 +100,6 @@ void set_default_configuration_file(std::optional<std::string> file);
 void set_default_template_file(std::optional<std::string> file);
 // The files commits loaded, as "configuration FILE" and "template set FILE", in order.
 const std::vector<std::string>& preferences_loads();
+#endif
 
 } // namespace artisan

@@ -31,6 +31,7 @@ public:
     void ReplaceFacets(OM::tag_t solid, OM::tag_t facetedBody);
     void RegenerateFacets(OM::tag_t solid, double tolerance, OM::tag_t vector);
 
+#ifdef TESSARO_STANDIN
     // What the journalled operations do.
     void SetDefaultTolerance(double tolerance) { m_defaultTolerance = tolerance; }
     [[nodiscard]] int SetDefaultVector(OM::tag_t vector);
@@ -43,6 +44,7 @@ public:
     void AddRepresentation(OM::tag_t source, double tolerance, OM::tag_t vector, int subtype);
     // The tolerance and tool axis the last regeneration of a source used.
     double regenerated_tolerance(OM::tag_t source) const;
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -93,9 +95,11 @@ void BASE_LISTWIN_label(const char* label, const char* value);
 void BASE_LISTWIN_real(const char* label, double value);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a solid body or face (subtype 0 or 2) of
 // the work part that CAM refers to or not.
 Velkor::OM::tag_t make_facet_source(const std::string& name, int subtype, bool referenced);
+#endif
 // What the next builder "CAM.CAMSetup" 23 makes starts with: its defaults
 // and its representations (by source name; "" for a faceted body of its own).
 struct FacetRepresentation {
@@ -104,8 +108,10 @@ struct FacetRepresentation {
     double axis[3] = {0.0, 0.0, 0.0}; // zero: no tool axis
     int subtype = 0;
 };
+#ifdef TESSARO_STANDIN
 void set_facet_defaults(double tolerance, const double axis[3]);
 void add_facet_representation(const FacetRepresentation& representation);
 // The builders "CAM.CAMSetup" 23 made that live.
 std::vector<Velkor::CamBuilder::PreprocessGeometryBuilder*> live_preprocess_builders();
+#endif
 } // namespace artisan

@@ -171,7 +171,9 @@ private:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in until the next reset: what every new probing move builder holds
 // besides its defaults (a property it does not have is left out).
 void set_probe_move_values(std::map<std::string, Velkor::JAX_BASE_BUILDER::PropertyValue> values);
+#endif
 } // namespace artisan

@@ -59,10 +59,12 @@ public:
     bool GetOutputNullBandTolerance() const;
     double GetNullBandTolerance() const;
 
+#ifdef TESSARO_STANDIN
     void SetTolerance(double value);
     void SetCylTolerance(double value);
     void SetUpperTolerance(double value);
     void SetNullBandTolerance(double value);
+#endif
 
 protected:
     ProbeToleranceParametersBuilder(int memoryType, void* owner);
@@ -90,11 +92,15 @@ public:
     bool GetOutputExperience() const;
     int GetExperience() const;
 
+#ifdef TESSARO_STANDIN
     void SetWorkOffset(int value);
+#endif
     void SetToolOffset(int value);
+#ifdef TESSARO_STANDIN
     void SetOvertravel(double value);
     void SetPercentFeedback(double value);
     void SetExperience(int value);
+#endif
 
 protected:
     ProbeControlParametersBuilder(int memoryType, void* owner);
@@ -115,7 +121,9 @@ public:
     ProbeControlParametersBuilder* GetProbeControlParametersBuilder();
 
 protected:
+#ifdef TESSARO_STANDIN
     void DeleteProbeParameters() { m_probeParameters.DeleteAll(); }
+#endif
 
 private:
     const OM::Object* m_probeOwner;

@@ -24,8 +24,10 @@ public:
     OM::tag_t GetTPStemTopTag() const;
     void SetTPStemTopTag(OM::tag_t face);
 
+#ifdef TESSARO_STANDIN
     OM::tag_t GetToolTag() const { return m_tool; }
     void SetToolTag(OM::tag_t tool) { m_tool = tool; }
+#endif
     void LoadFromTrackpoint() override;
 
 protected:
@@ -42,9 +44,11 @@ extern int ProbeTrackingBuilderClassId;
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a probe's tracking point with its
 // location, axis (a smart direction) and stem top, added to the tool's
 // tracking points (0 when `tool` is no tool).
 Velkor::OM::tag_t add_probe_trackpoint(Velkor::OM::tag_t tool, const std::string& name, int adjust,
                                        Velkor::OM::tag_t location, Velkor::OM::tag_t axis, Velkor::OM::tag_t stemTop);
+#endif
 } // namespace artisan

@@ -22,8 +22,10 @@ class MachineHeadGroupBuilder : public NCGroupBuilder {
 public:
     // "x_distance_builder" ... "k_direction_builder"; 0 when never set.
     double GetCoordinate(const char* property) const;
+#ifdef TESSARO_STANDIN
     // The head as the host holds it before a dialog opens (not logged).
     void SetCoordinate(const char* property, double value);
+#endif
 
 protected:
     using NCGroupBuilder::NCGroupBuilder;

@@ -23,8 +23,10 @@ class PropertiesDialogData : public OM::TaggedObject {
 public:
     const OM::tag_t* GetObjects() const;
     int GetNumObjects() const;
+#ifdef TESSARO_STANDIN
     // Stand-in: the objects, as the host program or a test declares them.
     void SetObjects(std::vector<OM::tag_t> objects) { m_objects = std::move(objects); }
+#endif
 
 protected:
     using OM::TaggedObject::TaggedObject;
@@ -74,7 +76,9 @@ public:
     void SetPropagateTemplate(bool propagate);
     const std::vector<OM::tag_t>& GetObjects() const;
 
+#ifdef TESSARO_STANDIN
     void SetObjects(std::vector<OM::tag_t> objects) { m_objects = std::move(objects); }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -100,10 +104,12 @@ bool PARAM_ask_name_fixed(const Velkor::PARAM* param);
 void UI_ONT_refresh_node(UI_ONT_navigator_s* navigator, Velkor::PARAM* object);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in state, until the next reset.
 void set_name_fixed(Velkor::OM::tag_t object, bool fixed);
 // The objects whose navigator node was refreshed, in order.
 const std::vector<Velkor::OM::tag_t>& refreshed_nodes();
 // The setup calls of the template settings, as "interface: tags status propagate".
 const std::vector<std::string>& template_calls();
+#endif
 } // namespace artisan

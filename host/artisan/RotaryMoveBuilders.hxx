@@ -18,9 +18,11 @@ class OffsetDataBuilder;
 class RotaryPolarMoveBuilder : public RoundedMoveBuilder {
 public:
     OM::tag_t GetPoint();
+#ifdef TESSARO_STANDIN
     int GetLockAxis();
     double GetLockPosition();
     int GetLockPlane();
+#endif
     // Null when the move offsets nothing.
     OffsetDataBuilder* GetOffsetDataBuilder();
     void cascade_destroy() override;
@@ -51,5 +53,7 @@ struct RotaryMoveSetUp {
     bool solutionData = true;
     std::vector<std::array<double, 3>> positions;
 };
+#ifdef TESSARO_STANDIN
 void set_rotary_moves(const RotaryMoveSetUp& setUp);
+#endif
 } // namespace artisan

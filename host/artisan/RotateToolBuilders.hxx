@@ -105,11 +105,13 @@ protected:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in until the next reset: a tracking point added to `tool`'s list
 // (parameter 1060), solid or turning; a turning point leaves `z` aside. A
 // negative `adjust` gives it no adjust register.
 Velkor::TRACKPOINT* add_tool_tracking_point(Velkor::CUTTER* tool, const char* name, bool solid, double x, double y,
                                             const double* z, int adjust);
+#endif
 // Stand-in until the next reset: what a new rotate-tool move builder holds.
 struct RotateToolMoveValues {
     int trackingPoint = -1;
@@ -119,5 +121,7 @@ struct RotateToolMoveValues {
     // X, Y, Z offsets' and the adjust register's output flags.
     bool flags[4] = {false, false, false, false};
 };
+#ifdef TESSARO_STANDIN
 void set_rotate_tool_move(const RotateToolMoveValues& values);
+#endif
 } // namespace artisan

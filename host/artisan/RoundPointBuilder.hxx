@@ -12,8 +12,10 @@ class RoundPointBuilder : public JAX_BUILDER {
 public:
     bool GetRounding() const { return m_rounding; }
     int GetDecimals() const { return m_decimals; }
+#ifdef TESSARO_STANDIN
     void SetRounding(bool rounding) { m_rounding = rounding; }
     void SetDecimals(int decimals) { m_decimals = decimals; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

@@ -25,20 +25,26 @@ public:
     int GetDumpChoice() const { return m_dump; }
     int GetOutputChoice() const { return m_output; }
     const char* GetOutputFile() const { return m_outputFile.c_str(); }
+#ifdef TESSARO_STANDIN
     int GetKinematicModelType() const { return m_kimType; }
+#endif
 
     void SetDriverType(int type) { m_driverType = type; }
+#ifdef TESSARO_STANDIN
     void SetOptionFlag(int index, bool on);
     void SetTraceFlag(int index, bool on);
     void SetOutputFile(const char* name) { m_outputFile = name ? name : ""; }
     void SetKinematicModelType(int type) { m_kimType = type; }
     void ShowKinematicModelState() { ++m_kimStatesShown; }
+#endif
     // Hands the settings to the kinematic configurator the builder came from.
     void CommitTo();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     void set_output_choice(int choice) { m_output = choice; }
     int kinematic_model_states_shown() const { return m_kimStatesShown; }
+#endif
     int commits() const { return m_commits; }
 
 protected:

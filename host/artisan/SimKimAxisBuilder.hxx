@@ -23,21 +23,31 @@ public:
     OM::tag_t GetJunction() const { return m_junction; }
     void SetJunction(OM::tag_t junction) { m_junction = junction; }
     int GetJunctionAxis() const { return m_junctionAxis; }
+#ifdef TESSARO_STANDIN
     void SetJunctionAxis(int index) { m_junctionAxis = index; }
+#endif
     int GetAxisMotion() const { return m_motion; }
+#ifdef TESSARO_STANDIN
     void SetAxisMotion(int index) { m_motion = index; }
+#endif
     double GetInitialValue() const { return m_initial; }
     void SetInitialValue(double value) { m_initial = value; }
     bool GetLimitsOn() const { return m_limitsOn; }
+#ifdef TESSARO_STANDIN
     void SetLimitsOn(bool on) { m_limitsOn = on; }
+#endif
     double GetUpperLimit() const { return m_upper; }
     void SetUpperLimit(double value) { m_upper = value; }
     double GetLowerLimit() const { return m_lower; }
     void SetLowerLimit(double value) { m_lower = value; }
     double GetStepValue() const { return m_step; }
+#ifdef TESSARO_STANDIN
     void SetStepValue(double value) { m_step = value; }
+#endif
     double GetMaxVelocity() const { return m_velocity; }
+#ifdef TESSARO_STANDIN
     void SetMaxVelocity(double value) { m_velocity = value; }
+#endif
     // The edited axis (0: the builder makes a new one).
     OM::tag_t GetAxis() const { return m_axis; }
     void SetAxis(OM::tag_t axis) { m_axis = axis; }
@@ -65,6 +75,8 @@ private:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: the axis builders the configurator made, in order.
 std::vector<Velkor::CamBuilder::SimKimAxisBuilder*> axis_builders();
+#endif
 } // namespace artisan

@@ -25,22 +25,36 @@ public:
     const char* GetName() const { return m_name.c_str(); }
     void SetName(const char* name) { m_name = name ? name : ""; }
     const char* GetDeviceId() const { return m_deviceId.c_str(); }
+#ifdef TESSARO_STANDIN
     void SetDeviceId(const char* id) { m_deviceId = id ? id : ""; }
+#endif
     int GetHolderId() const { return m_holderId; }
+#ifdef TESSARO_STANDIN
     void SetHolderId(int id) { m_holderId = id; }
+#endif
     int GetAdjustRegister() const { return m_adjustRegister; }
     void SetAdjustRegister(int value) { m_adjustRegister = value; }
     int GetCutcomRegister() const { return m_cutcomRegister; }
+#ifdef TESSARO_STANDIN
     void SetCutcomRegister(int value) { m_cutcomRegister = value; }
+#endif
     double GetWorkingAngle() const { return m_workingAngle; }
+#ifdef TESSARO_STANDIN
     void SetWorkingAngle(double value) { m_workingAngle = value; }
+#endif
     // Options: 0 same as the holder ID (none for the angle), 1 specify.
     int GetAdjustOption() const { return m_adjustOption; }
+#ifdef TESSARO_STANDIN
     void SetAdjustOption(int option) { m_adjustOption = option; }
+#endif
     int GetCutcomOption() const { return m_cutcomOption; }
+#ifdef TESSARO_STANDIN
     void SetCutcomOption(int option) { m_cutcomOption = option; }
+#endif
     int GetWorkingAngleOption() const { return m_workingAngleOption; }
+#ifdef TESSARO_STANDIN
     void SetWorkingAngleOption(int option) { m_workingAngleOption = option; }
+#endif
 
     // Which junction classifications the junction rows may offer.
     void SetEnableMachineZeroJunction(bool on) { m_machineZero = on; }
@@ -56,13 +70,16 @@ public:
     Sim::KinematicConfigurator* GetSimKimMain() const { return m_configurator; }
     // The component edited, or the one made for a new component.
     Sim::KinematicComponent* GetComponent() const { return m_component; }
+#ifdef TESSARO_STANDIN
     void SetComponent(Sim::KinematicComponent* component) { m_component = component; }
     // The parent the builder makes a new component under (null: the machine root).
     Sim::KinematicComponent* GetParentComponent() const { return m_parent; }
     void SetParentComponent(Sim::KinematicComponent* parent) { m_parent = parent; }
+#endif
 
     // The component's geometry, in the order it was added.
     const std::vector<OM::tag_t>& GetGeometry() const { return m_geometry; }
+#ifdef TESSARO_STANDIN
     void AddGeometry(OM::tag_t object);
     void RemoveGeometry(OM::tag_t object);
     // System classification codes (2 device, 3 static holder, ...), user
@@ -70,17 +87,24 @@ public:
     const std::vector<int>& GetSystemClassifications() const { return m_systemCodes; }
     void AddSystemClassification(int code);
     void RemoveSystemClassification(int code);
+#endif
     const std::vector<std::string>& GetUserClasses() const { return m_userClasses; }
+#ifdef TESSARO_STANDIN
     std::vector<std::string>& UserClasses() { return m_userClasses; }
+#endif
     const std::vector<std::string>& GetChannels() const { return m_channels; }
+#ifdef TESSARO_STANDIN
     std::vector<std::string>& Channels() { return m_channels; }
+#endif
     const std::vector<std::string>& GetHoldingSystems() const { return m_holdingSystems; }
+#ifdef TESSARO_STANDIN
     std::vector<std::string>& HoldingSystems() { return m_holdingSystems; }
 
     // Stand-in: a new builder made for a new component holds that component
     // itself until the framework commits it.
     void AdoptComponent(Sim::KinematicComponent* component);
     bool OwnsComponent() const { return m_owned != nullptr; }
+#endif
     ~SimKimComponentBuilder() override;
 
     // Junctions
@@ -119,6 +143,7 @@ private:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // The work part's kinematic configurator ("Part" 40 answers its tag); its
 // configuration list empties at a reset.
 Velkor::Sim::KinematicConfigurator* work_part_configurator();
@@ -127,10 +152,13 @@ Velkor::OM::tag_t component_tag(Velkor::Sim::KinematicComponent* component);
 Velkor::Sim::KinematicComponent* component_of_tag(Velkor::OM::tag_t tag);
 // Builders the component collection made and nobody deleted.
 std::vector<Velkor::CamBuilder::SimKimComponentBuilder*> component_builders();
+#endif
 // Installs operation `number` of "SIM.KinematicComponentBuilder": `apply`
 // gets the builder whose tag is the first argument and all the arguments;
 // no builder, or false, answers 1.
 using SimKimComponentOperation =
     std::function<bool(Velkor::CamBuilder::SimKimComponentBuilder*, std::vector<Velkor::JAM::Argument>&)>;
+#ifdef TESSARO_STANDIN
 void install_sim_kim_component_operation(int number, SimKimComponentOperation apply);
+#endif
 } // namespace artisan

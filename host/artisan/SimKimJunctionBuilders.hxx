@@ -41,7 +41,9 @@ public:
     void SetJunctionCsys(OM::tag_t csys) { m_csys = csys; }
     // The component the builder was made for (null: none).
     Sim::KinematicComponent* GetComponent() const { return m_component; }
+#ifdef TESSARO_STANDIN
     void SetComponent(Sim::KinematicComponent* component) { m_component = component; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -73,8 +75,10 @@ public:
     const char* GetName() const { return m_name.c_str(); }
     OM::tag_t GetJunctionCsys() const { return m_junctionCsys; }
 
+#ifdef TESSARO_STANDIN
     void set_name(const std::string& name) { m_name = name; }
     void set_junction_csys(OM::tag_t csys) { m_junctionCsys = csys; }
+#endif
 
 protected:
     using OM::TaggedObject::TaggedObject;
@@ -110,6 +114,7 @@ bool SO_is_smart_object(Velkor::OM::tag_t object);
 void ds0316(Velkor::OM::tag_t csys);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset.
 // An axis of the model named `name` that moves the junction of coordinate system `csys`.
 Velkor::SV_KIM_degof* add_junction_axis(Velkor::SV_KIM* model, const std::string& name, Velkor::OM::tag_t csys);
@@ -129,4 +134,5 @@ const Velkor::Sim::KinematicJunction* junction_of_tag(Velkor::OM::tag_t tag,
 Velkor::OM::tag_t junction_tag_of_csys(Velkor::OM::tag_t csys);
 // The axis named `name` (null: none).
 Velkor::SV_KIM_degof* junction_axis_named(const std::string& name);
+#endif
 } // namespace artisan

@@ -100,11 +100,13 @@ struct CollisionPairBuilderFactory {
 class CollisionConfigurationBuilder : public JAX_BUILDER {
 public:
     CollisionOptData& GetCollisionOptData() { return m_data; }
+#ifdef TESSARO_STANDIN
     UICOMPJA_list* GetPairList();
     // The pair builders of the list, in its order.
     std::vector<CollisionPairBuilder*> GetPairs() const;
     // Stand-in set-up: a new pair builder on this option data, entered in the list.
     CollisionPairBuilder* CreatePair();
+#endif
     // Makes the pair builders while simulation debugging ("SIM.KinematicConfigurator" 37).
     Sim::KinematicConfigurator* GetKinematicConfigurator();
 

@@ -37,13 +37,18 @@ public:
     // The type of the part's outline that "Same as Part" reuses.
     int GetReusedOutlineType() const;
     void SetGeneratedFailure(bool failed);
+#ifdef TESSARO_STANDIN
     bool IsGeneratedFailure() const { return m_failed; }
+#endif
     // Brings the outline up to date before the dialog shows it.
     void UpdateOutline();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     void SetPart(bool part) { m_part = part; }
+#endif
     void SetOption(int option) { m_option = option; }
+#ifdef TESSARO_STANDIN
     // Generation of `type` fails (all types succeed until told).
     void SetGenerationFails(int type, bool fails) { m_fails[type] = fails; }
     void SetReusedOutlineType(int type) { m_reusedType = type; }
@@ -56,14 +61,17 @@ public:
     const double* SolidBox() const { return m_box; }
     void SetCoordinateSystem(const double csys[12]);
     const double* CoordinateSystem() const { return m_csys; }
+#endif
     // The planes stored by operations 3 (type 2) and 4 (type 3).
     std::vector<PlaneSet>& Planes(int type) { return type == 3 ? m_pointPlanes : m_anglePlanes; }
     const std::vector<PlaneSet>& Planes(int type) const { return type == 3 ? m_pointPlanes : m_anglePlanes; }
+#ifdef TESSARO_STANDIN
     // The type of the outline generated last (0: none yet).
     int GeneratedType() const { return m_generatedType; }
     // Which planes operation 7 generates from: those stored last.
     void NoteStoredPlanes(int type) { m_storedPlanes = type; }
     int StoredPlanes() const { return m_storedPlanes; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

@@ -35,11 +35,14 @@ public:
     [[nodiscard]] bool Insert(int index, int passes, double distance, int units);
     [[nodiscard]] bool Replace(int index, int passes, double distance, int units);
     [[nodiscard]] bool Delete(int index);
+#ifdef TESSARO_STANDIN
     [[nodiscard]] bool MoveUp(int index);
     [[nodiscard]] bool MoveDown(int index);
+#endif
 
     // Stand-in set-up.
     void AddRow(int passes, double distance, int units) { m_rows.push_back({passes, distance, units}); }
+#ifdef TESSARO_STANDIN
     void SetMaximumNumberOfItems(int limit) { m_limit = limit; }
     void SetToolDependentDistance(bool toolDependent) { m_toolDependent = toolDependent; }
     void SetInheritable(bool inheritable) { m_inheritable = inheritable; }
@@ -47,6 +50,7 @@ public:
     // and changes nothing (0: carried out again).
     void RefuseOperation(int number, int code) { m_refusals[number] = code; }
     int Refusal(int number) const;
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -73,15 +77,19 @@ class StockPerPassBuilder : public JAX_BUILDER {
 public:
     int GetNumberOfPasses() const { return static_cast<int>(m_stocks.size()); }
     double GetStock(int pass) const;
+#ifdef TESSARO_STANDIN
     // What "CAM.StockPerPassBuilder" operation 1 does; false outside the passes.
     [[nodiscard]] bool SetStock(int pass, double stock);
+#endif
     int GetMaximumNumberOfPasses() const { return m_limit; }
 
+#ifdef TESSARO_STANDIN
     void AddStock(double stock) { m_stocks.push_back(stock); }
     void SetMaximumNumberOfPasses(int limit) { m_limit = limit; }
     // Every later call of operation 1 answers `code` and changes nothing (0: carried out again).
     void RefuseStock(int code) { m_refusal = code; }
     int Refusal() const { return m_refusal; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

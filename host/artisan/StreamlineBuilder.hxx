@@ -94,7 +94,9 @@ public:
     void PreviewGrid();
     void DisplayDrivePreview();
 
+#ifdef TESSARO_STANDIN
     bool needs_new_grid() const { return m_needNewGrid; }
+#endif
     bool updated() const { return m_updated; }
 
     void cascade_destroy() override;
@@ -169,9 +171,11 @@ struct StreamlineSetup {
     int candidates = 2;
 };
 
+#ifdef TESSARO_STANDIN
 // Stand-in: what every streamline builder made from now on holds, until the next reset.
 void set_streamline_setup(const StreamlineSetup& setup);
 // The cut direction the user picks in the next UI_CAM_display_select_cut_dir.
 void script_cut_direction_pick(int surface, int direction);
+#endif
 
 } // namespace artisan

@@ -88,7 +88,9 @@ public:
     void SetClipBoardCount(int count);
     void SetCopyAction(bool copy);
     void SetCutAction(bool cut);
+#ifdef TESSARO_STANDIN
     bool IsCopyAction();
+#endif
     bool IsCutAction();
 
     // Takes a sub-operation out of the operation and keeps it alive: the
@@ -106,13 +108,16 @@ public:
     // The record of the sub-operations an action touched: `count` entries,
     // some of them empty, with an index each.
     virtual void RecordTouchedSubops(int count, Cam::SubopList* subops, const int* indices);
+#ifdef TESSARO_STANDIN
     // Puts a sub-operation into the operation after `reference` (into a
     // group as its last one; at the end without a reference), through the
     // installed interface when there is one, else itself. The operation then
     // holds it too; false when it did not go in.
     bool PutIntoOperation(Cam::ISubop* subop, Cam::ISubop* reference);
+#endif
     // What the journalled insert does: the same without an interface.
     [[nodiscard]] bool Insert(Cam::ISubop* subop, Cam::ISubop* reference);
+#ifdef TESSARO_STANDIN
     // A new move of the operation (its name numbered), held by the caller.
     Cam::Subop* MakeMove();
     // Notes that the user changed the sub-operation (an edit move dialog).
@@ -120,6 +125,7 @@ public:
 
     // The container of an operation, null when none stands for it.
     static SubopRootContainer* OfOperation(OPR* operation);
+#endif
 
     // Destroys the sub-operations and the path with the container.
     void cascade_destroy() override;
@@ -128,11 +134,14 @@ public:
     // are added, into the open group if there is one; events go to the last
     // one added.
     Cam::Subop* AddSubop(const char* name);
+#ifdef TESSARO_STANDIN
     // Whether its navigator's root lets several moves be edited together.
     void set_mass_edit(bool allowed) { m_massEdit = allowed; }
     bool mass_edit() const { return m_massEdit; }
+#endif
     // A group at the top level; the sub-operations added until EndGroup go into it.
     Cam::Subop* AddGroup(const char* name);
+#ifdef TESSARO_STANDIN
     void EndGroup() { m_openGroup = nullptr; }
     // A group at the place of the first of `members`, which go into it in
     // this order (each from wherever it stood); null without members.
@@ -142,14 +151,17 @@ public:
     PATH_event* AddTrackingChange(int type, const double offset[3]);
     // The container keeps its sub-operations but no longer has a path.
     void RemovePath();
+#endif
     void SetOperation(OPR* operation);
     void SetTool(CUTTER* tool) { m_tool = tool; }
+#ifdef TESSARO_STANDIN
     void SetCurrentSubop(Cam::Subop* subop) { m_current = subop; }
     void SetUnrotatedTrackingOffset(bool unrotated) { m_unrotatedOffset = unrotated; }
     void SetSkipMotionAfterTrackingChange(bool skip) { m_skipAfterTrackingChange = skip; }
     void SetRebuildAfterDelete(bool rebuild) { m_rebuildAfterDelete = rebuild; }
     void SetExtendedSettings(bool extended) { m_extendedSettings = extended; }
     void SetMoveTypes(std::vector<int> codes) { m_moveTypes = std::move(codes); }
+#endif
 
     // Stand-in state. The operation's sub-operations that are not groups, in
     // path order, and its top level (groups with their members).
@@ -158,8 +170,10 @@ public:
     PATH_entity* path() const { return m_path; }
     ISubopApi* api() const { return m_api; }
     const std::vector<Cam::Subop*>& clipboard() const { return m_clipboard; }
+#ifdef TESSARO_STANDIN
     bool copy_action() const { return m_copyAction; }
     bool cut_action() const { return m_cutAction; }
+#endif
     // Names of the sub-operations in the operation, a group's members after
     // it indented by two spaces.
     std::vector<std::string> outline() const;
@@ -167,11 +181,13 @@ public:
     const std::vector<std::vector<std::string>>& touched() const { return m_touched; }
     const std::vector<Cam::Subop*>& edited() const { return m_edited; }
     bool holds(const Cam::Subop* subop) const;
+#ifdef TESSARO_STANDIN
     // Holds on sub-operations that neither the operation nor the clipboard
     // accounts for: a hold someone forgot to release.
     int unaccounted_holds() const;
     // Sub-operations made for the container that nobody holds any more.
     int released_count() const;
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

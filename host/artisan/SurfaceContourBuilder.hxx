@@ -78,10 +78,12 @@ public:
     // "Undefined" to 17 "Edge Finish"; artisan/DriveGeometryBuilders.cxx):
     // the place of the drive-method code unless set up (flow cut, 10, has no code).
     int GetDriveMethodIndex() const;
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: whether the builder offers the drive-geometry builder
     // (off by default); the drive-method index (-1: the code's place).
     void OfferDriveGeometryBuilder(bool offer) { m_offersDriveGeometry = offer; }
     void SetDriveMethodIndex(int index) { m_driveMethodIndex = index; }
+#endif
 
     // Brings the builder up to date from its operation again, after the
     // host's own sub-dialogs wrote the operation.
@@ -92,8 +94,10 @@ public:
     // journalled "CAM.SurfaceContourBuilder" hands out; the kind is 10 for
     // an operation that keeps one tool axis.
     ToolAxisFixedBuilder* GetToolAxisFixed();
+#ifdef TESSARO_STANDIN
     ToolAxisVariable* GetToolAxisVariable();
     int GetToolAxisKind() const { return m_toolAxisKind; }
+#endif
 
     // The blade tool axis and the blade cut levels of the multi-blade drive
     // methods (artisan/BladeToolAxisBuilders.hxx), made on first use.
@@ -110,8 +114,10 @@ public:
     void SetAutoAuxFloorDirection(const double direction[3]);
     int GetAutoAuxFloorDirectionMode() const { return m_autoFloorMode; }
     double GetAutoAuxFloorDistance() const { return m_autoFloorDistance; }
+#ifdef TESSARO_STANDIN
     void SetAutoAuxFloorDistance(double distance) { m_autoFloorDistance = distance; }
     void SetAutoAuxFloorDirectionMode(int mode) { m_autoFloorMode = mode; }
+#endif
     // The flow-cut code: 10 for a flow-cut operation (which keeps one tool
     // axis), else 0; the stand-in keeps it as the tool-axis kind.
     int GetFlowCutCode() const { return m_toolAxisKind; }
@@ -124,14 +130,18 @@ public:
     int GetCutDirType() const;
     void SetCutDirType(int type);
     int GetCleanupType() const;
+#ifdef TESSARO_STANDIN
     void SetCleanupType(int type);
+#endif
     int GetAccessVectorMethod() const;
     InheritableIntBuilder* GetNumberOfBlades();
     int GetDriveMethodCutPattern();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetDriveMethodType(int code) { m_driveMethodType = code; }
     void SetToolAxisKind(int kind) { m_toolAxisKind = kind; }
+#endif
 
     void cascade_destroy() override;
 
@@ -160,7 +170,9 @@ public:
     PARAM* GetParamObject() const;
     int GetDriveMethodType() const;
 
+#ifdef TESSARO_STANDIN
     void SetOperationBuilder(SurfaceContourBuilder* operation) { m_operation = operation; }
+#endif
     // Every drive method's own stepover and cut pattern builders
     // (artisan/SurfaceContourCut.cxx); a drive method with builders of its
     // own for these hides them.
@@ -239,12 +251,16 @@ public:
     InheritableDoubleBuilder* GetEndExtDistSpecValueBuilder();
     int GetStartToolAxisOption() const;
     int GetEndToolAxisOption() const;
+#ifdef TESSARO_STANDIN
     OM::tag_t GetStartCutFace() const { return m_start.face; }
     OM::tag_t GetEndCutFace() const { return m_end.face; }
+#endif
     void SetStartCutFace(OM::tag_t face);
     void SetEndCutFace(OM::tag_t face);
+#ifdef TESSARO_STANDIN
     const Reference& GetStartReference() const { return m_start; }
     const Reference& GetEndReference() const { return m_end; }
+#endif
     void SetStartReference(const Reference& reference);
     void SetEndReference(const Reference& reference);
     int GetFloorWallStockSame() const;
@@ -255,6 +271,7 @@ public:
     // Brings the builder up to date from the drive method's data.
     void Refresh();
 
+#ifdef TESSARO_STANDIN
     // What the journal's operations do.
     void SetStartExtOption(int option) { m_startExtension = option; }
     void SetEndExtOption(int option) { m_endExtension = option; }
@@ -263,6 +280,7 @@ public:
     // Stand-in: every journalled write answers `code` (0: accepted).
     void RefuseWrites(int code) { m_refusal = code; }
     int Refusal() const { return m_refusal; }
+#endif
     int refreshes() const { return m_refreshes; }
 
 protected:

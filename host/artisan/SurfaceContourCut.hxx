@@ -17,7 +17,9 @@ public:
     static constexpr const char* Interface = "CAM.MultiDepthCut";
     static constexpr int AskStepMethodOperation = 3;
     bool GetToggle() const;
+#ifdef TESSARO_STANDIN
     int GetStepMethod() const;
+#endif
     InheritableDoubleBuilder* GetCutMultiDepthIncrBuilder() { return DoublePart(0); }
     InheritableIntBuilder* GetCutMultiDepthPassesBuilder() { return IntPart(1); }
 
@@ -67,11 +69,17 @@ public:
     static constexpr int SetDirectionalOperation = 10;
     bool GetValleys() const;
     bool GetSteepAreas() const;
+#ifdef TESSARO_STANDIN
     void SetSteepAreas(bool steep);
+#endif
     bool GetExtraCrossDrive() const;
+#ifdef TESSARO_STANDIN
     void SetExtraCrossDrive(bool extra);
+#endif
     int GetDirectional() const;
+#ifdef TESSARO_STANDIN
     void SetDirectional(int directional);
+#endif
     InheritableDoubleBuilder* GetValleySteepAngleBuilder() { return DoublePart(0); }
 
 protected:

@@ -19,10 +19,12 @@ class SurfaceDriveGeometry;
 class SurfaceDriveGeometrySet : public GeometrySet {
 public:
     OM::tag_t GetSurface() const { return m_surface; }
+#ifdef TESSARO_STANDIN
     // "CAM.SurfaceDriveGeometrySet" 22 (set, surface).
     void SetSurface(OM::tag_t surface) { m_surface = surface; }
     SurfaceDriveGeometry* GetDriveGeometry() const { return m_drive; }
     void SetDriveGeometry(SurfaceDriveGeometry* drive) { m_drive = drive; }
+#endif
 
 protected:
     using GeometrySet::GeometrySet;
@@ -53,6 +55,7 @@ public:
     bool CanDeleteSingleSet() const { return m_deleteSingle; }
     // Shows or hides the drive geometry in the graphics window.
     void ShowDriveGeometry(bool show);
+#ifdef TESSARO_STANDIN
     bool IsDriveGeometryShown() const { return m_shown; }
     // "CAM.SurfaceDriveGeometry" 3: a new set holding `surface` (error
     // scripted for it: none made); 4 with surface 0: an empty set.
@@ -68,6 +71,7 @@ public:
     void ScriptSurfaceCheck(OM::tag_t surface, int error) { m_checkErrors[surface] = error; }
     void ScriptCreateError(OM::tag_t surface, int error) { m_createErrors[surface] = error; }
     void SetCanDeleteSingleSet(bool can) { m_deleteSingle = can; }
+#endif
 
     void cascade_destroy() override;
 

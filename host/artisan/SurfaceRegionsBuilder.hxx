@@ -41,7 +41,9 @@ protected:
 class SurfaceRegions : public JAX_BUILDER {
 public:
     int GetType() const;
+#ifdef TESSARO_STANDIN
     int GetFaceOption() const;
+#endif
     // Whether it edits an existing feature, and which (null: creating).
     bool IsEditing() const { return m_feature != nullptr; }
     SurfaceRegionFeature* GetEditedFeature() const { return m_feature; }
@@ -63,18 +65,24 @@ public:
     const char* WidgetProperty(const char* attributeName) const override;
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // What the journalled operations do.
     void SetSeedFace(OM::tag_t face) { m_seedFace = face; }
     void SetSteepBody(OM::tag_t body) { m_steepBody = body; }
+#endif
     void SetDirection(OM::tag_t direction) { m_direction = direction; }
     void SetCutDirection(OM::tag_t direction) { m_cutDirection = direction; }
+#ifdef TESSARO_STANDIN
     void SetLimitSteepByCutDirection(bool limit) { m_limitSteep = limit; }
     // Stand-in set-up: its three lists, the feature it edits.
     void MakeLists();
+#endif
     void Edit(SurfaceRegionFeature* feature);
+#ifdef TESSARO_STANDIN
     void SetAllowNoBoundary(bool allow) { m_allowNoBoundary = allow; }
     void SetEditCondition(bool condition) { m_editCondition = condition; }
     void AddCreatedRegion(OM::tag_t feature) { m_created.push_back(feature); }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -125,6 +133,7 @@ void DSS_TEMP_display_brevolith(Velkor::OM::tag_t entity);
 int CCD_ask_surfaceRegion_faceSIRule();
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a solid body with faces, and edges that
 // join two faces (or bound one); by name.
 Velkor::OM::tag_t make_region_body(const std::string& name);
@@ -135,4 +144,5 @@ void set_feature_update_mode(int mode);
 void set_region_without_boundary(bool allowed);
 // The builders "CAM.CAMSetup" 24 made that live.
 std::vector<Velkor::CamBuilder::SurfaceRegions*> live_surface_regions();
+#endif
 } // namespace artisan

@@ -18,7 +18,9 @@ public:
     const std::vector<TPTopolNode*>& Children() const { return m_children; }
     // The row of the tree that stands for the node.
     void SetTreeNode(EASYTL_node_t node);
+#ifdef TESSARO_STANDIN
     EASYTL_node_t AskTreeNode() const { return m_treeNode; }
+#endif
     // Draws the node in the graphics window.
     void Display();
 
@@ -49,9 +51,11 @@ public:
 
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: a node last under `parent` (null: the top level).
     TPTopolNode* AddTopologyNode(const char* name, bool container, TPTopolNode* parent);
     void SetItemQueryAnswer(int value, bool answer);
+#endif
 
 protected:
     using SubopRootContainer::SubopRootContainer;

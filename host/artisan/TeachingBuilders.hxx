@@ -26,12 +26,16 @@ class FeatureTeachingBuilder : public JAX_BUILDER {
 public:
     TmaJqFbmEngine* GetFbmEngine() const;
     int GetMatchOptions() const { return m_matchOptions; }
+#ifdef TESSARO_STANDIN
     void SetMatchOptions(int options) { m_matchOptions = options; }
+#endif
     // The rule the builder teaches (its full name); the host logs the direct call.
     void SetRule(const char* fullName);
+#ifdef TESSARO_STANDIN
     const std::string& GetRule() const { return m_rule; }
     void SetFaces(std::vector<OM::tag_t> faces) { m_faces = std::move(faces); }
     const std::vector<OM::tag_t>& GetFaces() const { return m_faces; }
+#endif
     // The features the last teach found (tags of host objects).
     const std::vector<OM::tag_t>& GetFoundFeatures() const;
     [[nodiscard]] int Teach();
@@ -50,10 +54,12 @@ private:
 class OperationTeachingBuilder : public JAX_BUILDER {
 public:
     TmaJqFbmEngine* GetFbmEngine() const;
+#ifdef TESSARO_STANDIN
     void SetLibrary(const std::string& fullName) { m_library = fullName; }
     const std::string& GetLibrary() const { return m_library; }
     void SetFeature(OM::tag_t feature) { m_feature = feature; }
     OM::tag_t GetFeature() const { return m_feature; }
+#endif
     [[nodiscard]] int Teach(std::vector<std::string>& taught);
 
 protected:
@@ -78,8 +84,10 @@ protected:
 void FBM_feature_display(Velkor::OM::tag_t feature, int colour);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in: the feature teaching builders "CAM.CAMSetup" 26 made that live.
 std::vector<Velkor::CamBuilder::FeatureTeachingBuilder*> live_feature_teaching_builders();
+#endif
 // The entity types of machining features (an operation teaching builder teaches from them).
 constexpr int MachiningFeatureType = 111;
 constexpr int MachiningFeatureSetType = 210;

@@ -40,7 +40,9 @@ public:
 protected:
     using MoveBuilder::MoveBuilder;
     friend struct OM::detail::RegistryAccess;
+#ifdef TESSARO_STANDIN
     TurnEngageRetractBuilder* EngageRetract(bool engage, const char* call);
+#endif
 
 private:
     BuilderParts m_parts;
@@ -71,8 +73,10 @@ public:
     OM::tag_t GetPoint();
     OM::tag_t GetFirstCurve();
     OM::tag_t GetSecondCurve();
+#ifdef TESSARO_STANDIN
     int GetFirstCurveToolPosition();
     int GetSecondCurveToolPosition();
+#endif
     double GetFirstCurveStock();
     double GetSecondCurveStock();
     int GetInitialRetractType();
@@ -87,10 +91,12 @@ protected:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in until the next reset: the operation whose engage and retract
 // builders the settings builders make (their point fields' parameter object).
 void set_teachmode_operation(Velkor::PARAM* operation);
 // Stand-in until the next reset: what every linear move builder made from
 // now on holds, by property (a property it does not have is left out).
 void set_teachmode_linear_start(std::map<std::string, Velkor::JAX_BASE_BUILDER::PropertyValue> values);
+#endif
 } // namespace artisan

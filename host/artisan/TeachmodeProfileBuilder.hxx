@@ -83,8 +83,10 @@ public:
     FeedsTurnBuilder* GetFeeds();
     TurnRoughFinishDirectionBuilder* GetDirection();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the profile (none by default).
     void SetProfile(TTMOPR_profile* profile) { m_profile = profile; }
+#endif
 
     void cascade_destroy() override;
 
@@ -107,7 +109,9 @@ extern int TeachmodeProfileMoveClassId;
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in until the next reset: what every teach-mode profile move builder
 // holds when it is made (its profile, boundaries, values).
 void prepare_teachmode_profiles(std::function<void(Velkor::CamBuilder::TeachmodeProfileMove*)> prepare);
+#endif
 } // namespace artisan

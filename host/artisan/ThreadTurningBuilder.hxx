@@ -122,12 +122,15 @@ public:
     InheritableDoubleBuilder* GetRootOffsetBuilder();
     InheritableDoubleBuilder* GetTotalDepthBuilder();
     CutAngle* GetThreadAngleBuilder();
+#ifdef TESSARO_STANDIN
     // The thread cutting parameters, or null when the host gave others.
     ThreadCutParameters* GetThreadCutParameters() const;
     NcmTurnThreadBuilder* GetNcmTurnThreadBuilder();
+#endif
     // What the journalled operations do.
     void Apply(int operation, OM::tag_t value);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetLines(OM::tag_t crest, OM::tag_t root, OM::tag_t end)
     {
@@ -136,6 +139,7 @@ public:
         m_endLine = end;
     }
     void SetCrestLineDirection(bool direction) { m_crestDirection = direction; }
+#endif
     void cascade_destroy() override;
 
 protected:

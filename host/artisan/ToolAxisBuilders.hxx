@@ -51,6 +51,7 @@ public:
     ParamBuilder* GetOwningBuilder() const;
     PARAM* GetParamObject() const;
 
+#ifdef TESSARO_STANDIN
     // The journal's write of the axis type (logged); answers the refusal
     // code set up, else 0.
     int JournalSetAxisType(int code);
@@ -61,6 +62,7 @@ public:
     // Every journalled axis-type write answers `code` and changes nothing (0: accepted).
     void RefuseAxisType(int code) { m_axisTypeRefusal = code; }
     int axis_type_writes() const { return m_axisTypeWrites; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -82,9 +84,11 @@ public:
     bool GetFloorFaceFlag() const { return m_floorFace; }
     bool GetFirstFaceFlag() const { return m_firstFace; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetFloorFaceFlag(bool has) { m_floorFace = has; }
     void SetFirstFaceFlag(bool has) { m_firstFace = has; }
+#endif
 
 protected:
     using ToolAxisBase::ToolAxisBase;
@@ -106,7 +110,9 @@ public:
     double GetLeadAngle() const { return Number("lead_angle"); }
     double GetTiltAngle() const { return Number("tilt_angle"); }
     bool GetApplySmoothing() const;
+#ifdef TESSARO_STANDIN
     int GetRulingType() const;
+#endif
     double GetSwarfTiltAngle() const { return Number("swarf_tilt_angle"); }
     double GetMinimumLeadAngle() const { return Number("minimum_lead_angle"); }
     double GetMaximumLeadAngle() const { return Number("maximum_lead_angle"); }
@@ -119,21 +125,27 @@ public:
     double GetZagTiltAngle() const { return Number("zag_tilt_angle"); }
     double GetZagRotationAngle() const { return Number("zag_rotation_angle"); }
     double GetMinimumHeelClearanceDistance() const { return Number("minimum_heel_clearance_distance"); }
+#ifdef TESSARO_STANDIN
     int GetMaximumLeadAngleType() const;
+#endif
     int GetNominalLeadAngleType() const;
     double GetNominalLeadAngle() const { return Number("nominal_lead_angle"); }
 
     // While set, a commit of the owning builder leaves this builder alone.
     void SetDisableCommit(bool disable);
+#ifdef TESSARO_STANDIN
     bool GetDisableCommit() const { return m_disableCommit; }
+#endif
     // The builder's own response to a new axis type.
     void ChangeAxisType(int code);
     InterpolateVector* GetInterpolateVectorBuilder();
     InterpolateAngle* GetInterpolateAnglePartBuilder();
     InterpolateAngle* GetInterpolateAngleDriveBuilder();
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     const std::vector<int>& axis_changes() const { return m_axisChanges; }
+#endif
 
     void cascade_destroy() override;
 
@@ -165,8 +177,10 @@ public:
     // The curves, in an array the caller frees with SM_free (null when none).
     void GetCurves(int* count, OM::tag_t** curves) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetCurves(std::vector<OM::tag_t> curves) { m_curves = std::move(curves); }
+#endif
     const std::vector<OM::tag_t>& curves() const { return m_curves; }
 
 protected:

@@ -45,12 +45,14 @@ public:
 
     // Stand-in set-up and state.
     void SetTool(CUTTER* tool) { m_tool = tool; }
+#ifdef TESSARO_STANDIN
     void SetExportToolPart(bool on) { m_export = on; }
     void SetJunctions(OM::tag_t mounting, OM::tag_t toolTip);
     void SetCuttingGeometries(std::vector<OM::tag_t> objects) { m_cutting = std::move(objects); }
     const std::vector<OM::tag_t>& cutting_geometries() const { return m_cutting; }
     void SetTrackPointOffsets(double x, double y);
     int junction_display() const { return m_junctionDisplay; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -74,7 +76,9 @@ extern int ManageToolPartBuilderClassId;
 class CamListBuilder : public CamBuilder {
 public:
     OM::Object* GetObject() const;
+#ifdef TESSARO_STANDIN
     void SetObject(OM::Object* object) { m_object = object ? OM_ask_object_tag(object) : 0; }
+#endif
     // The first tag of the object's tag-list parameter `index` (0: none).
     OM::tag_t GetTag(int index) const;
     // Every tag of it, in an array the caller frees (SM_free); null when none.
@@ -96,7 +100,9 @@ class TrackpointBuilder : public CamBuilder {
 public:
     // Null when the row holds no tracking point (yet).
     TRACKPOINT* GetTrackpoint() const;
+#ifdef TESSARO_STANDIN
     void SetTrackpoint(TRACKPOINT* point);
+#endif
     const char* GetTrackingName() const;
     int GetAdjustRegister() const;
     int GetCutcomRegister() const;
@@ -104,11 +110,15 @@ public:
     // (the builder holds none afterwards).
     virtual void DiscardTrackpoint();
 
+#ifdef TESSARO_STANDIN
     // Stand-in state, as the journal writes it; the tracking point held
     // takes each value at once.
     void SetTrackingName(const char* name);
+#endif
     void SetAdjustRegister(int value);
+#ifdef TESSARO_STANDIN
     void SetCutcomRegister(int value);
+#endif
     // Takes the values of the tracking point held.
     virtual void LoadFromTrackpoint();
     int discards() const { return m_discards; }
@@ -116,8 +126,10 @@ public:
 protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
+#ifdef TESSARO_STANDIN
     // The tracking point held, without a log entry.
     TRACKPOINT* HeldTrackpoint() const;
+#endif
 
 private:
     OM::tag_t m_point = 0;
@@ -160,10 +172,12 @@ public:
 
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetHolderData(bool has) { m_holderData = has; }
     void SetChannels(std::vector<std::string> names, int current);
     void ChooseChannel(const char* name);
+#endif
 
 protected:
     using ParamBuilder::ParamBuilder;
@@ -193,7 +207,9 @@ class MillingToolBuilder : public ToolBuilder {
 public:
     InheritableDoubleBuilder* GetTLDiameterBuilder() { return Dimension(DiameterPart); }
     InheritableDoubleBuilder* GetTLHeightBuilder() { return Dimension(HeightPart); }
+#ifdef TESSARO_STANDIN
     InheritableDoubleBuilder* GetTLFluteLnBuilder() { return Dimension(FluteLengthPart); }
+#endif
     InheritableDoubleBuilder* GetTLFluteLNBuilder() { return Dimension(FluteLengthPart); }
     InheritableDoubleBuilder* GetTLCor1RadBuilder() { return Dimension(LowerRadiusPart); }
     InheritableDoubleBuilder* GetTLZMountBuilder() { return Dimension(ZMountPart); }
@@ -218,16 +234,20 @@ public:
     // else a plain tool list builder.
     CamBuilder* GetMillingTrackpointBuilder();
     int GetTLDirection() const { return m_direction; }
+#ifdef TESSARO_STANDIN
     void SetTLDirection(int direction) { m_direction = direction; }
+#endif
     bool GetCoolantThrough() const { return Flag("coolant_through"); }
     bool GetUseTaperedShank() const { return Flag("use_tapered_shank"); }
     // Whether the tool offers a tapered shank, and helical entry data.
     bool IsTaperedShankAvailable() const { return m_shankOffered; }
     bool IsHelicalDataAvailable() const { return m_helicalOffered; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void OfferTaperedShank(bool offered) { m_shankOffered = offered; }
     void OfferHelicalData(bool offered) { m_helicalOffered = offered; }
+#endif
 
 protected:
     using ToolBuilder::ToolBuilder;

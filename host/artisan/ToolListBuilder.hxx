@@ -28,15 +28,18 @@ public:
     int GetNumberOfRows() const { return static_cast<int>(m_rows.size()); }
     // Reads outside the rows raise the object model's index error.
     const std::vector<double>& GetRow(int index) const;
+#ifdef TESSARO_STANDIN
     // Column `column` of every row in a new array the caller frees (SM_free);
     // null when the list is empty.
     double* NewColumnArray(std::size_t column) const;
+#endif
     int GetSelectedIndex() const { return m_selected; }
     void SetSelectedIndex(int index);
     int GetMaximumNumberOfRows() const { return m_limit; }
     void SetMemoryPool(void* pool);
     void* GetMemoryPool() const { return m_pool; }
 
+#ifdef TESSARO_STANDIN
     // What the journalled operations do; false when the index is outside.
     [[nodiscard]] bool InsertRow(int index, std::vector<double> values);
     // InsertRow, refused (false) when the list already holds its most rows.
@@ -45,15 +48,18 @@ public:
     [[nodiscard]] bool DeleteRow(int index);
     [[nodiscard]] bool MoveRowUp(int index);
     [[nodiscard]] bool MoveRowDown(int index);
+#endif
 
     // Stand-in set-up.
     void SetTool(CUTTER* tool) { m_tool = tool; }
     void AddRow(std::vector<double> values) { m_rows.push_back(std::move(values)); }
+#ifdef TESSARO_STANDIN
     void SetMaximumNumberOfRows(int limit) { m_limit = limit; }
     // Every later call of the journalled operation `number` answers `code`
     // and changes nothing (0: carried out again).
     void RefuseOperation(int number, int code) { m_refusals[number] = code; }
     int Refusal(int number) const;
+#endif
     const std::vector<std::vector<double>>& rows() const { return m_rows; }
 
 protected:
@@ -73,6 +79,7 @@ private:
 
 using ListOperation = std::function<bool(ToolListBuilder& builder, std::vector<JAM::Argument>& arguments)>;
 
+#ifdef TESSARO_STANDIN
 // Installs what operation `number` of the journalled interface
 // `interfaceName` does for a list builder of class `classId` given by its
 // tag first: a builder missing answers 1, a refused operation its code, an
@@ -85,5 +92,6 @@ bool count_and_value_arguments(const std::vector<JAM::Argument>& arguments, std:
                                std::vector<double>& values);
 bool double_arguments(const std::vector<JAM::Argument>& arguments, std::size_t from, std::size_t count,
                       std::vector<double>& values);
+#endif
 
 } // namespace Velkor::CamBuilder

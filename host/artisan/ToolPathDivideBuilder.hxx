@@ -43,19 +43,23 @@ public:
     SubopRootContainer* GetRootContainer();
     PATH_entity* GetToolPath();
 
+#ifdef TESSARO_STANDIN
     // What the journalled operations do.
     int SetClearancePlane(OM::tag_t plane);
     int ClearDivideEvents();
     int AddDivideEvent(int position);
     int RemoveDivideEvent(int entry);
+#endif
 
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     void SetRootContainer(SubopRootContainer* container) { m_container = container; }
     void SetDivideEvents(std::vector<int> positions) { m_positions = std::move(positions); }
     const std::vector<int>& divide_events() const { return m_positions; }
     OM::tag_t clearance_plane() const { return m_plane; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

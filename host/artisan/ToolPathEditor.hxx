@@ -87,7 +87,9 @@ public:
 
     // Stand-in state and set-up.
     int filter() const { return m_filter; }
+#ifdef TESSARO_STANDIN
     void SetEdited(Cam::Subop* subop);
+#endif
 
 protected:
     using SubopRootContainer::SubopRootContainer;
@@ -195,16 +197,21 @@ public:
     void SetTrimPlaneOrigin(const double origin[3]);
     void SetDirOfTrimLine(const double direction[3]);
     void SetViewNormal(const double normal[3]);
+#ifdef TESSARO_STANDIN
     void AskTrimPlaneOrigin(double origin[3]) const;
     void AskDirOfTrimLine(double direction[3]) const;
     void AskViewNormal(double normal[3]) const;
+#endif
 
     // What the journalled operations do.
     [[nodiscard]] int Move();
     int Extend();
     [[nodiscard]] int Reverse();
+#ifdef TESSARO_STANDIN
     int UseOperationClearancePlane(int use);
+#endif
     int GougeCheck();
+#ifdef TESSARO_STANDIN
     int SelectAllGouges();
     int SelectPreviousGouge();
     int SelectNextGouge();
@@ -216,10 +223,12 @@ public:
     [[nodiscard]] int SetTrimAxis(OM::tag_t axis);
     int UseOperationClearanceForTrim(int use);
     [[nodiscard]] int SetClearancePlane(OM::tag_t plane);
+#endif
     int Trim();
 
     // Stand-in set-up and state.
     static ToolPathEditorBuilder* Make(SubopRootContainer* container);
+#ifdef TESSARO_STANDIN
     // The next call of journalled operation `number` fails: with `raise`
     // it raises host error `code`, else it answers `code`.
     void ScriptFailure(int number, int code, bool raise);
@@ -231,6 +240,7 @@ public:
     bool uses_operation_clearance() const { return m_useOprClearance; }
     const std::vector<PATH_event*>& selected_events() const { return m_selected; }
     bool TakeScriptedFailure(int number, int& answer);
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -300,6 +310,7 @@ bool UNDO_VQ_ask_mark_exist(int mark);
 namespace pathedit {
 // Stand-in set-up of the facts above; gone with the reset.
 void set_motion_type(Velkor::PATH_event* motion, int type);
+#ifdef TESSARO_STANDIN
 void set_extendable(Velkor::PATH_event* event, bool extendable);
 void set_cut_pattern(Velkor::DPM* driveMethod, int pattern);
 // The next editor builder made takes this scripted failure (ScriptFailure).
@@ -311,6 +322,7 @@ void script_gouges(std::vector<int> places);
 void script_gouge_abort(bool abort);
 // An axis of the work part ("AxisCollection" 1 makes one, "Axis" 9 turns it).
 bool ask_axis(Velkor::OM::tag_t axis, double point[3], double direction[3]);
+#endif
 } // namespace pathedit
 
 // The editor's clearance and gouge displays.

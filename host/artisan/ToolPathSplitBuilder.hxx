@@ -19,8 +19,10 @@ public:
 
     int GetSplitType();
     void SetSplitType(int type);
+#ifdef TESSARO_STANDIN
     int GetTransferUsingMethod();
     int GetTransferType();
+#endif
     // The transfer height, made on first use and deleted with the builder.
     InheritableToolDepBuilder* GetToolPathSplitHeightBuilder();
 

@@ -27,8 +27,10 @@ public:
     InheritableToolDepBuilder* GetMinShankClearanceBuilder();
     InheritableToolDepBuilder* GetMinNeckClearanceBuilder();
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the command has no tool reference from now on.
     void WithholdTiltReference() { m_withoutReference = true; }
+#endif
 
     void cascade_destroy() override;
 

@@ -36,7 +36,9 @@ public:
         bool turnTool = false;
     };
     const Values& GetValues() const { return m_values; }
+#ifdef TESSARO_STANDIN
     Cam::ISubop* GetMove() const { return m_move; }
+#endif
     PARAM* GetOperation() const { return m_operation; }
 
     int GetTrackingPointIndex() const { return m_values.index; }
@@ -88,6 +90,8 @@ int CUTTER__turn_compute_tracking_points_delta(Velkor::CUTTER* tool, Velkor::TRA
                                                Velkor::TRACKPOINT* chosen, double delta[3]);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in until the next reset: what the builders made next hold (an edited move's values).
 void set_tracking_point_move(const Velkor::CamBuilder::ToolTrackingPointBuilder::Values& values);
+#endif
 } // namespace artisan

@@ -69,16 +69,22 @@ public:
     double GetAngleTolerance() const { return m_angleDegrees; }
     Vector3 GetReferenceDirection() const { return m_reference; }
     int GetEdgeContext() const { return 7; }
+#ifdef TESSARO_STANDIN
     const std::vector<TopologyMember>& GetMembers() const { return m_members; }
+#endif
     bool HasSelectionIntent() const { return m_selectionIntent; }
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void AddMember(const TopologyMember& member) { m_members.push_back(member); }
+#endif
     std::vector<TopologyMember>& members() { return m_members; }
+#ifdef TESSARO_STANDIN
     void SetSelectionIntent(bool intent) { m_selectionIntent = intent; }
     void SetReversed(bool reversed) { m_reversed = reversed; }
     void SetTopology(Topology* topology) { m_topology = topology; }
+#endif
     const std::string& name() const { return m_name; }
     void SetName(const std::string& name) { m_name = name; }
 
@@ -114,17 +120,21 @@ public:
     const char* WidgetProperty(const char* attributeName) const override;
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: a new shell set at the end, owned by the topology;
     // whether sets may be deleted; the shell sets a rebuild leaves (-1: all).
     TopologyShellSet* AddShellSet(const std::string& name);
     void SetShellSetsDeletable(bool deletable) { m_deletable = deletable; }
     void SetSetsAfterRebuild(int count) { m_afterRebuild = count; }
+#endif
     std::vector<TopologyShellSet*> shell_sets();
     // What the journalled operations do.
     int Rebuild();
     int Unify(int index);
     [[nodiscard]] int Reverse(int index);
+#ifdef TESSARO_STANDIN
     [[nodiscard]] int DeleteShellSet(int index);
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -166,6 +176,7 @@ void CAMGEOM_eval_curve(Velkor::OM::tag_t curve, double parameter, double point[
 void CAMGEOM_eval_surf(Velkor::OM::tag_t surface, const double uv[2], int request, double point[3], double normal[3]);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a face of a solid named `name` (a planar
 // face with a surface) as the shell set's next member, of a face class; an
 // edge of the set's last member, its own object a line of that name, with
@@ -174,4 +185,5 @@ namespace artisan {
 void add_topology_face(Velkor::CamBuilder::TopologyShellSet* set, const std::string& name, int faceClass);
 void add_topology_edge(Velkor::CamBuilder::TopologyShellSet* set, const std::string& name,
                        const std::vector<int>& edgeClasses);
+#endif
 } // namespace artisan

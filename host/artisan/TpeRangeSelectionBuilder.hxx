@@ -24,7 +24,9 @@ public:
     void SetSelectionMethod(int method);
     int GetSelectionMethod();
     void SetStartEventCount(int count);
+#ifdef TESSARO_STANDIN
     int GetStartEventCount();
+#endif
     // Start event `index` from 0; null beyond the count.
     void SetStartEvent(int index, PATH_event* event);
     PATH_event* GetStartEvent(int index);
@@ -51,11 +53,15 @@ public:
     // The root container whose tool path the selection picks on.
     ISubopRootContainer* GetRootContainer();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     void SetRootContainer(ISubopRootContainer* container) { m_container = container; }
     ISubopRootContainer* root_container() const { return m_container; }
+#endif
     const std::vector<PATH_event*>& selected() const { return m_selected; }
+#ifdef TESSARO_STANDIN
     const std::vector<PATH_event*>& start_events() const { return m_starts; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

@@ -44,9 +44,11 @@ public:
     // The tool the points belong to (null when the parameter object is none).
     CUTTER* GetTool() const;
     int selected_index() const { return m_selectedIndex; }
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the points the builder starts with.
     void AddTrackpoint(OM::tag_t point) { m_points.push_back(point); }
     TURN_TRACKPOINT* MakeTrackpoint(const TurnTrackpointValues& values);
+#endif
 
     // What the journalled operations do (values as the tool stores them);
     // false for a point that is not one of the builder's.
@@ -58,7 +60,9 @@ public:
     // answers or changes (a scenario's points), also one made before the
     // set-up was given; cleared by a reset.
     using SetUp = std::function<void(TrackingBuilder&)>;
+#ifdef TESSARO_STANDIN
     static void SetUpEveryBuilder(SetUp setUp);
+#endif
 
     void cascade_destroy() override;
 

@@ -50,8 +50,10 @@ extern int SolidTrackingBuilderClassId;
 // A tracking point of a generic tool (a tool defined by a solid).
 class GenericTrackingBuilder : public SolidTrackingBuilder {
 public:
+#ifdef TESSARO_STANDIN
     OM::tag_t GetToolTag() const { return m_tool; }
     void SetToolTag(OM::tag_t tool) { m_tool = tool; }
+#endif
 
 protected:
     using SolidTrackingBuilder::SolidTrackingBuilder;
@@ -62,6 +64,7 @@ private:
 };
 extern int GenericTrackingBuilderClassId;
 
+#ifdef TESSARO_STANDIN
 // The stand-in's answer to the journalled operations that make a tracking
 // point's row builder (tool tag, tracking-point tag or 0 for a new point,
 // out builder tag): `make` gives the builder for the tool, which then takes
@@ -69,6 +72,7 @@ extern int GenericTrackingBuilderClassId;
 // are no tool or no tracking point.
 int AnswerTrackingBuilder(std::vector<JAM::Argument>& arguments,
                           const std::function<SolidTrackingBuilder*(CUTTER* tool)>& make);
+#endif
 
 struct CamListBuilderFactory {
     // The list builder of an object's rows (a tool's tracking points).
@@ -94,6 +98,7 @@ int OBJ_ask_solid_form(Velkor::OM::tag_t entity);
 int PX_edge_ask_type(Velkor::OM::tag_t edge);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a point entity, and a face of a solid
 // body of a form, with the edge types of its edges (one edge each).
 Velkor::OM::tag_t make_tracking_point_entity(const std::string& name);
@@ -101,4 +106,5 @@ Velkor::OM::tag_t make_tracking_face(const std::string& name, int form, const st
 // The form of any solid entity and the type of an edge.
 void set_solid_form(Velkor::OM::tag_t entity, int form);
 void set_edge_type(Velkor::OM::tag_t edge, int type);
+#endif
 } // namespace artisan

@@ -62,21 +62,27 @@ public:
     bool IsPointActive(int index) const;
     PARAM* GetParamObject() const { return m_param; }
 
+#ifdef TESSARO_STANDIN
     // What the journalled operations do; each answers 0 or its code.
     [[nodiscard]] int SetListByMode(int mode);
     [[nodiscard]] int InsertPoint(int after, const TurnAvoidancePathPoint& values);
     [[nodiscard]] int ChangePoint(int index, const TurnAvoidancePathPoint& values);
     [[nodiscard]] int DeletePoint(int index);
     [[nodiscard]] int MovePoint(int operation, int index);
+#endif
 
     // Stand-in set-up.
     void SetParamObject(PARAM* param) { m_param = param; }
+#ifdef TESSARO_STANDIN
     void SetIsDeparture(bool departure) { m_departure = departure; }
     void SetMcs(OM::tag_t mcs) { m_mcs = mcs; }
     void SetPlaneSwitch(bool on) { m_planeSwitch = on; }
+#endif
     void SetPoints(std::vector<TurnAvoidancePathPoint> points) { m_points = std::move(points); }
+#ifdef TESSARO_STANDIN
     // The next call of `operation` answers `code` and changes nothing.
     void RefuseNext(int operation, int code) { m_refusals[operation].push_back(code); }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

@@ -20,7 +20,9 @@ public:
     int GetType() const;
     // Whether this builder controls the shallow corners (set by its owner).
     bool IsShallowCorner() const { return m_shallow; }
+#ifdef TESSARO_STANDIN
     void SetShallowCorner(bool shallow) { m_shallow = shallow; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -50,24 +52,32 @@ extern int TurnConcaveCornerControlClassId;
 class Cutcom : public JAX_BUILDER {
 public:
     int GetType() const;
+#ifdef TESSARO_STANDIN
     bool GetOutputContactPoint() const;
+#endif
     InheritableToolDepBuilder* GetMinimumMoveBuilder();
     bool CanOutputContactPoint() const { return m_canOutputContact; }
     bool CanSwitchTrackingPoint() const { return m_canSwitchTracking; }
     int GetTrackingPointType() const { return m_trackingPointType; }
+#ifdef TESSARO_STANDIN
     void SetTrackingPointType(int index);
+#endif
     // The tracking data choices in memory of SM_alloc, which
     // FreeTrackingPointChoices releases.
     void AskTrackingPointChoices(int* count, char*** texts) const;
     void FreeTrackingPointChoices(int count, char** texts) const;
+#ifdef TESSARO_STANDIN
     int TrackingPointChoiceCount() const { return static_cast<int>(m_trackingChoices.size()); }
 
     // Stand-in set-up.
     void SetCapabilities(bool canOutputContact, bool canSwitchTracking);
     void SetTrackingPointChoices(std::vector<std::string> texts) { m_trackingChoices = std::move(texts); }
+#endif
     void SetParamObject(PARAM* param) { m_param = param; }
+#ifdef TESSARO_STANDIN
     // How many choice lists were handed out and not released.
     int UnreleasedChoiceLists() const { return m_unreleasedLists; }
+#endif
     void cascade_destroy() override;
 
 protected:

@@ -35,23 +35,33 @@ public:
     int GetContext() const { return m_context; }
     void SetContext(int context);
     bool IsEngage() const { return m_engage; }
+#ifdef TESSARO_STANDIN
     void SetEngage(bool engage);
+#endif
     bool GetPlungePanels() const { return m_plungePanels; }
+#ifdef TESSARO_STANDIN
     void SetPlungePanels(bool on);
+#endif
     bool GetPlungeMode() const { return m_plungeMode; }
+#ifdef TESSARO_STANDIN
     void SetPlungeMode(bool on);
+#endif
     bool GetExtensionOptions() const { return m_extensionOptions; }
+#ifdef TESSARO_STANDIN
     void SetExtensionOptions(bool on);
     // The rough cut method the dialog passed last (no widget); it sets the
     // plunge mode (plunge roughing, 6-9) and the plunge panels (linear and
     // ramping roughing, 0-3).
     int GetRoughCutMethod() const { return m_roughCutMethod; }
+#endif
     void SetRoughCutMethod(int method);
 
     int GetEngageRetractType() const;
+#ifdef TESSARO_STANDIN
     void SetEngageRetractType(int type);
     int GetAutomaticOption() const;
     void SetAutomaticOption(int option);
+#endif
     int GetExtendMethod() const;
     OM::tag_t GetPoint() const;
     void SetPoint(OM::tag_t point);
@@ -80,7 +90,9 @@ extern int TurnEngageRetractBuilderClassId;
 class TurnThreadEngageRetractBuilder : public CamBuilder {
 public:
     bool IsEngage() const { return m_engage; }
+#ifdef TESSARO_STANDIN
     void SetEngage(bool engage);
+#endif
     int GetEngageRetractType() const;
     int GetMoveType() const;
 
@@ -108,8 +120,10 @@ struct EngageRetractStart {
     std::optional<int> option;
     std::optional<int> extendMethod;
 };
+#ifdef TESSARO_STANDIN
 void set_engage_retract_start(const EngageRetractStart& start);
 // New builders with no owner; whoever asks deletes them.
 Velkor::CamBuilder::TurnEngageRetractBuilder* make_engage_retract_builder(Velkor::PARAM* param);
 Velkor::CamBuilder::TurnThreadEngageRetractBuilder* make_thread_engage_retract_builder(bool engage);
+#endif
 } // namespace artisan

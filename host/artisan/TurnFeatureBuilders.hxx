@@ -23,7 +23,9 @@ public:
     double GetValue();
     InheritableDoubleBuilder* GetTrimPlaneValueBuilder();
 
+#ifdef TESSARO_STANDIN
     void SetUp(PARAM* param, bool axial);
+#endif
     void cascade_destroy() override;
 
 protected:
@@ -52,7 +54,9 @@ public:
     InheritableDoubleBuilder* GetTrimPointRampAngleBuilder() { return Distance(3); }
     InheritableDoubleBuilder* GetTrimPointRampAngleOffsetBuilder() { return Distance(4); }
 
+#ifdef TESSARO_STANDIN
     void SetUp(PARAM* param) { m_param = param; }
+#endif
     void cascade_destroy() override;
 
 protected:
@@ -73,7 +77,9 @@ public:
     // 0 and 1 the radial planes, 2 and 3 the axial ones.
     TurnTrimPlaneBuilder* Plane(int which, PARAM* param);
     TurnTrimPointBuilder* Point(int which, PARAM* param);
+#ifdef TESSARO_STANDIN
     void DeleteAll() { m_parts.DeleteAll(); }
+#endif
 
 private:
     BuilderParts m_parts;

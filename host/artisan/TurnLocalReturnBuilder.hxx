@@ -51,7 +51,9 @@ public:
     int GetNumberOfPasses() const;
     void SetNumberOfPasses(int count);
     int GetNumberOfCuts() const;
+#ifdef TESSARO_STANDIN
     void SetNumberOfCuts(int count);
+#endif
     int GetNumberOfLevels() const;
     void SetNumberOfLevels(int count);
     // The count of the current mode: levels in 5, cuts in 4, passes otherwise.
@@ -75,8 +77,10 @@ public:
 
     int GetReturnMoveMode() const;
     void SetReturnMoveMode(int mode);
+#ifdef TESSARO_STANDIN
     // 1 while a return point is given, else 0.
     int GetLocalRtnPtMode() const;
+#endif
     OM::tag_t GetLocalRtnPt() const;
     void SetLocalRtnPt(OM::tag_t point);
     // How often the return happens (carried with the settings; no widget).
@@ -93,8 +97,10 @@ public:
     void SetOutputOperatorMsg(bool on);
     std::string GetLocalOperatorMsg() const;
     void SetLocalOperatorMsg(const std::string& message);
+#ifdef TESSARO_STANDIN
     // The dwell is output while a dwell unit is chosen (1 seconds, 2 revolutions).
     bool GetDwellStatus() const;
+#endif
     int GetDwellUnit() const;
     void SetDwellUnit(int unit);
     double GetDwell() const;
@@ -110,12 +116,16 @@ public:
 
     // Roughing: cuts and levels are offered instead of passes.
     bool GetIsRoughing() const { return m_roughing; }
+#ifdef TESSARO_STANDIN
     void SetIsRoughing(bool roughing);
+#endif
     // Profiling: the local return of rough turning's profiling pass.
     bool GetIsProfiling() const { return m_profiling; }
+#ifdef TESSARO_STANDIN
     void SetIsProfiling(bool profiling);
     // Plunge roughing: the rough strategy the dialog last chose plunges.
     bool GetIsPlungeMode() const { return m_plungeMode; }
+#endif
     void SetIsPlungeMode(bool plunge);
     bool GetIsResetFromRoughingButtonEvent() const { return m_resetEvent; }
     void SetIsResetFromRoughingButtonEvent(bool event);
@@ -127,9 +137,11 @@ public:
 
     // Stand-in set-up: the operation, and an order as an older version wrote it.
     void SetParamObject(PARAM* param) { m_param = param; }
+#ifdef TESSARO_STANDIN
     void SetLocalRtnOrder(std::vector<int> order) { m_order = std::move(order); }
     // Stand-in: the order writes, (position, item) each.
     const std::vector<std::pair<int, int>>& order_writes() const { return m_orderWrites; }
+#endif
     void cascade_destroy() override;
 
 protected:
@@ -167,7 +179,9 @@ struct LocalReturnStart {
     std::optional<std::vector<int>> order;
     Velkor::OM::tag_t point = 0;
 };
+#ifdef TESSARO_STANDIN
 void set_local_return_start(const LocalReturnStart& start);
 // A new local return builder with no owner; whoever asks deletes it.
 Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder* make_local_return_builder(Velkor::PARAM* param);
+#endif
 }

@@ -47,8 +47,10 @@ class RoughTurningStepoverBuilder;
 // use on the operation's parameter object and deleted with the builder.
 class TurningOperationBuilder : public OperationBuilder {
 public:
+#ifdef TESSARO_STANDIN
     // Stand-in: the non-cutting builder, typed.
     NcmTurningBuilder* GetNcmTurningBuilder();
+#endif
     // The save-layout panel, the tool-holder angle and the turning feeds,
     // each made on first use and deleted with the builder.
     LayoutCiBuilder* GetLayoutCiBuilder();
@@ -104,7 +106,9 @@ public:
     // Whether the operation's custom part boundary data can be edited:
     // logged; the stand-in answer set below (true by default).
     bool AskCustomBoundaryEditable();
+#ifdef TESSARO_STANDIN
     void SetCustomBoundaryEditable(bool editable) { m_customBoundaryEditable = editable; }
+#endif
     void cascade_destroy() override;
 
 protected:
@@ -189,8 +193,10 @@ public:
 
     // Stand-in set-up: the operation the parameters belong to.
     void SetParamObject(PARAM* param) { m_param = param; }
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: parameters of an operation without test cuts.
     void SetWithoutTestCuts(bool without) { m_withoutTestCuts = without; }
+#endif
     void cascade_destroy() override;
 
 protected:
@@ -212,8 +218,10 @@ public:
     int GetValue() const;
     void SetValue(int value);
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the code a journalled write answers (0: it writes).
     void RefuseWrites(int code) { m_refusal = code; }
+#endif
     int refusal() const { return m_refusal; }
 
 protected:
@@ -281,7 +289,9 @@ public:
     InheritableDoubleBuilder* GetRadialBuilder() { return Coordinate(1); }
     PARAM* GetParamObject() const { return m_param; }
 
+#ifdef TESSARO_STANDIN
     void SetUp(PARAM* param) { m_param = param; }
+#endif
     void cascade_destroy() override;
 
 protected:
@@ -307,7 +317,9 @@ public:
     InheritableDoubleBuilder* GetStopDistanceBuilder() { return Distance(3); }
     PARAM* GetParamObject() const { return m_param; }
 
+#ifdef TESSARO_STANDIN
     void SetUp(PARAM* param) { m_param = param; }
+#endif
     void cascade_destroy() override;
 
 protected:

@@ -25,9 +25,13 @@ public:
     int GetMode() const;
     int GetNumber() const;
     double GetDepth() const;
+#ifdef TESSARO_STANDIN
     int GetDepthUnit() const;
+#endif
     double GetDistance() const;
+#ifdef TESSARO_STANDIN
     int GetDistanceUnit() const;
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -60,11 +64,13 @@ public:
     void SetSelectedItem(int index) { SetSelectedIndex(index); }
     int GetEntryLimit() const { return GetMaximumNumberOfRows(); }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void AddEntry(int passes, double increment) { AddRow({static_cast<double>(passes), increment}); }
     void SetEntryLimit(int limit) { SetMaximumNumberOfRows(limit); }
     // Stand-in: drops every entry, as another dialog may.
     void ClearEntries();
+#endif
 
 protected:
     using ToolListBuilder::ToolListBuilder;
@@ -79,13 +85,17 @@ extern int TurnRoughVariableIncrementBuilderClassId;
 class ChipControl : public CamBuilder {
 public:
     int GetType() const;
+#ifdef TESSARO_STANDIN
     bool GetFirstPlungeOnly() const;
+#endif
     InheritableDoubleBuilder* GetChipctrlConstIncrementBuilder();
     TurnRoughVariableIncrementBuilder* GetVariableIncrementBuilder();
     InheritableDoubleBuilder* GetDistanceBuilder();
     PARAM* GetParamObject() const { return m_param; }
 
+#ifdef TESSARO_STANDIN
     void SetUp(PARAM* param) { m_param = param; }
+#endif
     void cascade_destroy() override;
 
 protected:

@@ -22,7 +22,9 @@ public:
 protected:
     using NcmTurningBuilder::NcmTurningBuilder;
     friend struct OM::detail::RegistryAccess;
+#ifdef TESSARO_STANDIN
     TurnRoughFinishLocalReturnBuilder* LocalReturn(int role);
+#endif
     virtual bool HasRoughPasses() const { return false; }
     TurnEngageRetractBuilder* Profile(int part, bool engage);
 

@@ -41,7 +41,9 @@ class TurnCutDwell : public JAX_BUILDER {
 public:
     int GetType() const;
     double GetTime() const;
+#ifdef TESSARO_STANDIN
     double GetRevolutions() const;
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

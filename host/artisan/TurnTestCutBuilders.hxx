@@ -25,23 +25,37 @@ class PostEventsCiBuilder;
 class TurnRoughFinishTestCut : public CamBuilder {
 public:
     int GetSequence() const;
+#ifdef TESSARO_STANDIN
     int GetSecondarySequence() const;
+#endif
     int GetCutType() const;
     int GetDirection() const;
+#ifdef TESSARO_STANDIN
     int GetMeasuringPosition() const;
+#endif
     int GetNumberOfPasses() const;
+#ifdef TESSARO_STANDIN
     int GetStockMode() const;
+#endif
     double GetStock() const;
+#ifdef TESSARO_STANDIN
     int GetStopPosition() const;
+#endif
     double GetStopDistance() const;
     double GetStopPercentage() const;
+#ifdef TESSARO_STANDIN
     int GetFeedIn() const;
+#endif
     double GetFeedInAngle() const;
     double GetFeedInLength() const;
+#ifdef TESSARO_STANDIN
     int GetFeedOut() const;
+#endif
     double GetFeedOutAngle() const;
     double GetFeedOutLength() const;
+#ifdef TESSARO_STANDIN
     int GetReturnMoveOption() const;
+#endif
     OM::tag_t GetMeasuringPoint() const;
     OM::tag_t GetStopPoint() const;
     OM::tag_t GetReturnMovePoint() const;
@@ -55,7 +69,9 @@ public:
     PostEventsCiBuilder* GetSecondaryMeasuringStop();
 
     PARAM* GetParamObject() const { return m_param; }
+#ifdef TESSARO_STANDIN
     void SetUp(PARAM* param) { m_param = param; }
+#endif
     void cascade_destroy() override;
 
 protected:
@@ -103,7 +119,9 @@ public:
     double GetPercentage() const;
     OM::tag_t GetStopAtPoint() const;
     PARAM* GetParamObject() const { return m_param; }
+#ifdef TESSARO_STANDIN
     void SetUp(PARAM* param) { m_param = param; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

@@ -34,8 +34,10 @@ public:
 
     // Stand-in set-up.
     void SetParamObject(PARAM* param) { m_param = param; }
+#ifdef TESSARO_STANDIN
     void AddEntry(int passes, double increment) { AddRow({static_cast<double>(passes), increment}); }
     void SetEntryLimit(int limit) { SetMaximumNumberOfRows(limit); }
+#endif
 
 protected:
     using ToolListBuilder::ToolListBuilder;

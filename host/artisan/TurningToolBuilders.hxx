@@ -33,7 +33,9 @@ public:
     bool GetMaxToolReachToggle() const { return Flag("max_tool_reach_toggle"); }
     bool GetMinBoringDiameterToggle() const { return Flag("min_boring_diameter_toggle"); }
     bool GetHolderUse() const { return Flag("holder_use"); }
+#ifdef TESSARO_STANDIN
     int GetHolderShankType() const { return Integer("holder_shank_type"); }
+#endif
     bool GetHolderLock() const { return Flag("holder_lock"); }
 
     InheritableDoubleBuilder* GetOrientAngleBuilder() { return Dimension(OrientAnglePart); }
@@ -101,9 +103,11 @@ extern int TurningToolBuilderClassId;
 class TurnToolBuilder : public TurningToolBuilder {
 public:
     int GetInsertShape() const { return Integer("insert_shape"); }
+#ifdef TESSARO_STANDIN
     int GetSizeOption() const { return Integer("size_option"); }
     int GetReliefAngleType() const { return Integer("relief_angle_type"); }
     int GetThicknessType() const { return Integer("thickness_type"); }
+#endif
     int GetHolderStyle() const { return Integer("holder_style"); }
     int GetHolderHand() const { return Integer("holder_hand"); }
 

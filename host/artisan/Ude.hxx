@@ -35,10 +35,14 @@ class UdePath;
 class UdeParameter : public JAX_BUILDER {
 public:
     const char* GetName() const { return m_name.c_str(); }
+#ifdef TESSARO_STANDIN
     const char* GetLabel() const { return m_label.c_str(); }
+#endif
     char GetType() const { return m_type; }
     bool IsActive() const { return m_active; }
+#ifdef TESSARO_STANDIN
     bool IsOptional() const { return m_optional; }
+#endif
     int GetIntegerValue() const { return m_integer; }
     double GetDoubleValue() const { return m_double; }
     const char* GetStringValue() const { return m_string.c_str(); }
@@ -50,14 +54,18 @@ public:
 
     // Host state, also what the journalled operations change.
     void SetActive(bool active) { m_active = active; }
+#ifdef TESSARO_STANDIN
     void SetOptional(bool optional) { m_optional = optional; }
+#endif
     void SetIntegerValue(int value) { m_integer = value; }
     void SetDoubleValue(double value) { m_double = value; }
     void SetStringValue(const char* value) { m_string = value ? value : ""; }
+#ifdef TESSARO_STANDIN
     void SetTagValue(OM::tag_t value) { m_tag = value; }
     void SetBooleanValue(bool value) { m_boolean = value; }
     void SetOptions(std::vector<std::string> options) { m_options = std::move(options); }
     bool HasOption(const char* text) const;
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -105,8 +113,10 @@ public:
     int GetNumParameters() const { return static_cast<int>(m_parameters.size()); }
     // The parameter at `index`, or null outside the event.
     UdeParameter* GetParameter(int index) const;
+#ifdef TESSARO_STANDIN
     // The parameter named `name`, or null.
     UdeParameter* FindParameter(const char* name) const;
+#endif
     // Per-index queries; outside the event they answer "", 0 or false.
     const char* GetParameterName(int index) const;
     const char* GetParameterLabel(int index) const;
@@ -121,10 +131,12 @@ public:
     int GetNumOptions(int index) const;
     const char* GetOptions(int index, int option) const;
 
+#ifdef TESSARO_STANDIN
     // Set-up of the event's definition.
     UdeParameter* AddParameter(const char* name, const char* label, char type);
     void SetHelp(const char* help, const char* helpLabel);
     void SetOutputLoadTool(bool output) { m_outputLoadTool = output; }
+#endif
 
     // The event deletes its parameters with itself.
     void cascade_destroy() override;
@@ -176,12 +188,14 @@ public:
     PARAM* GetParamObject() const { return m_param; }
     void SetParamObject(PARAM* param) { m_param = param; }
 
+#ifdef TESSARO_STANDIN
     // Set-up: an event that may be added, and an event of the set.
     void AddAvailable(const char* name, const char* label);
     Ude* AddEvent(const char* name, const char* label);
     // The event made from available event `name` ("CAM.UdeSet" 2), with a
     // record of its own, or null.
     Ude* MakeEvent(const char* name);
+#endif
     int updates() const { return m_updates; }
 
     // The set deletes the events it made that are still there, with their
@@ -212,8 +226,10 @@ extern int UdeSetClassId;
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // A new event with no owner and no parameters; whoever asks deletes it.
 Velkor::CamBuilder::Ude* make_event(const char* name, const char* label);
 // A new empty event set with no owner; whoever asks deletes it.
 Velkor::CamBuilder::UdeSet* make_event_set();
+#endif
 } // namespace artisan

@@ -29,7 +29,9 @@ public:
     UdeSet* GetUdeSet();
     // The path entity of the events the move outputs.
     void SetUdes(OM::tag_t udePath);
+#ifdef TESSARO_STANDIN
     OM::tag_t GetUdes() const { return m_udes; }
+#endif
     void cascade_destroy() override;
 
 protected:
@@ -48,10 +50,12 @@ private:
 std::string OPR_ask_user_move_type_title(Velkor::PARAM* operation, int moveType);
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // Stand-in until the next reset: the title of a user-defined move type.
 void set_user_move_type_title(int moveType, std::string title);
 // Stand-in until the next reset: an event a new UDE move's set offers.
 void add_ude_move_available_event(std::string name, std::string label);
 // Stand-in until the next reset: whether a new UDE move's set has a path entity from the start.
 void set_ude_move_path(bool present);
+#endif
 } // namespace artisan

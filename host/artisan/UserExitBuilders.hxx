@@ -13,8 +13,10 @@ public:
     // The name of the user exit's environment variable, without the host's prefix.
     const char* GetDpmudEnvVarName() const { return m_envVarName.c_str(); }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetDpmudEnvVarName(const std::string& name) { m_envVarName = name; }
+#endif
 
 protected:
     using DriveMethodBuilder::DriveMethodBuilder;

@@ -49,7 +49,9 @@ public:
     double GetTabWidth() const;
     void SetTabWidth(double width);
     OM::tag_t GetStartPoint() const;
+#ifdef TESSARO_STANDIN
     void SetStartPoint(OM::tag_t point);
+#endif
     OM::tag_t GetEndPoint() const;
     void SetEndPoint(OM::tag_t point);
     OM::tag_t GetTabThreadPoint() const;
@@ -74,7 +76,9 @@ public:
     static constexpr int RegionFirst = 1;
 
     int GetCutOrder() const { return m_cutOrder; }
+#ifdef TESSARO_STANDIN
     void SetCutOrder(int order);
+#endif
 
 protected:
     using CamBuilder::CamBuilder;
@@ -92,18 +96,22 @@ public:
     // the boundary's event builders, in order; a new event builder, on the
     // boundary's parameter object, kept by this builder until it goes.
     UICOMPJA_list* GetInPathEventList();
+#ifdef TESSARO_STANDIN
     InPathEventDataBuilder* CreateInPathEvent();
     int in_path_events_made() const { return static_cast<int>(m_madeEvents.size()); }
     // Stand-in: whether the host offers its events, those there are and
     // those to come, an event set (default yes).
     void set_in_path_event_sets_offered(bool offered);
+#endif
 
     // The journal list of the boundary's tab point builders, in tab order.
     UICOMPJA_list* GetTabPointList();
+#ifdef TESSARO_STANDIN
     // The tab point builders of the journal list that live, in its order.
     std::vector<TabPointDataBuilder*> GetTabPoints();
     // A new tab point builder, kept by this builder until it goes.
     TabPointDataBuilder* CreateTabPoint();
+#endif
     WedmCutOrderBuilder* GetWedmCutOrderBuilder();
 
     // The boundary's control points, each made on first use on the
@@ -116,8 +124,10 @@ public:
     PARAM* GetParamObject() const { return m_param; }
     void SetParamObject(PARAM* param) { m_param = param; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in: how many tab point builders it made (the seed row's too).
     int tab_points_made() const { return static_cast<int>(m_made.size()); }
+#endif
 
     void cascade_destroy() override;
 
@@ -164,6 +174,7 @@ private:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // A row builder's property as a whole number or a number (0 while it holds neither).
 int property_as_integer(const Velkor::JAX_BASE_BUILDER::PropertyValue& value);
 double property_as_number(const Velkor::JAX_BASE_BUILDER::PropertyValue& value);
@@ -183,4 +194,5 @@ Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* make_wedm_custom_boundary_dat
 Velkor::CamBuilder::WedmCustomBoundaryDataList* make_wedm_custom_boundary_data_list(int boundaries = 0, int tabs = 0,
                                                                                    int method = 0, double width = 0.0,
                                                                                    Velkor::PARAM* param = nullptr);
+#endif
 } // namespace artisan

@@ -33,7 +33,9 @@ extern int WedmGeomBuilderClassId;
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // A new wire-EDM geometry group builder with its cut parameters set up and
 // no owner; whoever asks deletes it.
 Velkor::CamBuilder::WedmGeomBuilder* make_wedm_geom_builder();
+#endif
 } // namespace artisan

@@ -70,9 +70,11 @@ public:
     int GetConvexCorner() const { return GetOption(ConvexCornerOperation); }
     int GetSmoothing() const { return GetOption(SmoothingOperation); }
 
+#ifdef TESSARO_STANDIN
     // The cut parameters; made on first use and handed out as the owner's
     // cut parameters too, unless the host set others up.
     WedmCutParameters* GetWedmCutParameters();
+#endif
 
     InheritableIntBuilder* GetRoughPassesBuilder();
     InheritableIntBuilder* GetFinishPassesBuilder();
@@ -107,8 +109,10 @@ public:
     // The member data of the custom boundaries; one boundary without tabs
     // unless the host set a list up.
     WedmCustomBoundaryDataList* GetCustomBoundaryData();
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the builder takes `list` (and deletes the one it held).
     void SetCustomBoundaryData(WedmCustomBoundaryDataList* list);
+#endif
 
 protected:
     WedmMachiningParts() = default;
@@ -120,8 +124,10 @@ protected:
     virtual ParamBuilder* WedmOwner() = 0;
     virtual const char* WedmLogName() const = 0;
     NcmWedmBuilder* WedmNonCutting();
+#ifdef TESSARO_STANDIN
     // The owner's cascade_destroy: every part goes.
     void DeleteWedmParts();
+#endif
 
 private:
     InheritableDoubleBuilder* Value(int role);
@@ -131,6 +137,7 @@ private:
     WedmOptions m_options;
 };
 
+#ifdef TESSARO_STANDIN
 // The panel builder of `role` in `parts`, belonging to `param`.
 template <class T>
 T* wedm_panel_part(BuilderParts& parts, int role, const char* className, PARAM* param)
@@ -145,5 +152,6 @@ T* wedm_panel_part(BuilderParts& parts, int role, const char* className, PARAM* 
 // SetOption) given by tag; any other object or value is refused (1).
 void install_wedm_option_handlers(const char* interface, const char* className, std::initializer_list<int> operations,
                                   void (*set)(OM::Object* builder, int operation, int value));
+#endif
 
 } // namespace Velkor::CamBuilder

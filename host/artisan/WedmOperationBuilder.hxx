@@ -92,7 +92,9 @@ public:
     int GetNonTiltLeadIn() const { return GetOption(NonTiltLeadInOperation); }
     int GetLeadInMethod() const { return GetOption(LeadInMethodOperation); }
     int GetLeadOutMethod() const { return GetOption(LeadOutMethodOperation); }
+#ifdef TESSARO_STANDIN
     int GetLeadOutSameAsLeadIn() const { return GetOption(LeadOutSameAsLeadInOperation); }
+#endif
     int GetCutcomOn() const { return GetOption(CutcomOnOperation); }
     int GetCutcomRegFlag() const { return GetOption(CutcomRegFlagOperation); }
     int GetCutcomOff() const { return GetOption(CutcomOffOperation); }
@@ -132,7 +134,9 @@ public:
 
     // Readies the in-path events before their list opens.
     void PrepareInPathEvents();
+#ifdef TESSARO_STANDIN
     int preparations() const { return m_preparations; }
+#endif
 
     // Stand-in: the non-cutting builder, typed.
     NcmWedmBuilder* GetNcmWedmBuilder() { return WedmNonCutting(); }
@@ -158,6 +162,8 @@ extern int WedmOperationBuilderClassId;
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // A new wire-EDM operation builder with no owner; whoever asks deletes it.
 Velkor::CamBuilder::WedmOperationBuilder* make_wedm_operation_builder();
+#endif
 } // namespace artisan

@@ -49,11 +49,17 @@ public:
     // Above 0 the point has a wire axis through it.
     int GetWireAxisSetting() const;
 
+#ifdef TESSARO_STANDIN
     void SetPointOption(int option) { SetProperty(PointOptionProperty, option); }
+#endif
     void SetPoint(OM::tag_t point) { SetProperty(PointProperty, static_cast<int>(point)); }
+#ifdef TESSARO_STANDIN
     void SetAxisOption(int option) { SetProperty(AxisOptionProperty, option); }
+#endif
     void SetAxis(OM::tag_t direction) { SetProperty(AxisProperty, static_cast<int>(direction)); }
+#ifdef TESSARO_STANDIN
     void SetWireAxisSetting(int setting) { m_wireAxis = setting; }
+#endif
 
 protected:
     using WedmPanelBuilder::WedmPanelBuilder;
@@ -69,7 +75,9 @@ public:
     static constexpr const char* OutputTypeProperty = "output_type";
 
     int GetOutputType() const;
+#ifdef TESSARO_STANDIN
     void SetOutputType(int type) { SetProperty(OutputTypeProperty, type); }
+#endif
 
 protected:
     using WedmPanelBuilder::WedmPanelBuilder;
@@ -82,7 +90,9 @@ public:
     static constexpr const char* StatusControlProperty = "status_control";
 
     int GetStatusControl() const;
+#ifdef TESSARO_STANDIN
     void SetStatusControl(int control) { SetProperty(StatusControlProperty, control); }
+#endif
 
 protected:
     using WedmPanelBuilder::WedmPanelBuilder;
@@ -93,9 +103,11 @@ extern int WedmStatusControlCiBuilderClassId;
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+#ifdef TESSARO_STANDIN
 // New builders with no owner; whoever asks deletes them.
 Velkor::CamBuilder::WedmPointDefinitionBuilder* make_wedm_point_definition_builder(Velkor::PARAM* param,
                                                                                    int wireAxisSetting);
 Velkor::CamBuilder::WedmArcOutputTypeCiBuilder* make_wedm_arc_output_type_ci_builder(Velkor::PARAM* param);
 Velkor::CamBuilder::WedmStatusControlCiBuilder* make_wedm_status_control_ci_builder(Velkor::PARAM* param);
+#endif
 } // namespace artisan

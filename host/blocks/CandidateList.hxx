@@ -24,6 +24,7 @@ void SEL_cand_list_add(SEL_cand_list_s* candidates, Velkor::OM::tag_t object);
 void SEL_cand_list_remove(SEL_cand_list_s* candidates, Velkor::OM::tag_t object);
 
 namespace blocks {
+#ifdef TESSARO_STANDIN
 // Stand-in user action: the user makes the block the active one (it takes the
 // keyboard focus) and picks `object` in the graphics window. The candidates
 // (the object) go through the block's candidate-list callback; the first
@@ -31,4 +32,5 @@ namespace blocks {
 // picks it (the block's filters, the filter of the component holding it, the
 // change delivered). False when nothing was picked.
 bool user_pick_candidate(Velkor::UICOMP_selection* selection, Velkor::OM::tag_t object);
+#endif
 } // namespace blocks

@@ -32,7 +32,9 @@ public:
     void SetOption(bool on);
     // The labels the block's dynamic axes show.
     void set_dynamic_axis_labels(const char* x, const char* y, const char* z);
+#ifdef TESSARO_STANDIN
     const std::string& ask_axis_label(int axis) const { return m_axisLabels[axis]; }
+#endif
     // The coordinate system the block holds (0: none).
     OM::tag_t ask_csys_tag() const { return m_tag; }
     // The program sets the coordinate system the block shows (0: none); a
@@ -42,16 +44,20 @@ public:
     void SetScopeList(int count, const int* scopes) { m_scopes.assign(scopes, scopes + (count > 0 ? count : 0)); }
     void SetScope(int scope) { m_scope = scope; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the user picks the coordinate system `csys`; the component
     // that holds the block filters it, and the pick is delivered as the
     // block's event. False when the filter refused it.
     bool user_picks(OM::tag_t csys);
+#endif
 
     // Stand-in state.
     const char* text() const { return m_text.c_str(); }
     bool option() const { return m_option; }
+#ifdef TESSARO_STANDIN
     int update_option() const { return m_updateOption; }
     const std::vector<int>& scope_list() const { return m_scopes; }
+#endif
     int scope() const { return m_scope; }
     const UI_XFORM_options_s& options() const { return m_options; }
 

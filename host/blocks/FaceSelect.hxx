@@ -22,10 +22,14 @@ public:
     void SetSelectionOptions(int scope, const SEL_filter_s* filter, int mode, int first, int second, int third,
                              int fourth);
     const SEL_filter_s& ask_filter() const { return m_filter; }
+#ifdef TESSARO_STANDIN
     int ask_selection_mode() const { return m_mode; }
+#endif
     // The face rule the block picks by (rule, mask of rules offered, type bits).
     void set_face_method(int rule, int mask, int bits);
+#ifdef TESSARO_STANDIN
     int face_rule() const { return m_faceRule; }
+#endif
 
     // (FaceCollector.cxx) The collector the block's faces go into (null until
     // the block's first update_selection, which brings it in line with the
@@ -36,7 +40,9 @@ public:
     bool GetInferInterpartSCSelection() const { return m_infer; }
     // The collector's filter screens every face picked, after the block's own.
     void set_collector_filter_cb(UICOMP_sc_collector_filter_cb callback, void* clientData);
+#ifdef TESSARO_STANDIN
     bool has_collector_filter() const { return m_collectorFilter != nullptr; }
+#endif
     void filter(OM::tag_t tag, bool* accept) override;
     using UICOMP_selection::filter;
     void cascade_destroy() override;

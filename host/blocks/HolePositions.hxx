@@ -95,10 +95,12 @@ struct EntityFacts {
     Velkor::OM::tag_t pairSecond = 0;
     int threadStarts = 0;  // 0: no thread data
 };
+#ifdef TESSARO_STANDIN
 Velkor::OM::tag_t make_entity(const EntityFacts& facts);
 const EntityFacts* entity_facts(Velkor::OM::tag_t entity);
 // The entity of a name, 0 for none.
 Velkor::OM::tag_t entity_named(const std::string& name);
+#endif
 
 // The thread hole table's contents (no table until one is set up).
 struct ThreadRow {
@@ -106,7 +108,9 @@ struct ThreadRow {
     std::string fit;
     double pitch = 0.0, major = 0.0, minor = 0.0, tapDrill = 0.0;
 };
+#ifdef TESSARO_STANDIN
 void set_thread_table(const std::string& standard, int unit, const std::vector<ThreadRow>& rows);
+#endif
 
 // What the stand-in keeps: the manipulator's options, the entities logged for deletion.
 struct ManipOptions {
@@ -115,7 +119,9 @@ struct ManipOptions {
     bool clientDragOrigin = false;
     bool doubleClickFlip = false;
 };
+#ifdef TESSARO_STANDIN
 ManipOptions manip_options(const Velkor::UICOMP_manip* manip);
 const std::vector<Velkor::OM::tag_t>& logged_for_deletion();
+#endif
 
 } // namespace holeboss

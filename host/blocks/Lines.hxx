@@ -12,7 +12,9 @@ namespace Velkor::ModlCurve {
 class LineData : public OM::MethodicObject {
 public:
     OM::tag_t GetLine() const { return m_line; }
+#ifdef TESSARO_STANDIN
     void SetLine(OM::tag_t line) { m_line = line; }
+#endif
 
 protected:
     using OM::MethodicObject::MethodicObject;
@@ -41,6 +43,7 @@ void VIEW_ask_matrix(Velkor::OM::tag_t view, double matrix[9]);
 int UI_ABC_set_associative_option(int option);
 
 namespace blocks {
+#ifdef TESSARO_STANDIN
 // Stand-in: a new line; what the next OK of the line dialog makes (queued).
 Velkor::OM::tag_t make_line(const double start[3], const double end[3]);
 void script_line_dialog(const double start[3], const double end[3]);
@@ -48,4 +51,5 @@ bool is_blanked(Velkor::OM::tag_t object);
 bool is_highlighted_object(Velkor::OM::tag_t object);
 void set_view_matrix(const double matrix[9]);
 int associative_option();
+#endif
 } // namespace blocks

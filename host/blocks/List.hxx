@@ -70,7 +70,9 @@ public:
     void set_add_button_sensitivity(bool sensitive);
     // The same, and whether Add is the dialog's default action meanwhile.
     void set_add_button_sensitivity_with_default_action(bool sensitive, bool defaultAction);
+#ifdef TESSARO_STANDIN
     bool ask_add_button_sensitivity();
+#endif
     void SetReorderObserver(UI::Comp::IReorderObserver* observer);
     // The journalled list of the rows' builders: the list keeps its entries in
     // the order of its rows when the user deletes or moves a row, and puts
@@ -89,7 +91,9 @@ public:
     void SetAllColumnsUnsortable();
     // Whether the user may edit the values of several selected rows at once.
     void SetMultipleEdit(bool multiple);
+#ifdef TESSARO_STANDIN
     bool multiple_edit() const { return m_multipleEdit; }
+#endif
     void SetValueOnlyLayout(bool valueOnly);
     void SetListSize(int width, int height);
     // The width of one column (0 the first), and of every column without one.
@@ -126,6 +130,7 @@ public:
     void insert(UICOMP* reference, const char* const* texts, UICOMP* component);
     void remove_row(UICOMP* row);
 
+#ifdef TESSARO_STANDIN
     // Stand-in user actions: each changes the rows, tells the observer and
     // delivers the event; false when the user could not have done it.
     bool user_select(int index);
@@ -143,6 +148,7 @@ public:
     // delivered after the callback whatever it made, as after a delete
     // callback that keeps its row.
     bool user_add();
+#endif
     // The program starts adding a row as the Add button does (no observer
     // told, no event delivered); false where the button could not.
     bool InitiateCreation();
@@ -151,6 +157,7 @@ public:
     void CopyDialogOwnerProperties(UICOMP* row);
     // Whether the list shows its rows or only its title.
     void set_list_expanded_state(bool expanded);
+#ifdef TESSARO_STANDIN
     bool ask_list_expanded_state() const { return m_listExpanded; }
     // The user gives the value widget labelled `label` of row `index` the
     // value `text` (as frameset::user_sets takes it); the row's change is
@@ -159,6 +166,7 @@ public:
     // The user presses the button labelled `label` of row `index`; the row's
     // change is delivered. False, with why, when it could not be done.
     bool user_press(int index, const std::string& label, std::string& problem);
+#endif
 
     // (ListSelection.cxx) Several selected rows, for lists whose rows are
     // edited together. The selected row is the one selected last; the others
@@ -171,6 +179,7 @@ public:
     // would make it, whether or not the list shows Add; the row is returned.
     // No observer is told and no event delivered.
     UICOMP* initiate_creation();
+#ifdef TESSARO_STANDIN
     // Stand-in: the user ctrl-clicks the row of `index` into the selection;
     // refused for an empty place.
     bool user_also_select(int index);
@@ -181,13 +190,17 @@ public:
     int place_count() const { return static_cast<int>(m_rows.size()); }
     // The component of a place, null for an empty one (not a call of the library).
     UICOMP* place_component(int index) const { return component_at(index); }
+#endif
     int selected_index() const { return m_selected; }
+#ifdef TESSARO_STANDIN
     UI::Comp::IReorderObserver* reorder_observer() const { return m_observer; }
     bool has_column_titles() const { return m_columnTitles; }
     bool columns_sortable() const { return m_sortable; }
     bool value_only_layout() const { return m_valueOnly; }
+#endif
     int width() const { return m_width; }
     int height() const { return m_height; }
+#ifdef TESSARO_STANDIN
     // The width set for the first column, 0 without one.
     int first_column_width() const;
     int default_column_width() const { return m_defaultColumnWidth; }
@@ -201,6 +214,7 @@ public:
     bool add_is_default_action() const { return m_addDefault; }
     bool shows_move_buttons() const { return m_moveButtons; }
     bool row_is_deletable(int index) const;
+#endif
 
     // A list tells its owner of the focus its rows gain and lose.
     void focus_notify(OM::Object* child, bool gained) override;

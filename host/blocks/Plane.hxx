@@ -51,8 +51,10 @@ public:
     // The block's link-selection manager (null: it has none).
     LinkSelectionManager* ask_link_manager();
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the user picks `plane`.
     void user_picks(OM::tag_t plane) { m_plane = plane; }
+#endif
 
 protected:
     OM::tag_t m_plane = 0;
@@ -63,8 +65,10 @@ protected:
 class UICOMP_plane : public UICOMP, public UICOMP_plane_base {
 public:
     void SetStepStatus(int status);
+#ifdef TESSARO_STANDIN
     int ask_step_status() const { return m_stepStatus; }
     int ask_method() const { return m_method; }
+#endif
 
 protected:
     UICOMP_plane(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
@@ -110,10 +114,12 @@ void UI_CAM_set_wave_link_visibility(Velkor::UICOMP* component, int visible);
 void UI_CAM_clean_wave_link_of_plane(Velkor::OM::tag_t plane);
 
 namespace blocks {
+#ifdef TESSARO_STANDIN
 // Stand-in: a plane of the work part through `point` with `normal`, made by
 // `method` (the unjournalled "IPlane" operation 2 answers it).
 Velkor::OM::tag_t make_plane(const double point[3], const double normal[3], int method);
 bool is_plane(Velkor::OM::tag_t tag);
 // The plane the user picks in the next plane dialog (queued).
 void script_plane_pick(Velkor::OM::tag_t plane);
+#endif
 } // namespace blocks

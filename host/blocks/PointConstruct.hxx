@@ -62,6 +62,7 @@ Velkor::OM::tag_t POINT_create_extract(Velkor::OM::tag_t point, int mode, Velkor
 void POINT_ask_coordinates(Velkor::OM::tag_t point, double coordinates[3]);
 
 namespace blocks {
+#ifdef TESSARO_STANDIN
 // Stand-in: a point entity of the part.
 Velkor::OM::tag_t make_point(const double coordinates[3], int state, bool smart);
 bool is_point(Velkor::OM::tag_t entity);
@@ -73,4 +74,5 @@ void script_construction(std::vector<std::pair<double, double>> path, Velkor::OM
 Velkor::UICOMP* construction_block();
 // What the motion callback answered for each cursor position of the last run.
 const std::vector<bool>& construction_motion_results();
+#endif
 } // namespace blocks

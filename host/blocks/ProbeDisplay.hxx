@@ -32,6 +32,8 @@ void DIRR_ask_point(Velkor::OM::tag_t direction, double point[3]);
 bool DIRR_flip_direction(Velkor::OM::tag_t direction);
 
 namespace blocks {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up until the next reset: the handle colour (6 by default).
 void set_handle_color(int colour);
+#endif
 } // namespace blocks

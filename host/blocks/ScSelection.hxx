@@ -21,13 +21,17 @@ class SC_collector : public OM::TaggedObject {
 public:
     bool ask_is_empty() const { return m_members.empty(); }
     const std::vector<OM::tag_t>& members() const { return m_members; }
+#ifdef TESSARO_STANDIN
     void add_member(OM::tag_t entity);
     void remove_member(OM::tag_t entity);
+#endif
     // The host's collector flag byte (a collector that keeps its picks to itself).
     unsigned char flag_byte() const { return m_flag; }
+#ifdef TESSARO_STANDIN
     void set_flag_byte(unsigned char flag) { m_flag = flag; }
     int suggested_type() const { return m_suggestedType; }
     void set_suggested_type(int type) { m_suggestedType = type; }
+#endif
     // The collector's section collectors: each with its transform (0: none)
     // and the two values of its query.
     int AskSectionCount();
@@ -35,12 +39,16 @@ public:
     void AskSectionValues(int index, int* first, int* second);
     // The collector's entity identifiers, into `eids`.
     void AskVqEids(std::vector<OM::tag_t>& eids);
+#ifdef TESSARO_STANDIN
     // Stand-in: a section collector the collector holds.
     void add_section(OM::tag_t xform, int first, int second);
+#endif
     // (FaceCollector.cxx) The collector's own setting, not journalled:
     // whether its faces lie in another part than their prototypes.
     void set_interpart(bool interpart);
+#ifdef TESSARO_STANDIN
     bool ask_interpart() const { return m_interpart; }
+#endif
 
 protected:
     SC_collector(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -113,8 +121,10 @@ public:
     void on_hijack() override;
 
     SC_collector* ask_sc() const { return m_collector; }
+#ifdef TESSARO_STANDIN
     // Stand-in: the list the selection writes into (its selection_list attribute).
     SelectObjectList* ask_selection_list_object() const { return ask_selection_list_attribute(); }
+#endif
     // The objects of the current gesture, and their entity ids.
     const std::vector<OM::tag_t>& ask_gesture_objects() const { return m_gesture; }
     std::vector<OM::tag_t> ask_last_gesture_eids() const { return m_gesture; }
@@ -127,7 +137,9 @@ public:
     bool GetInferInterpartSCSelection() const { return m_infer; }
     void set_collector_filter_cb(UICOMP_sc_collector_filter_cb callback, void* clientData);
     void set_secondary_visibility(bool visible);
+#ifdef TESSARO_STANDIN
     bool secondary_visibility() const { return m_secondary; }
+#endif
     // The point where the selection's handle (and a set number) sits; false without one.
     bool get_handle_location(double point[3]) const;
     void update_handle_location();
@@ -138,7 +150,9 @@ public:
     void HighlightSelection(bool on);
     // The interaction's options: whether it moves on to the next step by itself.
     void SetAutoProgress(bool on);
+#ifdef TESSARO_STANDIN
     bool auto_progress() const { return m_autoProgress; }
+#endif
     // The interaction's list made again from the collector's members.
     void create_sel_list_from_collector();
     // The collector rules: a rule, the rules offered (a mask) and the kind bits.
@@ -148,12 +162,15 @@ public:
     // The current face (true) or curve (false) rule, and body rule.
     int AskWfOrFaceMethod(bool face) const { return face ? m_faceRule[0] : m_wireRule[0]; }
     int AskBodyMethod() const { return m_bodyRule[0]; }
+#ifdef TESSARO_STANDIN
     // Stand-in: a rule as set (rule, mask, bits).
     const int* face_method() const { return m_faceRule; }
     const int* wire_method() const { return m_wireRule; }
     const int* body_method() const { return m_bodyRule; }
+#endif
     // The interaction's filters: the widest one, and the one it starts with.
     const ::SEL_filter_s& max_filter() const { return m_maxFilter; }
+#ifdef TESSARO_STANDIN
     const ::SEL_filter_s& init_filter() const { return m_initFilter; }
     void load_max_filter(const ::SEL_filter_s& filter) { m_maxFilter = filter; }
     void load_init_filter(const ::SEL_filter_s& filter) { m_initFilter = filter; }
@@ -164,6 +181,7 @@ public:
     // interaction's list highlighted, the block hears the gesture, and the
     // change is delivered. False when the user could not have picked any.
     bool user_gesture_pick(int code, const std::vector<OM::tag_t>& entities);
+#endif
 
     void cascade_destroy() override;
 
@@ -227,11 +245,13 @@ using SEL_pick_cb = int (*)(const std::vector<Velkor::OM::tag_t>& picked, void* 
 void SEL_set_defaults(Velkor::UICOMP* dialog, int setting, int options, SEL_filter_cb filter, SEL_pick_cb pick,
                       void* clientData);
 namespace blocks {
+#ifdef TESSARO_STANDIN
 // Stand-in user action: picks an object in the graphics window for the
 // dialog whose selection defaults are set; the filter decides only what the
 // pick callback hears first (a refused object is still picked, as the host
 // lets a dialog judge the pick). False without such a dialog.
 bool user_picks_in_graphics(Velkor::UICOMP* dialog, Velkor::OM::tag_t object);
+#endif
 } // namespace blocks
 
 // Takes an object out of a selection's interaction list; unhighlights one.
@@ -263,6 +283,7 @@ extern int SURF_REG_PARMSClassId;
 }
 
 namespace blocks {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a feature record (entity type 205) of a part,
 // of a surface region or another feature.
 Velkor::OM::tag_t make_feature_record(const std::string& name, bool surfaceRegion, Velkor::OM::tag_t part);
@@ -281,4 +302,5 @@ bool is_highlighted(Velkor::OM::tag_t object);
 void set_highlighted(Velkor::OM::tag_t object, bool on);
 // Stand-in: an edge of the assembly, by name.
 Velkor::OM::tag_t make_edge(const std::string& name);
+#endif
 } // namespace blocks

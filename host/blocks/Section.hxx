@@ -20,7 +20,9 @@ class RM_entity : public OM::TaggedObject {
 public:
     // Leaves the entity out of the journal.
     void SetNoJournal();
+#ifdef TESSARO_STANDIN
     bool no_journal() const { return m_noJournal; }
+#endif
 
 protected:
     RM_entity(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -34,7 +36,9 @@ private:
 class SC_section : public RM_entity {
 public:
     const std::vector<OM::tag_t>& AskCurves() const { return m_curves; }
+#ifdef TESSARO_STANDIN
     void SetCurves(std::vector<OM::tag_t> curves) { m_curves = std::move(curves); }
+#endif
     bool IsEmpty() const { return m_curves.empty(); }
     const double* tolerances() const { return m_tolerances; }
     // The loop an output curve belongs to, and whether the section takes
@@ -42,7 +46,9 @@ public:
     SC_loop* AskLoopOfOutputCurve(OM::tag_t curve);
     bool AllowsInterPart() const { return true; }
     void SetInterPart(bool interPart);
+#ifdef TESSARO_STANDIN
     bool inter_part() const { return m_interPart; }
+#endif
 
 protected:
     SC_section(int memoryType, void* owner) : RM_entity(memoryType, owner) {}
@@ -99,15 +105,19 @@ public:
     void ClearFocusFlags();
     void SetCurrentValue(int value);
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the user picks `curves` (replacing what the section holds).
     void user_picks(std::vector<OM::tag_t> curves);
+#endif
 
     // Stand-in state.
     const std::vector<int>& settings() const { return m_settings; }
+#ifdef TESSARO_STANDIN
     bool shows_direction() const { return m_showDirection; }
     int handles_created() const { return m_handlesCreated; }
     const std::string& text_setting() const { return m_text; }
     int current_value() const { return m_currentValue; }
+#endif
 
 private:
     SC_section* m_section = nullptr;
@@ -162,7 +172,9 @@ public:
 
     // Stand-in state.
     const std::vector<int>& settings() const { return m_settings; }
+#ifdef TESSARO_STANDIN
     UICOMPJA_list* entity_list() const { return m_entities; }
+#endif
 
 private:
     void EnsureEmptyRow();
@@ -197,6 +209,7 @@ Velkor::OM::tag_t OCC_ask_prototype_of_occ(Velkor::OM::tag_t occurrence);
 int OM_count_referencing_top_objects(Velkor::OM::Object* object, int classId);
 
 namespace blocks {
+#ifdef TESSARO_STANDIN
 // Stand-in: the user picks the curves named in `text` (geometry items,
 // separated by spaces; "none" clears) into a section widget. No event is delivered.
 bool user_sets_section(Velkor::UICOMP* widget, const std::string& text, std::string& problem);
@@ -206,4 +219,5 @@ std::string section_curve_names(const Velkor::UICOMP_section* section);
 void set_toolbar_wireframe_method(int method);
 // A top object refers to the object of `tag` until the next reset.
 void set_referenced(Velkor::OM::tag_t tag);
+#endif
 } // namespace blocks

@@ -36,10 +36,12 @@ struct UICOMP_sectionFactory {
 } // namespace Velkor
 
 namespace blocks {
+#ifdef TESSARO_STANDIN
 // Stand-in: the curve of `tag` runs straight from `start` to `end` until the next reset.
 void set_curve_line(Velkor::OM::tag_t tag, const double start[3], const double end[3]);
 // Stand-in: the ends of a curve; false for a curve it was not told of.
 bool curve_line(Velkor::OM::tag_t tag, double start[3], double end[3]);
 // Stand-in: where a curve starts and its unit direction; false as above.
 bool curve_tangent(Velkor::OM::tag_t tag, double start[3], double tangent[3]);
+#endif
 } // namespace blocks

@@ -32,6 +32,7 @@ public:
 
     // Stand-in state.
     const std::string& icon() const { return m_icon; }
+#ifdef TESSARO_STANDIN
     const std::string& label_string() const { return m_labelString; }
     int face_method() const { return m_faceMethod; }
     int face_method_mask() const { return m_faceMethodMask; }
@@ -42,6 +43,7 @@ public:
     // the user could not have done it.
     bool user_change(const std::vector<OM::tag_t>& added, const std::vector<OM::tag_t>& removed,
                      std::string& problem);
+#endif
 
 protected:
     using UICOMP_selection::UICOMP_selection;

@@ -118,7 +118,9 @@ public:
     void set_scope(int scope);
     // Whether the host journals every pick of the block, not only its result.
     void allow_full_journal(bool allow);
+#ifdef TESSARO_STANDIN
     bool full_journal() const { return m_fullJournal; }
+#endif
     // The block's place in the selection steps of its dialog.
     void SetStepStatus(int status);
     int step_status() override { return m_stepStatus; }
@@ -151,6 +153,7 @@ public:
     void SetShowInactiveString(bool show);
     void SetShowSecondary(bool colour, bool string);
 
+#ifdef TESSARO_STANDIN
     // Stand-in user actions on the graphics window; false when the user
     // could not have done them: the block is hidden or insensitive, the
     // object is not there to pick, or the block's filter refuses it.
@@ -177,24 +180,33 @@ public:
     // block of one object holds only it) or, with 0, clears the block; the
     // block's change is delivered. False, with why, when it could not be done.
     bool user_select(OM::tag_t object, std::string& problem);
+#endif
 
     // Stand-in state.
     bool confirms() const { return m_confirm; }
+#ifdef TESSARO_STANDIN
     bool rectangle_select() const { return m_rectangle; }
     bool shows_inactive_string() const { return m_inactiveString; }
+#endif
     int mask() const { return m_mask; }
+#ifdef TESSARO_STANDIN
     int option_mask() const { return m_optionMask; }
     bool preselection_highlighting() const { return m_preselHighlight; }
     const std::vector<SEL_filter_triple_s>& filter_triples() const { return m_entityFilter.filterTriples; }
+#endif
     int advances() const { return m_advances; }
     int scope() const { return m_scope; }
+#ifdef TESSARO_STANDIN
     const std::string& block_id() const { return m_blockId; }
     int update_option() const { return m_updateOption; }
     bool displays_temporary_point() const { return m_temporaryPoint; }
+#endif
     // Whether the entity filter takes the object.
     bool accepts(OM::tag_t object) const;
+#ifdef TESSARO_STANDIN
     // The tags of the selected objects, in order.
     std::vector<OM::tag_t> selected_tags() const;
+#endif
 
     void cascade_destroy() override;
 
@@ -202,8 +214,10 @@ protected:
     UICOMP_selection(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
     friend struct SelectionLayout;
+#ifdef TESSARO_STANDIN
     SelectObjectList* ask_selection_list_attribute() const { return m_selectionList; }
     void set_selection_list_attribute(SelectObjectList* list) { m_selectionList = list; }
+#endif
     friend void SEL_disable_confirmation(UICOMP_selection* selection);
     friend void SEL_set_mask(UICOMP_selection* selection, int mask);
     friend void SEL_set_presel_hiliting(UICOMP_selection* selection, bool on);
@@ -270,8 +284,10 @@ void CMEM_private_delete_object(void* object);
 void SEL_snap_filter(Velkor::OM::tag_t object);
 
 namespace blocks {
+#ifdef TESSARO_STANDIN
 // Stand-in: attachments of selected objects not freed yet; the graphics
 // window's preselected object.
 int live_pick_attachments();
 Velkor::OM::tag_t preselected_in_graphics();
+#endif
 } // namespace blocks

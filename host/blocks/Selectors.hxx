@@ -24,14 +24,18 @@ public:
     void SetStepStatus(int status);
     // Whether the block offers its coordinate option (0: it does not).
     void SetCoordOption(int option);
+#ifdef TESSARO_STANDIN
     int coord_option() const { return m_coordOption; }
+#endif
     // Bound to a builder, the block makes a new smart point there, whose tag the builder takes.
     void set_point(const double point[3]);
     void ask_point(double point[3]) const;
     OM::tag_t ask_point_tag() const { return m_tag; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the user picks or types a point; the block makes a new smart point.
     void user_set_point(const double point[3], OM::tag_t tag);
+#endif
     // The block's own handle in the graphics window stays hidden.
     void hide_handle(bool hide);
     // Which of the block's toggles it shows (bits of the host's).
@@ -40,16 +44,22 @@ public:
     void set_gwif_type(int type);
     // The view the block maps picked points in.
     OM::tag_t GetMapView() const;
+#ifdef TESSARO_STANDIN
     bool handle_hidden() const { return m_handleHidden; }
     int toggle_mask() const { return m_toggleMask; }
     int gwif_type() const { return m_gwifType; }
+#endif
 
     // Stand-in state, read by tests.
     int scope() const { return m_scope; }
+#ifdef TESSARO_STANDIN
     bool allows_apparent_intersection() const { return m_apparentIntersection; }
     bool allows_facet_selection() const { return m_facetSelection; }
+#endif
     int step_status() override { return m_stepStatus; }
+#ifdef TESSARO_STANDIN
     int update_option() const { return m_updateOption; }
+#endif
 
     // The host's own set-up of a block of a derived class.
     static void InitCreate(UICOMP_point* block, const char* label, OM::tag_t tag, int updateOption, bool flag);
@@ -79,10 +89,12 @@ public:
     // The label the block was created with.
     const char* ask_default_label() const { return m_defaultLabel.c_str(); }
 
+#ifdef TESSARO_STANDIN
     // Stand-in controls and state.
     bool has_focus() const { return m_hasFocus; }
     void stand_in_handle(bool hasHandle, bool suppressed);
     int handle_notices() const { return m_handleNotices; }
+#endif
 
 private:
     double m_point[3] = {0.0, 0.0, 0.0};
@@ -122,21 +134,29 @@ public:
     void ask_direction(double direction[3]) const;
     OM::tag_t ask_direction_tag() const { return m_tag; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the user specifies a direction; the block makes a new smart direction.
     void user_set_direction(const double direction[3], OM::tag_t tag);
+#endif
     // Shows the smart direction of `tag` (blocks/Directions.hxx): its
     // origin, its vector and the tag; 0 clears the direction.
     void set_direction_tag(OM::tag_t tag);
     // A direction in the plane of the work coordinate system only.
     void Set2DMode(bool planar);
+#ifdef TESSARO_STANDIN
     bool ask_2d_mode() const { return m_2dMode; }
+#endif
     // Whether the block shows its handle in the graphics window; off hides it.
     void SetShowHandle(bool show);
+#ifdef TESSARO_STANDIN
     bool ask_show_handle() const { return m_showHandle; }
+#endif
 
     int option() const { return m_option; }
     int step_status() override { return m_stepStatus; }
+#ifdef TESSARO_STANDIN
     int update_option() const { return m_updateOption; }
+#endif
 
 private:
     double m_origin[3] = {0.0, 0.0, 0.0};
@@ -161,6 +181,7 @@ struct UICOMP_vectorFactory {
 } // namespace Velkor
 
 namespace blocks {
+#ifdef TESSARO_STANDIN
 // Stand-in: the user types "X Y Z" into a point block, which makes a new
 // smart point there; false, with why, for text that is not three finite
 // numbers. No event is delivered.
@@ -169,4 +190,5 @@ bool user_sets_point(Velkor::UICOMP* block, const std::string& text, std::string
 // smart direction at its origin; false, with why, for text that is not three
 // finite numbers or a zero vector. No event is delivered.
 bool user_sets_vector(Velkor::UICOMP* block, const std::string& text, std::string& problem);
+#endif
 } // namespace blocks

@@ -39,7 +39,9 @@ struct Row {
     std::string size;
     double pitch = 0.0, diameter = 0.0, major = 0.0, minor = 0.0;
 };
+#ifdef TESSARO_STANDIN
 // The sizes of a thread form (none until set up; reset clears them).
 void set_form_sizes(const std::string& form, const std::vector<Row>& rows);
+#endif
 
 } // namespace threadcallout

@@ -56,6 +56,7 @@ public:
     [[nodiscard]] int ResumeStartPoints();
     void DisplayStartPoints();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and what tests read.
     void SetStartPoints(std::optional<std::vector<DPM_point_s>> points) { m_startPoints = std::move(points); }
     const std::optional<std::vector<DPM_point_s>>& start_points() const { return m_startPoints; }
@@ -68,6 +69,7 @@ public:
     void SetContainmentChanged(int changed) { m_containmentChanged = changed; }
     int parameter_updates() const { return m_parameterUpdates; }
     void CountParameterUpdate() { ++m_parameterUpdates; }
+#endif
 
 protected:
     DPMBD(int memoryType, void* owner) : DPM(memoryType, owner) {}
@@ -101,7 +103,9 @@ int CNTE_list_ask_count(const CNTE_list_s* loops);
 const void* CNTE_list_ask_data(const CNTE_list_s* loops, int index);
 void CNTE_list_bind(CNTE_list_s* loops, CNTE_list_s* target);
 void CNTE_list_update_use(CNTE_list_s* loops, int use);
+#ifdef TESSARO_STANDIN
 int CNTE_list_ask_use(const CNTE_list_s* loops);
+#endif
 void CNTE_list_display(CNTE_list_s* loops, int mode);
 
 // The operation's part and what the drive methods read of the operation.
@@ -140,6 +144,7 @@ namespace contora {
 
 // The part of an operation: none (no valid part), a solid part or a faceted one.
 enum class PartKind { None, Solid, Faceted };
+#ifdef TESSARO_STANDIN
 void set_part(Velkor::PARAM* operation, PartKind kind);
 // The loops CNTE_list_create makes of the operation's part: `count` loops, the
 // first with data unless `firstEmpty`; -1: it makes no list.
@@ -154,5 +159,6 @@ int entire_part_set(Velkor::PARAM* operation);
 // "DPMBD_update_parameters", "UI_SCOP__edit_part_cont_dialog", ...) raises
 // host error `code`.
 void script_boundary_error(const std::string& call, int code);
+#endif
 
 } // namespace contora

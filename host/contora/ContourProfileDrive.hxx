@@ -33,6 +33,7 @@ struct DPMCM_wall_list_s {
 
 class DPMCM : public DPM {
 public:
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the walls that building the geometry lists makes
     // (none: it makes no list), a stored guide vector, the part list (none:
     // no list), automatic wall selection, what the path preview answers.
@@ -40,22 +41,27 @@ public:
     void SetStoredGuide(bool end, const double vector[3]);
     void SetPartList(std::optional<std::vector<OM::tag_t>> part) { m_part = std::move(part); }
     void SetAutoWalls(bool automatic) { m_autoWalls = automatic; }
+#endif
     // The operation's preparation answers `prepared` (1 ready, -1 without
     // walls); the run answers `ran`; `path`: the run leaves a path to show.
     void SetPreview(int prepared, int ran, bool path);
 
     // Stand-in state.
     const std::optional<DPMCM_wall_list_s>& walls() const { return m_walls; }
+#ifdef TESSARO_STANDIN
     const std::optional<DPMCM_wall_list_s>& geometry_walls() const { return m_geometryWalls; }
     const DPMCM_start_end_data_s& start_end_data() const { return m_data; }
     const std::optional<std::vector<OM::tag_t>>& part_list() const { return m_part; }
     bool auto_walls() const { return m_autoWalls; }
+#endif
     int prepared() const { return m_prepared; }
     int ran() const { return m_ran; }
     bool path() const { return m_path; }
+#ifdef TESSARO_STANDIN
     // The reference points the user picked for the start and the end.
     const std::vector<std::vector<double>>& start_references() const { return m_startReferences; }
     const std::vector<std::vector<double>>& end_references() const { return m_endReferences; }
+#endif
 
 protected:
     DPMCM(int memoryType, void* owner) : DPM(memoryType, owner) {}
@@ -120,6 +126,8 @@ void UI_SCOP_select_custom_end_pts(Velkor::SCOPR* operation);
 void DSS_refresh_display();
 
 namespace contora {
+#ifdef TESSARO_STANDIN
 // Stand-in: the operation's tool until the reset (null: none).
 void set_operation_tool(Velkor::PARAM* operation, Velkor::CUTTER* tool);
+#endif
 } // namespace contora

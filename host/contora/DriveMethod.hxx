@@ -25,8 +25,10 @@ public:
     // Shows the drive method's cut regions in the graphics window.
     void DisplayCutRegions();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetIntParameter(int index, int value);
+#endif
     void SetTool(OM::tag_t tool) { m_tool = tool; }
     OM::tag_t tool() const { return m_tool; }
 
@@ -52,11 +54,13 @@ public:
     [[nodiscard]] int ResumeStartPoints();
     void DisplayStartPoints();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the lists (none: the drive method has no such list).
     void SetStartPoints(std::optional<std::vector<DPM_point_s>> points) { m_startPoints = std::move(points); }
     void SetPartList(std::optional<std::vector<OM::tag_t>> part) { m_part = std::move(part); }
     const std::optional<std::vector<DPM_point_s>>& start_points() const { return m_startPoints; }
     const std::optional<std::vector<OM::tag_t>>& part_list() const { return m_part; }
+#endif
 
 protected:
     DPMAM(int memoryType, void* owner) : DPM(memoryType, owner) {}
@@ -88,6 +92,7 @@ const std::vector<Velkor::OM::tag_t>* DPMAM_ask_part(Velkor::DPMAM* driveMethod)
 
 namespace contora {
 
+#ifdef TESSARO_STANDIN
 // Stand-in: the operation's drive method: its code and, with `withObject`,
 // a drive-method object (a DPMAM for code 100, a DPMSA for 30, a DPMITP for
 // 35, a DPMBD for 40, a DPMCM for 120, a DPMSP for 70), which the host keeps
@@ -102,5 +107,6 @@ Velkor::DPM* drive_method_object(Velkor::PARAM* operation);
 // Raises the error scripted for `call`, once (the host's drive-method
 // operations of other files call it first).
 void raise_if_scripted(const char* call);
+#endif
 
 } // namespace contora

@@ -46,6 +46,7 @@ void UI_SCOP__cutdir_mside_vectors(UI_PARAM_s* ui);
 void UI_SCOP__update_proj_vec(UI_PARAM_s* ui);
 
 namespace contora {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up until the next reset.
 void set_drive_geometry(Velkor::DPM* processor, bool holds);
 // The operation's tool axis is fixed unless set otherwise.
@@ -53,4 +54,5 @@ void set_fixed_tool_axis(Velkor::PARAM* operation, bool fixed);
 void set_user_exit_variable(Velkor::DPM* processor, const std::string& name);
 // The next user exit (projection vector or parameter entry) raises host error `code`.
 void script_user_exit_error(int code);
+#endif
 } // namespace contora

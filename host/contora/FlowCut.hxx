@@ -9,6 +9,8 @@ class SCOPR;
 bool SCOPR_is_fcut_using_true_ref_tool(Velkor::SCOPR* operation);
 
 namespace contora {
+#ifdef TESSARO_STANDIN
 // Stand-in: the answer of SCOPR_is_fcut_using_true_ref_tool (false by default).
 void set_true_reference_tool(bool uses);
+#endif
 } // namespace contora

@@ -17,6 +17,8 @@ class SCOPR;
 bool SCOPR_absorbs_processor_error(Velkor::SCOPR* operation, int code);
 
 namespace contora {
+#ifdef TESSARO_STANDIN
 // Stand-in: whether the operations absorb processor failures (not by default).
 void absorb_processor_errors(bool absorbed);
+#endif
 } // namespace contora

@@ -9,8 +9,10 @@ namespace Velkor {
 
 class DPMSP : public DPM {
 public:
+#ifdef TESSARO_STANDIN
     void AskCenter(double center[3]) const;
     void SetCenter(const double center[3]);
+#endif
 
 protected:
     DPMSP(int memoryType, void* owner) : DPM(memoryType, owner) {}

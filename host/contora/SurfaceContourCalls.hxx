@@ -90,6 +90,7 @@ void SetAccessVectorMethod(SurfaceContourBuilder* builder, int method);
 } // namespace Velkor::CamBuilder
 
 namespace contora {
+#ifdef TESSARO_STANDIN
 // Stand-in: what the file box answers (none: the user cancels it); what the
 // vector dialog returns (none: the direction it started from); what the
 // drive-path computation and the geometry load answer (1 by default);
@@ -100,4 +101,5 @@ void set_drive_path_result(int result);
 void set_geometry_load_result(int result);
 void set_blank_stock_active(bool active);
 void set_part_geometry_loaded(bool loaded);
+#endif
 } // namespace contora

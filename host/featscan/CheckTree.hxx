@@ -85,21 +85,28 @@ public:
     void SetCheckState(EASYTL_node_t node, int state);
     bool IsChecked(EASYTL_node_t node) const { return AskCheckState(node) == 2; }
     void SetStateImages(int count, const char* const* images);
+#ifdef TESSARO_STANDIN
     const std::vector<std::string>& ask_state_images() const { return m_stateImages; }
+#endif
     // Removes every row and its state.
     void RemoveAllNodes();
     void Redraw();
+#ifdef TESSARO_STANDIN
     const EASYTL_option_record& ask_option_record() const { return m_optionRecord; }
 
     // Stand-in: the user checks or unchecks the row's box; the state changes
     // and the check callback gets event 5 or 6. False for no such row.
     bool user_check(EASYTL_node_t node, bool checked);
+#endif
 
     // A row's item style (what it changes in the look is the host's); -1 none.
     void SetItemStyle(EASYTL_node_t node, int style);
+#ifdef TESSARO_STANDIN
     int AskItemStyle(EASYTL_node_t node) const;
+#endif
     // Opens the row's label for editing; the user ends the edit.
     void EditLabel(EASYTL_node_t node);
+#ifdef TESSARO_STANDIN
     EASYTL_node_t AskEditedLabel() const { return m_editedLabel; }
     const EASYTL_tree_app_options& ask_tree_options() const { return m_treeOptions; }
     // Stand-in: the user opens a row's pop-up menu (the entries' texts, in
@@ -113,6 +120,7 @@ public:
     // Stand-in: the user types `text` into the label being edited and ends
     // the edit; false when no label is being edited.
     bool user_finish_label(const char* text);
+#endif
 
     std::string AskRowFlags(EASYTL_node_t node) const override;
 

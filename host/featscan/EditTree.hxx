@@ -41,11 +41,16 @@ class EASYTL_edit_app : public EASYTL_app {
 public:
     // The per-node setting the host keeps for a row.
     void SetNodeSetting(EASYTL_node_t node, int setting);
+#ifdef TESSARO_STANDIN
     int AskNodeSetting(EASYTL_node_t node) const;
+#endif
     void Redraw();
+#ifdef TESSARO_STANDIN
     int AskRedraws() const { return m_redraws; }
+#endif
     // Opens the row's text for editing; the user ends the edit.
     void EditNode(EASYTL_node_t node);
+#ifdef TESSARO_STANDIN
     EASYTL_node_t AskEditedNode() const { return m_edited; }
     const std::string& ask_edit_prompt() const { return m_prompt; }
     const EASYTL_edit_options& ask_edit_options() const { return m_editOptions; }
@@ -55,6 +60,7 @@ public:
     bool user_begin_edit(EASYTL_node_t node, int column);
     // Types `text` into the row being edited and ends the edit.
     bool user_finish_edit(const char* text);
+#endif
     std::string AskRowFlags(EASYTL_node_t node) const override;
 
 private:

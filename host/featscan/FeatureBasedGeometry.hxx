@@ -132,6 +132,7 @@ struct FeatureGeometry {
     std::vector<Velkor::OM::tag_t> heldByUi;
 };
 
+#ifdef TESSARO_STANDIN
 // With a current NC feature type the geometry holds its features already.
 void set_feature_geometry(Velkor::OM::tag_t geometry, const FeatureGeometry& state);
 const FeatureGeometry& feature_geometry(Velkor::OM::tag_t geometry);
@@ -143,5 +144,6 @@ Velkor::OM::tag_t seed_feature(Velkor::OM::tag_t geometry);
 std::vector<std::string> feature_attributes(Velkor::OM::tag_t feature);
 // The groups a ring holds now.
 std::vector<Velkor::OM::tag_t> ring_groups(RING_header_s* ring);
+#endif
 
 } // namespace featscan

@@ -55,16 +55,20 @@ public:
     int GetCreationType() const { return m_creationType; }
     // 0 always create new, 1 per feature, 2 use existing.
     int GetGrouping() const { return m_grouping; }
+#ifdef TESSARO_STANDIN
     // The geometry group a new process goes under, empty for "Automatic".
     const std::string& GetGeometryLocation() const { return m_geometryLocation; }
+#endif
     // The knowledge-library nodes a rule-based run uses.
     const std::vector<std::string>& GetLibraries() const { return m_libraries; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up; the journalled settings write them too.
     void set_creation_type(int type) { m_creationType = type; }
     void set_grouping(int grouping) { m_grouping = grouping; }
     void set_geometry_location(std::string location) { m_geometryLocation = std::move(location); }
     void set_libraries(std::vector<std::string> libraries) { m_libraries = std::move(libraries); }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -147,6 +151,7 @@ char* MFM_create_unique_file(const char* base, int kind);
 
 namespace featscan {
 
+#ifdef TESSARO_STANDIN
 // Stand-in: the navigator's selection (objects by tag), and a user selecting
 // the node of `object` in view `view`, which calls the selection callback.
 void set_navigator_selection(const std::vector<Velkor::OM::tag_t>& objects);
@@ -183,5 +188,6 @@ void set_scratch_folder(const std::string& folder);
 // The listing output: 0 the window, 1 a file, 2 both; and its file.
 int listing_output_code();
 const std::string& listing_output_file();
+#endif
 
 } // namespace featscan

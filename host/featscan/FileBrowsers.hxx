@@ -27,6 +27,7 @@ public:
     // holds, when it is bound to a builder property; else it keeps its value.
     void Refresh();
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     int ask_presentation() const { return m_presentation; }
     int ask_browser_width() const { return m_width; }
@@ -35,6 +36,7 @@ public:
     // The value a user's choice gives, without the library's SetValue.
     void take_chosen(const std::string& value) { m_value = value; }
     const std::string& held_value() const { return m_value; }
+#endif
 
 protected:
     FileBrowserBase(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
@@ -54,7 +56,9 @@ public:
     virtual void SetFilter(int filter);
     // A filter given as its pattern ("*.*").
     virtual void SetTextFilter(const char* pattern);
+#ifdef TESSARO_STANDIN
     const std::string& ask_text_filter() const { return m_textFilter; }
+#endif
     virtual void SetInitialDir(const char* directory);
     virtual void SetMode(int mode);
 
@@ -89,10 +93,12 @@ protected:
 } // namespace Velkor::UI::Comp
 
 namespace featscan {
+#ifdef TESSARO_STANDIN
 // Stand-in: the user chooses `file` with the browse button of `browser`. The
 // browser takes the file as its value and asks IsSelectionValid (a browser
 // of the library may set another value there); a rejected file leaves the
 // value it had. When it takes the file, its event is delivered (a bound
 // browser's value moves into its builder first). False when it was rejected.
 bool user_chooses_file(Velkor::UI::Comp::FileBrowserBase* browser, const std::string& file);
+#endif
 } // namespace featscan

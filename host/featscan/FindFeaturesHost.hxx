@@ -83,6 +83,7 @@ struct RecognitionPreferences {
     int mapFeatures = 0;
     int addCadAttributes = 0;
 };
+#ifdef TESSARO_STANDIN
 void set_recognition_preferences(const RecognitionPreferences& preferences);
 void set_session_int(const std::string& name, int value);
 
@@ -97,5 +98,6 @@ void set_root_of_occurrence_part(Velkor::OM::tag_t occurrence, Velkor::OM::tag_t
 void set_asleep(Velkor::OM::tag_t entity);
 void set_unloaded(Velkor::OM::tag_t entity);
 int live_memory_marks();
+#endif
 
 } // namespace featscan

@@ -17,7 +17,9 @@ public:
     const KnowledgeNode* AskChild(int index) const;
 
     KnowledgeNode(int id, std::string name) : m_id(id), m_name(std::move(name)) {}
+#ifdef TESSARO_STANDIN
     KnowledgeNode* add_child(int id, std::string name);
+#endif
 
 private:
     int m_id;
@@ -42,6 +44,7 @@ IFeatureProcessFactory* CreateFeatureProcessFactory(const void* callbacks);
 
 namespace featscan {
 
+#ifdef TESSARO_STANDIN
 // Stand-in: a node of the knowledge library under the node of id `parent`
 // (0: the root, of which there is one); false when there is no such parent,
 // the id is taken or not above 0.
@@ -50,5 +53,6 @@ bool add_knowledge_node(int parent, int id, const std::string& name);
 void set_knowledge_error(int code);
 // Loaders made and not released yet.
 int live_knowledge_loaders();
+#endif
 
 } // namespace featscan

@@ -28,7 +28,9 @@ class Feature : public OM::TaggedObject, public IFeature {
 public:
     std::string GetName() const override;
     std::string GetType() const override;
+#ifdef TESSARO_STANDIN
     const std::vector<OM::tag_t>& GetFaces() const { return m_faces; }
+#endif
 
 protected:
     using OM::TaggedObject::TaggedObject;
@@ -58,6 +60,7 @@ protected:
 Velkor::Cam::CamModuleRoot* PART_ask_cam_module_root(Velkor::OM::tag_t part);
 
 namespace featscan {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a machining feature of the work part
 // named `name`, of `type`, on `faces`; answers its tag, also its entity of
 // `entityType` (111, or 210 a feature set).
@@ -67,4 +70,5 @@ Velkor::OM::tag_t make_machining_feature(const std::string& name, const std::str
 void set_cam_module_root(bool has);
 // The next ask for the root raises this host error instead (0: none).
 void script_cam_module_root_error(int code);
+#endif
 } // namespace featscan

@@ -63,12 +63,14 @@ public:
     // The feature type a recognition rule finds (null for none).
     TmaJqFeatureType* AskFeatureType() const { return m_featureType; }
     bool CanRename() const { return m_renamable; }
+#ifdef TESSARO_STANDIN
     bool IsTeachable() const { return m_teachable; }
     // Stand-in: what teaching gave the rule: the example faces of its last
     // teach, its match options then, and how often it was taught.
     const std::vector<unsigned>& AskTaughtFaces() const { return m_taughtFaces; }
     int AskTaughtMatchOptions() const { return m_taughtOptions; }
     int AskTeachCount() const { return m_teachCount; }
+#endif
 
 private:
     friend class TmaJqFbmEngine;
@@ -112,12 +114,17 @@ public:
     bool IsRuleLibrary(const void* object) const;
     bool IsTeachableRule(const void* object) const;
 
+#ifdef TESSARO_STANDIN
     [[nodiscard]] int AddFeatureType(const std::string& name, const std::string& parentName);
+#endif
     [[nodiscard]] int RemoveFeatureType(const std::string& name);
     [[nodiscard]] int RenameFeatureType(const std::string& oldName, const std::string& newName);
+#ifdef TESSARO_STANDIN
     [[nodiscard]] int AddRule(const std::string& name, const std::string& libraryFullName, const std::string& featureTypeName);
+#endif
     [[nodiscard]] int RemoveRule(const std::string& fullName);
     [[nodiscard]] int RenameRule(const std::string& fullName, const std::string& newName);
+#ifdef TESSARO_STANDIN
     // Teaching: a recognition rule from example faces; machining rules of a
     // library from a feature (their full names in `taught`).
     [[nodiscard]] int TeachRecognitionRule(const std::string& fullName, const std::vector<unsigned>& faces, int matchOptions);
@@ -133,6 +140,7 @@ public:
     TmaJqRule* MakeMachiningRule(const std::string& name, TmaJqRuleLibrary* library);
     // The operations that teaching a feature's machining makes rules of.
     void SetTaughtOperations(std::vector<std::string> operations) { m_operations = std::move(operations); }
+#endif
 
 private:
     bool Owns(const void* object) const { return m_owned.count(object) != 0; }
@@ -156,7 +164,9 @@ bool MKS_source_is_read_only(MKS_source_s* source);
 bool MKS_source_is_writable(MKS_source_s* source);
 
 namespace featscan {
+#ifdef TESSARO_STANDIN
 // Stand-in: the session's machining knowledge, new at each reset (empty).
 Velkor::TmaJqFbmEngine& machining_knowledge();
 void set_knowledge_source(bool readOnly, bool locked);
+#endif
 } // namespace featscan

@@ -23,8 +23,10 @@ namespace Velkor::CamBuilder {
 class ManualFeatureBuilder : public JAX_BUILDER {
 public:
     const std::string& AskName() const { return m_name; }
+#ifdef TESSARO_STANDIN
     SC_collector* AskFloorFaces() const;
     SC_collector* AskWallFaces() const;
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -68,6 +70,7 @@ struct ManualFeatureMade {
     std::vector<Velkor::OM::tag_t> wallFaces;
     bool first = false;
 };
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset.
 const std::vector<ManualFeatureMade>& manual_features_made();
 int live_manual_feature_builders();
@@ -79,5 +82,6 @@ void add_collector_section(Velkor::SC_collector* collector, Velkor::OM::tag_t xf
                            const std::vector<Velkor::OM::tag_t>& faces, bool leftOut = false);
 // The occurrence of `prototype` placed by `xform`.
 void map_occurrence(Velkor::OM::tag_t prototype, Velkor::OM::tag_t xform, Velkor::OM::tag_t occurrence);
+#endif
 
 } // namespace featscan

@@ -41,15 +41,18 @@ bool SEL_is_deselecting(Velkor::UICOMP_selection* selection);
 
 namespace featscan {
 
+#ifdef TESSARO_STANDIN
 // Stand-in: a feature of `geometry` made from `entity`, a manual hole or a
 // recognised one; answers the feature.
 Velkor::OM::tag_t add_nc_feature(Velkor::OM::tag_t geometry, Velkor::OM::tag_t entity, bool manual);
+#endif
 struct NcFeature {
     Velkor::OM::tag_t feature = 0;
     Velkor::OM::tag_t entity = 0;
     bool manual = false;
     bool shown = false;
 };
+#ifdef TESSARO_STANDIN
 std::vector<NcFeature> nc_features(Velkor::OM::tag_t geometry);
 // Takes the recognised (not manual) features out of the geometry.
 void remove_recognised_features(Velkor::OM::tag_t geometry);
@@ -62,5 +65,6 @@ std::string cursor_icon(const Velkor::UICOMP_selection* selection);
 // false when none could be.
 bool user_select_entities(Velkor::UICOMP_selection* selection, const std::vector<Velkor::OM::tag_t>& entities);
 bool user_deselect_entities(Velkor::UICOMP_selection* selection, const std::vector<Velkor::OM::tag_t>& entities);
+#endif
 
 } // namespace featscan

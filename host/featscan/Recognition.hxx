@@ -110,6 +110,7 @@ struct RecognitionState {
     std::vector<Velkor::OM::tag_t> deleted;
 };
 
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset.
 const RecognitionState& last_recognition();
 int live_recognition_builders();
@@ -132,5 +133,6 @@ Velkor::OM::Object* add_part_feature(const std::string& type);
 Velkor::PARAM* add_geometry_group(const char* className, const std::string& name, Velkor::OM::Object* parent);
 // An entity added to a group's geometry of a kind.
 void add_group_geometry(Velkor::PARAM* group, int kind, Velkor::OM::tag_t entity);
+#endif
 
 } // namespace featscan

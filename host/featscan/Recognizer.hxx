@@ -65,6 +65,7 @@ struct RecognizerTypes {
     std::vector<std::string> identificationByName;
     bool checkAll = false;
 };
+#ifdef TESSARO_STANDIN
 void set_recognizer_types(const RecognizerTypes& types);
 // Builders made from now on have no recognizer.
 void set_no_recognizer();
@@ -84,4 +85,5 @@ const std::vector<Velkor::OM::tag_t>& searched_bodies(int method);
 const std::map<Velkor::OM::tag_t, int>& displayed_features();
 // Every teach: the type and the number of faces.
 const std::vector<std::pair<std::string, int>>& taught_features();
+#endif
 } // namespace featscan

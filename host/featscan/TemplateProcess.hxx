@@ -18,8 +18,10 @@ public:
     int AskNumFeatures() const;
     OM::tag_t AskFeature(int index) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void set_features(std::vector<OM::tag_t> features) { m_features = std::move(features); }
+#endif
 
 protected:
     using OM::TaggedObject::TaggedObject;
@@ -56,7 +58,9 @@ struct TemplateProcessScript {
     // "Use Existing").
     bool again = false;
 };
+#ifdef TESSARO_STANDIN
 void script_template_process(const std::string& processType, const TemplateProcessScript& script);
+#endif
 
 // One template-based operation 11: the process type and template of the last
 // operation 4, the features handed, and the operation created (0 none).
@@ -66,6 +70,7 @@ struct TemplateProcessCall {
     std::vector<Velkor::OM::tag_t> features;
     Velkor::OM::tag_t operation = 0;
 };
+#ifdef TESSARO_STANDIN
 std::vector<TemplateProcessCall> template_process_calls();
 // Raises `code` from the next query of a geometry data's features (0 none).
 void raise_from_geometry_data(int code);
@@ -74,5 +79,6 @@ void raise_from_geometry_data(int code);
 // array the host allocates: the out arguments start at `outAt`.
 int run_template_process(std::vector<Velkor::JAM::Argument>& arguments, std::size_t outAt,
                          const std::vector<Velkor::OM::tag_t>& features);
+#endif
 
 } // namespace featscan

@@ -16,10 +16,12 @@ namespace Velkor {
 // a group (featscan/FeatureBasedGeometry.hxx).
 class FBM_geom : public PARAM {
 public:
+#ifdef TESSARO_STANDIN
     bool ask_skip() const { return m_skip; }
     const std::vector<std::string>& ask_alternatives() const { return m_alternatives; }
     void set_skip(bool skip) { m_skip = skip; }
     void set_alternatives(std::vector<std::string> alternatives) { m_alternatives = std::move(alternatives); }
+#endif
     // Takes one NC feature out of the geometry (featscan/FeatureBasedGeometry.cxx).
     void RemoveFeature(OM::tag_t feature);
 
@@ -85,8 +87,10 @@ private:
 // The template manager of the current CAM session.
 class TemplateManager {
 public:
+#ifdef TESSARO_STANDIN
     // The template loaded last, null when none is loaded.
     OptType* AskLastLoaded();
+#endif
     // The loaded template parts for a class id: their names (host memory) and templates (host memory, not owned).
     void ListLoadedParts(int classId, int* count, char*** partNames, OptType*** templates);
     // 1981001 when the part (directory, name) is loaded, else 0.
@@ -125,11 +129,13 @@ struct TemplatePart {
     int units = -1;
 };
 
+#ifdef TESSARO_STANDIN
 // A part file on disk that the manager can load.
 void offer_template_part(const TemplatePart& part);
 // A part loaded into the session from the start.
 void load_template_part(const TemplatePart& part);
 // The directory a template part file was found in ("" none).
 std::vector<std::string> loaded_part_names();
+#endif
 
 } // namespace featscan

@@ -12,7 +12,9 @@ void REG_store_string(const char* key, const char* valueName, const char* text);
 [[nodiscard]] int REG_ask_string(const char* key, const char* valueName, char** text, const char* defaultText);
 
 namespace featscan {
+#ifdef TESSARO_STANDIN
 // Stand-in: a value as stored, none when missing; and one to start with.
 std::optional<std::string> registry_value(const std::string& key, const std::string& valueName);
 void set_registry_value(const std::string& key, const std::string& valueName, const std::string& text);
+#endif
 } // namespace featscan

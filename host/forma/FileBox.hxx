@@ -11,6 +11,8 @@
 [[nodiscard]] int BUI_create_filebox(int type, const char* prompt, const char* title, char* name);
 
 namespace forma {
+#ifdef TESSARO_STANDIN
 // Stand-in: the next answers of the box, in order (plain default: Cancel).
 void script_filebox(bool ok, const std::string& path);
+#endif
 } // namespace forma

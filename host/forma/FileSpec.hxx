@@ -17,10 +17,12 @@ std::string PART_get_part_file_spec(Velkor::OM::tag_t part);
 std::string VQMGR_cam_convert_name_to_cli(const char* fileName);
 
 namespace forma {
+#ifdef TESSARO_STANDIN
 // Stand-in: a part's full path (the work part has "work.prt" until set).
 void set_part_file_spec(Velkor::OM::tag_t part, const std::string& path);
 // What PART_get_part_file_spec and VQMGR_cam_convert_name_to_cli answer,
 // for the stand-in's own use (nothing logged).
 std::string part_file_path(Velkor::OM::tag_t part);
 std::string command_line_name(const std::string& path);
+#endif
 } // namespace forma

@@ -14,10 +14,12 @@ void MB_set_availability(MB_menubar_s* menubar, int item, bool available);
 void MB_set_button_availability(MB_menubar_s* menubar, int button, int available, int sensitive);
 
 namespace forma {
+#ifdef TESSARO_STANDIN
 // How many times a state is entered and not yet left.
 int menu_state_depth(int state);
 // Whether a menu item was made available (false until it is).
 bool menu_item_available(int item);
 // A button's availability and sensitivity as last set ("unset" until it is).
 std::string menu_button_state(int button);
+#endif
 } // namespace forma

@@ -19,15 +19,18 @@ std::vector<std::string> BASE_ask_loaded_parts();
 // at least PART_file_name_size bytes); 4 the caller is to run its own box.
 constexpr int PART_file_name_size = 256;
 [[nodiscard]] int REPLACE_open_part_file_dialog(const char* title, char* name, int mode);
+#ifdef TESSARO_STANDIN
 // The tag of a loaded part file (0: not loaded) and its file name ("": none).
 Velkor::OM::tag_t PART_ask_loaded_part(const char* fileName);
 std::string PART_ask_part_file_name(Velkor::OM::tag_t part);
+#endif
 constexpr int PART_delete_part_reason = 2;
 // Unloads one part; 0 on success.
 [[nodiscard]] int PART_unload_single_part(Velkor::OM::tag_t part, int reason);
 
 namespace forma {
 
+#ifdef TESSARO_STANDIN
 // Stand-in: the file box's next answer (button and name) and which names load.
 void script_file_box(int button, const std::string& name);
 void set_loadable(const std::string& fileName, bool loadable);
@@ -36,5 +39,6 @@ void script_part_file_dialog(int answer, const std::string& name);
 // A loadable part file with a tag of its own; `manufacturing`: it has a setup.
 Velkor::OM::tag_t add_part_file(const std::string& fileName, bool manufacturing);
 bool has_manufacturing(Velkor::OM::tag_t part);
+#endif
 
 } // namespace forma

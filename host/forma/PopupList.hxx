@@ -63,8 +63,10 @@ void DYN_POP_init_item(DYN_POP_item_s* item);
 // Inserts a copy of the record at `position` (-1 appends); returns the
 // entry's index, or -1 when nothing was added (the caller keeps the texts).
 [[nodiscard]] int DYN_POP_add_item(const DYN_POP_item_s* item, int position, DYN_POP_manager_list_s* list);
+#ifdef TESSARO_STANDIN
 int DYN_POP_ask_count(const DYN_POP_manager_list_s* list);
 const DYN_POP_item_s* DYN_POP_ask_item(const DYN_POP_manager_list_s* list, int index);
+#endif
 void DYN_POP_free_list(DYN_POP_manager_list_s* list);
 
 // Gives the list to item `itemId` being opened through `callbackData`; true
@@ -72,6 +74,7 @@ void DYN_POP_free_list(DYN_POP_manager_list_s* list);
 [[nodiscard]] bool MT_set_pulldown_list(DLG_cb_data_s* callbackData, int itemId, DYN_POP_manager_list_s* list);
 
 namespace forma {
+#ifdef TESSARO_STANDIN
 // Stand-in: the user clicks a shown pop-up item of `component` (its first
 // item with a pull-down callback); answers the menu that opens, or null.
 const DYN_POP_manager_list_s* open_popup(Velkor::UICOMP* component);
@@ -82,4 +85,5 @@ const DYN_POP_manager_list_s* open_menu();
 bool choose_entry(int index);
 // The menu closes without a choice.
 void close_popup();
+#endif
 } // namespace forma

@@ -15,9 +15,11 @@ EVT_workproc_id_t EVT_add_workproc(EVT_workproc_t proc, void* clientData);
 void EVT_remove_workproc(EVT_workproc_id_t id);
 
 namespace forma {
+#ifdef TESSARO_STANDIN
 // Stand-in: the host's idle time, `steps` times: each step calls every
 // procedure registered when it begins, oldest first, once. Answers the
 // number of calls made; stops early when nothing is registered.
 int run_work_procedures(int steps);
 std::size_t pending_work_procedures();
+#endif
 } // namespace forma

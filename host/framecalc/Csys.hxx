@@ -41,9 +41,11 @@ void WCS_ask_matrix(double matrix[9]);
 void MCS_map_wcs_to_mcs(Velkor::OM::tag_t mcs);
 
 namespace framecalc {
+#ifdef TESSARO_STANDIN
 // Stand-in: a coordinate system at `origin` with `axes` (rows X, Y, Z); its tag is never 0.
 Velkor::OM::tag_t make_csys(const double origin[3], const double axes[9]);
 bool is_csys(Velkor::OM::tag_t csys);
 // The coordinate systems saved into the work part since the reset.
 std::vector<Velkor::OM::tag_t> saved_csys();
+#endif
 } // namespace framecalc

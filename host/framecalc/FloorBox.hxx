@@ -31,11 +31,13 @@ void VEC3_unitize(const double vector[3], double tolerance, double unit[3], doub
 
 namespace framecalc {
 
+#ifdef TESSARO_STANDIN
 // Stand-in: the part geometry's extent, a box from `low` to `high` in
 // absolute coordinates (none: the box cannot be computed), until the next reset.
 void set_part_box(const double low[3], const double high[3]);
 void clear_part_box();
 // The frame v6062 answers for `object` (its Z axis `z`; else the absolute frame).
 void set_object_z(Velkor::OM::tag_t object, const double z[3]);
+#endif
 
 } // namespace framecalc

@@ -8,12 +8,16 @@ namespace Velkor {
 
 class UICOMP_angular_dim : public UICOMP_double {
 public:
+#ifdef TESSARO_STANDIN
     // Stand-in state: what the dimension was made with.
     double ask_radius() const { return m_radius; }
+#endif
     const double* ask_origin() const { return m_origin; }
+#ifdef TESSARO_STANDIN
     const double* ask_first_direction() const { return m_first; }
     const double* ask_second_direction() const { return m_second; }
     bool ask_shown() const { return m_shown; }
+#endif
 
 protected:
     using UICOMP_double::UICOMP_double;

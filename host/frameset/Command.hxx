@@ -11,7 +11,9 @@ class UIFW_command {
 public:
     // Locks the command on its default action, so that Enter keeps running it.
     void SetDefaultLocked(bool locked);
+#ifdef TESSARO_STANDIN
     bool default_locked() const { return m_defaultLocked; }
+#endif
     // The tolerances the command's new curve sections take: distance,
     // chaining, angle (0 where the command sets none).
     void AskTolerances(double tolerances[3]) const;
@@ -34,6 +36,8 @@ void UIFW_set_default_action(UICOMP* button);
 namespace frameset {
 // Stand-in: the button made the default action last, null after a reset.
 Velkor::UICOMP* default_action();
+#ifdef TESSARO_STANDIN
 // Stand-in: the tolerances every command gives its sections until the next reset.
 void set_command_tolerances(double distance, double chaining, double angle);
+#endif
 } // namespace frameset

@@ -15,6 +15,8 @@ bool UIFW_command_step_is_running(UIFW_command_step* step);
 } // namespace Velkor
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in until the next reset: every command has an active step, running or not.
 void set_command_step(bool running);
+#endif
 } // namespace frameset

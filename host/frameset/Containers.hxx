@@ -23,7 +23,9 @@ public:
     int ask_active_page() const { return m_activePage; }
     // How many tabs the host places in one row of the control.
     void SetNumTabsPerRows(int count);
+#ifdef TESSARO_STANDIN
     int ask_tabs_per_row() const { return m_tabsPerRow; }
+#endif
 
 private:
     std::vector<UICOMP*> m_pages;
@@ -46,7 +48,9 @@ protected:
 
 public:
     void set_height(int rows);
+#ifdef TESSARO_STANDIN
     int ask_height() const { return m_height; }
+#endif
 
 private:
     int m_height = 0;

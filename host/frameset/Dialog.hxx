@@ -63,7 +63,9 @@ struct TextOptions {
 
 // One component a line, two spaces a level: class, "label", [flags].
 std::string text(const std::vector<Shown>& shown, const TextOptions& options = {});
+#ifdef TESSARO_STANDIN
 std::string json(const std::vector<Shown>& shown);
+#endif
 
 // What the host shows of a node of a dialog's tree, and of what is in it.
 Shown shown(const Node& node);
@@ -77,11 +79,13 @@ public:
     Dialog& operator=(const Dialog&) = delete;
 
     int allocated() const { return m_allocated; }
+#ifdef TESSARO_STANDIN
     // The dialog's own item dialog: its root's items and the host widgets.
     MT_dialog_s* item_dialog() const { return m_itemDialog; }
     // The item dialog of a component shown in this dialog: a library
     // component inside the dialog that fills items of its own has its own.
     MT_dialog_s* item_dialog(const Velkor::UICOMP* component) const;
+#endif
     const std::vector<Node>& tree() const { return m_tree; }
     std::vector<Shown> snapshot() const;
     std::string text() const { return frameset::text(snapshot()); }

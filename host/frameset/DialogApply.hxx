@@ -11,6 +11,8 @@ namespace frameset {
 // The apply answers 0 when done, else the code of its failure, which the
 // host's apply answers in turn (the dialog stays open).
 using BuilderApply = int (*)(Velkor::JAX_BUILDER* builder);
+#ifdef TESSARO_STANDIN
 // For builders of that class (by its id) and its subclasses.
 void register_builder_apply(int builderClassId, BuilderApply apply);
+#endif
 } // namespace frameset

@@ -20,6 +20,8 @@ struct ListBlockState {
     bool mode = false;
     int modeSets = 0;
 };
+#ifdef TESSARO_STANDIN
 // Stand-in: what the dialog last set of its list block (all off after a reset).
 const ListBlockState& list_block_state();
+#endif
 } // namespace frameset

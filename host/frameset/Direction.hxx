@@ -21,16 +21,20 @@ public:
     void ask_direction(double direction[3]) const;
     // Whether the arrow has a handle the user can click.
     void SetWithHandle(bool withHandle);
+#ifdef TESSARO_STANDIN
     bool ask_with_handle() const { return m_withHandle; }
+#endif
 
     // Whether the user reversed the arrow, and the label and tip of its reverse action.
     bool ask_reversed() const { return m_reversed; }
     void set_reversed(bool reversed);
     void SetReverseAction(const char* label, const char* tip);
+#ifdef TESSARO_STANDIN
     const char* reverse_label() const { return m_reverseLabel.c_str(); }
 
     // Stand-in: the user reverses the arrow (the caller delivers the event).
     void user_reverse();
+#endif
 
 private:
     double m_origin[3] = {0.0, 0.0, 0.0};

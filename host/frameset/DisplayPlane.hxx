@@ -12,7 +12,9 @@ namespace Velkor {
 class UIFW_plane_graphic {
 public:
     void Highlight(bool on);
+#ifdef TESSARO_STANDIN
     bool IsHighlighted() const { return m_highlighted; }
+#endif
 
 private:
     bool m_highlighted = false;
@@ -26,7 +28,9 @@ protected:
 public:
     // The host's set-up of a display plane of `plane`, a plane object's tag.
     void InitCreate(OM::tag_t plane);
+#ifdef TESSARO_STANDIN
     OM::tag_t ask_plane() const { return m_plane; }
+#endif
     // The point the plane is drawn about and its rectangle's four corners.
     void set_display_data(const double point[3], const double rectangle[12]);
     void AskDisplayData(double point[3], double rectangle[12]) const;
@@ -36,7 +40,9 @@ public:
     void Preview();
     // The colour the plane is drawn in (-1: the host's).
     void set_color(int colour);
+#ifdef TESSARO_STANDIN
     int ask_color() const { return m_colour; }
+#endif
     // The plane's graphic, null until it is previewed.
     UIFW_plane_graphic* ask_plane_graphic() const { return m_graphic.get(); }
 

@@ -12,10 +12,14 @@ public:
     void SetFavoriteMenuDisabled(bool disabled);
     void SetHideApply(bool hide);
 
+#ifdef TESSARO_STANDIN
     bool may_dock() const { return m_mayDock; }
+#endif
     bool preview_mode() const { return m_previewMode; }
+#ifdef TESSARO_STANDIN
     bool favorite_menu_disabled() const { return m_favoriteMenuDisabled; }
     bool hides_apply() const { return m_hideApply; }
+#endif
 
 private:
     bool m_mayDock = true;
@@ -40,10 +44,12 @@ public:
     void PerformApply(UICOMP* dialog);
     UICOMP* GetCurrentComponent() const { return m_current; }
 
+#ifdef TESSARO_STANDIN
     bool rebuild_requested() const { return m_rebuild; }
     void clear_rebuild() { m_rebuild = false; }
     bool reconstruct_requested() const { return m_reconstruct; }
     void clear_reconstruct() { m_reconstruct = false; }
+#endif
 
 private:
     UICOMP* m_current = nullptr;

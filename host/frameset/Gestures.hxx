@@ -19,10 +19,12 @@ void GIT_add_gesture_bits(Velkor::UICOMP* client, int bits);
 void UIPOS_in_wcs_plane_with_snap(double point[3]);
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in: the user clicks at `point` of the work plane; every live
 // component that asked for clicks hears a plain click. Answers how many did.
 int user_clicks_graphics(const double point[3]);
 bool snap_toolbar_shown(const Velkor::UICOMP* client);
 // The components whose gesture bits hold `bit`, by tag (live or not).
 std::vector<Velkor::OM::tag_t> gesture_listeners(int bit);
+#endif
 } // namespace frameset

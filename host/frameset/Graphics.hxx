@@ -39,6 +39,7 @@ void SEL__set_associative_interpart_sensitivity(bool sensitive);
 void SEL__set_associative_interpart_toggle(bool on);
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in: the work view (rows of its axes) and model length per device unit.
 void set_view(const double matrix[9], double scale);
 void set_cgpv2(bool cgpv2);
@@ -49,4 +50,5 @@ void set_cursor(double x, double y);
 void set_drag(bool dragging, double x, double y);
 bool associative_interpart_sensitivity();
 bool associative_interpart_toggle();
+#endif
 } // namespace frameset

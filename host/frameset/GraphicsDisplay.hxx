@@ -48,6 +48,7 @@ UIFW_context_area_s* UIFW_AskContextArea();
 void* SM_alloc_in_area(UIFW_context_area_s* area, std::size_t size);
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in: the label being drawn under (0: none), what was drawn under each
 // label and not erased since (one text a call), the points a display object
 // shows now and its attributes.
@@ -58,4 +59,5 @@ void temp_draw(const std::string& what);
 std::vector<double> display_object_points(int displayObject);
 int display_object_attribute(int displayObject, int attribute);
 bool is_highlighted(Velkor::OM::tag_t object);
+#endif
 } // namespace frameset

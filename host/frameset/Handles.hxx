@@ -27,10 +27,14 @@ public:
     double ask_value() const { return m_value; }
     // 0 none, 1 a drag step, 2 the end of a drag.
     int ask_event() const { return m_event; }
+#ifdef TESSARO_STANDIN
     const char* ask_name() const { return m_name; }
+#endif
     // An observer switched off hears no drags.
     void set_observing(bool on);
+#ifdef TESSARO_STANDIN
     bool is_observing() const { return m_observing; }
+#endif
 
 private:
     friend struct frameset_drag;
@@ -62,7 +66,9 @@ public:
     void set_description(const char* text);
     const char* ask_description() const { return m_description.c_str(); }
     void set_highlight(bool on);
+#ifdef TESSARO_STANDIN
     bool is_highlighted() const { return m_highlighted; }
+#endif
     // Makes a display object for a handle that draws geometry of its own
     // (`kind`, `option`); ask_handle answers it, 0 while there is none.
     void create_handle(int kind, int option);
@@ -71,7 +77,9 @@ public:
     int ask_event() const { return m_event; }
     // Whether a pick of the handle gives the component owning it the focus.
     void set_focus_notification(bool on);
+#ifdef TESSARO_STANDIN
     bool notifies_focus() const { return m_focusNotification; }
+#endif
     // Tells the component owning the handle that the handle changed: its
     // update runs while ask_event answers `reason`.
     OM::UpdateResult notify_owner(int reason);
@@ -118,8 +126,10 @@ public:
     // Whether the user may flip the arrow, and the host's display setting of it.
     void SetReversable(bool reversable);
     void SetHandleSetting(int setting);
+#ifdef TESSARO_STANDIN
     bool is_reversable() const { return m_reversable; }
     int handle_setting() const { return m_setting; }
+#endif
 
 private:
     Point3 m_origin;
@@ -136,7 +146,9 @@ public:
     void SetOrigin(const Point3* origin);
     void AskOrigin(Point3* origin) const { *origin = m_origin; }
     void SetAngle(double angle);
+#ifdef TESSARO_STANDIN
     double AskAngle() const { return m_angle; }
+#endif
     double radius() const { return m_radius; }
     const Vector3& axis() const { return m_axis; }
     const Vector3& start() const { return m_start; }
@@ -172,7 +184,9 @@ public:
     UIFW_double_observer* observer() const { return m_observer; }
     // The handle owns its interpreter.
     void set_interpreter(UIFW_free_interpreter* interpreter);
+#ifdef TESSARO_STANDIN
     UIFW_free_interpreter* ask_interpreter() const { return m_interpreter; }
+#endif
     // An observer that hears the handle besides its interpreter's (kept, not owned).
     void attach_observer(UIFW_n_values_observer* observer);
     // The plane the handle moves in: its rows are the plane's x, y and normal.
@@ -181,7 +195,9 @@ public:
     void cascade_destroy() override;
     UIFW_gwif_dialog* label() const { return m_label; }
     int shape() const { return m_shape; }
+#ifdef TESSARO_STANDIN
     bool display_option() const { return m_displayOption; }
+#endif
 
 private:
     friend struct frameset_drag;
@@ -202,7 +218,9 @@ class UIFW_n_values_observer : public OM::SubObject {
     FRAMESET_HANDLE_CLASS(UIFW_n_values_observer, OM::SubObject)
 public:
     int ask_count() const { return static_cast<int>(m_values.size()); }
+#ifdef TESSARO_STANDIN
     UIFW_double_observer* ask_observer(int index) const;
+#endif
     double ask_value(int index) const;
     // 0 none, 1 a drag step, 2 the end of a drag.
     int ask_event() const { return m_event; }
@@ -219,7 +237,9 @@ private:
 class UIFW_free_interpreter : public OM::SubObject {
     FRAMESET_HANDLE_CLASS(UIFW_free_interpreter, OM::SubObject)
 public:
+#ifdef TESSARO_STANDIN
     UIFW_n_values_observer* ask_observer() const { return m_observer; }
+#endif
 
 private:
     friend struct UIFW_free_interpreterFactory;
@@ -233,7 +253,9 @@ class UIFW_dialog : public OM::SubObject {
     FRAMESET_HANDLE_CLASS(UIFW_dialog, OM::SubObject)
 public:
     void SetForGwif(bool forGwif);
+#ifdef TESSARO_STANDIN
     bool is_for_gwif() const { return m_forGwif; }
+#endif
     // The dialog that shows `component`, or null (stand-in: the floating
     // dialogs are the framework's only dialogs).
     static UIFW_dialog* Of(const UICOMP* component);
@@ -250,15 +272,19 @@ public:
     void SetPosition(const Point3* position);
     void set_visibility(bool visible);
     const Point3& position() const { return m_position; }
+#ifdef TESSARO_STANDIN
     bool is_visible() const { return m_visible; }
+#endif
     UICOMP* component() const { return m_component; }
     // A dialog of items instead of a component (a text, or number items,
     // MT_ITEM_DOUBLE): the number its first item shows and the item's text.
     void SetDoubleValue(double value);
     void SetItemText(const char* text);
     double AskDoubleValue() const { return AskItemValue(0); }
+#ifdef TESSARO_STANDIN
     const char* item_name() const { return m_numbers.empty() ? m_itemName.c_str() : item_label(0); }
     bool shows_number() const { return !m_numbers.empty(); }
+#endif
     // Each number item: its value, its label, whether it is shown and whether
     // the user may type into it.
     void SetItemValue(int index, double value);
@@ -266,10 +292,12 @@ public:
     void SetItemLabel(int index, const char* label);
     void SetItemVisibility(int index, bool visible);
     void SetItemSensitivity(int index, bool sensitive);
+#ifdef TESSARO_STANDIN
     int item_count() const { return static_cast<int>(m_numbers.size()); }
     const char* item_label(int index) const;
     bool item_visible(int index) const;
     bool item_sensitive(int index) const;
+#endif
 
 private:
     friend struct frameset_drag;
@@ -332,6 +360,7 @@ struct UIFW_gwif_dialogFactory {
 } // namespace Velkor
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in: the user drags `handle` by `distance` (a step, or the drag's end):
 // its observer hears the new value and the observer's owner updates.
 Velkor::OM::UpdateResult user_drags(Velkor::UIFW_linear_handle* handle, double distance, bool finished);
@@ -354,4 +383,5 @@ bool user_picks_arrow(Velkor::UIFW_vector_handle* handle);
 // The same into number item `index`; false when the dialog or the item is
 // hidden or the item insensitive.
 bool user_enters_floating_item(Velkor::UIFW_gwif_dialog* dialog, int index, double value);
+#endif
 } // namespace frameset

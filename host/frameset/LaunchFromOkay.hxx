@@ -9,6 +9,8 @@ class UIFW_options;
 void UIFW_options_SetLaunchDialogFromOkay(Velkor::UIFW_options* options, bool launchable);
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in: what the option was last set to for `options` (false unset).
 bool launchable_from_okay(const Velkor::UIFW_options* options);
+#endif
 } // namespace frameset

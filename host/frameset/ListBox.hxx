@@ -82,12 +82,15 @@ public:
     void set_list_option(int option, bool on);
     // The host's numbered list-box options and their values (0 until set).
     void set_option_value(int option, int value);
+#ifdef TESSARO_STANDIN
     int ask_option_value(int option) const;
+#endif
     // Tells the host the items changed.
     void mark_changed();
     // How long a row's text may be; longer ones are cut.
     void SetMaxStringLength(int length);
 
+#ifdef TESSARO_STANDIN
     // Stand-in user actions; false when the user could not have done them.
     bool user_select(const std::vector<int>& rows);
     bool user_activate(int row);
@@ -105,6 +108,7 @@ public:
     IUICOMP_list_box_Base::IAddCallback* add_callback() const { return m_addCallback; }
     IUICOMP_list_box_Base::IDeleteCallback* delete_callback() const { return m_deleteCallback; }
     IUICOMP_list_box_Base::IMoveCallback* move_callback() const { return m_moveCallback; }
+#endif
 
 private:
     void deliver(int code);

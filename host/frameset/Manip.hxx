@@ -40,7 +40,9 @@ public:
     void set_setting(int setting);
     // Whether the origin has a floating field for typing it (on when made).
     void SetHasOriginGwif(bool has);
+#ifdef TESSARO_STANDIN
     bool has_origin_gwif() const { return m_originGwif; }
+#endif
     // Of the event being delivered: 1 a drag step, 2 the end of a drag.
     int ask_manip_event();
     // How the user drags: 1 about the origin, 0 along the handles.
@@ -50,7 +52,9 @@ public:
     // Stand-in state.
     const double* origin() const { return m_origin; }
     const double* orientation() const { return m_orientation; }
+#ifdef TESSARO_STANDIN
     const std::vector<std::string>& axis_labels() const { return m_axisLabels; }
+#endif
     const bool* handles() const { return m_handles; }
     int setting() const { return m_setting; }
     UI::FW::IManipListener* listener() const { return m_listener; }
@@ -80,10 +84,12 @@ void UICOMP_manip_set_listener(UICOMP_manip* manip, UI::FW::IManipListener* list
 } // namespace Velkor
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in: the user drags the manipulator to a frame: its listener hears
 // reason 1, and the drag (event 1, or 2 when `finished`) is delivered to the
 // components that hold it. `mode` and `scalar` are what it reports meanwhile.
 Velkor::OM::UpdateResult user_drags_manip(Velkor::UICOMP_manip* manip, const double origin[3],
                                           const double orientation[9], bool finished, int mode = 0,
                                           double scalar = 0.0);
+#endif
 } // namespace frameset

@@ -34,7 +34,9 @@ public:
         return v;
     }
     int AskInteger() const { return m_integer; }
+#ifdef TESSARO_STANDIN
     const std::vector<std::pair<std::string, int>>& AskChoices() const { return m_choices; }
+#endif
     const char* GetPrivateName() const { return m_privateName.c_str(); }
     const char* AskString() const { return m_text.c_str(); }
     int AskKind() const { return m_kind; }

@@ -29,11 +29,13 @@ struct TemporaryPlane {
     double size;
     int colour;
 };
+#ifdef TESSARO_STANDIN
 // Stand-in: the planes shown now (not erased since), label by label.
 std::vector<TemporaryPlane> temporary_planes();
 // The next DSS_TEMP_begin fails.
 void fail_next_temporary_display();
 // What COLOR_ask_closest_color_in_displayed_part answers (its argument by default).
 void set_closest_colour(int colour);
+#endif
 
 } // namespace frameset

@@ -32,12 +32,16 @@ public:
 
     Velkor::UICOMP* dialog() const { return m_dialog; }
     const Dialog& tree() const { return *m_tree; }
+#ifdef TESSARO_STANDIN
     bool is_open() const { return m_dialog != nullptr; }
+#endif
     Velkor::UIFW_options& options() { return m_options; }
     Velkor::UIFW_framework& framework() { return m_framework; }
 
+#ifdef TESSARO_STANDIN
     // Delivers a user's action on a widget of the dialog.
     void deliver(Velkor::UICOMP* source);
+#endif
     void focus(Velkor::UICOMP* child);
     // Apply: refused (answering Refused) while the dialog's okay does not
     // hold, unless the dialog is in preview mode, where Apply is all it offers.
@@ -65,6 +69,7 @@ private:
     std::unique_ptr<Dialog> m_tree;
 };
 
+#ifdef TESSARO_STANDIN
 // Runs a dialog of the library modally, as the host does when the library
 // asks for one (a command by class name, a component dialog): opens it on
 // `data`, lets a test's user act in it, then takes the user's answer, the
@@ -84,5 +89,6 @@ void offer_dialog(const std::string& className);
 // registers one (as without the library that has it): it opens nothing and
 // answers UIFW_no_dialog_class. Cleared by a reset.
 void withhold_dialog(const std::string& className);
+#endif
 
 } // namespace frameset

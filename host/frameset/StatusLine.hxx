@@ -15,9 +15,11 @@ void UIFW_set_status_message(Velkor::UIFW* uifw, int code, const char* text);
 void mtPromptArea(const char* prompt);
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in: the code and text the status line shows now (0 and "" after a reset).
 int status_code();
 const std::string& status_text();
 // The prompt the prompt area shows ("" after a reset).
 const std::string& prompt_text();
+#endif
 } // namespace frameset

@@ -12,7 +12,9 @@ protected:
     friend struct TableLayoutFactory;
 
 public:
+#ifdef TESSARO_STANDIN
     int ask_columns() const { return m_columns; }
+#endif
 
 private:
     int m_columns = 1;

@@ -42,9 +42,11 @@ void DISP_OBJ_set_transformation(int object, const double matrix[16]);
 void DISP_OBJ_delete_objects(const int* objects, int count, int redraw);
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in: the objects shown now, in order of creation.
 std::vector<int> temp_objects();
 // Where the object's geometry shows now: a line's two ends, an arc's centre (absolute), transformed.
 std::vector<double> temp_object_shown(int object);
 int temp_object_owner(int object);
+#endif
 } // namespace frameset

@@ -62,13 +62,16 @@ public:
     EASYTL_app& operator=(const EASYTL_app&) = delete;
 
     const std::string& ask_title() const { return m_title; }
+#ifdef TESSARO_STANDIN
     const EASYTL_app_options& ask_options() const { return m_options; }
+#endif
 
     // Removes every row; the selection is empty afterwards.
     void Clear();
     // Adds a row last under `parent` (0: top level); false, and nothing
     // added, when the identifier is taken or the parent is no row.
     bool AddNode(EASYTL_node_t parent, EASYTL_node_t node, const char* text, const char* icon);
+#ifdef TESSARO_STANDIN
     // The same for a row that carries an item object, which the application
     // owns from then on (also when the row could not be added) and deletes
     // with its rows.
@@ -76,18 +79,25 @@ public:
     // The same at `position` among the parent's rows (-1 or past the end: last).
     bool InsertItemNode(EASYTL_node_t parent, int position, EASYTL_node_t node, const char* text, const char* icon,
                         OM::Object* item);
+#endif
     // Removes a row with the rows under it, and their items; false for no such row.
     bool DeleteNode(EASYTL_node_t node);
+#ifdef TESSARO_STANDIN
     // The item object of a row, null for none.
     OM::Object* AskNodeItem(EASYTL_node_t node) const;
+#endif
     bool HasNode(EASYTL_node_t node) const;
     // The colour a row's text is drawn in ("#RRGGBB"; "" for the default).
     bool SetNodeColor(EASYTL_node_t node, const char* color);
+#ifdef TESSARO_STANDIN
     std::string AskNodeColor(EASYTL_node_t node) const;
+#endif
     EASYTL_node_t AskParent(EASYTL_node_t node) const;
     std::vector<EASYTL_node_t> AskChildren(EASYTL_node_t parent) const;
     std::string AskText(EASYTL_node_t node) const;
+#ifdef TESSARO_STANDIN
     std::string AskIcon(EASYTL_node_t node) const;
+#endif
     // The first row and the row after `node` in tree order (children before
     // the next sibling, whatever is expanded); 0 past the end.
     EASYTL_node_t AskFirstNode() const;
@@ -98,20 +108,28 @@ public:
     virtual std::string AskRowFlags(EASYTL_node_t node) const;
     // The marking the owner set on a row (EASYTL_unmarked: none, or no such row).
     bool SetNodeMarking(EASYTL_node_t node, int marking);
+#ifdef TESSARO_STANDIN
     int AskNodeMarking(EASYTL_node_t node) const;
+#endif
     void SetNodeQuery(EASYTL_query_t query) { m_query = query; }
+#ifdef TESSARO_STANDIN
     // The owner's answer to a node query (0 without a query).
     int QueryNode(int kind, EASYTL_node_t node) const;
+#endif
 
     // Columns after the first (the row's text), each with a title and a width.
     void AddColumn(const char* title, int width);
     void SetColumnWidth(int column, int width);
+#ifdef TESSARO_STANDIN
     int AskColumnCount() const { return static_cast<int>(m_columns.size()) + 1; }
     std::string AskColumnTitle(int column) const;
     int AskColumnWidth(int column) const;
+#endif
     // A row's text in a column (0: the row's own text).
     void SetColumnText(EASYTL_node_t node, int column, const char* text);
+#ifdef TESSARO_STANDIN
     std::string AskColumnText(EASYTL_node_t node, int column) const;
+#endif
 
     void SetExpanded(EASYTL_node_t node, bool expanded);
     bool IsExpanded(EASYTL_node_t node) const;
@@ -121,17 +139,23 @@ public:
     // Brackets changes that are drawn once, at the end; they nest.
     void SuspendRedraw();
     void ResumeRedraw();
+#ifdef TESSARO_STANDIN
     int AskRedrawSuspended() const { return m_redrawSuspended; }
+#endif
 
     // The selection, in the order its rows were selected.
     const std::vector<EASYTL_node_t>& AskSelectedNodes() const { return m_selected; }
+#ifdef TESSARO_STANDIN
     bool IsSelected(EASYTL_node_t node) const;
+#endif
     // Replaces the selection; rows that do not exist are left out. Nobody is notified.
     void SelectNodes(const std::vector<EASYTL_node_t>& nodes);
     void AddToSelection(EASYTL_node_t node);
     void RemoveFromSelection(EASYTL_node_t node);
     void ScrollIntoView(EASYTL_node_t node);
+#ifdef TESSARO_STANDIN
     EASYTL_node_t AskScrolledTo() const { return m_scrolledTo; }
+#endif
 
     // The row shown just above `node` in tree order, and the row shown just
     // below it and its children; 0 when there is none.
@@ -142,12 +166,14 @@ public:
     bool CheckUpperNeighbour(EASYTL_node_t node) const;
     bool CheckLowerNeighbour(EASYTL_node_t node) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in user actions, told to the owner as the host tells them; false
     // when the user could not have done them (no such row).
     bool user_click(EASYTL_node_t node);         // the selection becomes the row
     bool user_ctrl_click(EASYTL_node_t node);    // the row joins or leaves the selection
     bool user_activate(EASYTL_node_t node);      // double-click
     bool user_expand(EASYTL_node_t node, bool expanded);
+#endif
 
 protected:
     // Tells the owner of the application, as the host does.
@@ -235,9 +261,11 @@ public:
     // The fewest rows the user can shrink the tree to.
     void SetMinimumHeight(int rows);
     void SetWidth(int width);
+#ifdef TESSARO_STANDIN
     int ask_height() const { return m_height; }
     int ask_minimum_height() const { return m_minimumHeight; }
     int ask_width() const { return m_width; }
+#endif
     EASYTL_tree_list* ask_tree_list() { return &m_list; }
     // The application running on the control's rows, if any.
     EASYTL_app* ask_app() const { return m_list.ask_app(); }

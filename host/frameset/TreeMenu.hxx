@@ -29,6 +29,7 @@ class EASYTL_menu_app : public EASYTL_app {
 public:
     // Starts editing the row's name; the user ends it.
     void EditNode(EASYTL_node_t node);
+#ifdef TESSARO_STANDIN
     // The row whose name is being edited, 0 for none.
     EASYTL_node_t AskEditedNode() const { return m_edited; }
 
@@ -37,6 +38,7 @@ public:
     bool user_choose_menu_entry(EASYTL_node_t node, const std::string& entry);
     // Types `text` as the name of the row being edited and ends the edit.
     bool user_finish_edit(const char* text);
+#endif
     std::string AskRowFlags(EASYTL_node_t node) const override;
 
 private:

@@ -36,7 +36,9 @@ public:
     const std::string& ask_label() const { return m_label; }
     // Shows `index` as the chosen type; tells the dialog nothing.
     void select(int index);
+#ifdef TESSARO_STANDIN
     bool is_visible() const { return m_visible; }
+#endif
     int ask_selected() const { return m_selected; }
 
 private:
@@ -48,6 +50,7 @@ private:
 } // namespace Velkor
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in: the user chooses the type titled `title` in the dialog's type
 // list; false when the list is hidden or has no such type.
 bool user_chooses_type(Velkor::UICOMP* dialog, const std::string& title);
@@ -55,4 +58,5 @@ bool user_chooses_type(Velkor::UICOMP* dialog, const std::string& title);
 void announce_initial_type(Velkor::UICOMP* dialog);
 // The title of the chosen type ("" when the list is hidden or empty).
 std::string chosen_type_title(Velkor::UICOMP* dialog);
+#endif
 } // namespace frameset

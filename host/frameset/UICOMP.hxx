@@ -46,7 +46,9 @@ public:
     const Attachment& Ask(Side side) const { return m_sides[static_cast<int>(side)]; }
     // Centres the component horizontally between its left and right neighbours.
     void SetCentered();
+#ifdef TESSARO_STANDIN
     bool IsCentered() const { return m_centered; }
+#endif
 
 private:
     Attachment m_sides[4];
@@ -144,7 +146,9 @@ public:
     void set_title(const char* title);
     const char* ask_title() const { return m_title.c_str(); }
     void set_cue(const char* cue);
+#ifdef TESSARO_STANDIN
     const char* ask_cue() const { return m_cue.c_str(); }
+#endif
     void set_reset_visibility(bool reset);
     void set_properties_from_memory(bool restore);
     // (Resetter.cxx) The dialog's own reset in place of the host's (null:
@@ -158,11 +162,13 @@ public:
     // Creates the component's owned widgets that do not exist yet; with
     // `build` they are also initialised on `data`, else on nothing.
     void create_tree(OM::MethodicObject* data, bool build);
+#ifdef TESSARO_STANDIN
     // Stand-in: a block property as last set (frameset/BlockProperties.hxx),
     // or `otherwise` when it never was.
     int ask_integer_property(const char* name, int otherwise = 0) const;
     bool ask_logical_property(const char* name, bool otherwise = false) const;
     std::vector<std::string> ask_strings_property(const char* name) const;
+#endif
 
     void SetBuilder(JAX_BUILDER* builder);
     JAX_BUILDER* GetBuilder() const { return m_builder; }
@@ -177,9 +183,12 @@ public:
     void SetDontTraverseOnAskDialog(bool dont);
     // Shows or hides one of a selection block's own options ("ON_DIALOG_BAR", "AS_STEP", ...).
     void SetOptionVisibility(const char* option, bool visible);
+#ifdef TESSARO_STANDIN
     bool option_visible(const std::string& option) const { return m_hiddenOptions.count(option) == 0; }
+#endif
     // Whether the frame drawn around a component's items (set_with_group) is open.
     void set_group_expanded_state(bool expanded);
+#ifdef TESSARO_STANDIN
     bool ask_group_expanded_state() const { return m_groupExpanded; }
     bool dont_traverse_on_ask_dialog() const { return m_dontTraverseOnAskDialog; }
     const char* ask_tooltip() const { return m_tooltip.c_str(); }
@@ -200,6 +209,7 @@ public:
     // The host moves a bound widget's value into its builder property, whether
     // the user or the program set it; showing what the builder holds moves nothing.
     void move_value_to_builder();
+#endif
 
     void cascade_destroy() override;
 
@@ -251,22 +261,28 @@ enum UIFW_GESTURE_t : int { UIFW_GESTURE_CLICK = 1, UIFW_GESTURE_MOTION = 12 };
 // handled when any component handled the event.
 class UIFW_events {
 public:
+#ifdef TESSARO_STANDIN
     // A user's action on a widget: a bound widget's value moves into its
     // builder first.
     static OM::UpdateResult Deliver(UICOMP* source);
+#endif
     // A component's own change notification (reason 2: its value changed),
     // delivered to the components that contain it like a user's action.
     static OM::UpdateResult Notify(UICOMP* source, int reason);
+#ifdef TESSARO_STANDIN
     // The kind of the event being delivered if `component` is its source or
     // contains it, else 0.
     static int KindFor(const UICOMP* component);
+#endif
 };
 
 } // namespace Velkor
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in: the user opens the graphics window's pop-up menu while
 // `component` has the focus and chooses the entry `label`; false when the
 // component offers no such entry.
 bool user_chooses_popup_entry(Velkor::UICOMP* component, const std::string& label);
+#endif
 } // namespace frameset

@@ -19,7 +19,9 @@ public:
     void set_visibility(bool visible) override;
     // How the utility's selection steps on after a pick.
     void SetSelectionProgression(int progression);
+#ifdef TESSARO_STANDIN
     int ask_selection_progression() const { return m_progression; }
+#endif
     // The graphics interaction tool made for the utility (null: none).
     UIFW_git* ask_git() const { return m_git; }
     void cascade_destroy() override;
@@ -72,6 +74,8 @@ namespace frameset {
 // live component with the bit hears the gesture. Answers how many did.
 constexpr int GestureSnappedPoint = 31;
 constexpr int GestureInPlane = 0;
+#ifdef TESSARO_STANDIN
 int user_snaps_to(const double point[3]);
 int user_drags_in_plane(const double point[3]);
+#endif
 } // namespace frameset

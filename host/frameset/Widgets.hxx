@@ -31,16 +31,20 @@ class KeystrokeSource {
 public:
     // An observer registered twice is still told once.
     void add_keystroke_observer(UIFWHelper::IKeystrokeObserver* observer);
+#ifdef TESSARO_STANDIN
     void remove_keystroke_observer(UIFWHelper::IKeystrokeObserver* observer);
     const std::vector<UIFWHelper::IKeystrokeObserver*>& ask_keystroke_observers() const { return m_observers; }
     bool is_typing() const { return m_typing; }
     // The text typed so far; empty while the user is not typing.
     const char* ask_typed_text() const { return m_typed.c_str(); }
+#endif
 
 protected:
     explicit KeystrokeSource(UICOMP* widget) : m_widget(widget) {}
+#ifdef TESSARO_STANDIN
     // The program set the value: what was typed is gone.
     void stop_typing();
+#endif
 
 private:
     friend struct frameset::Typing;
@@ -60,14 +64,20 @@ protected:                                                                      
 class UICOMP_label : public UICOMP {
     FRAMESET_HOST_CLASS(UICOMP_label)
 public:
+#ifdef TESSARO_STANDIN
     const std::string& ask_image() const { return m_image; }
+#endif
     void set_image(const char* image);
     // Whether the host draws the picture in its high-quality form.
     void SetHQBitmap(bool highQuality);
+#ifdef TESSARO_STANDIN
     bool ask_hq_bitmap() const { return m_hqBitmap; }
+#endif
     // Whether the host translates the widget's texts when it shows them.
     void SetTranslated(bool translated);
+#ifdef TESSARO_STANDIN
     bool IsTranslated() const { return m_translated; }
+#endif
 
 private:
     std::string m_image;
@@ -83,18 +93,24 @@ public:
     const std::string& ask_icon() const { return m_icon; }
     // The host button's option; what it changes in the look is the host's.
     void set_option(bool option);
+#ifdef TESSARO_STANDIN
     bool ask_option() const { return m_option; }
+#endif
     // Whether the host draws the icon in its high-quality form.
     void SetHQBitmap(bool highQuality);
+#ifdef TESSARO_STANDIN
     bool ask_hq_bitmap() const { return m_hqBitmap; }
+#endif
     // The host's mouse activation: a click on the button, delivered as the user's.
     OM::UpdateResult mouse_activate(int modifiers);
     // The object the button acts on and the host callback a press runs with
     // its tag before the button's event is delivered.
     void SetBuilderCallback(OM::Object* builder, int (*callback)(OM::tag_t builder));
+#ifdef TESSARO_STANDIN
     // Runs the callback of a press, if there is one and its object lives.
     void run_press_callback();
     OM::Object* ask_callback_object() const { return m_callbackObject; }
+#endif
 
 private:
     std::string m_icon;
@@ -111,7 +127,9 @@ public:
     bool ask_value() const { return m_value; }
     // Whether the host translates the widget's texts when it shows them.
     void SetTranslated(bool translated);
+#ifdef TESSARO_STANDIN
     bool IsTranslated() const { return m_translated; }
+#endif
 
 private:
     bool m_value = false;
@@ -135,13 +153,19 @@ public:
     void set_presentation_style(int style);
     int ask_presentation_style() const { return m_presentationStyle; }
     void SetWidth(int width);
+#ifdef TESSARO_STANDIN
     int ask_width() const { return m_width; }
+#endif
     // Whether the host translates the field's labels when it shows them.
     void SetTranslated(bool translated);
+#ifdef TESSARO_STANDIN
     bool IsTranslated() const { return m_translated; }
+#endif
     // The host integer field's operation 315; what it changes in the look is the host's.
     void set_field_option(int option);
+#ifdef TESSARO_STANDIN
     int ask_field_option() const { return m_fieldOption; }
+#endif
 
 private:
     int m_value = 0;
@@ -159,7 +183,9 @@ class UICOMP_double : public UICOMP, public KeystrokeSource {
 public:
     void set_value(double value);
     double ask_value() const { return m_value; }
+#ifdef TESSARO_STANDIN
     int ask_unit() const { return m_unit; }
+#endif
     // The number typed so far, or the value while the user is not typing.
     double ask_typed_value() const;
     // The host keeps the value when the user enters one below the minimum.
@@ -169,10 +195,14 @@ public:
     // The same above the maximum.
     void set_maximum(double maximum);
     double ask_maximum() const { return m_maximum; }
+#ifdef TESSARO_STANDIN
     bool has_maximum() const { return m_hasMaximum; }
+#endif
     // The step of the spin arrows and how the value is shown (1: with a scale).
     void set_increment(double increment);
+#ifdef TESSARO_STANDIN
     double ask_increment() const { return m_increment; }
+#endif
     void set_presentation_style(int style);
     int ask_presentation_style() const { return m_presentationStyle; }
 
@@ -196,10 +226,14 @@ public:
     const char* ask_typed_value() const;
     // A host string-field setting switched on; what it changes is the host's.
     void set_setting(int setting);
+#ifdef TESSARO_STANDIN
     int ask_setting() const { return m_setting; }
+#endif
     // Whether the host translates the widget's texts when it shows them.
     void SetTranslated(bool translated);
+#ifdef TESSARO_STANDIN
     bool IsTranslated() const { return m_translated; }
+#endif
 
 private:
     std::string m_value;
@@ -218,11 +252,15 @@ public:
     // Whether choice `index` is offered: true while the list holds no
     // per-choice visibility yet.
     bool ask_enum_visibility(int index) const;
+#ifdef TESSARO_STANDIN
     // Stand-in: the same, false outside the choices.
     bool ask_option_visibility(int index) const;
+#endif
     // Per-choice sensitivity: an insensitive choice is shown but cannot be chosen.
     void set_option_sensitivity(int index, bool sensitive);
+#ifdef TESSARO_STANDIN
     bool ask_option_sensitivity(int index) const;
+#endif
     // Whether a user can choose `index`: a choice that is offered, visible and sensitive.
     bool offers(int index) const;
     // Replaces the choices; every new choice is offered.
@@ -233,22 +271,34 @@ public:
     void set_titles(int count, const char* const* titles);
     // The host's look of the enum (0: plain).
     void set_style_option(int option);
+#ifdef TESSARO_STANDIN
     int ask_style_option() const { return m_styleOption; }
     // Whether the list holds per-choice visibility yet (none: every choice shown).
     bool has_visibility_array() const { return !m_hiddenChoices.empty(); }
+#endif
     // Whether the host translates the choices when it shows them (object names: no).
     void SetTranslated(bool translated);
+#ifdef TESSARO_STANDIN
     bool IsTranslated() const { return m_translated; }
+#endif
     void SetShowShortcutsAllowed(bool allowed);
+#ifdef TESSARO_STANDIN
     bool ask_show_shortcuts_allowed() const { return m_showShortcuts; }
+#endif
     // The pictures of the choices, in choice order.
     void set_bitmaps(int count, const char* const* names);
+#ifdef TESSARO_STANDIN
     const std::vector<std::string>& ask_bitmaps() const { return m_bitmaps; }
+#endif
     void SetHQBitmap(bool highQuality);
+#ifdef TESSARO_STANDIN
     bool ask_hq_bitmap() const { return m_hqBitmap; }
+#endif
     // Whether choosing the entry that is already chosen is an event too.
     void SetUpdateAlways(bool always);
+#ifdef TESSARO_STANDIN
     bool ask_update_always() const { return m_updateAlways; }
+#endif
 
 private:
     int m_value = 0;
@@ -271,7 +321,9 @@ public:
     void set_members(int count, UICOMP** members);
     const std::vector<UICOMP*>& ask_members() const { return m_members; }
     void set_expanded(bool expanded);
+#ifdef TESSARO_STANDIN
     bool ask_expanded() const { return m_expanded; }
+#endif
     void set_with_group(bool withGroup) override;
     bool ask_with_group() const override { return m_withGroup; }
     void set_handle_visibility(bool visible, bool active) override;
@@ -320,6 +372,7 @@ bool UICOMP_has_keyboard_focus(const UICOMP* widget);
 // Stand-in: what a user does in a value widget of an open dialog.
 namespace frameset {
 
+#ifdef TESSARO_STANDIN
 // Types `text` one keystroke a character over the widget's text (as after
 // selecting it all); every keystroke observer of the widget hears each one
 // while the text typed so far is readable.
@@ -347,6 +400,7 @@ std::string offered_choices(const Velkor::UICOMP_enum* choices, std::size_t most
 // the focus hears of the loss, the widget's owner of the gain; when the two
 // owners differ, the focus moves from the one to the other (focus).
 void user_focuses(Velkor::UICOMP* widget);
+#endif
 // The widget the user last clicked into, while it lives; else null.
 Velkor::UICOMP* keyboard_focus();
 

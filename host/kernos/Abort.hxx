@@ -4,10 +4,14 @@
 
 // Sets the level; answers the level it replaces.
 int ABORT_set_lock_level(int level);
+#ifdef TESSARO_STANDIN
 int ABORT_ask_lock_level();
+#endif
 
 namespace kernos {
 // Stand-in: the level a reset returns to, and the lowest level set since the reset.
 constexpr int DefaultAbortLockLevel = 1;
+#ifdef TESSARO_STANDIN
 int lowest_abort_lock_level();
+#endif
 } // namespace kernos

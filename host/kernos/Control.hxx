@@ -8,6 +8,7 @@ struct CMEM_pool_s;
 
 namespace kernos {
 
+#ifdef TESSARO_STANDIN
 // Environment seen by ENV_translate_variable: an override, else the process's.
 void set_env(const std::string& name, const std::string& value);
 void unset_env(const std::string& name);
@@ -22,11 +23,14 @@ void set_decode_text(int code, const std::string& text);
 std::size_t live_pools();
 // Blocks of `pool` not yet given back (0 for a pool that is gone).
 std::size_t pool_blocks(const CMEM_pool_s* pool);
+#endif
 // Byte that fills fresh pool memory.
 constexpr unsigned char FreshPoolByte = 0xA5;
+#ifdef TESSARO_STANDIN
 std::size_t live_allocations();
 // Another host library's blocks that CMEM_private_delete_object frees: the
 // releaser answers whether the block was one of its own.
 void on_delete_object(bool (*release)(void* object));
+#endif
 
 } // namespace kernos

@@ -12,8 +12,10 @@ void HELP_push_context(const char* context);
 void HELP_pop_context();
 
 namespace kernos {
+#ifdef TESSARO_STANDIN
 // Stand-in: how many help contexts are pushed and not yet popped.
 int help_context_depth();
 // The contexts pushed and not yet popped, oldest first.
 std::vector<std::string> help_context_stack();
+#endif
 } // namespace kernos

@@ -104,7 +104,9 @@ public:
     // Whether the object is of the class `classId` or of a class derived from it.
     bool IsOfClass(int classId) const;
     unsigned GetOmFlags() const { return m_omFlags; }
+#ifdef TESSARO_STANDIN
     void SetOmFlags(unsigned flags) { m_omFlags = flags; }
+#endif
     Object* GetOwner() const { return m_omOwner; }
 
     virtual void destroy();
@@ -196,7 +198,9 @@ void OM_set_reals(Velkor::OM::Object* object, const Velkor::OM::AttributeId& att
 void OM_set_array_length(Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute, int length);
 void OM_vset_array_length(Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute, int length);
 const char* OM_ask_class_name(int classId);
+#ifdef TESSARO_STANDIN
 int OM_ask_class_id(const char* className);
+#endif
 Velkor::OM::tag_t OM_ask_object_tag(const Velkor::OM::Object* object);
 Velkor::OM::Object* OM_ask_object_of_tag(Velkor::OM::tag_t tag);
 void OM_delete_object(Velkor::OM::Object* object);

@@ -42,11 +42,15 @@ struct AttributeRecord {
 namespace detail {
 
 struct RegistryAccess {
+#ifdef TESSARO_STANDIN
     static void SetClassId(Object& object, int classId) { object.m_omClassId = classId; }
     static void SetOwner(Object& object, Object* owner) { object.m_omOwner = owner; }
     static void SetTag(Object& object, tag_t tag) { object.m_omTag = tag; }
+#endif
     static tag_t Tag(const Object& object) { return object.m_omTag; }
+#ifdef TESSARO_STANDIN
     static void SetAttributeId(AttributeId& id, int value) { id.m_value = value; }
+#endif
     template <class T>
     static Object* Construct(void* memory, int memoryType, void* owner)
     {
@@ -64,6 +68,7 @@ struct HostClassIdSlot {
     const char* name;
     int* classId;
 };
+#ifdef TESSARO_STANDIN
 std::span<const HostClassIdSlot> host_class_ids();
 
 // Registers one of the host's own classes; returns its class id.
@@ -77,14 +82,18 @@ int add_host_class_of(const char* name, const char* parentName)
 // Gives a host class an attribute the library sets by id (`entry` lives for good).
 void add_host_attribute(int classId, ClassAttributeStruct* entry);
 void set_factory_only(int classId);
+#endif
 const ClassRecord* find(int classId);
 const ClassRecord* find(const std::string& name);
 const AttributeRecord* attribute(const AttributeId& id);
+#ifdef TESSARO_STANDIN
 // Every attribute of a class and its bases, base class first.
 std::vector<const AttributeRecord*> attributes_of(int classId);
+#endif
 std::vector<const ClassRecord*> classes();
 // Creates an object as ObjectFactory::CreateObject does, without a log entry.
 Object* create(int classId, int memoryType, Object* owner);
+#ifdef TESSARO_STANDIN
 bool is_subclass(int classId, int parentClassId);
 // Whether the object is of the named class or a subclass of it; false for null.
 bool is_a(const Object* object, const char* className);
@@ -96,11 +105,13 @@ std::size_t live_objects();
 bool is_live(const Object* object);
 int undo_logs(const Object* object);
 std::size_t live_strings();
+#endif
 
 } // namespace registry
 
 } // namespace Velkor::OM
 
+#ifdef TESSARO_STANDIN
 // Creates a host-registered object of type T by class name, with no owner.
 template <class T>
 T* host_create(const char* className)
@@ -108,3 +119,4 @@ T* host_create(const char* className)
     const auto* record = Velkor::OM::registry::find(std::string(className));
     return static_cast<T*>(Velkor::OM::registry::create(record ? record->id : 0, 1, nullptr));
 }
+#endif

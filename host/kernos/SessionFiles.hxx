@@ -12,8 +12,10 @@ bool CFI_file_writable(const char* path);
 [[nodiscard]] int CFI_rename_file(const char* from, const char* to);
 
 namespace kernos {
+#ifdef TESSARO_STANDIN
 // Stand-in state, until the next reset.
 void add_file(const std::string& path, bool writable = true);
 // CFI_delete_file answers `code` for the file.
 void script_delete_error(const std::string& path, int code);
+#endif
 } // namespace kernos

@@ -33,13 +33,19 @@ public:
         bool spinningBlanked = false;
     };
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     void AddAxis(const Axis& axis) { m_axes.push_back(axis); }
+#endif
     void AddComponent(const char* name, bool shown) { m_components.push_back({name ? name : "", shown, !shown}); }
+#ifdef TESSARO_STANDIN
     void SetMachineRoot(bool present) { m_machineRoot = present; }
+#endif
     std::vector<Axis>& axes() { return m_axes; }
     std::vector<Component>& components() { return m_components; }
+#ifdef TESSARO_STANDIN
     bool has_machine_root() const { return m_machineRoot; }
+#endif
 
 protected:
     SV_KIM(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}

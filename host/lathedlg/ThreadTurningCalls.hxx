@@ -42,6 +42,7 @@ void UI_TOPR__unset_line(Velkor::OM::tag_t line);
 int UI_TTDOPR_calculate_end_offset_from_tool(UI_PARAM_s* ui, const UI_TTDOPR_offsets_data_t* offsets, double* value);
 
 namespace lathedlg {
+#ifdef TESSARO_STANDIN
 // Stand-in state until the next reset: a line's end points, where the next
 // pick lies, the tool length the end offset is computed from.
 void set_thread_line(Velkor::OM::tag_t line, const double start[3], const double end[3]);
@@ -49,4 +50,5 @@ void set_thread_line(Velkor::OM::tag_t line, const double start[3], const double
 bool thread_line_ends(Velkor::OM::tag_t line, double start[3], double end[3]);
 void set_thread_pick_position(const double position[3]);
 void set_thread_tool_length(double length);
+#endif
 } // namespace lathedlg

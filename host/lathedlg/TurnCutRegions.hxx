@@ -23,5 +23,7 @@ bool PARAM_is_region_error(Velkor::PARAM* param, int code);
 // The parameter object's follow-up on computed regions.
 void PARAM_cut_regions_computed(Velkor::PARAM* param);
 
+#ifdef TESSARO_STANDIN
 // Stand-in: the message batches the next computation reports, in order.
 void PARAM_script_region_messages(std::vector<std::vector<std::string>> batches);
+#endif

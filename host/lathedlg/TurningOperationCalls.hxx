@@ -33,9 +33,11 @@ int UI_TOPR__generation_step(Velkor::OPR* operation, int reason, void* callData)
 bool CP_ask_display_turning_operation_2d_workpiece();
 
 namespace lathedlg {
+#ifdef TESSARO_STANDIN
 // Stand-in state until the next reset.
 void set_turning_cycle_type(int type);
 void set_display_turning_2d_workpiece(bool display);
 // Legacy UI objects made without a pool and not yet given back.
 int live_turning_ui_objects();
+#endif
 } // namespace lathedlg

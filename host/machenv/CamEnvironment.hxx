@@ -12,8 +12,10 @@ bool IsEnableCurveOffset();
 } // namespace Velkor::Cam
 
 namespace machenv {
+#ifdef TESSARO_STANDIN
 // Stand-in settings until the next reset: the preview position (the absolute
 // origin by default) and the curve-offset switch (off by default).
 void set_preview_position(const double point[3]);
 void set_curve_offset_enabled(bool enabled);
+#endif
 } // namespace machenv

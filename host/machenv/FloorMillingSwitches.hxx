@@ -12,7 +12,9 @@ bool CCD_ask_floor_wall_mill_initial_preview_value();
 int MT_user_controlled_message(const char* id, int kind, const char* title, const char* text, int flagA, int flagB);
 
 namespace machenv {
+#ifdef TESSARO_STANDIN
 // Stand-in settings until the next reset (both off by default).
 void set_simp_mill_preview_disabled(bool disabled);
 void set_floor_wall_initial_preview(bool on);
+#endif
 } // namespace machenv

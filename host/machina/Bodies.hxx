@@ -26,6 +26,7 @@ Velkor::OM::tag_t OCC_promote_lwo(Velkor::OM::tag_t object);
 Velkor::OM::tag_t PART_ask_part_of_object(Velkor::OM::tag_t object);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a solid body (entity type 70, subtype 0)
 // in `occurrence` (0: the work part's own), of another part than the work
 // part when `otherPart`, light-weight of `lwoKind`; named `userName` by the
@@ -35,4 +36,5 @@ Velkor::OM::tag_t make_body(const std::string& key, Velkor::OM::tag_t occurrence
 void set_user_name(Velkor::OM::tag_t object, const std::string& name);
 // How often a light-weight body was promoted.
 int promotions(Velkor::OM::tag_t object);
+#endif
 } // namespace machina

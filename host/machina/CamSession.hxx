@@ -62,9 +62,11 @@ void ZEP_POST__ask_cycle_data(ZEP_POST_s* post, const char* name, char** label, 
 void PARAM_udc_update_param_from_zr(Velkor::PARAM* param);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: the post's cycles (name, label); a session error code, 0 for none.
 void set_post_cycles(std::vector<std::pair<std::string, std::string>> cycles);
 void set_session_error(int code);
 // No CAM session is current.
 void set_no_session();
+#endif
 } // namespace machina

@@ -24,8 +24,10 @@ public:
     // Draws the geometry in the graphics window of the work part.
     void Display();
 
+#ifdef TESSARO_STANDIN
     // Stand-in: what the geometry holds, "name value" pairs in the order first given.
     std::string describe_values() const;
+#endif
     void hold(const std::string& name, const std::string& value);
 
 protected:
@@ -106,8 +108,10 @@ struct ClrgeomSphereFactory {
 class ExtentsBox {
 public:
     bool HasAnyGeometry() const;
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetHasGeometry(bool has) { m_hasGeometry = has; }
+#endif
 
 private:
     bool m_hasGeometry = false;
@@ -124,6 +128,8 @@ bool PARAM_ask_object_array(Velkor::PARAM* param, int index, int* count, Velkor:
 namespace machina {
 // The parameter object's list of inherited clearance geometry.
 constexpr int InheritedClearanceParameter = 6113;
+#ifdef TESSARO_STANDIN
 // Stand-in: the objects of an object-array parameter, until the next reset.
 void set_param_objects(Velkor::PARAM* param, int index, std::vector<Velkor::OM::tag_t> objects);
+#endif
 } // namespace machina

@@ -24,7 +24,9 @@ public:
 
     // Stand-in set-up.
     void SetName(const char* name) { m_name = name ? name : ""; }
+#ifdef TESSARO_STANDIN
     void SetDiameter(double diameter) { m_diameter = diameter; }
+#endif
     void SetDistance(double distance) { m_distance = distance; }
     void SetLocation(const double point[3]);
 
@@ -73,7 +75,9 @@ void CUTTER_set_current_tracking_point(Velkor::CUTTER* tool, Velkor::OM::tag_t p
 
 // A string parameter of a parameter object ("" when it has none).
 const char* PARAM_ask_string(Velkor::PARAM* param, int index);
+#ifdef TESSARO_STANDIN
 void PARAM_set_string(Velkor::PARAM* param, int index, const char* text);
+#endif
 
 // Preferences of tool editing: whether the tool dialogs open with the tool
 // preview on, and whether the machine follows the tool while it is edited.
@@ -82,6 +86,7 @@ bool CP_ask_visualize_dyn_machine_pos_tool_edit_value();
 
 namespace machina {
 
+#ifdef TESSARO_STANDIN
 // Stand-in state of tools until the next reset.
 void set_tool_subtype(const Velkor::CUTTER* tool, int subtype);
 // Library kind: native, retrieved from it, edited as its own part.
@@ -96,5 +101,6 @@ double tool_dimension(const Velkor::CUTTER* tool, const std::string& name);
 std::string tool_dimensions_text(const Velkor::CUTTER* tool);
 // A tracking point owned by the host until the reset.
 Velkor::TRACKPOINT* make_trackpoint(const char* name, double diameter, double distance);
+#endif
 
 } // namespace machina

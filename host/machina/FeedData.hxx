@@ -17,12 +17,14 @@ public:
     void SetMotionType(int value);
     void SetFeedType(int value);
 
+#ifdef TESSARO_STANDIN
     // Stand-in: whether the dialog wrote each value (the host applies only those).
     bool feed_rate_written() const { return m_feedRateWritten; }
     bool motion_type_written() const { return m_motionTypeWritten; }
     bool feed_type_written() const { return m_feedTypeWritten; }
     // Stand-in set-up by the host, not recorded as the dialog's writes.
     void set_values(double feedRate, int motionType, int feedType);
+#endif
 
 protected:
     FeedData(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}

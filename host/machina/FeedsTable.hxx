@@ -88,6 +88,7 @@ struct FeedsTableEntry {
     // By parameter index: percent of the cut feed (0: none given).
     std::vector<std::pair<int, double>> percentages;
 };
+#ifdef TESSARO_STANDIN
 // What the library answers (PARAM_retrieve_feedrate_opts) until the next reset.
 void set_feeds_table(const FeedsTableEntry& entry);
 void set_feeds_table_result(int result);
@@ -99,5 +100,6 @@ void set_feedrate_optimization_allowed(bool allowed);
 // The status last set (-1: none).
 int path_status(Velkor::PARAM* operation);
 void set_meop_operations(Velkor::PARAM* meop, std::vector<Velkor::PARAM*> operations);
+#endif
 
 } // namespace machina

@@ -146,13 +146,16 @@ double CP_ask_visualize_auto_block_zc_minus_offset();
 double CP_ask_visualize_part_offset();
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: geometry items are named entities of the work part; a name
 // gives the same item until the next reset.
 Velkor::OM::tag_t geometry_item(const std::string& name);
 std::string geometry_item_name(Velkor::OM::tag_t item);
 // The geometry of a parameter object by type, and whether it inherits it.
 void set_geometry(Velkor::PARAM* param, int type, std::vector<Velkor::OM::tag_t> items);
+#endif
 std::vector<Velkor::OM::tag_t> geometry(Velkor::PARAM* param, int type);
+#ifdef TESSARO_STANDIN
 void set_geometry_inherited(Velkor::PARAM* param, int type, bool inherited);
 // The items of a list.
 std::vector<Velkor::OM::tag_t> list_items(RING_header_s* list);
@@ -164,4 +167,5 @@ void set_3d_curve_profile(Velkor::PARAM* operation, bool profile);
 void set_operation_blocked(Velkor::PARAM* operation, bool blocked);
 void set_old_style_geometry_dialogs(bool old);
 void set_cylindrical_geometry(Velkor::PARAM* param, Velkor::OM::Object* geometry);
+#endif
 } // namespace machina

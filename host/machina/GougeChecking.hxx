@@ -16,8 +16,10 @@ namespace Velkor {
 class NCGRP : public PARAM {
 public:
     const std::vector<OM::tag_t>& AskMembers() const { return m_members; }
+#ifdef TESSARO_STANDIN
     // Stand-in: adds an operation or group to the group's members.
     void AddMember(PARAM* member);
+#endif
 
 protected:
     NCGRP(int memoryType, void* owner) : PARAM(memoryType, owner) {}
@@ -50,6 +52,7 @@ int TP_GOUGE_tool_path_gouge_checking_limit(const Velkor::OM::tag_t* objects, in
 void UI_SETUP_output_gouge_status(RING_list_s* objects);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: objects already checked; operations whose paths may not be
 // checked; the failure code the next checks raise in each phase (0: none;
 // 1 preparing the operations, 2 checking them); whether the user aborts the
@@ -60,4 +63,5 @@ void script_gouge_failure(int phase, int code);
 void script_gouge_check_abort(bool abort);
 // How many gouges the checks find in each operation (none by default).
 void set_operation_gouges(Velkor::OM::tag_t operation, int gouges);
+#endif
 } // namespace machina

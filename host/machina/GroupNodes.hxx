@@ -7,6 +7,8 @@
 bool NCGEOM_ask_omit_node(Velkor::OM::tag_t group);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: whether a group goes without its row (no group does until set).
 void set_omit_node(Velkor::OM::tag_t group, bool omit);
+#endif
 } // namespace machina

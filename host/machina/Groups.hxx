@@ -32,8 +32,10 @@ Velkor::PARAM* SETUP_ask_mct_null();
 bool CCD_ask_show_tool_description();
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: the null tool group and the customer default (off) until the next reset.
 void set_mct_null(Velkor::PARAM* group);
 void set_show_tool_description(bool show);
 void set_tool_query(Velkor::PARAM* operation, bool offered);
+#endif
 } // namespace machina

@@ -18,8 +18,10 @@ bool UI_PARAM_is_class_specified(Velkor::PARAM* param, char* className);
 void um1020(Velkor::PARAM* operation);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: the tool class the parameter object names ("" none).
 void set_tool_class(Velkor::PARAM* param, const std::string& className);
 // Stand-in: how many queries ran on the parameter object.
 int query_runs(Velkor::PARAM* param);
+#endif
 } // namespace machina

@@ -77,9 +77,11 @@ private:
     std::vector<Motion> m_motions;
 };
 
+#ifdef TESSARO_STANDIN
 // Where the tool stands before a sub-operation: the end of the last motion
 // of the sub-operations before it; false when there is none.
 bool tool_before(ISubop* subop, NCPos& position);
+#endif
 
 // The position source of a processor: before a sub-operation or a path, the
 // tool stands where tool_before says; it starts where it was told to.
@@ -89,8 +91,10 @@ public:
     NCPos* AskPositionBefore(IMotionPath* path) override;
     NCPos* AskStartPosition() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the start of the operation's motions, none by default.
     void SetStart(const NCPos* start);
+#endif
 
 private:
     bool m_hasStart = false;

@@ -54,7 +54,9 @@ void PM_display_uncut_regions(PM_processor_s* processor);
 // Saves the uncut regions as boundaries; afterwards the processor has saved some.
 void PM_save_uncut_regions(PM_processor_s* processor);
 bool PM_ask_saved_uncut_boundaries(PM_processor_s* processor);
+#ifdef TESSARO_STANDIN
 double PM_ask_overlap_distance(PM_processor_s* processor);
+#endif
 void PM_set_overlap_distance(PM_processor_s* processor, double distance);
 
 // A path for a temporary output file (not yet created), at most `size` bytes with the NUL.
@@ -65,9 +67,11 @@ void CAM_ask_tmp_out_file(char* path, int size);
 bool CAM_shops_is_active();
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: the operation type of an operation; the shops environment; the
 // answer of operation 438.
 void set_operation_type(Velkor::PARAM* operation, int type);
 void set_shops_active(bool active);
 void set_confirm_uncut_replace(Velkor::PARAM* operation, bool confirm);
+#endif
 } // namespace machina

@@ -11,6 +11,8 @@ class OPR;
 int OPR_get_msys(Velkor::OPR* operation, double origin[3], double orientation[9]);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up until the next reset: the operation's machine coordinate system.
 void set_msys(Velkor::OPR* operation, const double origin[3], const double orientation[9]);
+#endif
 } // namespace machina

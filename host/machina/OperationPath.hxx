@@ -11,6 +11,8 @@ class PATH_entity;
 Velkor::PATH_entity* OPR_ask_tool_path(const Velkor::OPR* operation);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up, until the next reset; a path deleted since answers null.
 void set_operation_path(const Velkor::OPR* operation, Velkor::PATH_entity* path);
+#endif
 } // namespace machina

@@ -25,8 +25,10 @@ bool NCOPTIM_ask_has_tool_path(Velkor::PARAM* group);
 
 namespace machina {
 constexpr int ProgramOrderView = 1;
+#ifdef TESSARO_STANDIN
 // Stand-in state until the next reset: the group's members, in order, in a view.
 void set_group_members(Velkor::PARAM* group, int viewKind, const std::vector<Velkor::PARAM*>& members);
 void set_view_kind(Velkor::PARAM* object, int viewKind);
 void set_has_tool_path(Velkor::PARAM* group, bool has);
+#endif
 } // namespace machina

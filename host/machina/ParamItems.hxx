@@ -11,8 +11,10 @@ bool PARAM_ask_item_present(Velkor::PARAM* param, int item);
 void PARAM_set_item_status(Velkor::PARAM* param, int status, int item);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: every item is present unless set otherwise, until the next reset.
 void set_item_present(Velkor::PARAM* param, int item, bool present);
 // The status last given for the item (0: none).
 int item_status(Velkor::PARAM* param, int item);
+#endif
 } // namespace machina

@@ -15,6 +15,7 @@ int PARAM_ask_feedrate_type_of_param_index(int index);
 const char* PARAM_ask_wedm_label_of_feed_index(int feedIndex);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: labels and feed-rate types by index until the next reset. Without
 // a scripted one a label reads "Parameter <index>"; the cut feed (17) is a
 // cutting feed, the rapid feed (10) a non-cutting one, any other index no feed.
@@ -23,4 +24,5 @@ void set_feedrate_type(int index, int type);
 // Stand-in: a wire-EDM feed label until the next reset. Without a scripted
 // one it reads "Wire Feed <feed index>".
 void set_wedm_label(int feedIndex, const char* label);
+#endif
 } // namespace machina

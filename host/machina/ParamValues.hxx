@@ -74,6 +74,7 @@ void PARAM_set_doubles(Velkor::PARAM* param, int index, int count, const double*
 void PARAM_remove_value(Velkor::PARAM* param, int index);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: values of parameter objects until the next reset.
 void set_param_int(Velkor::PARAM* param, int index, int value);
 void set_param_applies(Velkor::PARAM* param, int index, bool applies);
@@ -82,4 +83,5 @@ bool param_changed(Velkor::PARAM* param, int index);
 void set_param_status(Velkor::PARAM* param, int index, int status);
 void set_param_doubles(Velkor::PARAM* param, int index, std::vector<double> values);
 std::vector<double> param_doubles(Velkor::PARAM* param, int index);
+#endif
 } // namespace machina

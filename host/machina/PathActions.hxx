@@ -15,7 +15,9 @@ int PARAM_ask_member_count(Velkor::PARAM* group);
 Velkor::PARAM* PARAM_ask_member(Velkor::PARAM* group, int index);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: an operation without tool paths; a group's members (none by default).
 void set_no_tool_path(Velkor::PARAM* operation, bool none);
+#endif
 void set_members(Velkor::PARAM* group, const std::vector<Velkor::PARAM*>& members);
 } // namespace machina

@@ -36,9 +36,11 @@ public:
 
     // Set-up by the host that generates.
     void SetMode(int mode) { m_mode = mode; }
+#ifdef TESSARO_STANDIN
     void SetOperationKind(int kind) { m_kind = kind; }
     void SetUncutRegions(bool available) { m_uncutRegions = available; }
     void SetObject(PARAM* object) { m_object = object; }
+#endif
 
 protected:
     PauseDataObject(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}

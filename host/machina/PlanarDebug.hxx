@@ -87,6 +87,7 @@ void UI_SETUP_output_opr_gouge_motions(Velkor::PARAM* operation);
 void NCHSC_close();
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: the host-wide statuses (0 after a reset); the failure code the
 // operation's gouge check raises (0: none).
 int pmrp_debug_status();
@@ -96,4 +97,5 @@ void set_engret_debug_status(int status);
 void script_operation_gouge_failure(int code);
 // What the user leaves in the second debug dialog: the level (0: as it was).
 void script_debug_dialog_level(int level);
+#endif
 } // namespace machina

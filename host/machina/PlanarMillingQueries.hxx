@@ -17,7 +17,9 @@ bool PMOP_allows_overlap_distance(Velkor::PARAM* operation);
 bool CAM_apply_blank_overhang();
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up: the overlap query's answer; the blank-overhang switch.
 void set_allows_overlap_distance(Velkor::PARAM* operation, bool allows);
 void set_apply_blank_overhang(bool apply);
+#endif
 } // namespace machina

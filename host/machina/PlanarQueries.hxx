@@ -47,11 +47,13 @@ UI_PARAM_s* UI_PMOP_create(CMEM_pool_s* pool, Velkor::PARAM* pmop);
 void UI_PMOP_post_change_tool_axis(Velkor::PARAM* pmop, void* unused, int flag);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in settings until the next reset: the answer of one of the queries
 // above by its name ("PMOP_has_bnd_geometry", "CAM_env_shank_neck_clearance", ...)
 // and the diameter of the objects' tool (none: negative).
 void set_planar_answer(const std::string& query, bool answer);
 void set_tool_diameter(double diameter);
+#endif
 } // namespace machina
 
 // The state of the object's tool path (2: none to report on).
@@ -63,5 +65,7 @@ void CAM_RoundMinToolLength(double length, const char* label, std::string* text)
 } // namespace Velkor::Cam
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 void set_path_state(int state);
+#endif
 } // namespace machina

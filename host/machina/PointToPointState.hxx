@@ -47,6 +47,7 @@ PARAM_feed_s* FEED_duplicate(const PARAM_feed_s* feed);
 void PARAM_set_feed(Velkor::PARAM* param, int index, PARAM_feed_s* feed);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up and inspection until the next reset.
 void set_num_entries(Velkor::PARAM* param, int count);
 // The state of an entry (0 until set).
@@ -58,4 +59,5 @@ const PARAM_feed_s* own_feed(Velkor::PARAM* param, int index);
 void set_current_geom_ring(bool exists);
 // What a ring holds: how often it was loaded since it was made or recycled.
 int ring_loads(const PTP_ring_s* ring);
+#endif
 } // namespace machina

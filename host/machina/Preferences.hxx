@@ -13,9 +13,11 @@ int CP_ask_in_unused_group_color();
 std::string COLOR_ask_hex_color_code(int color);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: the preference values until the next reset (pictures shown).
 void set_dialog_show_pics(bool show);
 void set_visible_scrollable_items(int rows);
 void set_autoset_machining_data(int autoset);
 void set_in_unused_group_color(int color);
+#endif
 } // namespace machina

@@ -93,11 +93,13 @@ public:
     CutRegionList(const CutRegionList&) = delete;
     CutRegionList& operator=(const CutRegionList&) = delete;
 
+#ifdef TESSARO_STANDIN
     // A region whose boundary holds the named curves; with none the boundary
     // is empty and cannot be extruded.
     void add_region(const std::vector<std::string>& curves);
     // A node that carries no region.
     void add_empty_node();
+#endif
     const CAM_region_list_s* list();
 
 private:
@@ -111,8 +113,10 @@ private:
 class BodyList {
 public:
     explicit BodyList(std::vector<Velkor::OM::tag_t> bodies);
+#ifdef TESSARO_STANDIN
     // The count the list declares (the number of bodies by default).
     void set_count(int count) { m_count = count; }
+#endif
     const CAM_body_list_s* list();
 
 private:
@@ -122,10 +126,12 @@ private:
     CAM_body_list_s m_list{};
 };
 
+#ifdef TESSARO_STANDIN
 // Stand-in: the regions (each the curves of its boundary), level planes and
 // axis the operation's computation finds, and the bodies of its geometry.
 void set_cut_regions(Velkor::PARAM* operation, const std::vector<std::vector<std::string>>& regions,
                      const Velkor::Cam::LevelPlanes& planes, const std::array<double, 3>& axis);
 void set_geometry_bodies(Velkor::PARAM* operation, int type, std::vector<Velkor::OM::tag_t> bodies);
+#endif
 
 } // namespace machina

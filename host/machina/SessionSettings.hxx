@@ -10,6 +10,8 @@ struct CAM_session_s;
 int CAM_session_ask_setting(CAM_session_s* session, const char* name);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: the value CAM_session_ask_setting answers for `name` (0 until set).
 void set_session_setting(const std::string& name, int value);
+#endif
 } // namespace machina

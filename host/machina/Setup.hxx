@@ -17,7 +17,9 @@ class SETUP : public OM::TaggedObject {
 public:
     // Marks that generation was started from an operation dialog.
     static void SetFromOperationDialog(bool fromDialog);
+#ifdef TESSARO_STANDIN
     static bool IsFromOperationDialog();
+#endif
 
 protected:
     SETUP(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -56,6 +58,7 @@ void um3020();
 
 namespace machina {
 
+#ifdef TESSARO_STANDIN
 // Stand-in: what generation, listing and replay of the current test do.
 // A scripted error is raised once by the next call; a user abort raises
 // 950001 "User abort detected." while the abort lock level is 0.
@@ -80,5 +83,6 @@ void set_machine_type(Velkor::PARAM* operation, int type);
 int generation_outcome(Velkor::PARAM* operation);
 // The status line text shown while the stand-in generates.
 std::string status_during_generation();
+#endif
 
 } // namespace machina

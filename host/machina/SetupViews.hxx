@@ -42,6 +42,7 @@ Velkor::SETUP* SETUP_ask_setup_of_part(const char* fileSpec);
 
 namespace machina {
 
+#ifdef TESSARO_STANDIN
 // Stand-in: objects made for the current test go with the reset, as do the
 // views, subtypes and the setups of loaded parts.
 // A parameter object of the class, named, owned by the host until the reset.
@@ -51,5 +52,6 @@ void add_to_view(Velkor::SETUP* setup, int view, Velkor::OM::Object* parent, Vel
 void set_dpm_subtype(const Velkor::OM::Object* object, int subtype);
 // The setup of a part file, made on first use; the part still has to be loaded to be found.
 Velkor::SETUP* part_setup(const std::string& fileSpec);
+#endif
 
 } // namespace machina

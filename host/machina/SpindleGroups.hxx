@@ -18,7 +18,9 @@ class TURN_orient : public NCGEOM {
 public:
     // The group's machine coordinate system (0 for none).
     OM::tag_t AskMcs() const;
+#ifdef TESSARO_STANDIN
     void SetMcs(OM::tag_t csys) { m_mcs = csys; }
+#endif
 
 protected:
     TURN_orient(int memoryType, void* owner) : NCGEOM(memoryType, owner) {}
@@ -36,6 +38,7 @@ extern int TURN_orientClassId;
 Velkor::SETUP* CAM_session_ask_setup(CAM_session_s* session);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: a spindle group named `name` with the coordinate system `mcs`,
 // hung last under `parent` (the geometry view's root when null) of the
 // current setup; the host keeps it until the reset.
@@ -46,4 +49,5 @@ Velkor::TURN_orient* spindle_group_of(const Velkor::CUTTER* tool);
 void set_spindle_group_of(const Velkor::CUTTER* tool, Velkor::TURN_orient* group);
 // A session without a setup until the reset.
 void set_session_without_setup(bool without);
+#endif
 } // namespace machina

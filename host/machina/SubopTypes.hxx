@@ -17,6 +17,8 @@ void OPR_ask_subop_types(Velkor::OPR* operation, int* count, int** codes);
 const char* OPR_ask_user_subop_name(Velkor::OPR* operation, int code);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in: the move types an operation offers, each with its name ("" for a predefined one).
 void set_subop_types(Velkor::OPR* operation, const std::vector<std::pair<int, std::string>>& types);
+#endif
 } // namespace machina

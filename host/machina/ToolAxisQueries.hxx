@@ -23,9 +23,11 @@ struct globat_s {
 extern globat_s globat;
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up until the next reset.
 void set_tool_initial_preview(bool on);
 void set_machine_follows_tool_axis(bool on);
 void set_machcs(Velkor::PARAM* operation, const double origin[3], const double orientation[9]);
 void set_global_orientation(const double orientation[9]);
+#endif
 } // namespace machina

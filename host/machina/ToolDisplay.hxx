@@ -77,6 +77,7 @@ bool OCC_is_part_occurrence(Velkor::OM::tag_t entity);
 Velkor::OM::tag_t OCC_ask_part_occurrence(Velkor::OM::tag_t occurrence);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // The shown tool's place in the assembly, shared by every kind of tool
 // display: the first call gives the model its occurrence; a model without a
 // component gets one and becomes the tool's model instance. True when the
@@ -91,4 +92,5 @@ std::size_t live_components();
 Velkor::OM::tag_t make_occurrence(Velkor::OM::tag_t parent, bool ofPart = false);
 // An entity made elsewhere (vellum) becomes an occurrence under `parent`.
 void add_occurrence(Velkor::OM::tag_t occurrence, Velkor::OM::tag_t parent, bool ofPart);
+#endif
 } // namespace machina

@@ -72,6 +72,7 @@ void* CUTTER_create_turn_shape(Velkor::CUTTER* tool, CMEM_pool_s* pool, int shap
 int DISPLAY_ask_system_color();
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in state until the next reset.
 void set_tool_holder(const Velkor::CUTTER* tool, bool has);
 void set_turn_shape_kind(const Velkor::CUTTER* tool, int kind);
@@ -80,4 +81,5 @@ void set_display_data_flag(unsigned char flag);
 void set_system_color(int color);
 // Tool display objects created and not released.
 int live_tool_display_objects();
+#endif
 } // namespace machina

@@ -59,7 +59,9 @@ class PATH_event : public OM::TaggedObject {
 public:
     // Stand-in state; the library asks through the PATH_ functions below.
     int type() const { return m_type; }
+#ifdef TESSARO_STANDIN
     Cam::Subop* subop() const { return m_subop; }
+#endif
     const CEVENT_motion_s& motion() const { return m_motion; }
     const CEVENT_tracking_s& tracking() const { return m_tracking; }
     // A motion at rapid feed.
@@ -87,6 +89,7 @@ class PATH_entity : public OM::TaggedObject {
 public:
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: appends an event to the path, as part of `subop`.
     PATH_event* AddEvent(int type, Cam::Subop* subop);
     PATH_event* AddMotion(const CEVENT_motion_s& motion, Cam::Subop* subop);
@@ -107,11 +110,14 @@ public:
     void Place(PATH_event* event, const PATH_event* after);
     // The path is the events of these sub-operations, in this order.
     void LayOut(const std::vector<Cam::Subop*>& subops);
+#endif
     const std::vector<PATH_event*>& events() const { return m_events; }
+#ifdef TESSARO_STANDIN
     // The event's place in the path, -1 when it is not one of the path's.
     int index_of(const PATH_event* event) const;
     // The end of the nearest motion at or before `event`; false when there is none.
     bool tool_after(const PATH_event* event, double point[3], double axis[3]) const;
+#endif
 
 protected:
     PATH_entity(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -182,17 +188,22 @@ public:
         bool move = true;
     };
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state (artisan/SubopRootContainer.cxx links the
     // neighbours and lays out the path).
     void set_name(const char* name) { m_name = name ? name : ""; }
     void set_neighbours(Subop* previous, Subop* next);
     // The path the sub-operation's events belong to.
     void set_path(PATH_entity* path) { m_path = path; }
+#endif
     PATH_entity* path() const { return m_path; }
+#ifdef TESSARO_STANDIN
     void add_event(PATH_event* event);
     void set_events(std::vector<PATH_event*> events) { m_events = std::move(events); }
+#endif
     const std::vector<PATH_event*>& events() const { return m_events; }
     const std::string& name() const { return m_name; }
+#ifdef TESSARO_STANDIN
     Subop* previous_subop() const { return m_previous; }
     Subop* next_subop() const { return m_next; }
     PATH_event* first_event() const;
@@ -200,11 +211,13 @@ public:
     void make_group() { m_group = true; }
     bool is_group() const { return m_group; }
     void set_parent(Subop* group) { m_parent = group; }
+#endif
     Subop* parent() const { return m_parent; }
     std::vector<Subop*>& children() { return m_children; }
     const std::vector<Subop*>& children() const { return m_children; }
     void hold() { ++m_holds; }
     int holds() const { return m_holds; }
+#ifdef TESSARO_STANDIN
     void set_holds(int holds) { m_holds = holds; }
     void set_permissions(const Permissions& permissions) { m_permissions = permissions; }
     const Permissions& permissions() const { return m_permissions; }
@@ -212,6 +225,7 @@ public:
     // Whether the sub-operation is on its operation's path: its motions are.
     void set_on_path(bool onPath) { m_onPath = onPath; }
     bool on_path() const { return m_onPath; }
+#endif
     // A move's motion type (1 rapid ... 9 return), feed type (0 the motion's
     // feed, 1 the custom feed rate) and custom feed rate.
     struct Feed {
@@ -219,7 +233,9 @@ public:
         int feedType = 0;
         double feedRate = 0.0;
     };
+#ifdef TESSARO_STANDIN
     void set_feed(const Feed& feed) { m_feed = feed; }
+#endif
     const Feed& feed() const { return m_feed; }
 
 protected:
@@ -268,8 +284,10 @@ struct SubopListFactory {
 
 } // namespace Cam
 
+#ifdef TESSARO_STANDIN
 // Where the last motion among `events` ends; false when none is a motion.
 bool last_motion_end(const std::vector<PATH_event*>& events, Cam::NCPos& end);
+#endif
 
 } // namespace Velkor
 

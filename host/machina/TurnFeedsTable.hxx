@@ -35,6 +35,7 @@ Velkor::PARAM* TTMOPR_item_ask_owner(Velkor::PARAM* item);
 
 namespace machina {
 
+#ifdef TESSARO_STANDIN
 // Stand-in: an entry's values by name until the next reset (the library
 // answers as feeds-table-result says: 1 no library, 5 no entry, another
 // non-zero code raised).
@@ -42,5 +43,6 @@ void set_turn_feeds_real(const std::string& name, double value);
 void set_turn_feeds_int(const std::string& name, int value);
 void set_auto_spindle_direction(int direction);
 void set_turn_item_owner(Velkor::PARAM* item, Velkor::PARAM* owner);
+#endif
 
 } // namespace machina

@@ -64,12 +64,14 @@ struct TurnCorner {
     double radius = 0.0;
     double centre[2] = {0.0, 0.0};
 };
+#ifdef TESSARO_STANDIN
 void add_turn_corner(const Velkor::CUTTER* tool, int cornerSet, const TurnCorner& corner);
 void set_turn_holder_angle(const Velkor::CUTTER* tool, std::optional<double> radians);
 void set_left_tracking_point(const Velkor::TURN_TRACKPOINT* point, bool left);
 void set_current_corner_index(const Velkor::CUTTER* tool, int index);
 // In the tool's workspace; (1, 0, 0) until set.
 void set_default_tool_axis(const Velkor::CUTTER* tool, const std::array<double, 3>& axis);
+#endif
 // What CUTTER_init_display_param fills in besides its plain defaults.
 struct DisplayRecordSettings {
     int cornerSet = 0;
@@ -77,6 +79,8 @@ struct DisplayRecordSettings {
     int flipCode = 0;
     int sideCode = 0;
 };
+#ifdef TESSARO_STANDIN
 void set_display_record(const Velkor::CUTTER* tool, const DisplayRecordSettings& settings);
+#endif
 
 } // namespace machina

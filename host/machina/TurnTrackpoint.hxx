@@ -71,11 +71,15 @@ void CUTTER__turn_compute_tp_delta_at_circles(double radius, int from, int to, d
 // them, and back (the workspace is a rotation or a mirror: its transpose
 // undoes it).
 void TURN_map_toolOffset_s_w(const double workspace[9], const double toolOffset[2], double workspaceOffset[2]);
+#ifdef TESSARO_STANDIN
 void TURN_map_workspaceOffset_w_s(const double workspace[9], const double workspaceOffset[2], double toolOffset[2]);
+#endif
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // The grid place of a P number as a direction (x right, y up; 0, 0 for P9).
 void turn_p_number_direction(int pNumber, double direction[2]);
 // The P number at a grid direction (each component rounded to -1, 0 or 1).
 int turn_p_number_at(const double direction[2]);
+#endif
 } // namespace machina

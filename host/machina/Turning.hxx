@@ -47,6 +47,7 @@ public:
     int type() const { return m_type; }
     void SetTransformation(const double matrix[9]);
     const double* transformation() const { return m_transformation; }
+#ifdef TESSARO_STANDIN
     void SetTrackingDelta(const double delta[3]);
     const double* tracking_delta() const { return m_trackingDelta; }
     void SetOffsets(int kind, double first, double second);
@@ -54,12 +55,15 @@ public:
     void SetPartLoad(int result) { m_partLoad = result; }
     int part_load() const { return m_partLoad; }
     void SetMounted(bool mounted) { m_mounted = mounted; }
+#endif
     bool mounted() const { return m_mounted; }
+#ifdef TESSARO_STANDIN
     int tracking_point() const { return m_trackingPoint; }
     void set_tracking_point(int point) { m_trackingPoint = point; }
     OM::tag_t model_instance() const { return m_modelInstance; }
     void set_model_instance(OM::tag_t instance) { m_modelInstance = instance; }
     OM::Object* display_carrier() const;
+#endif
     int releases() const { return m_releases; }
 
 protected:
@@ -118,12 +122,14 @@ void CUTTER_solid_set_model_instance(Velkor::CUTTER* tool, Velkor::OM::tag_t ins
 void CUTTER_turn_error_message(int message);
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in state of an operation, until the next reset.
 void set_operation_tool(const Velkor::OPR* operation, Velkor::CUTTER* tool);
 void set_operation_kind(const Velkor::OPR* operation, int kind);
 void set_tracking_point(const Velkor::OPR* operation, int point);
 // Rows of the spindle coordinate system and its origin, absolute.
 void set_spindle(const Velkor::OPR* operation, const double matrix[9], const double origin[3]);
+#endif
 } // namespace machina
 
 struct SIM_KIM_s;

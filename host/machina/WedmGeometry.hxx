@@ -50,11 +50,15 @@ protected:
 class WEOP : public OPR, public Cam::IBndCustomData {
 public:
     static OM::AttributeId geomAttId;
+#ifdef TESSARO_STANDIN
     WE_feature_s* AskGeometryFeature() const { return m_geom; }
+#endif
 
     void AttachCustomData(OM::Object* list) override;
     void DetachCustomData() override;
+#ifdef TESSARO_STANDIN
     OM::Object* AskCustomData() const { return m_customData; }
+#endif
 
 protected:
     WEOP(int memoryType, void* owner) : OPR(memoryType, owner) {}
@@ -75,11 +79,15 @@ class WEGEOM : public PARAM, public Cam::IWedmFeatureGeom, public Cam::IBndCusto
 public:
     void SetWedmFeature(WE_feature_s* feature) override;
     WE_feature_s* AskWedmFeature() override;
+#ifdef TESSARO_STANDIN
     WE_feature_s* HeldFeature() const { return m_feature; }
+#endif
 
     void AttachCustomData(OM::Object* list) override;
     void DetachCustomData() override;
+#ifdef TESSARO_STANDIN
     OM::Object* AskCustomData() const { return m_customData; }
+#endif
 
 protected:
     WEGEOM(int memoryType, void* owner) : PARAM(memoryType, owner) {}
@@ -120,6 +128,7 @@ void SetCustomBoundaryDataToCgapList(OM::Object* list, PARAM* param);
 } // namespace Velkor::CamBuilder
 
 namespace machina {
+#ifdef TESSARO_STANDIN
 // Stand-in state of a wire-EDM parameter object; it stays through a reset.
 void set_wedm_cut_type(Velkor::PARAM* param, int cutType);
 void set_wedm_query(Velkor::PARAM* param, int code, int answer);
@@ -140,4 +149,5 @@ std::vector<Velkor::OM::tag_t> wedm_copied_lists(Velkor::PARAM* param);
 Velkor::WEOP* make_wedm_operation_param();
 // A new wire-EDM geometry group parameter object with no owner.
 Velkor::WEGEOM* make_wedm_geom_param();
+#endif
 } // namespace machina

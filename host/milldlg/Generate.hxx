@@ -17,6 +17,8 @@ class PARAM;
 [[nodiscard]] int UI_PME_generate_tool_path(Velkor::PARAM* operation);
 
 namespace milldlg {
+#ifdef TESSARO_STANDIN
 // Stand-in: the names of the operations generated since the reset, in order.
 const std::vector<std::string>& generated_operations();
+#endif
 } // namespace milldlg

@@ -24,8 +24,10 @@ void UI_SCOP_dm_surf_flip_mside(SGRID_list_s* surfaces);
 void UI_SCOP_draw_mat_side_vector(SGRID_list_s* surfaces);
 
 namespace milldlg {
+#ifdef TESSARO_STANDIN
 // Stand-in: what the user picks in the next diagonal-point selection (the
 // percentages the points cut out) and the next cut-direction selection.
 void script_diagonal_pick(const std::array<double, 6>& percentages);
 void script_cut_direction(int direction);
+#endif
 } // namespace milldlg

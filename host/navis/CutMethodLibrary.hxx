@@ -29,9 +29,11 @@ void vqUIbeginException();
 void vqUIendException();
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: the setup offers a cut method of that name (after those offered
 // before); the host owns it until the next reset. Returns it.
 Velkor::CUTMTHD* offer_cut_method(const std::string& name);
 // How many exception scopes are open now.
 int exception_depth();
+#endif
 } // namespace navis

@@ -38,7 +38,9 @@ public:
     // host log); without one the data is the dialog's to free.
     using FreeCustomDataFn = void (*)(void*);
     void SetFreeCustomDataFn(const char* name, FreeCustomDataFn free);
+#ifdef TESSARO_STANDIN
     const char* GetFreeCustomDataFnName() const { return m_freeCustomDataName.c_str(); }
+#endif
     void cascade_destroy() override;
 
     void SetActiveTabPage(int page);
@@ -46,8 +48,10 @@ public:
     void SetRebuildDialog(bool rebuild);
     // The title the dialog shows from now on, cut at 132 characters.
     void SetDialogTitle(const char* title);
+#ifdef TESSARO_STANDIN
     // Set when the dialog hands control to a user-defined operation's exit, which the host runs on reopening.
     bool GetUserExitPending() const { return m_userExitPending; }
+#endif
     void SetUserExitPending(bool pending);
     void SetUnloadStatus(int status);
 
@@ -56,11 +60,15 @@ public:
     void SetItemList(CAM_items_list_s* list) { m_itemList = list; }
     void SetTitle(const char* title) { m_title = title ? title : ""; }
     void SetCue(const char* cue) { m_cue = cue ? cue : ""; }
+#ifdef TESSARO_STANDIN
     void SetConvertTitle(bool convert) { m_convertTitle = convert; }
+#endif
     void SetCommitBuilderOnApply(bool commit);
     void SetInPreviewMode(bool preview) { m_inPreviewMode = preview; }
+#ifdef TESSARO_STANDIN
     void SetPreviewBlocked(bool blocked) { m_previewBlocked = blocked; }
     void SetDialogMode(int mode) { m_dialogMode = mode; }
+#endif
 
 protected:
     CstdDataObject(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}

@@ -17,6 +17,8 @@ const char* UI_CAM_ask_component_dialog_class(Velkor::PARAM* param);
 [[nodiscard]] int UI_CAM_preview_item_dialog(UI_PARAM_s* ui, CAM_items_list_s* items);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: the component dialog class of a parameter object (null: none).
 void set_component_dialog_class(Velkor::PARAM* param, const char* className);
+#endif
 } // namespace navis

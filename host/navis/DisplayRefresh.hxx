@@ -14,8 +14,10 @@ void DSS_REFRSH_unregister_callback(DSS_REFRSH_callback_t callback, void* client
 void DSS_REGEN_regen_object(Velkor::OM::tag_t object);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Runs the registered callbacks, as every refresh of the display does.
 void run_refresh_callbacks();
 // Stand-in: callbacks registered now.
 int refresh_callbacks();
+#endif
 } // namespace navis

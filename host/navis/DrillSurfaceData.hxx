@@ -20,8 +20,10 @@ public:
     PARAM* GetParamObject() const { return m_param; }
     int GetSurfaceType() const { return m_surfaceType; }
 
+#ifdef TESSARO_STANDIN
     void SetDrillSurfaceBuilder(CamBuilder::DrillSurfaceBuilder* builder) { m_builder = builder; }
     void SetCreationValues(PARAM* param, int surfaceType);
+#endif
 
 protected:
     using OM::MethodicObject::MethodicObject;

@@ -10,6 +10,8 @@ class PARAM;
 [[nodiscard]] int UI_PMFC_generate_tool_path(Velkor::PARAM* operation);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: the answer of the next generation (0 by default).
 void script_face_milling_generation(int answer);
+#endif
 } // namespace navis

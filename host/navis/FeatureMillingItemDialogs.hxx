@@ -22,6 +22,8 @@ using UI_PMOP_sub_dialog_cb = void (*)(UI_PARAM_s* ui, void* data);
                            const char* title, const char* cue, const char* helpContext);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: the item codes of each such sub-dialog run since the reset.
 const std::vector<std::vector<int>>& planar_item_dialogs();
+#endif
 } // namespace navis

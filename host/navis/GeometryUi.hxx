@@ -54,11 +54,15 @@ struct UI_PARAM_ci_geometry_data_s {
 
 // The host's action sets of its own operation classes.
 int UI_PMOP_act_on_select(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s* data);
+#ifdef TESSARO_STANDIN
 int UI_PMOP_act_on_edit(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s* data);
 int UI_PMOP_act_on_reselect(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s* data);
+#endif
 int UI_PMOP_act_on_display(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s* data);
 int UI_PMOP_act_on_has_geom(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s* data);
+#ifdef TESSARO_STANDIN
 int UI_PMOP_is_wall_valid(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s* data);
+#endif
 int UI_PMCV__act_on_edit(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s* data);
 int UI_PMCV__act_on_reselect(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s* data);
 int UI_PMFC__act_on_select(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s* data);
@@ -164,6 +168,7 @@ UI_MFN_s* UI_CAM_ask_MFN();
 void UI_MFN_refresh(UI_MFN_s* navigator);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: what the next geometry selections pick, one set a selection, in order.
 void script_picks(std::vector<std::string> names);
 // What the host's wall-valid actions answer for the object (false until set).
@@ -172,4 +177,5 @@ void set_walls_valid(Velkor::PARAM* param, bool valid);
 void script_blank_definition(int definition);
 // Whether turning boundaries of a type count as inherited.
 void set_turn_bnd_inherited(Velkor::PARAM* param, int type, bool inherited);
+#endif
 } // namespace navis

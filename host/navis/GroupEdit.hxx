@@ -64,10 +64,12 @@ bool UI_OPER_library_tool(Velkor::PARAM* operation, UI_OPER_ci_group_edit_data_s
 void UI_CAM_session_refresh_all_ont();
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up until the next reset: roots, the valid parents under a root
 // in the host's order, tool descriptions and the dialog class of a group.
 void set_class_root(int classId, Velkor::PARAM* root);
 void add_valid_parent(Velkor::PARAM* root, Velkor::PARAM* group);
 void set_tool_description(Velkor::PARAM* tool, const char* description);
 void set_group_dialog(Velkor::PARAM* group, const char* className);
+#endif
 } // namespace navis

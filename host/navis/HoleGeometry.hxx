@@ -36,9 +36,11 @@ void UI_PARAM_display_map_objects(Velkor::PARAM* param, int mapIndex);
                               const char* title);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: a representative hole feature of `param` that holds counts[i]
 // geometry objects for the map index of row i; deleted by a reset.
 Velkor::OM::tag_t add_hole_feature(Velkor::PARAM* param, const std::vector<int>& counts);
 // Stand-in: a representative feature tag whose object is gone.
 void add_lost_hole_feature(Velkor::PARAM* param);
+#endif
 } // namespace navis

@@ -17,7 +17,9 @@ class MillToolDisplay : public ToolDisplay {
 public:
     // The display deletes its tool when it goes (a copy made for it).
     void SetDeleteCutter(bool remove);
+#ifdef TESSARO_STANDIN
     bool deletes_cutter() const { return m_deleteCutter; }
+#endif
 
     void cascade_destroy() override;
 

@@ -45,6 +45,7 @@ void vqUIendSpecial();
 int CCD_ask_ged_tool_display_mode();
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: whether the host shows a navigator, offers verification, and the tool display default.
 void set_navigator_shown(bool shown);
 void set_verification_available(bool available);
@@ -52,4 +53,5 @@ void set_tool_display_default(int mode);
 // Rings alive now; how often the program pressed a button.
 int live_rings();
 int special_depth();
+#endif
 } // namespace navis

@@ -11,6 +11,8 @@ class Object;
 const char* UI_CAM_session_ask_default_icon(const Velkor::OM::Object* object);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: another icon for one object, until the next reset.
 void set_default_icon(const Velkor::OM::Object* object, const std::string& icon);
+#endif
 } // namespace navis

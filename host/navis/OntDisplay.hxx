@@ -48,7 +48,9 @@ UI_CAM_session_s* UI_CAM_ask_session();
 void UI_CAM_session_ont_object_changed(UI_CAM_session_s* session, Velkor::PARAM* object);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: the preference (off after a reset) and the objects the navigator was told of.
 void set_ont_display_selected_item(bool on);
 const std::vector<Velkor::OM::tag_t>& ont_told_objects();
+#endif
 } // namespace navis

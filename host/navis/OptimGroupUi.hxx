@@ -13,6 +13,8 @@ void UI_NCOPTIM_verify(UI_PARAM_s* group);
 void UI_NCOPTIM_list(UI_PARAM_s* group);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: the group actions run since the reset ("generate", "replay", "verify", "list").
 const std::vector<std::string>& group_actions();
+#endif
 } // namespace navis

@@ -16,6 +16,8 @@ void UI_NCOPTIM__list(UI_PARAM_s* ui);
 bool UI_PARAM_ask_state(UI_PARAM_s* ui, int operation);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: the answer of a state query of every UI object until the next reset.
 void set_ui_state(int operation, bool answer);
+#endif
 } // namespace navis

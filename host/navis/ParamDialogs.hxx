@@ -29,8 +29,10 @@ CAM_items_list_s* UI_CSTD_ask_other_items(UI_PARAM_s* ui);
 #include <vector>
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 void set_other_items(UI_PARAM_s* ui, CAM_items_list_s* items);
 // Stand-in: the item list of each component dialog run since the reset, one
 // "code title" line an item (a title is read up to its end or 131 bytes).
 const std::vector<std::vector<std::string>>& component_dialog_items();
+#endif
 } // namespace navis

@@ -21,10 +21,12 @@ public:
     bool holds(const PATH_event* event) const;
     bool drawn() const { return m_drawn; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up by the path display.
     void set_run(PATH_entity* path, PATH_event* first, PATH_event* last);
     void set_next(PTHDSP* next) { m_next = next; }
     void set_drawn(bool drawn) { m_drawn = drawn; }
+#endif
 
 protected:
     PTHDSP(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -39,8 +41,10 @@ private:
 };
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // A new index list of the events first..last of `path`, owned by whoever asked.
 PTHDSP* make_index(PATH_entity* path, PATH_event* first, PATH_event* last);
+#endif
 } // namespace navis
 
 } // namespace Velkor

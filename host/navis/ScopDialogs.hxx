@@ -28,6 +28,7 @@ struct UI_OPER_message_s {
 void UI_OPER_disp_message(int flag, const UI_OPER_message_s* messages);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: the points the user picks in the next point prompts, in order.
 void script_points(std::vector<std::vector<double>> points);
 // Stand-in: the next scripted point, taken by a host selection that picks
@@ -37,4 +38,5 @@ bool take_scripted_point(double point[3]);
 void script_scop_error(int code);
 // The item codes of each sub-dialog run since the reset.
 const std::vector<std::vector<int>>& scop_sub_dialog_items();
+#endif
 } // namespace navis

@@ -26,6 +26,7 @@ int UI_CAM_ask_lib_template_class(char** className);
 void UI_CAM_pal_setup_palette(const char* className);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in switches until the next reset (all off).
 void set_machining_environment_configurable(bool configurable);
 void set_template_palette_allowed(bool allowed);
@@ -34,4 +35,5 @@ void set_setup_database(bool present);
 void set_new_templates_exported(bool exported);
 // The class the user chooses in UI_CAM_ask_lib_template_class ("": cancels; "MILL_PLANAR" until set).
 void set_lib_template_class(const std::string& className);
+#endif
 } // namespace navis

@@ -26,6 +26,8 @@ void UI_CAM_STATUS_add_real(UI_CAM_STATUS_field_s* field, double value, const ch
 int mtDialogExtended(const char* cue, const char* title, UI_CAM_STATUS_field_s* fields, int count);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: what the user types into the fields of the next form, in field order.
 void script_form_entry(std::vector<double> values);
+#endif
 } // namespace navis

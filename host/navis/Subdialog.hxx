@@ -22,7 +22,9 @@ using UI_PARAM_setup_cb = void (*)(MT_dialog_s* dialog);
 void UI_PARAM__register_dialog_callback(MT_dialog_s* dialog, int reason, UI_PARAM_dialog_cb callback);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: the item list of each sub-dialog run since the reset, one
 // "code title" line an item.
 const std::vector<std::vector<std::string>>& subdialog_items();
+#endif
 } // namespace navis

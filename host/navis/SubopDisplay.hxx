@@ -65,12 +65,16 @@ public:
 
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     int shown_subops() const { return m_shown; }
+#endif
     int emptied() const { return m_emptied; }
+#ifdef TESSARO_STANDIN
     PATH_entity* bound_path() const { return m_path; }
     // The places on the path of the events it holds, in path order.
     std::vector<int> held_places() const { return {m_held.begin(), m_held.end()}; }
+#endif
 
 protected:
     PathDisplay(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
@@ -96,11 +100,13 @@ struct PathDisplayFactory {
 
 } // namespace Velkor::CamUI
 
+#ifdef TESSARO_STANDIN
 // Rows of sub-operations in a tree list: a row's identifier is its
 // sub-operation's tag. Adds the row last under `parent` (0: top level);
 // answers it, 0 when the row could not be added.
 Velkor::EASYTL_node_t SUBOP_TREE_add_subop(Velkor::EASYTL_tree_list* list, Velkor::EASYTL_node_t parent,
                                           Velkor::Cam::ISubop* subop);
+#endif
 // The row of a sub-operation, 0 when it has none.
 Velkor::EASYTL_node_t SUBOP_TREE_ask_subop_node(Velkor::EASYTL_tree_list* list, Velkor::Cam::ISubop* subop);
 // The sub-operations of the selected rows, in the order they were selected: a new list.

@@ -49,8 +49,10 @@ public:
     void DisplayTool() override;
     void DisplayLabels() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in: where the operation's motions start when none comes before.
     void SetStart(const Cam::NCPos* start) { m_positions.SetStart(start); }
+#endif
     CamBuilder::SubopRootContainer* container() const { return m_container; }
 
 protected:

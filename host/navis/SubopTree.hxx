@@ -103,17 +103,21 @@ public:
     void EditSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* tool) override;
     void PasteSubop(EASYTL_tree_list* list, EASYTL_node_t node, bool copies) override;
     void UpdateState(EASYTL_tree_list* list, EASYTL_node_t node) override;
+#ifdef TESSARO_STANDIN
     void SetSubop(Cam::ISubop* subop) { m_subop = subop; }
     void SetTreeRoot(SubopTreeRoot* root) { m_treeRoot = root; }
     SubopTreeRoot* GetTreeRoot() const { return m_treeRoot; }
+#endif
 
 protected:
     Subop(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 
+#ifdef TESSARO_STANDIN
     // The root of the item's tree; a root is its own.
     SubopTreeRoot* OwnRoot() const;
     CamBuilder::SubopRootContainer* Container() const;
+#endif
     // Where what is made at the row goes: after the row's sub-operation,
     // into its group, or (null) at the end of the operation.
     virtual Cam::ISubop* InsertionReference();
@@ -185,10 +189,12 @@ public:
     void SetRootObject(OM::Object* root);
     // It deletes its processor.
     void SetProcessor(OM::MethodicObject* processor);
+#ifdef TESSARO_STANDIN
     void SetKinds(int selection, int display, int extension, bool appendMode);
     // Stand-in: whether sub-operations may be inserted, deleted and edited
     // together (insert and delete by default).
     void SetPermissions(bool insert, bool remove, bool massEdit);
+#endif
 
     void cascade_destroy() override;
 
@@ -196,8 +202,10 @@ protected:
     SubopTreeRoot(int memoryType, void* owner) : Subop(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 
+#ifdef TESSARO_STANDIN
     // Frees the item list and deletes the processor.
     void ReleaseItemsAndProcessor();
+#endif
 
 private:
     CAM_items_list_s* m_items = nullptr;

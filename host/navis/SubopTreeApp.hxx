@@ -29,12 +29,16 @@ public:
     void SetAllowDelete(bool allow);
     void SetAllowMove(bool allow);
     void SetAllowPaste(bool allow);
+#ifdef TESSARO_STANDIN
     ISubopTreeItem* GetRootItem() const { return m_root; }
+#endif
 
     // Stand-in: what the context menu offers, and the user choosing an entry
     // ("Add", "Edit", "Delete", "Cut", "Copy", "Paste"): false when it is not offered.
     bool offers(Entry entry) const;
+#ifdef TESSARO_STANDIN
     bool user_menu(const std::string& entry);
+#endif
 
 private:
     friend struct SubopTreeAppFactory;

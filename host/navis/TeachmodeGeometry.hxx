@@ -55,6 +55,7 @@ bool TTMOPR_profile_has_custom_bnd_data(Velkor::PARAM* operation, Velkor::TTMOPR
 void TTMOPR_set_status(Velkor::PARAM* operation, int status);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: the previous geometry of a profile by drive type (0 check, 1
 // drive), the sub-operations that hold it, and whether its data is custom.
 void set_previous_geometry(Velkor::TTMOPR_profile* profile, int driveType, std::vector<Velkor::OM::tag_t> items);
@@ -62,4 +63,5 @@ void set_previous_owner(Velkor::TTMOPR_profile* profile, int driveType, Velkor::
 void set_custom_bnd_data(Velkor::TTMOPR_profile* profile, bool custom);
 // The operation's last status (0 until set).
 int teachmode_status(Velkor::PARAM* operation);
+#endif
 } // namespace navis

@@ -23,6 +23,7 @@ int CP_ask_visualize_gouge_color();
 int CP_ask_vsz_safe_tool_color();
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: whether the displays made from now on draw the tracking points
 // with their tool (what their display data says; off by default and after a
 // reset). A tool dialog keeps a tool of subtype 2 or more shown only then.
@@ -36,4 +37,5 @@ void set_tool_display_bodies(bool have);
 int entity_colour(Velkor::OM::tag_t entity);
 int entity_translucency(Velkor::OM::tag_t entity);
 int entity_type(Velkor::OM::tag_t entity);
+#endif
 } // namespace navis

@@ -63,18 +63,24 @@ public:
     // Stand-in state and set-up.
     int mode() const { return m_mode; }
     bool shown() const { return m_shown; }
+#ifdef TESSARO_STANDIN
     bool animating() const { return m_animating; }
     int quick_draw() const { return m_quickDraw; }
+#endif
     bool highlighted() const { return m_highlighted; }
     const double* position() const { return m_position; }
     const double* axis() const { return m_axis; }
     const double* offset() const { return m_offset; }
     int draws() const { return m_draws; }
+#ifdef TESSARO_STANDIN
     int tool_creations() const { return m_toolCreations; }
+#endif
     OPR* operation() const { return m_operation; }
     CUTTER* tool() const { return m_tool; }
+#ifdef TESSARO_STANDIN
     void SetClaimedSnapTypes(std::set<int> types) { m_claimedSnapTypes = std::move(types); }
     void SetShowsTracking(bool shows) { m_data.showsTracking = shows; }
+#endif
 
 protected:
     ToolDisplay(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}

@@ -32,8 +32,10 @@ void UI_HOLDER_retrieve_holder(Velkor::CUTTER* tool);
 void UI_CUTTER_undisplay_preview(UI_PARAM_s* ui);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: what the next exports answer (by default
 // 0 with every result 0), and the materials of the library (HSS, CARBIDE).
 void script_tool_export(int code, int cutter, int holder, int trackpoints);
 void set_cutter_materials(std::vector<std::string> names);
+#endif
 } // namespace navis

@@ -27,8 +27,10 @@ struct UI_CSTD_custom_item_s {
 void* CMEM_private_alloc_persistent(std::size_t size);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Blocks CMEM_private_alloc_persistent gave and nobody freed yet.
 int live_persistent_blocks();
 // Frees a block CMEM_private_alloc_persistent gave; false for any other.
 bool release_persistent_block(void* block);
+#endif
 } // namespace navis

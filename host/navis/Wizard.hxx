@@ -44,6 +44,7 @@ void UI_CAM_convert_name(const char* name, char* out, int size);
 void UI_CCSH_title_to_context(const char* title, char* context);
 
 namespace navis {
+#ifdef TESSARO_STANDIN
 // Stand-in: the wizard UI_CAM_ask_wizard answers (none by default).
 void set_wizard(Velkor::UI_WIZD* wizard);
 // Stand-in: the item list a parameter object's UI object carries.
@@ -52,4 +53,5 @@ void set_ui_item_list(Velkor::PARAM* param, CAM_items_list_s* list);
 // "All other Parameters" (UI_CSTD_ask_other_items).
 void set_other_items_of(Velkor::PARAM* param, CAM_items_list_s* items);
 void set_title_context(const std::string& title, const std::string& context);
+#endif
 } // namespace navis

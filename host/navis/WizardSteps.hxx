@@ -42,9 +42,11 @@ public:
     void AskListItems(int* count, char*** texts);
     void Generate();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     void SetListItems(std::vector<std::string> texts) { m_texts = std::move(texts); }
     int generate_calls() const { return m_generateCalls; }
+#endif
 
 protected:
     WIZCAM_generate_step(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
@@ -96,6 +98,7 @@ void WIZ_display_help(const char* url);
 
 namespace navis {
 
+#ifdef TESSARO_STANDIN
 // Stand-in set-up until the next reset. A template part offering the
 // subtypes of a class (a part declared again adds classes to it).
 void add_template_subtypes(const std::string& part, int classId, const std::vector<std::string>& subtypes);
@@ -107,5 +110,6 @@ void add_existing_name(int classId, const std::string& name);
 void refuse_component(const std::string& className);
 // The help references shown, in order.
 const std::vector<std::string>& shown_help();
+#endif
 
 } // namespace navis

@@ -6,6 +6,8 @@ double TOLER_ask_distance_tol();
 double TOLER_ask_angular_tol();
 
 namespace numera {
+#ifdef TESSARO_STANDIN
 // Stand-in: the tolerances until the next reset (0.01 and 0.5 by default).
 void set_modelling_tolerances(double distance, double angle);
+#endif
 } // namespace numera

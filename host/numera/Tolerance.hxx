@@ -10,6 +10,8 @@ namespace numera {
 // Stand-in: the tolerances until the next reset.
 constexpr double DefaultLengthTolerance = 0.0001;
 constexpr double DefaultNumberTolerance = 1.0e-10;
+#ifdef TESSARO_STANDIN
 void set_length_tolerance(double tolerance);
 void set_number_tolerance(double tolerance);
+#endif
 } // namespace numera

@@ -24,7 +24,9 @@ bool VEC3_is_perpendicular(const double a[3], const double b[3], double toleranc
 void VEC3_add(const double a[3], const double b[3], double sum[3]);
 void VEC3_sub(const double a[3], const double b[3], double difference[3]);
 void VEC3_scale(double factor, const double v[3], double scaled[3]);
+#ifdef TESSARO_STANDIN
 double VEC3_dot(const double a[3], const double b[3]);
+#endif
 // Whether a and b lie along one line (either sense) within the angular
 // tolerance `tolerance` (the sine of the angle between them); a vector of no
 // length is parallel to none.

@@ -7,8 +7,10 @@ void WCS_ask_csys(double origin[3], double axes[9]);
 void WCS_ask_z_axis(double axis[3]);
 
 namespace numera {
+#ifdef TESSARO_STANDIN
 // Stand-in: the work coordinate system until the next reset (absolute by default).
 void set_wcs(const double origin[3], const double axes[9]);
 // The same as WCS_ask_csys, for the host's own calls (not logged).
 void ask_wcs(double origin[3], double axes[9]);
+#endif
 } // namespace numera

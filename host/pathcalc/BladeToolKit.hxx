@@ -80,6 +80,7 @@ void CAMGEOM_disp_vec3(const double point[3], const double vector[3], int colour
 [[nodiscard]] int UI_VEC_select_one(const char* prompt, const double points[][3], const double vectors[][3], int count, int* choice);
 
 namespace pathcalc {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up until the next reset: the blades and hubs the operation
 // has selected (geometry items of those names).
 void set_blade_geometry(Velkor::PARAM* operation, const std::vector<std::string>& blades,
@@ -95,11 +96,14 @@ void set_cut_level_offsets(double hubEnd, double shroudEnd);
 void set_cut_level_span(double range, const double shroudPoint[3], const double hubPoint[3], const double normal[3]);
 // The vector the user picks in the next UI_VEC_select_one (1 to 6).
 void script_vector_pick(int choice);
+#endif
 // What the last tool kit was built with: the count, tolerance, tool diameter.
 struct ToolKitInputs {
     int count = 0;
     double tolerance = 0.0;
     double toolDiameter = 0.0;
 };
+#ifdef TESSARO_STANDIN
 ToolKitInputs last_toolkit_inputs();
+#endif
 } // namespace pathcalc

@@ -61,11 +61,13 @@ void ed03(int* flag);
 
 namespace pathcalc {
 
+#ifdef TESSARO_STANDIN
 // The entries of a ring list, in order: the host keeps them beside its header.
 void ring_append(RING_header_s* list, SLIST_node_s* node);
 void ring_clear(RING_header_s* list);
 
 // Stand-in: the answers of `ed02` and `g510` until the next reset (3 and 0).
 void script_motion_listing(int opened, int destination);
+#endif
 
 } // namespace pathcalc

@@ -57,6 +57,7 @@ void SCOPR__unload_Geometry_OnCancel(Velkor::SCOPR* operation);
 namespace pathcalc {
 // The work view's tag.
 constexpr Velkor::OM::tag_t WorkViewTag = 0x7e000001u;
+#ifdef TESSARO_STANDIN
 // Stand-in: the next drive processor run raises host error `code` (0: none).
 void script_drive_display_error(int code);
 // What the next processor run answers (1 by default).
@@ -67,4 +68,5 @@ const TAXDS_data_s* tool_axis_display(Velkor::DPM* drive);
 // Stand-in set-up until the next reset: the drive's tool-axis type, or
 // (nullopt) that it holds no tool-axis data.
 void set_tool_axis_data(Velkor::DPM* drive, std::optional<int> type);
+#endif
 } // namespace pathcalc

@@ -36,6 +36,8 @@ protected:
 } // namespace Velkor::Cam
 
 namespace pathcalc {
+#ifdef TESSARO_STANDIN
 // Stand-in: how many move-mode calculations exist now.
 int live_move_modes();
+#endif
 } // namespace pathcalc

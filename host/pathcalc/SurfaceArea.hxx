@@ -25,9 +25,11 @@ namespace Velkor {
 // What the two processors share in the stand-in: their surface list.
 class SurfaceGridProcessor : public DPM {
 public:
+#ifdef TESSARO_STANDIN
     // Null while the processor has no surface list.
     SGRID_list_s* surface_list() { return m_surfaces ? &*m_surfaces : nullptr; }
     void SetSurfaceList(std::optional<SGRID_list_s> surfaces) { m_surfaces = std::move(surfaces); }
+#endif
 
 protected:
     SurfaceGridProcessor(int memoryType, void* owner) : DPM(memoryType, owner) {}
@@ -39,9 +41,11 @@ private:
 
 class DPMSA : public SurfaceGridProcessor {
 public:
+#ifdef TESSARO_STANDIN
     // The drive display (DPMSA_set_drive_display).
     void SetDriveDisplay(int mode) { m_driveDisplay = mode; }
     int drive_display() const { return m_driveDisplay; }
+#endif
 
 protected:
     DPMSA(int memoryType, void* owner) : SurfaceGridProcessor(memoryType, owner) {}
@@ -58,7 +62,9 @@ public:
     // The streamline drive's own step after its interpolated tool axis was
     // left with Cancel: it takes the operation's tool axis again.
     void ResetToolAxis(PARAM* operation);
+#ifdef TESSARO_STANDIN
     int tool_axis_resets() const { return m_toolAxisResets; }
+#endif
 
 protected:
     DPMITP(int memoryType, void* owner) : SurfaceGridProcessor(memoryType, owner) {}
@@ -84,8 +90,10 @@ void DPM_display_result(Velkor::DPM* processor);
 void SGRID_display_boundary(SGRID_list_s* surfaces, const double fractions[6]);
 
 namespace pathcalc {
+#ifdef TESSARO_STANDIN
 // Stand-in: the next processor run raises host error `code` (0: an error without a code).
 void script_run_error(int code);
 // Stand-in: what the processor runs answer (1 by default).
 void script_run_result(int result);
+#endif
 } // namespace pathcalc

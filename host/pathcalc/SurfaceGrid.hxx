@@ -33,6 +33,7 @@ SGRID_list_s* DPMSA_ask_surface_list(Velkor::DPM* drive);
 void TAXDS_set_swarf_direction(TAXDS_data_s* data, const double direction[2]);
 
 namespace pathcalc {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up until the next reset: the grid of `list` and the cell of
 // each of its surfaces.
 void set_surface_grid(const SGRID_list_s* list, const ITP_sgrid_s& grid);
@@ -41,4 +42,5 @@ void set_surface_grid(const SGRID_list_s* list, const ITP_sgrid_s& grid);
 void set_surface_frame(Velkor::OM::tag_t surface, const double origin[3], const double du[3], const double dv[3]);
 // The swarf direction last given to the tool-axis data; null while none was.
 const double* swarf_direction(const TAXDS_data_s* data);
+#endif
 } // namespace pathcalc

@@ -10,6 +10,7 @@ void* TIF_vq_read_image_buffer(const char* fileName, int* width, int* height);
 
 namespace picto {
 
+#ifdef TESSARO_STANDIN
 // A folder whose pictures the host holds itself: the reader answers a picture
 // for every KEY.tif directly in it, as the real host's images folder has one
 // for every key; "" none (only files on disk are read).
@@ -18,5 +19,6 @@ void set_held_images_folder(const std::string& folder);
 // in `buffer`, or null: what a dialog item given the buffer shows. The text
 // lives as long as the program.
 const char* image_key(const void* buffer);
+#endif
 
 } // namespace picto

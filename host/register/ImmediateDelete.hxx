@@ -11,6 +11,8 @@ bool UPDATE_do_delete_no_update(bool noUpdate);
 void UPDATE_delete_objects_immediately(int count, Velkor::OM::Object* const* objects);
 
 namespace update {
+#ifdef TESSARO_STANDIN
 // Stand-in state: whether deletions skip the model update now.
 bool deletes_without_update();
+#endif
 } // namespace update

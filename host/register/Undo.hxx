@@ -31,6 +31,7 @@ void UPDATE_log_entity_to_delete(Velkor::OM::tag_t entity);
 [[nodiscard]] int UPDATE_do_update();
 
 namespace undo {
+#ifdef TESSARO_STANDIN
 // Host libraries log how to revert each change they make; undoing to a
 // mark runs the reverts logged since, newest first.
 void log_change(std::function<void()> revert);
@@ -46,4 +47,5 @@ int pending_deletions();
 const std::vector<Velkor::OM::tag_t>& entities_logged_for_deletion();
 // The latest mark of that name, 0 when there is none.
 UNDO_mark_t last_mark_named(const std::string& name);
+#endif
 } // namespace undo

@@ -51,21 +51,25 @@ namespace scribe {
 
 using Handler = std::function<int(std::vector<Velkor::JAM::Argument>&)>;
 
+#ifdef TESSARO_STANDIN
 // Installs what operation `number` of interface `name` does when called; a
 // test's handler lasts until the next reset, a host library's for good.
 void set_handler(const std::string& name, int number, Handler handler);
 void set_default_handler(const std::string& name, int number, Handler handler);
+#endif
 // A scripted refusal: operation `number` of interface `name` answers `code`
 // without running its handler, or raises a host error with it, for the next
 // `times` calls, or every call when `times` is negative. Lasts until the next
 // reset, like a test's handler.
 enum class Refusal { Answer, Raise };
 void refuse(const std::string& name, int number, int code, int times = -1, Refusal how = Refusal::Answer);
+#ifdef TESSARO_STANDIN
 // Whether the host offers an interface of that name.
 bool offers_interface(const std::string& name);
 // How many pauses the journal holds now.
 int pause_depth();
 std::string argument_text(const Velkor::JAM::Argument& argument);
+#endif
 
 // What a handler reads of its arguments: the one at `at` if it holds a T, else null.
 template <class T>
@@ -74,6 +78,7 @@ const T* argument(const std::vector<Velkor::JAM::Argument>& arguments, std::size
     return at < arguments.size() ? std::get_if<T>(&arguments[at]) : nullptr;
 }
 
+#ifdef TESSARO_STANDIN
 // The object whose tag is the first argument, if it is of class `classId` or
 // a subclass of it, else null.
 Velkor::OM::Object* object_argument_of_class(const std::vector<Velkor::JAM::Argument>& arguments, int classId);
@@ -90,5 +95,6 @@ const char* text_argument(const std::vector<Velkor::JAM::Argument>& arguments, s
 // Answers `object`'s tag through the output tag at `at`: 0, or 1 (nothing
 // written but a 0 tag) without an output tag or an object.
 int answer_object_tag(std::vector<Velkor::JAM::Argument>& arguments, std::size_t at, Velkor::OM::Object* object);
+#endif
 
 } // namespace scribe

@@ -25,9 +25,11 @@ namespace scriptapi {
 constexpr const char* NcFeatureUdaGroupClass = "Velkor::NCFEATGRP_uda";
 constexpr const char* NcFeatureUdfGroupClass = "Velkor::NCFEATGRP_udf";
 
+#ifdef TESSARO_STANDIN
 // The dialog items the host hands the dialog of an NC-feature group: those
 // of a plain geometry group, among them -4711, which stands for the
 // feature set the host edits itself.
 std::vector<CAM_item_id_s> ncfeature_group_items();
+#endif
 
 } // namespace scriptapi

@@ -19,7 +19,9 @@ public:
 void UI_SIM_KIM_disable_vq_menu(int disable);
 
 namespace simpanel {
+#ifdef TESSARO_STANDIN
 // Stand-in: ticker factories alive; how often the menu is switched off and not on again.
 int live_tickers();
 int menu_disabled_depth();
+#endif
 } // namespace simpanel

@@ -25,7 +25,9 @@ Velkor::OM::tag_t SETUP_ask_collected_tag(const void* entry);
 bool SETUP_is_collected_operation(const void* entry);
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in until the next reset: `group` is no operation, and `below` lies
 // under it in this order. An object never declared a group is an operation.
 void set_setup_group(Velkor::OM::tag_t group, const std::vector<Velkor::OM::tag_t>& below);
+#endif
 } // namespace simulo

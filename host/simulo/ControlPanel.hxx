@@ -121,11 +121,13 @@ public:
     const char* GetFilename() const { return m_hasFilename ? m_filename.c_str() : nullptr; }
     void SetFilename(const char* name);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void set_navigator(UI_ONT_navigator_s* navigator) { m_navigator = navigator; }
     void set_has_tool_path(int has) { m_hasToolPath = has; }
     void set_kind(int kind) { m_kind = kind; }
     void set_no_filename() { m_hasFilename = false; }
+#endif
 
 protected:
     using OM::MethodicObject::MethodicObject;
@@ -141,8 +143,10 @@ private:
 
 } // namespace Velkor::CamSim
 
+#ifdef TESSARO_STANDIN
 // The object a navigator node stands for.
 Velkor::OM::tag_t UI_ONT_ask_node_object(const UI_ONT_node_s* node);
+#endif
 // The navigator's selected nodes, in the order they were selected.
 std::vector<UI_ONT_node_s*> UI_ONT_ask_selected_nodes(UI_ONT_navigator_s* navigator);
 // Selects the nodes of a ring, and only those.
@@ -164,6 +168,7 @@ int CCD_ask_isv_single_step();
 int pp02(const char* path);
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in state, until the next reset.
 void set_selected_operations(const std::vector<Velkor::OM::tag_t>& operations);
 void set_trxl_control_mode(bool on);
@@ -171,8 +176,11 @@ void set_trxl_control_mode(bool on);
 void clear_navigator_selection();
 // The operations of the nodes selected now.
 std::vector<Velkor::OM::tag_t> selected_operations();
+#endif
 // What the warner showed, in order.
 const std::vector<std::string>& warnings();
+#ifdef TESSARO_STANDIN
 // Highlighted node now (null for none).
 UI_ONT_node_s* highlighted_node();
+#endif
 } // namespace simulo

@@ -54,9 +54,11 @@ std::vector<int> SIM_KIM_ask_component_faces(Velkor::SV_KIM* model, Velkor::OM::
 bool DISP_OBJ_ask_transformation(Velkor::OM::tag_t object, double matrix[16]);
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a transformation of the body; the plot refuses the operation.
 void set_display_transformation(Velkor::OM::tag_t object, const std::vector<double>& matrix);
 void refuse_fringe_plot(bool refuse);
 // Plots made and not released.
 int live_fringe_plots();
+#endif
 } // namespace simulo

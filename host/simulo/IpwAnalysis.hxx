@@ -90,7 +90,9 @@ public:
     // Stand-in state.
     const std::string& name() const { return m_name; }
     const std::vector<OM::tag_t>& kept() const { return m_kept; }
+#ifdef TESSARO_STANDIN
     OM::tag_t specify_point() const { return m_specifyPoint; }
+#endif
 
 private:
     friend struct FringePlotCurve_Factory;
@@ -116,10 +118,14 @@ class IpwAnalysisBuilder : public JAX_BUILDER {
 public:
     Cam::IpwFringePlot* GetFringePlot() const { return m_plot; }
     void SetColorLegendControl(int control);
+#ifdef TESSARO_STANDIN
     int GetColorLegendControl() const { return m_colorLegendControl; }
+#endif
     // The row builders made on the analysis go with it.
     void cascade_destroy() override;
+#ifdef TESSARO_STANDIN
     int live_rows() const { return static_cast<int>(m_rows.size()); }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -216,6 +222,7 @@ void SEL_ask_point_snap(const Velkor::UICOMP_point* block, SEL_point_snap_s* sna
 void SEL_clear_point(Velkor::UICOMP_point* block);
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: the object type of a tag; how many curves
 // the next computations find (one a computation, the last repeated; 2 when
 // none is given); what is highlighted; the curve objects not discarded.
@@ -228,4 +235,5 @@ int live_curve_objects();
 // False when the block is hidden or insensitive.
 bool user_snaps_point(Velkor::UICOMP_point* block, Velkor::OM::tag_t object, int faceIndex, const double point[3],
                       bool snapped = true);
+#endif
 } // namespace simulo

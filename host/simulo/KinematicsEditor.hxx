@@ -63,11 +63,15 @@ public:
     // Inserts the item under `parent` at `where` (-65534: after the last); answers its node.
     unsigned InsertItem(UI_SIM_KIM_tree_node* item, unsigned parent, int where);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     void set_node_bits(unsigned node, int bits);
+#endif
     const std::vector<std::unique_ptr<UI_SIM_KIM_tree_node>>& items() const { return m_items; }
+#ifdef TESSARO_STANDIN
     int column_updates() const { return m_columnUpdates; }
     void count_column_update() { ++m_columnUpdates; }
+#endif
 
 private:
     std::vector<std::pair<unsigned, int>> m_bits;
@@ -95,10 +99,12 @@ public:
     void RefreshNodes(UI_SIM_KIM_tree* tree, unsigned node);
     void RefreshDisplay(UI_SIM_KIM_tree* tree, unsigned node);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void set_current_component(KinematicComponent* component) { m_current = component; }
     void set_model(SV_KIM* model) { m_model = model; }
     void set_configuration_list(KinematicConfigurator* list) { m_list = list; }
+#endif
 
 private:
     KinematicComponent* m_current = nullptr;
@@ -112,7 +118,9 @@ class KinematicsEditorMode {
 public:
     // 1 or 2; which editing mode of the host each stands for is the host's.
     int AskMode();
+#ifdef TESSARO_STANDIN
     void set_mode(int mode) { m_mode = mode; }
+#endif
 
 private:
     int m_mode = 1;
@@ -126,9 +134,11 @@ public:
     KinematicsEditorMode* GetMode() { return &m_mode; }
     int GetActionCode() const { return m_actionCode; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void set_node(unsigned node) { m_node = node; }
     void set_action_code(int code) { m_actionCode = code; }
+#endif
 
 protected:
     using OM::MethodicObject::MethodicObject;
@@ -148,6 +158,8 @@ private:
 void UI_SIM_KIM_update_all_column_data(Velkor::UI_SIM_KIM_tree* tree);
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in: a new context (deleted with OM_delete_object by its maker).
 Velkor::Sim::KinematicsEditorContext* make_kinematics_editor_context();
+#endif
 } // namespace simulo

@@ -40,6 +40,7 @@ void UI_CAM_session_refresh_crt_ont();
 void UI_CAM_session_replace_machine();
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in state, until the next reset: both replacement answers, the
 // environment mode and its names, the name a retrieved machine gives the group.
 void set_machine_replaceable(bool inPlace);
@@ -48,4 +49,5 @@ void set_machine_environments(bool mode, std::vector<std::string> names);
 void set_retrieved_machine_name(std::string name);
 // The environment the session switched to last ("" none).
 const std::string& current_environment();
+#endif
 } // namespace simulo

@@ -63,7 +63,9 @@ public:
     bool IsPocket(bool exact) const;
     // What the companion operation of classification 0x100 did (stand-in count).
     void RunCompanionOperation() { ++m_companionRuns; }
+#ifdef TESSARO_STANDIN
     int companion_runs() const { return m_companionRuns; }
+#endif
     // The objects of the component's own geometry.
     const std::vector<OM::tag_t>& GetGeometry() const { return m_geometry; }
 
@@ -75,6 +77,7 @@ public:
 
     // Stand-in set-up.
     KinematicComponent(std::string name, int flags) : m_name(std::move(name)), m_flags(flags) {}
+#ifdef TESSARO_STANDIN
     void AddChild(KinematicComponent* child);
     void DetachChild(KinematicComponent* child);
     void AddUserClass(const std::string& name) { m_userClasses.push_back(name); }
@@ -83,10 +86,13 @@ public:
     void AddHoldingSystem(const std::string& name) { m_holdingSystems.push_back(name); }
     void AddChannel(const std::string& name) { m_channels.push_back(name); }
     void SetClassId(int classId) { m_classId = classId; }
+#endif
     void SetName(const std::string& name) { m_name = name; }
+#ifdef TESSARO_STANDIN
     void RemoveGeometry(OM::tag_t object);
     void AddGeometry(OM::tag_t object) { m_geometry.push_back(object); }
     void SetFlags(int flags) { m_flags = flags; }
+#endif
 
 private:
     std::string m_name;
@@ -125,6 +131,7 @@ const char* SV_KIM_create_default_comp_name(Velkor::SV_KIM* model, Velkor::Sim::
                                             const char* base);
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset. The machine root "MACHINE" is made with the
 // first component; a component goes under `parent` (under the root when empty
 // or unknown) with its classification flags; adding a name again sets its
@@ -145,4 +152,5 @@ Velkor::OM::tag_t add_part_occurrence(const std::string& name, Velkor::OM::tag_t
 // Whether the setup's initial kinematic model answers the machine root (on by default).
 void set_setup_machine_root(bool present);
 void set_head_support(bool on);
+#endif
 } // namespace simulo

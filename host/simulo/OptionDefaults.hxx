@@ -21,7 +21,9 @@ bool CCD_ask_vis_use_holder();
 double CCD_ask_isv_collision_clearance();
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in: what the customer default or preference of that name answers
 // until the next reset (integers and flags as numbers).
 void set_option_default(const std::string& name, double value);
+#endif
 } // namespace simulo

@@ -20,6 +20,7 @@ void SIM_KIM_component_operation(Velkor::Sim::KinematicComponent* component, int
 void SIM_KIM_junction_operation(Velkor::Sim::KinematicJunction* junction, int operation);
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset.
 void set_main_mcs(Velkor::OM::tag_t csys);
 // The junction `junction` of the component `component` is the part mount junction.
@@ -31,4 +32,5 @@ bool setup_has_initial_kim();
 // and how often the junction operation ran.
 int component_operation_of(const Velkor::Sim::KinematicComponent* component);
 int junction_operations();
+#endif
 } // namespace simulo

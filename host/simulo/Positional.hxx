@@ -46,8 +46,10 @@ public:
 
     // Stand-in state.
     SV_KIM* model() const { return m_model; }
+#ifdef TESSARO_STANDIN
     bool spindle_about_part() const { return m_aboutPart; }
     bool switched_on() const { return m_on; }
+#endif
     int moves() const { return m_moves; }
 
 protected:
@@ -78,6 +80,7 @@ void SIM_KIM_BlankSpinningGeometry(Velkor::SV_KIM* model, int component, bool un
 void SIM_KIM_ShowOrHideComponent(Velkor::SV_KIM* model, int component, bool show);
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in state, until the next reset: the work part's kinematic model
 // (null: the part has no simulation root); whether the spindle can be moved
 // and has rotation handles; the spindle frame positional objects start at;
@@ -87,4 +90,5 @@ void set_spindle(bool movable, bool rotationHandles, const double origin[3], con
 void set_reachable_tool_axis(const double* axis);
 int live_positional_objects();
 int positional_objects_made();
+#endif
 } // namespace simulo

@@ -31,11 +31,13 @@ public:
     int AskArrayLength(const char* name);
     [[nodiscard]] int SetText(const char* name, const char* value);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     void set_text(const std::string& name, const std::string& value) { m_texts[name] = value; }
     void set_array(const std::string& name, const std::vector<std::string>& elements) { m_arrays[name] = elements; }
     // An element that cannot be read.
     void set_unreadable(const std::string& name, int index) { m_unreadable[name].push_back(index); }
+#endif
     const std::map<std::string, std::string>& texts() const { return m_texts; }
 
 private:
@@ -77,6 +79,7 @@ public:
     void SetTranslucency(double translucency);
     void Redraw();
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     void set_has_ipw(bool has) { m_hasIpw = has; }
     bool display_on() const { return m_displayOn; }
@@ -86,6 +89,7 @@ public:
         m_hasActiveIpw = true;
     }
     void set_active_operation(PARAM* operation) { m_activeOperation = operation; }
+#endif
 
 private:
     Ipw m_activeIpw;
@@ -105,6 +109,7 @@ public:
     bool ContainsWorkpiecePair();
     void SetToolPartCheck(bool on);
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     void set_pairs(bool toolPart, bool workpiece)
     {
@@ -112,6 +117,7 @@ public:
         m_workpiece = workpiece;
     }
     bool tool_part_check() const { return m_toolPartCheck; }
+#endif
 
 private:
     bool m_toolPart = false;
@@ -172,6 +178,7 @@ void ds9_ask_boolean_window_option(int option, bool* state, bool* second);
 bool SIM_KIM_degof_is_type(Velkor::SV_KIM* model, const char* axis, int type);
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in state, until the next reset.
 void set_zep_object(Velkor::Sim::SimManager* manager, Velkor::Sim::ZEP_POST* post);
 void set_debug_active(bool active);
@@ -188,4 +195,5 @@ void set_tool_path_query(bool answer);
 void set_collision_finder(bool present);
 void set_window_option(bool state, bool second);
 const std::vector<std::string>& detail_records();
+#endif
 } // namespace simulo

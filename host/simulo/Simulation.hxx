@@ -119,26 +119,34 @@ public:
     SIM_sim_opt_data_t* GetOptions();
     SV_KIM* GetKinematicModel();
     bool IsStopped();
+#ifdef TESSARO_STANDIN
     void set_stopped(bool stopped) { m_stopped = stopped; }
+#endif
     // The in-process workpiece of the run, whether the run generates one, the
     // collision finder (null without collision checking), the controller's cycle time.
     IpwCore* GetIpwCore();
     bool GeneratesIpw();
     CollisionFinder* GetCollisionFinder();
     double GetCycleTime();
+#ifdef TESSARO_STANDIN
     void set_generates_ipw(bool generates) { m_generatesIpw = generates; }
+#endif
     void GetToolPosition(double position[3]);
     void GetToolAxis(double axis[3]);
+#ifdef TESSARO_STANDIN
     void set_current_time(double seconds) { m_time = seconds; }
     void set_kinematic_model(SV_KIM* model) { m_model = model; }
     void set_tool(const double position[3], const double axis[3]);
+#endif
     // The display-update listeners and a redraw (host/simulo/SimPanel.cxx).
     void RegisterDisplayUpdateListener(IUpdateDisplayListener* listener);
     void UnregisterDisplayUpdateListener(IUpdateDisplayListener* listener);
     void Redraw();
+#ifdef TESSARO_STANDIN
     const std::vector<IUpdateDisplayListener*>& display_listeners() const { return m_displayListeners; }
     // A tick of the run: every display-update listener hears of it.
     void tick();
+#endif
 
 private:
     std::vector<IUpdateDisplayListener*> m_displayListeners;
@@ -176,15 +184,19 @@ public:
     int m_value = -1;
     ISubopNodeHighlighter* m_nodeHighlighter = nullptr;
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     int driver_type() const { return m_driverType; }
+#endif
     bool running() const { return m_running; }
     bool enabled() const { return m_enabled; }
     bool started() const { return m_started; }
     const SIM_sim_opt_data_t& options() const { return m_options; }
     const std::vector<OM::tag_t>& operations() const { return m_operations; }
+#ifdef TESSARO_STANDIN
     // The last request: "play", "step", "run to end", "stop", "go to", with its direction or value.
     const std::string& last_request() const { return m_lastRequest; }
+#endif
     // The run ends by itself: the listeners hear that it finished.
     void finish();
     // The run pauses by itself (a step done): the listeners hear that it stopped.
@@ -193,7 +205,9 @@ public:
     // Whether the driver shows a dialog of its own, which stands for the
     // control panel's user items (host/simulo/SimPanel.cxx).
     bool HasDriverDialog();
+#ifdef TESSARO_STANDIN
     void set_driver_dialog(bool own) { m_driverDialog = own; }
+#endif
 
     // The NC program of the run (host/simulo/SimPanel.cxx): the level of the
     // program stack shown, a line to go to, saving the generated program (0:
@@ -228,7 +242,9 @@ public:
         IUserItemSetter* userItems = nullptr;
         bool active = false;
     };
+#ifdef TESSARO_STANDIN
     const PanelListeners& panel_listeners() const { return m_panelListeners; }
+#endif
 
 private:
     SimManager() = default;
@@ -280,6 +296,7 @@ double CCD_ask_isv_chordal_tolerance();
 int CCD_ask_isv_limit_violation_color();
 
 namespace simulo {
+#ifdef TESSARO_STANDIN
 // Stand-in state, until the next reset.
 void set_machine_tool_root(bool present);
 void set_based_on_cse(bool based);
@@ -295,6 +312,7 @@ int managers_made();
 Velkor::Sim::SimManager* last_manager();
 // The running simulation ends by itself.
 void finish_run(Velkor::Sim::SimManager* manager);
+#endif
 // The simulation reaches `object`: the manager's highlighter hears of it.
 void reach(Velkor::Sim::SimManager* manager, Velkor::OM::Object* object);
 } // namespace simulo

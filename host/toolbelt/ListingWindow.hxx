@@ -11,7 +11,9 @@ void base_ListWin_OutputPrintf(const char* format, ...) __attribute__((format(pr
 void base_ListWin_AddLine(const char* line);
 
 namespace toolbelt {
+#ifdef TESSARO_STANDIN
 // Stand-in: everything written to the window since the reset, and whether it is open.
 const std::string& listing_text();
 bool listing_open();
+#endif
 } // namespace toolbelt

@@ -23,7 +23,9 @@ void* CARR_ask_nth(const CARR_ptrarray_s* array, int index);
 void CARR_free(CARR_ptrarray_s* array);
 
 namespace toolbelt {
+#ifdef TESSARO_STANDIN
 // Stand-in: ring lists and pointer arrays not freed yet.
 std::size_t live_ring_lists();
 std::size_t live_pointer_arrays();
+#endif
 } // namespace toolbelt

@@ -7,8 +7,10 @@ bool RTENV_ask_vqmanager_active();
 void MT_set_working_indicator(bool on);
 
 namespace toolbelt {
+#ifdef TESSARO_STANDIN
 // Stand-in: what RTENV_ask_vqmanager_active answers (false until set).
 void set_vqmanager_active(bool active);
 // Whether the working indicator shows now.
 bool working_indicator();
+#endif
 } // namespace toolbelt

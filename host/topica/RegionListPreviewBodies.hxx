@@ -36,10 +36,12 @@ void ASSO_delete_preview_body(Velkor::OM::tag_t body);
 
 namespace topica {
 
+#ifdef TESSARO_STANDIN
 // Stand-in: a solid body of the work part; a colour or translucency of -1
 // cannot be read. The body lives until it is deleted or the host is reset.
 Velkor::OM::tag_t make_solid_body(int colour, int translucency, bool blanked);
 void delete_solid_body(Velkor::OM::tag_t body);
+#endif
 
 // What a test reads back of a body (a solid or a preview body).
 struct BodyLook {
@@ -48,6 +50,7 @@ struct BodyLook {
     bool blanked;
     friend bool operator==(const BodyLook&, const BodyLook&) = default;
 };
+#ifdef TESSARO_STANDIN
 BodyLook body_look(Velkor::OM::tag_t body);
 
 // The next blanking or unblanking of the body raises the host error `code`.
@@ -62,5 +65,6 @@ int preview_bodies();
 int kernel_solids();
 // The kernel solid behind a preview body (0: none).
 int kernel_solid_of(Velkor::OM::tag_t previewBody);
+#endif
 
 } // namespace topica

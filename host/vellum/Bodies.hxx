@@ -24,6 +24,7 @@ bool RM_ask_alive_state(Velkor::OM::tag_t object);
 void DSS_REGEN_regenerate_display(int kind, void* options);
 
 namespace vellum {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a solid body of the work part with faces
 // of those names, blanked or not; without a body reference it is a body the
 // modeller does not know. Answers the body's tag.
@@ -36,4 +37,5 @@ std::vector<Velkor::OM::tag_t> body_faces(Velkor::OM::tag_t body);
 void add_body_to_part(Velkor::OM::tag_t part, Velkor::OM::tag_t body);
 // Removes an entity from the part: it is no longer alive.
 void delete_entity(Velkor::OM::tag_t entity);
+#endif
 } // namespace vellum

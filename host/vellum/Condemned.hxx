@@ -13,9 +13,11 @@ void RM_uncondemn_entity(Velkor::OM::tag_t entity);
 void SO_set_visibility_option(Velkor::OM::tag_t entity, int option);
 
 namespace vellum {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: the entity is condemned and hidden.
 void condemn_entity(Velkor::OM::tag_t entity);
 bool is_condemned(Velkor::OM::tag_t entity);
 // Whether the entity is shown (an entity the host was never told of is).
 bool is_visible(Velkor::OM::tag_t entity);
+#endif
 } // namespace vellum

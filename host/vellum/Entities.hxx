@@ -21,7 +21,9 @@ namespace Velkor {
 class PLANE : public OM::TaggedObject {
 public:
     const Point3& ask_point() const { return m_point; }
+#ifdef TESSARO_STANDIN
     const Vector3& ask_normal() const { return m_normal; }
+#endif
 
 protected:
     PLANE(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -41,6 +43,7 @@ struct PLANEFactory {
 } // namespace Velkor
 
 namespace vellum {
+#ifdef TESSARO_STANDIN
 // Stand-in: a planar face or a datum plane named `name` through (0, 0, zc)
 // with `normal`; until the next reset. Answers its tag.
 Velkor::OM::tag_t make_face(const std::string& name, double zc, const double normal[3]);
@@ -54,4 +57,5 @@ Velkor::OM::tag_t entity_named(const std::string& name);
 std::string entity_name(Velkor::OM::tag_t entity);
 // The height and normal of an entity; false for a tag that is none.
 bool entity_plane(Velkor::OM::tag_t entity, double* zc, double normal[3]);
+#endif
 } // namespace vellum

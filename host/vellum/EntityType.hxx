@@ -13,7 +13,9 @@ int OBJ_ask_entity_type(Velkor::OM::tag_t tag);
 constexpr int OBJ_SOLID_BODY_TYPE = 70;
 
 namespace vellum {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a displayed entity of the part that is no
 // object of the object model (a body, a face), by its tag.
 void set_entity_type(Velkor::OM::tag_t tag, int type);
+#endif
 } // namespace vellum

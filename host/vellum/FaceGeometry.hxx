@@ -29,6 +29,7 @@ int CAM_geom_ask_cylinder_end_point_along_vector(Velkor::OM::tag_t face, const d
 void ES_ask_coordinates_of_point(Velkor::OM::tag_t point, double coordinates[3]);
 
 namespace vellum {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: faces of the part, answering their tag
 // (entity type 70). A cylinder from `origin` along `axis` (any length) for
 // `length`; solid for a boss, hollow for a bore. A sphere. A plane through
@@ -45,4 +46,5 @@ Velkor::OM::tag_t face_at(const double point[3]);
 // The face's outward normal at `point` (into the hole for a bore); false
 // (`normal` untouched) for no such face, or where its normal is not usable.
 bool face_normal_at(Velkor::OM::tag_t face, const double point[3], double normal[3]);
+#endif
 } // namespace vellum

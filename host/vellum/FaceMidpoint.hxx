@@ -8,8 +8,10 @@
 int PX_ask_face_normal_at_midpoint(Velkor::OM::tag_t face, double point[3], double normal[3], bool* reversed);
 
 namespace vellum {
+#ifdef TESSARO_STANDIN
 // Stand-in, until the next reset: a face's midpoint, its normal there and
 // its sense. A face of the part without one answers its plane's normal at
 // the origin, not reversed.
 void set_face_midpoint(Velkor::OM::tag_t face, const double point[3], const double normal[3], bool reversed);
+#endif
 } // namespace vellum

@@ -14,12 +14,16 @@ class LAYOUT : public OM::TaggedObject {
 public:
     // Stand-in state: what the part keeps of the layout.
     const std::string& name() const { return m_name; }
+#ifdef TESSARO_STANDIN
     bool canned() const { return m_canned; }
+#endif
     OM::tag_t part() const { return m_part; }
+#ifdef TESSARO_STANDIN
     // The parameter object whose view was last saved under the name (0: none
     // yet) and whether the layer settings were saved with it.
     OM::tag_t savedFrom() const { return m_savedFrom; }
     bool layersSaved() const { return m_layersSaved; }
+#endif
     int saves() const { return m_saves; }
 
 protected:
@@ -66,6 +70,7 @@ constexpr int LayoutObjectType = 61;
 // The system-defined layouts every part has.
 inline constexpr const char* CannedLayoutNames[] = {"ONE_VIEW", "TWO_VIEWS", "FOUR_VIEWS"};
 
+#ifdef TESSARO_STANDIN
 // Stand-in: layouts live until the next reset. A user layout of the part
 // (the existing one when the name is taken).
 Velkor::LAYOUT* add_user_layout(Velkor::OM::tag_t part, const std::string& name);
@@ -76,5 +81,6 @@ std::vector<Velkor::LAYOUT*> part_layouts(Velkor::OM::tag_t part);
 // Saves a view under the name: a new user layout, or the user layout of that
 // name replaced. A system-defined layout is not replaced: null.
 Velkor::LAYOUT* save_layout(Velkor::OM::tag_t part, const std::string& name, Velkor::OM::tag_t from, bool layers);
+#endif
 
 } // namespace vellum

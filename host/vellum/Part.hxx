@@ -14,8 +14,10 @@ constexpr int Inch = 1;
 // Stand-in: the work part's tag (no object stands behind it) and the units
 // of every part, until the next reset.
 constexpr Velkor::OM::tag_t DefaultWorkPart = 0x7E000001u;
+#ifdef TESSARO_STANDIN
 void set_work_part(Velkor::OM::tag_t part);
 void set_part_units(Velkor::OM::tag_t part, int units);
 // The units of whichever part is the work part.
 void set_work_part_units(int units);
+#endif
 } // namespace vellum

@@ -13,6 +13,8 @@ bool rm503(Velkor::OM::tag_t* object, int recordType);
 void rm221(Velkor::OM::tag_t* object, int recordType);
 
 namespace vellum {
+#ifdef TESSARO_STANDIN
 // Stand-in: the object carries a record of the type.
 void add_record(Velkor::OM::tag_t object, int recordType);
+#endif
 } // namespace vellum
