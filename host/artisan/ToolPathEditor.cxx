@@ -30,22 +30,9 @@ OM::AttributeId ToolPathEditorBuilder::m_extendOriginsAttId;
 
 namespace {
 
-OM::ClassAttributeStruct extendOriginsAttribute = {
-    &editorBuilderClassId,
-    &ToolPathEditorBuilder::m_extendOriginsAttId,
-    "m_extendOrigins",
-    nullptr,
-    nullptr,
-    nullptr,
-    {nullptr, nullptr, nullptr},
-    {0, -1, -1},
-    0x80000001u,
-    0u,
-    static_cast<std::uint32_t>(ToolPathEditorBuilderLayout::ExtendOriginsOffset),
-    0x1u,
-    0u,
-    (6u << 16) | OM::KindDouble,
-    0u};
+OM::ClassAttributeStruct extendOriginsAttribute = OM::registry::host_attribute(
+    &editorBuilderClassId, &ToolPathEditorBuilder::m_extendOriginsAttId, "m_extendOrigins",
+    static_cast<std::uint32_t>(ToolPathEditorBuilderLayout::ExtendOriginsOffset), 6, OM::KindDouble);
 
 const int editorBuilderClass [[maybe_unused]] = [] {
     editorBuilderClassId = OM::registry::add_host_class_of<ToolPathEditorBuilder>(
@@ -109,7 +96,8 @@ bool ToolPathEditorRootContainer::AcceptSubop(Cam::ISubop* subop)
         accepted = known && std::find(m_edited.begin(), m_edited.end(), known) != m_edited.end();
     else if (m_filter == 3)
         accepted = known && any_motion(path(), known, plunges);
-    standin::record("ToolPathEditorRootContainer::AcceptSubop", standin::args(this, known), standin::arg_text(accepted));
+    standin::record("ToolPathEditorRootContainer::AcceptSubop", standin::args(this, known),
+                    standin::arg_text(accepted));
     return accepted;
 }
 

@@ -30,22 +30,9 @@ namespace {
 
 int selectionClassId = 0;
 
-Velkor::OM::ClassAttributeStruct selectionListAttribute = {
-    &selectionClassId,
-    &Velkor::UICOMP_selection::selection_listAttId,
-    "selection_list",
-    nullptr,
-    nullptr,
-    nullptr,
-    {nullptr, nullptr, nullptr},
-    {0, -1, -1},
-    0x80000001u,
-    0u,
-    static_cast<std::uint32_t>(Velkor::SelectionLayout::ListOffset),
-    0x1u,
-    0u,
-    (1u << 16) | Velkor::OM::KindPointer,
-    0u};
+Velkor::OM::ClassAttributeStruct selectionListAttribute = Velkor::OM::registry::host_attribute(
+    &selectionClassId, &Velkor::UICOMP_selection::selection_listAttId, "selection_list",
+    static_cast<std::uint32_t>(Velkor::SelectionLayout::ListOffset), 1, Velkor::OM::KindPointer);
 
 const int selectionClass = [] {
     selectionClassId =
@@ -264,7 +251,8 @@ bool UICOMP_selection::user_pick_object(OM::tag_t tag)
         return false;
     if (!m_many)
         m_selected.clear();
-    if (std::none_of(m_selected.begin(), m_selected.end(), [tag](const SEL_object_s& object) { return object.tag == tag; }))
+    if (std::none_of(m_selected.begin(), m_selected.end(),
+                     [tag](const SEL_object_s& object) { return object.tag == tag; }))
         insert(tag);
     m_lastSelected.assign(1, m_selected.back());
     m_lastSelected.back().tag = tag;

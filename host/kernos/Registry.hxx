@@ -81,6 +81,15 @@ int add_host_class_of(const char* name, const char* parentName)
 }
 // Gives a host class an attribute the library sets by id (`entry` lives for good).
 void add_host_attribute(int classId, ClassAttributeStruct* entry);
+// The entry of a host class's attribute: `count` values of `kind` at
+// `offset` of its objects, with no default.
+constexpr ClassAttributeStruct host_attribute(int* classId, AttributeId* id, const char* name, std::uint32_t offset,
+                                              std::uint32_t count, std::uint32_t kind)
+{
+    return {classId,     id,          name, nullptr, nullptr, nullptr, {nullptr, nullptr, nullptr},
+            {0, -1, -1}, 0x80000001u, 0u,   offset,  0x1u,    0u,      (count << 16) | kind,
+            0u};
+}
 void set_factory_only(int classId);
 #endif
 const ClassRecord* find(int classId);

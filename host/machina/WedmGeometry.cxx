@@ -29,10 +29,8 @@ struct WeopLayout {
 
 namespace {
 
-OM::ClassAttributeStruct weopGeomAttribute = {
-    &WEOP_ClassId, &WEOP::geomAttId, "geom", nullptr, nullptr, nullptr, {nullptr, nullptr, nullptr},
-    {0, -1, -1}, 0x80000001u, 0u, static_cast<std::uint32_t>(WeopLayout::GeomOffset), 0x1u, 0u,
-    (1u << 16) | OM::KindPointer, 0u};
+OM::ClassAttributeStruct weopGeomAttribute = OM::registry::host_attribute(
+    &WEOP_ClassId, &WEOP::geomAttId, "geom", static_cast<std::uint32_t>(WeopLayout::GeomOffset), 1, OM::KindPointer);
 
 const int weopClass = [] {
     WEOP_ClassId = OM::registry::add_host_class_of<WEOP>("Velkor::WEOP", "Velkor::OPR");
@@ -59,10 +57,7 @@ std::map<OM::tag_t, WedmState>& wedmStates()
     return states;
 }
 
-WedmState* stateOf(PARAM* param)
-{
-    return param ? &wedmStates()[OM_ask_object_tag(param)] : nullptr;
-}
+WedmState* stateOf(PARAM* param) { return param ? &wedmStates()[OM_ask_object_tag(param)] : nullptr; }
 
 // Features are real state: a reset does not forget those still alive.
 std::set<const WE_feature_s*>& liveFeatures()

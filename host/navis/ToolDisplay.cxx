@@ -28,21 +28,9 @@ namespace {
 
 int toolDisplayClassId = 0;
 
-OM::ClassAttributeStruct toolOffsetAttribute = {&toolDisplayClassId,
-                                                &ToolDisplay::m_toolOffsetAttId,
-                                                "m_toolOffset",
-                                                nullptr,
-                                                nullptr,
-                                                nullptr,
-                                                {nullptr, nullptr, nullptr},
-                                                {0, -1, -1},
-                                                0x80000001u,
-                                                0u,
-                                                static_cast<std::uint32_t>(ToolDisplayLayout::OffsetAt),
-                                                0x1u,
-                                                0u,
-                                                (3u << 16) | OM::KindDouble,
-                                                0u};
+OM::ClassAttributeStruct toolOffsetAttribute =
+    OM::registry::host_attribute(&toolDisplayClassId, &ToolDisplay::m_toolOffsetAttId, "m_toolOffset",
+                                 static_cast<std::uint32_t>(ToolDisplayLayout::OffsetAt), 3, OM::KindDouble);
 
 const int toolDisplayClass = [] {
     toolDisplayClassId =
@@ -51,10 +39,7 @@ const int toolDisplayClass = [] {
     return toolDisplayClassId;
 }();
 
-std::string triple_text(const double values[3])
-{
-    return "(" + standin::args(values[0], values[1], values[2]) + ")";
-}
+std::string triple_text(const double values[3]) { return "(" + standin::args(values[0], values[1], values[2]) + ")"; }
 
 } // namespace
 
