@@ -599,7 +599,7 @@ ToolDisplayDynamic* CustomizedMove::InitToolDisplay(Velkor::OM::MethodicObject* 
     Velkor::Point3 point;
     Velkor::Vector3 toolAxis{0.0, 0.0, 1.0};
     Velkor::Vector3 referenceAxis;
-    if (moveCommand->GetCurrentSubop()) {
+    if (MovePageMotion::EditedMove(moveCommand)) {
         double at[3] = {0.0, 0.0, 0.0};
         double along[3] = {0.0, 0.0, 1.0};
         if (pointWidget)

@@ -15,6 +15,7 @@
 #include "machina/Geometry.hxx"
 #include "navis/DisplayRefresh.hxx"
 #include "navis/Navigation.hxx"
+#include "pathedit/CamUI_MovePageMotion.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
 
 namespace Velkor::CamUI {
@@ -107,7 +108,7 @@ void FollowPartMove::Initialize(Velkor::OM::MethodicObject* dataObject)
     Velkor::CamBuilder::SubopMoveBuilder* command = GetSubopMoveBuilder(dataObject);
     Velkor::CamBuilder::SubopRootContainer* container = command ? command->GetSubopRoot() : nullptr;
     // Only a new move starts where the move before it left the tool.
-    if (!container || command->GetCurrentSubop())
+    if (!container || MovePageMotion::EditedMove(command))
         return;
     Velkor::Cam::ISubop* previous = container->GetCurrentSubop();
     Velkor::OPR* operation = container->GetOperation();

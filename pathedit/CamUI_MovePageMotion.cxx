@@ -262,7 +262,7 @@ Velkor::CamBuilder::MoveBuilder* MadePageBuilder(Velkor::CamBuilder::SubopMoveBu
                                                  int collectionOperation)
 {
     Velkor::OPR* operation = OperationOf(moveCommand);
-    auto* edited = dynamic_cast<Velkor::OM::Object*>(moveCommand->GetCurrentSubop());
+    auto* edited = dynamic_cast<Velkor::OM::Object*>(EditedMove(moveCommand));
     const Velkor::OM::tag_t operationTag = operation ? OM_ask_object_tag(operation) : 0;
     const Velkor::OM::tag_t editedTag = edited ? OM_ask_object_tag(edited) : 0;
     Velkor::OM::tag_t made = 0;
@@ -300,6 +300,11 @@ Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIn(Velkor::OM::MethodicObject* 
 {
     auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
     return builderData ? dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder()) : nullptr;
+}
+
+Velkor::Cam::ISubop* EditedMove(Velkor::CamBuilder::SubopMoveBuilder* moveCommand)
+{
+    return moveCommand && moveCommand->GetEditFlag() ? moveCommand->GetCurrentSubop() : nullptr;
 }
 
 Velkor::CamBuilder::MoveBuilder* MakePageBuilder(Velkor::OM::MethodicObject* data, int collectionOperation)

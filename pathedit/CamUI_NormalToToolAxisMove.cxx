@@ -64,7 +64,7 @@ void NormalToToolAxisMove::implement_init(Velkor::OM::MethodicObject* data)
     set_m_roundPoint(settings.rounding);
     set_m_settingsGroup(settings.group);
     if (Velkor::CamBuilder::SubopMoveBuilder* moveCommand = GetSubopMoveBuilder(data);
-        moveCommand && moveCommand->GetCurrentSubop())
+        MovePageMotion::EditedMove(moveCommand))
         PlaceVectorAtStart();
     MovePageSettings::ShowProtectedMoveOf(this, data);
 }

@@ -146,7 +146,7 @@ Velkor::CamBuilder::RotateToolMoveBuilder* RotateToolMove::MakeRotateToolBuilder
         return nullptr;
     Velkor::CamBuilder::SubopMoveBuilder* command = MovePageMotion::MoveCommandIn(data);
     Velkor::CamBuilder::SubopRootContainer* container = command->GetSubopRoot();
-    auto* edited = dynamic_cast<Velkor::OM::Object*>(command->GetCurrentSubop());
+    auto* edited = dynamic_cast<Velkor::OM::Object*>(MovePageMotion::EditedMove(command));
     auto* current = dynamic_cast<Velkor::OM::Object*>(container->GetCurrentSubop());
     Velkor::OM::tag_t made = 0;
     if (Journalled("CAM.MoveCollection")

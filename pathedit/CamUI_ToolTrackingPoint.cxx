@@ -54,7 +54,7 @@ void ToolTrackingPoint::implement_init(Velkor::OM::MethodicObject* data)
         MovePageMotion::MoveCommandIfAny(data, "the set tracking point page", {__FILE__, __LINE__});
     if (!moveCommand)
         return;
-    Velkor::Cam::ISubop* edited = moveCommand->GetCurrentSubop();
+    Velkor::Cam::ISubop* edited = MovePageMotion::EditedMove(moveCommand);
     Velkor::CamBuilder::SubopRootContainer* root = moveCommand->GetSubopRoot();
     Velkor::CUTTER* tool = root ? root->GetTool() : nullptr;
     Velkor::PARAM* operation = root ? root->GetOperation() : nullptr;

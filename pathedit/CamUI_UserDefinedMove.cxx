@@ -61,7 +61,7 @@ void UserDefinedMove::implement_init(Velkor::OM::MethodicObject* data)
         MovePageMotion::MoveCommandIfAny(data, "a user-defined move page", {__FILE__, __LINE__});
     if (!moveCommand)
         return;
-    Velkor::Cam::ISubop* edited = moveCommand->GetCurrentSubop();
+    Velkor::Cam::ISubop* edited = MovePageMotion::EditedMove(moveCommand);
     Velkor::OM::tag_t moveTag = 0;
     std::string typeName;
     if (edited) {

@@ -117,10 +117,18 @@ OM::MethodicObject* SubopMoveBuilder::GetProcessor()
     return m_processor;
 }
 
+bool SubopMoveBuilder::GetEditFlag()
+{
+    const bool editing = m_edited != nullptr;
+    standin::record("SubopMoveBuilder::GetEditFlag", standin::args(this), standin::args(editing));
+    return editing;
+}
+
 Cam::ISubop* SubopMoveBuilder::GetCurrentSubop()
 {
-    // A move being made is the last one a commit put in, once there is one.
-    Cam::ISubop* current = m_edited || m_committed.empty() ? m_edited : m_committed.back();
+    // A move being made goes after the reference, which each commit moves on
+    // to the move it put in.
+    Cam::ISubop* current = m_edited ? m_edited : m_reference;
     standin::record("SubopMoveBuilder::GetCurrentSubop", standin::args(this),
                     standin::describe(dynamic_cast<OM::Object*>(current)));
     return current;

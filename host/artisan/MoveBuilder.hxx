@@ -37,8 +37,12 @@ class UdeParameter;
 class SubopMoveBuilder : public ParamBuilder {
 public:
     OM::MethodicObject* GetProcessor();
-    // The move being edited; when a move is being made, the last one this
-    // builder's commits put into the operation (null before the first).
+    // Whether the command edits an existing move (its current sub-operation)
+    // rather than making a new one.
+    bool GetEditFlag();
+    // The move being edited; when a move is being made, the one it goes
+    // after: the insertion reference, then the last one this builder's
+    // commits put into the operation (null when the move goes first).
     Cam::ISubop* GetCurrentSubop();
     // The new move a page made; the builder takes the page's hold on it.
     // The builder's own commit then puts it into the operation.
@@ -49,7 +53,8 @@ public:
 #ifdef TESSARO_STANDIN
     // Stand-in: the new move, whose hold passes to the caller (null when none came).
     Cam::Subop* TakeNewSubop();
-    // Stand-in: where a new move goes (after this one; at the end when null).
+    // Stand-in: where a new move goes (after this one, the command's current
+    // sub-operation; at the end when null).
     void SetInsertionReference(Cam::ISubop* reference) { m_reference = reference; }
     // Stand-in: the moves this builder's commits put into the operation, in
     // order; the list empties.

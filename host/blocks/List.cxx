@@ -227,8 +227,17 @@ bool UICOMP_list::user_select(int index)
     // The clicked row is selected anew, also when it was the selected one of several.
     if (m_observer)
         m_observer->OnSelect(this, row, index);
+    move_row_focus(component_at(previous), row);
     UIFW_events::Deliver(this);
     return true;
+}
+
+void UICOMP_list::move_row_focus(UICOMP* lost, UICOMP* gained)
+{
+    if (lost && lost != gained)
+        focus_notify(lost, false);
+    if (gained && OM::registry::is_live(gained))
+        focus_notify(gained, true);
 }
 
 bool UICOMP_list::user_delete(int index)
@@ -685,6 +694,7 @@ bool UICOMP_list::user_press(int index, const std::string& label, std::string& p
 
 void UICOMP_list::focus_notify(OM::Object* child, bool gained)
 {
+    standin::record("UICOMP_list::focus_notify", standin::args(this, child, gained));
     if (UICOMP* owner = ask_parent_component())
         owner->focus_notify(child, gained);
 }

@@ -230,6 +230,10 @@ private:
     };
 
     Row make_row(const char* const* texts, UICOMP* component);
+    // A click on a row moves the focus to it: the owner hears of the row
+    // that loses it (none when `lost` is null or the clicked row) and of the
+    // one that gains it.
+    void move_row_focus(UICOMP* lost, UICOMP* gained);
     // The visible, sensitive widget labelled `label` of row `index`, or null with why.
     UICOMP* reachable_row_widget(int index, const std::string& label, std::string& problem);
     // The create callback's row put in after the selected row; null when it

@@ -49,12 +49,14 @@ bool UICOMP_list::user_also_select(int index)
         return false;
     if (index == m_selected)
         return true;
-    if (UICOMP* previous = component_at(m_selected))
+    UICOMP* previous = component_at(m_selected);
+    if (previous)
         m_alsoSelected.push_back(previous);
     m_alsoSelected.erase(std::remove(m_alsoSelected.begin(), m_alsoSelected.end(), row), m_alsoSelected.end());
     m_selected = index;
     if (m_observer)
         m_observer->OnSelect(this, row, index);
+    move_row_focus(previous, row);
     UIFW_events::Deliver(this);
     return true;
 }

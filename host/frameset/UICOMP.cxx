@@ -14,6 +14,7 @@
 #include "blocks/Selectors.hxx"
 #include "featscan/FileBrowsers.hxx"
 #include "frameset/DialogApply.hxx"
+#include "frameset/Validator.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -574,6 +575,11 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
 {
     if (!source)
         return OM::UpdateNotHandled;
+    // An entry its validator refused is not taken: no value moves, nobody updates.
+    if (frameset::take_refused_entry(source)) {
+        standin::record("UIFW_events::Deliver", standin::args(source), "refused by its validator");
+        return OM::UpdateNotHandled;
+    }
     standin::record("UIFW_events::Deliver", standin::args(source));
     // The host moves a bound widget's value into its builder before anyone updates.
     source->move_value_to_builder();

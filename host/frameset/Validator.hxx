@@ -26,7 +26,15 @@ void SetValidator(Velkor::UICOMP* widget, IValidator* validator);
 
 } // namespace Velkor::UI::FW
 
+#ifdef TESSARO_STANDIN
 namespace frameset {
 // Asks the validator of `widget`; true without one.
 bool validate(Velkor::UICOMP* widget);
+// The host asks the validator of a field the user has just entered a value
+// into, before it takes the value: a refused entry (the validator has put a
+// value back) raises no event. False when refused.
+bool validate_entry(Velkor::UICOMP* widget);
+// Whether the user's last entry into `widget` was refused; asking forgets it.
+bool take_refused_entry(Velkor::UICOMP* widget);
 } // namespace frameset
+#endif

@@ -542,11 +542,12 @@ struct Typing {
         }
     }
 
-    static void commit(Velkor::UICOMP* widget)
+    // False when the user typed nothing since the last commit.
+    static bool commit(Velkor::UICOMP* widget)
     {
         Velkor::KeystrokeSource* typing = source(widget);
         if (!typing || !typing->m_typing)
-            return;
+            return false;
         std::string text = typing->m_typed;
         typing->m_typing = false;
         typing->m_typed.clear();
@@ -564,6 +565,7 @@ struct Typing {
         }
         else if (auto* string = dynamic_cast<Velkor::UICOMP_string*>(widget))
             string->m_value = text;
+        return true;
     }
 };
 
@@ -571,11 +573,16 @@ void user_types(Velkor::UICOMP* widget, const char* text) { Typing::type(widget,
 
 void user_appends(Velkor::UICOMP* widget, const char* text) { Typing::type(widget, text, true); }
 
-void user_commits(Velkor::UICOMP* widget) { Typing::commit(widget); }
+void user_commits(Velkor::UICOMP* widget)
+{
+    if (Typing::commit(widget))
+        frameset::validate(widget);
+}
 
 Velkor::OM::UpdateResult user_enters(Velkor::UICOMP* widget)
 {
-    Typing::commit(widget);
+    if (Typing::commit(widget))
+        frameset::validate_entry(widget);
     return Velkor::UIFW_events::Deliver(widget);
 }
 
@@ -593,7 +600,9 @@ struct ValueRule {
 };
 
 // A field takes what the user types: every keystroke reaches its observers,
-// then the host commits the text.
+// then the host commits the text. A field with a validator is validated
+// next (validate_entry): a refusal has put the former value back, and the
+// entry raises no event.
 void type_in(Velkor::UICOMP* widget, const std::string& text)
 {
     Typing::type(widget, text.c_str(), false);
@@ -625,9 +634,8 @@ bool take_integer(Velkor::UICOMP* widget, const std::string& text, std::string& 
                   std::to_string(field->ask_maximum());
         return false;
     }
-    // As with text: a validator that refuses the number has put the former one back.
     type_in(widget, text);
-    frameset::validate(widget);
+    frameset::validate_entry(widget);
     return true;
 }
 
@@ -653,14 +661,14 @@ bool take_double(Velkor::UICOMP* widget, const std::string& text, std::string& p
         return false;
     }
     type_in(field, text);
+    frameset::validate_entry(field);
     return true;
 }
 
-// A validator that refuses the text has put the former one back.
 bool take_string(Velkor::UICOMP* widget, const std::string& text, std::string&)
 {
     type_in(widget, text);
-    frameset::validate(widget);
+    frameset::validate_entry(widget);
     return true;
 }
 

@@ -381,9 +381,11 @@ void user_types(Velkor::UICOMP* widget, const char* text);
 void user_appends(Velkor::UICOMP* widget, const char* text);
 // The host takes the typed text as the widget's value without an event, as
 // when the focus moves on; text that is no number, or a number below the
-// widget's minimum, leaves a number unchanged.
+// widget's minimum, leaves a number unchanged. The field's validator is
+// asked (frameset::validate).
 void user_commits(Velkor::UICOMP* widget);
-// Enter: the typed text becomes the value and the widget's event is delivered.
+// Enter: the typed text becomes the value and the widget's event is
+// delivered, unless the field's validator refuses the value.
 Velkor::OM::UpdateResult user_enters(Velkor::UICOMP* widget);
 // The user gives a value widget the value `text` (typed into a number or
 // text field, keystroke by keystroke, then committed; a choice of an enum by
@@ -391,7 +393,11 @@ Velkor::OM::UpdateResult user_enters(Velkor::UICOMP* widget);
 // host takes it: false, with the reason in `problem` and the value
 // unchanged, for what the widget refuses: no number, one out of the integer
 // range, one that is not finite or below the minimum, a choice that is not
-// offered, a page that does not exist. No event is delivered.
+// offered, a page that does not exist. No event is delivered. A value typed
+// into a field with a validator is validated (frameset::validate_entry):
+// when refused, the field shows what the validator put back, the answer is
+// still true, and the field's next event (UIFW_events::Deliver) is not
+// delivered.
 bool user_sets(Velkor::UICOMP* widget, const std::string& text, std::string& problem);
 // The choices an enum offers a user (not the hidden or insensitive ones), by
 // index and text as the user sees it: 0 "Zig", 2 "Zig Zag"; at most `most`.

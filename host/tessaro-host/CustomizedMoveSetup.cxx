@@ -45,6 +45,9 @@ struct CustomizedMoveScenario {
         std::vector<std::string> options;
     };
     bool root = false;
+    // What the command does with the root container's current move "MOVE":
+    // nothing (a new move with no move before it), a new move after it, or edit it.
+    enum class Command { New, After, Edit } command = Command::New;
     std::string tool;
     bool hasBefore = false;
     double before[6] = {};
@@ -216,7 +219,11 @@ void set_up_customized_move(HostSetup& host, Velkor::OM::Object* builder, const 
                                 z[0] * x[1] - z[1] * x[0], z[0], z[1], z[2]};
         machina::set_msys(operation, scenario.msys, rows);
     }
-    static_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builder)->SetUp(container, nullptr);
+    auto* command = static_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builder);
+    Velkor::Cam::ISubop* move = container->GetCurrentSubop();
+    command->SetUp(container, scenario.command == CustomizedMoveScenario::Command::Edit ? move : nullptr);
+    if (scenario.command == CustomizedMoveScenario::Command::After)
+        command->SetInsertionReference(move);
 }
 
 void copy_numbers(Args a, double* out, std::size_t count)
@@ -229,6 +236,14 @@ const ScenarioSettings customizedMoveSettings = {
     {"move-root", "", true, MoveCommandBuilder,
      [](Scenario& s, Args, int) {
          customized_move_of(s).root = true;
+         return std::string();
+     }},
+    {"move-command", "w", true, MoveCommandBuilder,
+     [](Scenario& s, Args a, int) {
+         const int command = word_index(a.text(0), {"new", "after", "edit"});
+         if (command < 0)
+             return not_one_of("a move command", a.text(0));
+         customized_move_of(s).command = static_cast<CustomizedMoveScenario::Command>(command);
          return std::string();
      }},
     {"move-tool", "w", true, MoveCommandBuilder,

@@ -6,6 +6,7 @@
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor {
 
@@ -94,6 +95,30 @@ TEST_F(RowListTest, TellsTheObserverAndDeliversEachUserAction)
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"select a 0", "deselect a 0", "select c 2", "move c 2 0",
                                                         "insert d 0", "deselect c 1", "delete 1"}));
     EXPECT_EQ(standin::count("UIFW_events::Deliver"), 5u);
+    OM_delete_object(rows);
+}
+
+// A click on a row moves the focus to it: the owner hears of the row that
+// loses the focus, then of the one that gains it, before the list's event.
+TEST_F(RowListTest, AClickedRowTakesTheFocusFromTheRowThatHadIt)
+{
+    UICOMP_list* rows = list({"a", "b", "c"});
+    const std::string a = standin::describe(rows->ask_row(0));
+    const std::string c = standin::describe(rows->ask_row(2));
+    const std::string self = standin::describe(rows);
+    rows->user_select(0);
+    rows->user_select(0);
+    rows->user_select(2);
+    rows->user_also_select(0);
+    std::vector<std::string> heard;
+    for (const standin::LogEntry& entry : standin::log())
+        if (entry.call == "UICOMP_list::focus_notify" || entry.call == "UIFW_events::Deliver")
+            heard.push_back(entry.call + "(" + std::string(entry.args) + ")");
+    const std::string notify = "UICOMP_list::focus_notify(" + self + ", ";
+    const std::string deliver = "UIFW_events::Deliver(" + self + ")";
+    EXPECT_EQ(heard, (std::vector<std::string>{notify + a + ", true)", deliver, notify + a + ", false)",
+                                               notify + c + ", true)", deliver, notify + c + ", false)",
+                                               notify + a + ", true)", deliver}));
     OM_delete_object(rows);
 }
 

@@ -7,11 +7,29 @@
 #include "blocks/PointConstruct.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Containers.hxx"
+#include "frameset/Validator.hxx"
 #include "frameset/Widgets.hxx"
+#include "standin/Standin.hxx"
 
 namespace {
 
 using Velkor::UICOMP;
+
+// Refuses a zero or an empty text; the field then shows what its builder holds.
+class ZeroRefusingValidator : public Velkor::UI::FW::IValidator {
+public:
+    bool Validate(UICOMP* component) override
+    {
+        const auto* number = dynamic_cast<Velkor::UICOMP_double*>(component);
+        const auto* count = dynamic_cast<Velkor::UICOMP_integer*>(component);
+        const auto* text = dynamic_cast<Velkor::UICOMP_string*>(component);
+        const bool refused = (number && number->ask_value() == 0.0) || (count && count->ask_value() == 0) ||
+                             (text && *text->ask_value() == '\0');
+        if (refused)
+            component->refresh_dialog();
+        return !refused;
+    }
+};
 
 class WidgetValueTest : public HostTest {
 protected:
@@ -280,6 +298,48 @@ TEST_F(WidgetValueTest, ABoundWidgetShowsLogicalAndIntegerPropertiesAlikeAndKeep
         set(c.widget, c.given);
         EXPECT_EQ(builder->GetProperty(property), c.moved);
         c.widget->set_parent_builder(nullptr, nullptr);
+    }
+    OM_delete_object(builder);
+}
+
+// The host asks a field's validator before it takes what the user typed:
+// a refused value is not taken (the field shows what the validator put
+// back, the builder keeps its value) and raises no event; a taken one moves
+// into the builder with its event. Numbers as integers and texts.
+TEST_F(WidgetValueTest, AValueTheFieldsValidatorRefusesIsNotTakenAndRaisesNoEvent)
+{
+    using Held = Velkor::JAX_BASE_BUILDER::PropertyValue;
+    auto* builder = host_create<Velkor::CamBuilder::CamBuilder>("Velkor::CamBuilder::CamBuilder");
+    ZeroRefusingValidator validator;
+    const struct {
+        UICOMP* widget;
+        const char* property;
+        Held held;
+        const char* refused;
+        const char* taken;
+        Held after;
+    } cases[] = {
+        {depth, "depth", Held{2.5}, "0", "1.5", Held{1.5}},
+        {count, "count", Held{5}, "0", "9", Held{9}},
+        {name, "name", Held{std::string("OLD")}, "", "NEW", Held{std::string("NEW")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        builder->SetProperty(c.property, c.held);
+        c.widget->set_parent_builder(builder, c.property);
+        Velkor::UI::FW::SetValidator(c.widget, &validator);
+        const std::string shown = Value(c.widget);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(c.widget, c.refused, problem)) << problem;
+        EXPECT_EQ(Value(c.widget), shown);
+        EXPECT_EQ(Velkor::UIFW_events::Deliver(c.widget), Velkor::OM::UpdateNotHandled);
+        EXPECT_EQ(standin::calls("UIFW_events::Deliver").back().result, "refused by its validator");
+        EXPECT_EQ(builder->GetProperty(c.property), c.held);
+        ASSERT_TRUE(frameset::user_sets(c.widget, c.taken, problem)) << problem;
+        Velkor::UIFW_events::Deliver(c.widget);
+        EXPECT_EQ(standin::calls("UIFW_events::Deliver").back().result, "");
+        EXPECT_EQ(builder->GetProperty(c.property), c.after);
+        Velkor::UI::FW::SetValidator(c.widget, nullptr);
     }
     OM_delete_object(builder);
 }

@@ -2808,6 +2808,61 @@ machine-axis)
     has_line 'UIFW::ReportError(3220074, null, 1)'
     has_pattern '^ERROR_raise\(690029, '
     ;;
+machine-axis-validation)
+    # The axis editor's number checks, typed as a user types them: each
+    # refusal shows its message and puts its value back; the host takes
+    # nothing, so no refused number reaches the axis builder.
+    examples=$(dirname "$0")/../../examples
+    cat >"$work/script" <<'EOF2'
+set "Upper Limit" 6000
+set "Lower Limit" 0
+set "Lower Limit" 7000
+set "Upper Limit" -1
+set "Step Size" 0
+set "Step Size" 5
+set "Initial Value" 7000
+set "Current Value" -5
+set "Maximum Velocity" 0
+set "Axis Motion" "Rotary NC Axis"
+set "Maximum Degrees per Minute" 0
+cancel
+EOF2
+    run 0 open Velkor::CamUI::SimKimAxis --log --items "$examples/machine-axis.items" \
+        --host "$examples/machine-axis.host" --script "$work/script"
+    [ "$(grep -cxF 'UIFW::ShowError("Lower limit is greater than or equal to upper limit.")' "$work/out")" -eq 2 ] ||
+        fail "the limits were not refused twice"
+    for message in "Step Size must be greater than zero." \
+        "Too many steps to reach limit. Enter at least 6.001 for step size." \
+        "Initial Value must be between 6000 and 0." "Current Value must be between 6000 and 0." \
+        "Maximum Velocity must be greater than zero." "Maximum Degrees per Minute must be greater than zero."; do
+        has_line "UIFW::ShowError(\"$message\")"
+    done
+    [ "$(grep -c '^UIFW_events::Deliver(.*) -> refused by its validator$' "$work/out")" -eq 8 ] ||
+        fail "not every refused number went without its event"
+    has_pattern '^JAM:SIM\.KinematicAxisBuilder 14\([0-9]+, 6000\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicAxisBuilder 16\([0-9]+, 0\) -> 0$'
+    grep -qE '^JAM:SIM\.KinematicAxisBuilder (10\([0-9]+, 7000|14\([0-9]+, -1|16\([0-9]+, 7000|18\([0-9]+, 0)\)' \
+        "$work/out" && fail "a refused number reached the builder"
+    has_pattern '^ *Velkor::UICOMP_double "Step Size" = 10$'
+    has_pattern '^ *Velkor::UICOMP_double "Maximum Degrees per Minute" = 10000$'
+    ;;
+machine-zero-unique)
+    # Two junction rows: "Machine Zero" chosen on the first; selecting the
+    # second moves the focus to it, which offers the classification no more.
+    examples=$(dirname "$0")/../../examples
+    printf '%s\n' 'machine-component BASE 1 MACHINE' 'machine-component TABLE 4 BASE' \
+        'kim-junction TABLE TABLE_TOP 0' 'kim-junction TABLE TABLE_SIDE 0' 'kim-action 10' 'kim-current TABLE' \
+        'kim-mode 1' >"$work/host"
+    printf '%s\n' 'select-row "Junction List" 0' 'edit "Junction List" 0 "Classify Junction" "Machine Zero"' \
+        'select-row "Junction List" 1' 'edit "Junction List" 1 "Classify Junction" "Machine Zero"' 'cancel' \
+        >"$work/script"
+    run 1 open Velkor::CamUI::SimKimComponent --items "$examples/machine-component-junctions.items" \
+        --host "$work/host" --script "$work/script"
+    stderr_mentions "$work/script:4:"
+    stderr_mentions "it offers no such choice"
+    has_line '    - | TABLE_TOP | Machine Zero*'
+    [ "$(grep -c 'Machine Zero\*' "$work/out")" -eq 1 ] || fail "more than one machine zero"
+    ;;
 kim-junction-lines)
     # The junction lines of the machine model: a junction of an unknown
     # class is refused with the line's reason; well-formed lines are taken.
@@ -4086,6 +4141,27 @@ EOF_PAGE
         shows 'Velkor::UICOMP_group "Motion" [collapsed]'
         grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "$class without builder wrote to one"
     done
+    ;;
+move-edit-flag)
+    # A new move inserted after the operation's move "MOVE": the command
+    # answers that move as its current sub-operation, and the page still
+    # makes its builder for a new move; the same page on an edit of "MOVE"
+    # makes it for that move.
+    examples=$(dirname "$0")/../../examples
+    printf 'cancel\n' >"$work/script"
+    for command in after edit; do
+        { cat "$examples/move-normal-axis.host"; printf 'move-command %s\n' "$command"; } >"$work/host"
+        run 0 open Velkor::CamUI::NormalToToolAxisMove --log --items "$examples/move-normal-axis.items" \
+            --host "$work/host" --script "$work/script"
+        has_pattern '^SubopMoveBuilder::GetEditFlag\(Velkor::CamBuilder::SubopMoveBuilder#[0-9]+\) -> '
+        case $command in
+        after) has_pattern '^JAM:CAM\.MoveCollection [0-9]+\([0-9]+, 0, out\) -> 0$' ;;
+        edit) has_pattern '^JAM:CAM\.MoveCollection [0-9]+\([0-9]+, [1-9][0-9]*, out\) -> 0$' ;;
+        esac
+    done
+    printf 'move-root\nmove-command again\n' >"$work/host"
+    run 2 open Velkor::CamUI::NormalToToolAxisMove --items "$examples/move-normal-axis.items" --host "$work/host"
+    stderr_mentions "$work/host:2:"
     ;;
 rotate-tool-pages)
     # The pages that turn the tool: the rotate-tool page on a turning tool

@@ -435,7 +435,7 @@ TEST_F(CreateSubopMoveTest, InitMarksUndoOnceRunsTheCustomisableInitOnceAndSetsT
     EXPECT_EQ(journal_log::journal("Session 1 "), (std::vector<std::string>{"Session 1 (0, \"Create Move\", out)"}));
     EXPECT_EQ(standin::count("MB_ask_main_menubar"), 1u);
     EXPECT_EQ(standin::calls("SubopProcessor::SetCurrentSubop").size(), 1u);
-    EXPECT_EQ(m_container->GetCurrentSubop(), nullptr) << "a new move: the command edits none";
+    EXPECT_EQ(m_container->GetCurrentSubop(), m_moves[1]) << "a new move: the one it goes after";
 }
 
 TEST_F(CreateSubopMoveTest, AWrongDataObjectBuilderOrProcessorIsAnInternalError)

@@ -403,7 +403,11 @@ TEST_F(FollowPartMoveTest, ANewMoveAfterARotaryPointMoveStartsAtItsPointAndVecto
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         artisan::set_manual_move(m_moves[1], c.rotaryPoint, c.positioned, point, vector);
-        use_command(c.editing ? m_moves[1] : nullptr);
+        // A new move goes after the rotary point move: the command's current sub-operation either way.
+        if (c.editing)
+            use_command(m_moves[1]);
+        else
+            use_command_after(m_moves[1]);
         const std::size_t made = standin::count("MoveBuilderFactory::MakeManualMoveBuilder");
         const std::size_t destroyed = journal_log::journal_answers("Builder", 2).size();
         const std::size_t returned = standin::calls("JAM(unjournalled):Builder 2").size();

@@ -1,7 +1,7 @@
 // A move page opened as the create-move dialog opens it: on a move command
 // whose root container holds an operation and two moves ending at (10, 0, 0)
-// and (20, 0, 0), the second the processor's current one: the tool starts
-// where the first ends.
+// and (20, 0, 0), the second the processor's current one; a new move goes
+// after it, and the command answers it as its current sub-operation.
 #pragma once
 
 #include "DialogFixture.hxx"
@@ -51,7 +51,7 @@ protected:
             m_container->AddMotion(motion);
         }
         m_container->SetCurrentSubop(m_moves[1]);
-        use_command(nullptr);
+        use_command_after(m_moves[1]);
     }
 
     void TearDown() override
@@ -76,6 +76,14 @@ protected:
         m_command = Velkor::CamBuilder::SubopMoveBuilderFactory::Create(m_container, edited);
         m_builder = m_command;
         m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_command);
+    }
+
+    // A new move command for a move that goes after `reference`, which the
+    // command then answers as its current sub-operation.
+    void use_command_after(Velkor::Cam::ISubop* reference)
+    {
+        use_command(nullptr);
+        m_command->SetInsertionReference(reference);
     }
 
     // Opens the page of `className`; `declare` sets what its builder holds.

@@ -18,7 +18,6 @@
 #include "blocks/Selection.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/Session.hxx"
-#include "frameset/Validator.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kinema/Kinematics.hxx"
@@ -206,18 +205,25 @@ TEST_F(SimKimAxisTest, RefusedNumbersShowTheirMessageAndPutTheFieldBack)
         {"m_doubleCurrentValue", "-5", "Current Value must be between 6000 and 0.", 0.0},
         {"m_doubleMaxVelocity", "0", "Maximum Velocity must be greater than zero.", 10000.0},
     };
+    const std::size_t writes = journal_log::journal("SIM.KinematicAxisBuilder").size();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         const std::size_t mark = standin::log().size();
-        std::string why;
-        Velkor::UICOMP* field = widget<Velkor::UICOMP>(c.field);
-        ASSERT_TRUE(frameset::user_sets(field, c.value, why)) << why;
-        // The host asks the validator before it takes the number.
-        EXPECT_FALSE(frameset::validate(field));
+        // The user types the number; the host asks the validator before it takes it.
+        set(c.field, c.value);
+        EXPECT_EQ(calls_since("IValidator::Validate", mark, true), std::vector<std::string>{"false"});
         ASSERT_EQ(errors_shown(mark).size(), 1u);
         EXPECT_NE(errors_shown(mark)[0].find(c.message), std::string::npos) << errors_shown(mark)[0];
         EXPECT_EQ(number(c.field), c.restored);
     }
+    // A refused number raises no event: nothing reaches the builder.
+    EXPECT_EQ(journal_log::journal("SIM.KinematicAxisBuilder").size(), writes);
+    EXPECT_EQ(builder()->GetUpperLimit(), 6000.0);
+    EXPECT_EQ(builder()->GetLowerLimit(), 0.0);
+    // A number the validator takes is written as before.
+    set("m_doubleInitValue", "100");
+    EXPECT_EQ(builder()->GetInitialValue(), 100.0);
+    EXPECT_EQ(number("m_doubleCurrentValue"), 100.0);
 }
 
 TEST_F(SimKimAxisTest, DuplicateNameIsRefusedAndTheFieldRestored)
