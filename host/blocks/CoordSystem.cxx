@@ -47,11 +47,18 @@ void UICOMP_coord_system::set_dynamic_axis_labels(const char* x, const char* y, 
 
 bool UICOMP_coord_system::user_picks(OM::tag_t csys)
 {
+    if (!user_makes(csys))
+        return false;
+    UIFW_events::Deliver(this);
+    return true;
+}
+
+bool UICOMP_coord_system::user_makes(OM::tag_t csys)
+{
     UICOMP* holder = ask_parent_component();
     if (holder && !holder->filter(this, &csys))
         return false;
     m_tag = csys;
-    UIFW_events::Deliver(this);
     return true;
 }
 

@@ -49,6 +49,9 @@ public:
     // that holds the block filters it, and the pick is delivered as the
     // block's event. False when the filter refused it.
     bool user_picks(OM::tag_t csys);
+    // Stand-in: the user makes the coordinate system `csys` in the block;
+    // the holder's filter as for a pick, but no event is delivered.
+    bool user_makes(OM::tag_t csys);
 #endif
 
     // Stand-in state.

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "blocks/CoordSystem.hxx"
 #include "blocks/Directions.hxx"
 #include "blocks/PointConstruct.hxx"
+#include "framecalc/Csys.hxx"
 #include "kernos/Registry.hxx"
 #include "pathcalc/InterpolationDisplay.hxx"
 #include "standin/Standin.hxx"
@@ -294,6 +296,18 @@ bool user_sets_point(Velkor::UICOMP* block, const std::string& text, std::string
         return false;
     static_cast<Velkor::UICOMP_point*>(block)->user_set_point(point, make_point(point, 3, true));
     return true;
+}
+
+bool user_sets_csys(Velkor::UICOMP* block, const std::string& text, std::string& problem)
+{
+    double origin[3];
+    if (!typed_coordinates(text, origin, problem))
+        return false;
+    constexpr double Absolute[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    if (static_cast<Velkor::UICOMP_coord_system*>(block)->user_makes(framecalc::make_csys(origin, Absolute)))
+        return true;
+    problem = "it does not take the coordinate system";
+    return false;
 }
 
 bool user_sets_vector(Velkor::UICOMP* block, const std::string& text, std::string& problem)

@@ -190,5 +190,10 @@ bool user_sets_point(Velkor::UICOMP* block, const std::string& text, std::string
 // smart direction at its origin; false, with why, for text that is not three
 // finite numbers or a zero vector. No event is delivered.
 bool user_sets_vector(Velkor::UICOMP* block, const std::string& text, std::string& problem);
+// Stand-in: the user types "X Y Z" into a coordinate-system block, which
+// makes a coordinate system there with the absolute axes; false, with why,
+// for text that is not three finite numbers or a system the holder's filter
+// refuses. No event is delivered.
+bool user_sets_csys(Velkor::UICOMP* block, const std::string& text, std::string& problem);
 #endif
 } // namespace blocks

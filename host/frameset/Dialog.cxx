@@ -7,6 +7,7 @@
 #include "blocks/List.hxx"
 #include "blocks/Section.hxx"
 #include "blocks/Selectors.hxx"
+#include "featscan/FileBrowsers.hxx"
 #include "forma/ItemDialog.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/ListBox.hxx"
@@ -78,6 +79,9 @@ void value_of(Velkor::UICOMP* component, frameset::Shown& shown)
         const std::string curves = blocks::section_curve_names(static_cast<Velkor::UICOMP_section*>(component));
         shown.value = frameset::json_string(curves);
         shown.typed = curves.empty() ? "none" : curves;
+    } else if (const auto* browser = dynamic_cast<const Velkor::UI::Comp::FileBrowserBase*>(component)) {
+        // A file chooser shows the file it holds in its text field.
+        shown.value = shown.typed = frameset::json_string(browser->held_value());
     } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_multiline_string")) {
         std::string lines;
         for (const std::string& line : static_cast<Velkor::UICOMP_multiline_string*>(component)->ask_lines())

@@ -142,6 +142,35 @@ void Session::idle()
     m_tree = std::make_unique<Dialog>(m_dialog, true);
 }
 
+namespace {
+void components_of(Velkor::OM::Object* object, std::vector<Velkor::UICOMP*>& components)
+{
+    static const int uicomp = OM_ask_class_id("Velkor::UICOMP");
+    if (Velkor::OM::registry::is_subclass(object->GetClassId(), uicomp))
+        components.push_back(static_cast<Velkor::UICOMP*>(object));
+    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(object))
+        components_of(child, components);
+}
+
+// A component may remake what it owns as it hears it (a list its rows):
+// those it deleted hear nothing.
+void hijack_tree(Velkor::UICOMP* dialog)
+{
+    std::vector<Velkor::UICOMP*> components;
+    components_of(dialog, components);
+    for (Velkor::UICOMP* component : components)
+        if (Velkor::OM::registry::is_live(component))
+            component->on_hijack();
+}
+} // namespace
+
+void Session::hijack()
+{
+    if (m_dialog)
+        hijack_tree(m_dialog);
+    idle();
+}
+
 void Session::deliver(Velkor::UICOMP* source)
 {
     if (!m_dialog)

@@ -49,6 +49,10 @@ public:
     static constexpr int Refused = -1;
     // The host returning to its event loop: a pending rebuild happens now.
     void idle();
+    // The host hands the dialog back after another command ran while it was
+    // open (an undo): every component of the dialog hears on_hijack, the
+    // dialog first, then what it owns, each before what it owns.
+    void hijack();
     // OK: refused when the dialog says so; closes when apply succeeds.
     bool ok();
     void cancel();

@@ -27,13 +27,15 @@ std::size_t utf8_length(const std::string& text, std::size_t at)
     return length;
 }
 
+// The shortest text that reads back as the number, so that a program
+// reading the JSON gets the value the widget holds.
 std::string json_number(double value)
 {
     if (std::isnan(value))
         return "\"nan\"";
     if (std::isinf(value))
         return value > 0 ? "\"inf\"" : "\"-inf\"";
-    return standin::arg_text(value);
+    return typed_number(value);
 }
 
 std::string json_string(const std::string& text)

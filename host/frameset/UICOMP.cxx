@@ -14,6 +14,7 @@
 #include "blocks/Selectors.hxx"
 #include "featscan/FileBrowsers.hxx"
 #include "frameset/DialogApply.hxx"
+#include "frameset/Text.hxx"
 #include "frameset/Validator.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
@@ -257,6 +258,20 @@ JAX_BASE_BUILDER::PropertyValue in_held_type(JAX_BASE_BUILDER::PropertyValue val
     return value;
 }
 
+// A property value as the log shows it: a number as the shortest text that reads back as it.
+std::string property_text(const JAX_BASE_BUILDER::PropertyValue& value)
+{
+    if (const bool* logical = std::get_if<bool>(&value))
+        return *logical ? "true" : "false";
+    if (const int* integer = std::get_if<int>(&value))
+        return std::to_string(*integer);
+    if (const double* number = std::get_if<double>(&value))
+        return frameset::typed_number(*number);
+    if (const std::string* text = std::get_if<std::string>(&value))
+        return standin::arg_text(*text);
+    return "null";
+}
+
 void show_held_values(OM::Object* object)
 {
     static const int uicomp = OM_ask_class_id("Velkor::UICOMP");
@@ -273,13 +288,24 @@ void UICOMP::move_value_to_builder()
     if (showingHeldValues > 0 || !m_parentBuilder || !OM::registry::is_live(m_parentBuilder))
         return;
     if (auto* selection = dynamic_cast<UICOMP_selection*>(this)) {
-        m_parentBuilder->SetPropertyObjects(m_boundProperty, selection->selected_tags());
+        const std::vector<OM::tag_t> objects = selection->selected_tags();
+        std::string tags;
+        for (const OM::tag_t tag : objects)
+            tags += (tags.empty() ? "" : " ") + std::to_string(tag);
+        standin::record("UIFW_binding::SetPropertyObjects",
+                        standin::args(this, m_parentBuilder, m_boundProperty, std::string_view("[" + tags + "]")));
+        m_parentBuilder->SetPropertyObjects(m_boundProperty, objects);
         return;
     }
     JAX_BASE_BUILDER::PropertyValue value = widget_value(this);
-    if (!std::holds_alternative<std::monostate>(value))
-        m_parentBuilder->SetProperty(m_boundProperty,
-                                     in_held_type(std::move(value), m_parentBuilder->GetProperty(m_boundProperty)));
+    if (std::holds_alternative<std::monostate>(value))
+        return;
+    value = in_held_type(std::move(value), m_parentBuilder->GetProperty(m_boundProperty));
+    // What the binding writes, exactly, so that it can be checked.
+    const std::string written = property_text(value);
+    standin::record("UIFW_binding::SetProperty",
+                    standin::args(this, m_parentBuilder, m_boundProperty, std::string_view(written)));
+    m_parentBuilder->SetProperty(m_boundProperty, std::move(value));
 }
 
 // The host moves values both ways: a widget bound to a property that the

@@ -712,7 +712,7 @@ constexpr ValueRule ValueRules[] = {
     {"Velkor::UICOMP_double", take_double}, {"Velkor::UICOMP_string", take_string},
     {"Velkor::UICOMP_enum", take_choice},   {"Velkor::UICOMP_tabs", take_page},
     {"Velkor::UICOMP_point", blocks::user_sets_point}, {"Velkor::UICOMP_vector", blocks::user_sets_vector},
-    {"Velkor::UICOMP_section", blocks::user_sets_section},
+    {"Velkor::UICOMP_section", blocks::user_sets_section}, {"Velkor::UICOMP_coord_system", blocks::user_sets_csys},
 };
 
 } // namespace

@@ -77,7 +77,13 @@ CAM_items_list_s* UI_CSTD_ask_other_items(UI_PARAM_s* ui)
 int UI_CAM_run_component_dialog(const char* className, Velkor::CamUI::CstdDataObject* data)
 {
     standin::record("UI_CAM_run_component_dialog", standin::args(className, data));
-    componentDialogItems().push_back(item_lines(data ? data->GetItemList() : nullptr));
+    std::vector<std::string> lines = item_lines(data ? data->GetItemList() : nullptr);
+    // The items the sub-dialog opens on, as the legacy sub-dialog logs its own.
+    std::string shown;
+    for (const std::string& line : lines)
+        shown += (shown.empty() ? "" : "; ") + line;
+    standin::record("UI_CAM_run_component_dialog items", standin::args(shown));
+    componentDialogItems().push_back(std::move(lines));
     return frameset::run_modal(className, data, "component dialog");
 }
 

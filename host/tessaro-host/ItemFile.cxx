@@ -300,6 +300,13 @@ std::string read_action(const std::string& line, int number, Action& action)
             return "press needs a button label";
         action.kind = Action::Press;
         action.text = unquoted(rest);
+        // press "LABEL" N: the N-th of the buttons a label shares.
+        if (quoted_word(rest, word, after) && !after.empty()) {
+            if (std::string why = integer_problem(after, action.code, 1, MaxSharedLabel, "a button's occurrence");
+                !why.empty())
+                return "press \"LABEL\" N: " + why;
+            action.text = word;
+        }
     } else if (verb == "focus" || verb == "answer") {
         if (!parse_int(rest, action.code))
             return verb + " needs " + (verb == "focus" ? "an item code " : "a number ") + integer_range() + ": " +

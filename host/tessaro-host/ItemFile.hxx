@@ -21,6 +21,8 @@ constexpr std::size_t MaxActions = 10000;
 // Steps of the host's idle time one idle action and a whole script may take.
 constexpr int MaxIdleSteps = 1000;
 constexpr int MaxScriptIdleSteps = 10000;
+// How many buttons of one label `press "LABEL" N` tells apart.
+constexpr int MaxSharedLabel = 4096;
 
 struct Line {
     int number;
@@ -49,7 +51,8 @@ struct Action {
     Kind kind = Apply;
     std::string verb;   // of a registered action
     // What an action acts on and with; a registered action uses these as its reader says.
-    int code = 0;       // set, focus, choose, turn; the answer of answer; the steps of idle; a row list's row
+    int code = 0;       // set, focus, choose, turn; the answer of answer; the steps of idle; a row list's row;
+                        // press "LABEL" N: which of the buttons of that label (from 1; 0: the only one)
     std::string text;   // set: the value; press: the label; select: the row; choose: the entry; edit: the value
     std::string target; // set "LABEL", choose "LABEL", focus "LABEL": the widget's label; select: the tree's
                         // title; page: its title; the row-list actions: the list's title
@@ -61,7 +64,7 @@ struct Action {
 };
 
 // One action a line: set CODE VALUE, set "LABEL" VALUE, press LABEL,
-// focus CODE, focus "LABEL", page "TITLE", select "TREE" "ROW",
+// press "LABEL" N (the N-th button of that label), focus CODE, focus "LABEL", page "TITLE", select "TREE" "ROW",
 // also-select "TREE" "ROW", activate "TREE" "ROW", choose CODE "ENTRY",
 // choose "LABEL" "ENTRY", apply, ok, cancel, answer N, idle N (N steps of
 // the host's idle time), and the actions subsystems register

@@ -1,9 +1,11 @@
 // The kinematics tree a scenario opens the machine component editor on: the
-// action (1 a component, 2 to 4 the machine, tool and head base, 10 edit),
-// the current component (a `machine-component` line), the editor's mode, the
-// tree node's bits, the model-wide user classes, holding systems and
-// channels, and the bodies the user may pick; with the script action that
-// picks a body by its name.
+// action (1 a component, 2 to 4 the machine, tool and head base, 10 edit, 31
+// edit an axis), the current component (a `machine-component` line), the
+// editor's mode, the tree node's bits, the model-wide user classes, holding
+// systems and channels, and the bodies the user may pick; with the script
+// action that picks a body by its name.
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -61,9 +63,11 @@ std::string kinematics_add_name(std::vector<std::string>& names, const std::stri
 const ScenarioSettings kinematicsEditorScenarioSettings = {
     {"kim-action", "i", true, KinematicsEditorContextClass,
      [](Scenario& s, Args a, int) {
+         // The codes the kinematics tree hands its editors: 31 edits an axis.
+         constexpr int Codes[] = {1, 2, 3, 4, 10, 31};
          const int action = a.integer(0);
-         if (action != 1 && action != 2 && action != 3 && action != 4 && action != 10)
-             return std::string("kim-action is 1, 2, 3, 4 or 10");
+         if (std::find(std::begin(Codes), std::end(Codes), action) == std::end(Codes))
+             return std::string("kim-action is 1, 2, 3, 4, 10 or 31");
          kinematics_of(s).action = action;
          return std::string();
      }},

@@ -172,7 +172,11 @@ const ScriptActions navigatorScriptActions = {
              return "no undo mark " + quoted(action.target);
          if (UNDO_VQ_undo_to_mark(mark, action.target.c_str()) != 0)
              return "undo to " + quoted(action.target) + " refused";
-         session.idle();
+         // The undo is a command of its own: the host hands the dialog back after it.
+         session.hijack();
+         // A dialog without sub-operations has no outline to write.
+         if (!container_of(session.dialog() ? session.dialog()->GetBuilder() : nullptr))
+             return std::string();
          return record_outline(session);
      }},
     {"outline",

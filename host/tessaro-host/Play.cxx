@@ -129,6 +129,27 @@ Velkor::UICOMP* widget_labelled(frameset::Session& session, const std::string& l
     return found->component;
 }
 
+// The `occurrence`-th (from 1) of the buttons labelled `label` a user can
+// reach, in the order the dialog shows them: buttons that share a label.
+Velkor::UICOMP* button_occurrence(frameset::Session& session, const std::string& label, int occurrence,
+                                  std::string& why)
+{
+    auto isButton = [&](const frameset::Node& node) {
+        return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_button") &&
+               match_label(label, node.component->ask_label()).how != frameset::Naming::None;
+    };
+    std::vector<Path> found;
+    Path path;
+    detail::collect(session.tree().tree(), isButton, path, found);
+    int reachable = 0;
+    for (const Path& candidate : found)
+        if (unreachable(candidate).empty() && ++reachable == occurrence)
+            return candidate.back()->component;
+    why = "button " + quoted(label) + " " + std::to_string(occurrence) + " is not in the dialog: a user reaches " +
+          std::to_string(reachable) + " button" + (reachable == 1 ? "" : "s") + " of that label";
+    return nullptr;
+}
+
 // The index of the page of a tab control that `title` names (as it is, else
 // as the user sees it), or -1; `match` tells how it names it.
 int page_titled(const Velkor::UICOMP* component, const std::string& title, LabelMatch* match = nullptr)
@@ -176,9 +197,13 @@ std::string focus_labelled(frameset::Session& session, const std::string& label)
             return node.children.empty() ? match_label(label, node.component->ask_label()) : LabelMatch{};
         },
         why);
-    if (!found)
+    // A row list without a title of its own is named by the group it is in,
+    // as the row-list actions name it (the turning tool's "Tracking Points").
+    std::string listWhy;
+    Velkor::UICOMP* list = found ? nullptr : list_titled(session, label, listWhy);
+    if (!found && !list)
         return "widget " + quoted(label) + " " + (why.empty() ? "is not in the dialog" : why);
-    frameset::user_focuses(found->component);
+    frameset::user_focuses(found ? found->component : list);
     session.idle();
     return {};
 }
@@ -252,7 +277,8 @@ std::string play(frameset::Session& session, const Action& action)
         return {};
     }
     case Action::Press: {
-        Velkor::UICOMP* button = widget_labelled(session, action.text, true, why);
+        Velkor::UICOMP* button = action.code > 0 ? button_occurrence(session, action.text, action.code, why)
+                                                 : widget_labelled(session, action.text, true, why);
         if (!button)
             return why;
         session.deliver(button);

@@ -63,6 +63,7 @@ struct ToolScenario {
     bool machine = false;
     std::optional<int> operationToolType;
     std::vector<int> bodies;
+    std::optional<std::array<double, 2>> junctionOffsets; // X, Y
 };
 
 ToolScenario& tool_of(Scenario& scenario) { return scenario.part<ToolScenario>(); }
@@ -113,6 +114,9 @@ void set_up_tool_builder(Velkor::OM::Object* object, const ToolScenario& scenari
         return;
     auto* builder = static_cast<CB::ToolBuilder*>(object);
     builder->SetHolderData(scenario.holderData);
+    if (scenario.junctionOffsets)
+        builder->GetManageToolPartBuilder()->SetTrackPointOffsets((*scenario.junctionOffsets)[0],
+                                                                  (*scenario.junctionOffsets)[1]);
     if (scenario.channels)
         builder->SetChannels(scenario.channels->second, scenario.channels->first);
     if (!Velkor::OM::registry::is_a(object, MillingToolBuilderClass))
@@ -214,6 +218,11 @@ const ScenarioSettings toolScenarioSettings = {
     {"holder-data", "", true, ToolBuilderClass,
      [](Scenario& s, Args, int) {
          tool_of(s).holderData = true;
+         return std::string();
+     }},
+    {"tool-part-offsets", "n n", true, ToolBuilderClass,
+     [](Scenario& s, Args a, int) {
+         tool_of(s).junctionOffsets = std::array<double, 2>{a.number(0), a.number(1)};
          return std::string();
      }},
     {"tool-channels", "i W", true, ToolBuilderClass,

@@ -1,6 +1,7 @@
 // The dialog tree as text and JSON: every title, value and picture comes out
 // as valid JSON, however odd the bytes the host was handed.
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -44,6 +45,18 @@ TEST(DialogJson, NumbersThatAreNotFiniteBecomeStrings)
     EXPECT_EQ(frameset::json_number(std::numeric_limits<double>::infinity()), "\"inf\"");
     EXPECT_EQ(frameset::json_number(-std::numeric_limits<double>::infinity()), "\"-inf\"");
     EXPECT_EQ(frameset::json_number(std::nan("")), "\"nan\"");
+}
+
+// A program reading the JSON gets back the very value the widget holds.
+TEST(DialogJson, NumbersReadBackExactly)
+{
+    const double angle = 180.00000000000009;
+    for (const double value : {3.141592653589793, angle, 1.0 / 3.0, -1e-300, 0.1 + 0.2}) {
+        const std::string text = frameset::json_number(value);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+    }
+    EXPECT_EQ(frameset::json_number(3.141592653589793), "3.141592653589793");
+    EXPECT_EQ(frameset::json_number(angle), "180.00000000000009");
 }
 
 TEST(DialogJson, PicturesAndActivePagesAreShown)

@@ -491,6 +491,95 @@ assert flag["label"] == "Flag" and flag["value"] is True and flag["sensitive"] i
 assert any(entry["call"] == "UICOMP_toggle::set_value" for entry in result["log"])
 PY
     ;;
+json-numbers)
+    # A number reads back from the JSON as the field holds it, not rounded.
+    printf '1007 Angle\n1007 Ratio\n' >"$work/items"
+    printf 'set "Angle" 180.00000000000009\nset "Ratio" 3.141592653589793\n' >"$work/script"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --json
+    python3 - "$work/out" <<'PY' || fail "numbers in the JSON output"
+import json, sys
+tree = json.load(open(sys.argv[1]))["tree"]
+values = {node["label"]: node["value"] for node in tree}
+assert values["Angle"] == 180.00000000000009, values
+assert values["Ratio"] == 3.141592653589793, values
+PY
+    grep -q '"value": 180.00000000000009,' "$work/out" || fail "the angle is not written as it reads back"
+    ;;
+script-reach)
+    # What a script reaches: the axis editor's "Edit Axis" (kim-action 31);
+    # the second of two buttons of one label; a junction row's coordinate
+    # system, after which Add makes the next row; the undo hands the dialog
+    # back (on_hijack); what the log shows of a binding and a sub-dialog.
+    examples=$(dirname "$0")/../../examples
+    sed 's/^kim-action 1$/kim-action 31/; s/^kim-current TABLE$/kim-current BASE/' \
+        "$examples/machine-axis.host" >"$work/host"
+    printf 'ok\n' >"$work/script"
+    run 0 open Velkor::CamUI::SimKimAxis --log --items "$examples/machine-axis.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'nat110("Edit Axis")'
+    printf 'page "Configuration"\npress "Reset to Default" 2\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" \
+        --host "$examples/preferences.host" --script "$work/script"
+    second=$(grep -E '^UICOMP::set_label\(Velkor::UICOMP_button#[0-9]+, "Reset to Default"\)$' "$work/out" | sed -n 2p |
+        sed 's/^UICOMP::set_label(\([^,]*\),.*/\1/')
+    [ -n "$second" ] || fail "no second Reset to Default"
+    has_line "UIFW_events::Deliver($second)"
+    printf 'page "Configuration"\npress "Reset to Default" 3\n' >"$work/script"
+    run 1 open Velkor::CamUI::Preferences --items "$examples/preferences.items" \
+        --host "$examples/preferences.host" --script "$work/script"
+    stderr_mentions 'button "Reset to Default" 3 is not in the dialog: a user reaches 2 buttons of that label'
+    printf 'press "Reset to Default" 0\n' >"$work/script"
+    run 2 open Velkor::CamUI::Preferences --items "$examples/preferences.items" \
+        --host "$examples/preferences.host" --script "$work/script"
+    stderr_mentions 'press "LABEL" N: not a button'"'"'s occurrence from 1 to 4096: "0"'
+    printf 'page "Geometry"\nset "Save IPW Model" 1\n' >"$work/script"
+    run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" \
+        --host "$examples/preferences.host" --script "$work/script"
+    has_pattern '^UIFW_binding::SetProperty\(Velkor::UICOMP_toggle#[0-9]+, Velkor::CamBuilder::Preferences#[0-9]+, "save_ipw_model", true\)$'
+    printf 'edit "Junction List" 0 "Name" "clamp_mount"\nedit "Junction List" 0 "" 0 0 100\nadd "Junction List"\nok\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component-junctions.items" \
+        --host "$examples/machine-component-junctions.host" --script "$work/script"
+    has_pattern '^JAM:SIM\.KinematicJunctionBuilder 6\([0-9]+, [1-9][0-9]*\) -> 0$'
+    has_line '    - | CLAMP_MOUNT | ##214None'
+    has_line '    - | COMPONENT_JCT | ##214None [selected]'
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/navigator.items" \
+        --host "$examples/navigator.host" --script "$examples/navigator.script"
+    sed -n '/^UNDO_VQ_undo_to_mark(/,$p' "$work/out" | grep -qE '^UICOMP::on_hijack\(Velkor::CamUI::Operation#[0-9]+\)$' ||
+        fail "the undo did not hand the dialog back"
+    run 0 open Velkor::CamUI::Param --log --items "$examples/other-parameters.items" \
+        --host "$examples/other-parameters.host" --script "$examples/other-parameters.script"
+    has_line 'UI_CAM_run_component_dialog items("1017 More; 1008 Program Name; 1009 Use Coolant; 1018 ")'
+    # A file chooser's text reaches the JSON.
+    run 0 open Velkor::CamUI::Preferences --items "$examples/preferences.items" \
+        --host "$examples/preferences.host" --script "$examples/preferences.script" --json
+    python3 - "$work/out" <<'PY' || fail "the file chooser's text is not in the JSON"
+import json, sys
+def walk(nodes):
+    for node in nodes:
+        yield node
+        yield from walk(node["children"])
+tree = json.load(open(sys.argv[1]))["tree"]
+files = {node["label"]: node["value"] for node in walk(tree) if node["class"].endswith("FileBrowser")}
+assert files["Template Set File"] == "/home/cam/templates/shop_mill.opt", files
+PY
+    ;;
+turn-tool-new)
+    # A turning tool just created: the dialog makes its builder; a click
+    # into the tracking points, named by their group, shows the "New" row.
+    # The tool part's junctions give the tracking point new offsets, taken.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TurnTool --log --items "$examples/turn-tool.items" \
+        --host "$examples/turn-tool-new.host" --script "$examples/turn-tool-new.script"
+    has_pattern '^JAM:CAM\.NCGroupCollection 45\([0-9]+, [0-9]+, out\) -> 0$'
+    has_line '      - | ##10New |  |  |  |  |  |  |  | '
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    run 0 open Velkor::CamUI::TurnTool --log --items "$examples/turn-tool.items" \
+        --host "$examples/turn-tool-junctions.host" --script "$examples/turn-tool-junctions.script"
+    has_line 'mtWarningDialog("Tracking Point", "Do you want to adjust X and Y offsets?", 1, 0) -> -2'
+    has_pattern '^JAM:CAM\.TrackingBuilder 2\([0-9]+, [0-9]+, "R1_P3_0", 0, 6, 0, 0, 1\.5, -0\.25, 0, 0\) -> 0$'
+    has_line '      - | R1_P3_0 | 1 | P3 |  |  | 1.500000 | -0.250000 | 0 | 0 [selected]'
+    ;;
 open-malformed)
     printf '1017 Group\n# a comment\n\nabc Oops\n' >"$work/items"
     run 2 open Velkor::CamUI::Cstd --items "$work/items"
@@ -8063,7 +8152,7 @@ ComponentBuilder 39,warning,warning,Configurator 14,ComponentBuilder 33,junction
     sed 's/^kim-action 1$/kim-action 7/' "$examples/machine-component.host" >"$work/host"
     run 2 open Velkor::CamUI::SimKimComponent --items "$examples/machine-component.items" --host "$work/host" \
         --script "$examples/machine-component-edit.script"
-    stderr_mentions "kim-action is 1, 2, 3, 4 or 10"
+    stderr_mentions "kim-action is 1, 2, 3, 4, 10 or 31"
     # A class name longer than its record is refused with the message and
     # its new row goes; one of 29 characters is taken. A rename the
     # configuration list refuses leaves the row its name and the component
