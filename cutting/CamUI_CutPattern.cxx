@@ -16,6 +16,7 @@
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "machenv/CamEnvironment.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -195,7 +196,7 @@ void CutPattern::SetCutPatternBuilder(Velkor::CamBuilder::CutPatternBuilder* bui
         OM_check_ptr_class(__FILE__, __LINE__, builder, Velkor::OM::MethodicObjectClassId);
     SetCompBuilder(builder);
     if (m_cutPattern && !Velkor::Cam::IsEnableCurveOffset())
-        m_cutPattern->set_parent_builder(builder, "cut_pattern");
+        BindShowingHeld(m_cutPattern, builder, "cut_pattern");
 }
 
 void CutPattern::UpdateOptionVisibility()

@@ -8,6 +8,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -46,13 +47,13 @@ void Cutcom::implement_init(Velkor::OM::MethodicObject*)
         return;
     const char* const locations[] = {"##114None", "All Finish Passes", "Final Finish Pass"};
     set_m_cutcomType(Velkor::UICOMP_enumFactory::Create("Cutcom Location", 3, locations));
-    m_cutcomType->set_parent_builder(builder, "type");
+    BindShowingHeld(m_cutcomType, builder, "type");
     // The field's factory takes a text it may keep only while it runs.
     std::string moveLabel = "Minimum Move";
     set_m_minimumMove(InheritableToolDepFactory::Create(moveLabel.data(), builder->GetMinimumMoveBuilder()));
     set_m_minimumAngle(Velkor::UICOMP_doubleFactory::Create(
         "Minimum Angle", Velkor::CamBuilder::DoubleProperty(*builder, "minimum_angle", 0.0), 0));
-    m_minimumAngle->set_parent_builder(builder, "minimum_angle");
+    BindShowingHeld(m_minimumAngle, builder, "minimum_angle");
     const struct {
         void (Cutcom::*store)(Velkor::UICOMP_toggle*);
         const char* label;
@@ -66,7 +67,7 @@ void Cutcom::implement_init(Velkor::OM::MethodicObject*)
         Velkor::UICOMP_toggle* widget = Velkor::UICOMP_toggleFactory::Create(
             toggle.label, Velkor::CamBuilder::FlagProperty(*builder, toggle.property, false));
         (this->*toggle.store)(widget);
-        widget->set_parent_builder(builder, toggle.property);
+        BindShowingHeld(widget, builder, toggle.property);
         widget->set_cue(toggle.label);
     }
     int count = 0;

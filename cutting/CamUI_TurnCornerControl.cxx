@@ -5,6 +5,7 @@
 #include "artisan/TurnCornerCutcomBuilders.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -33,7 +34,7 @@ Velkor::UICOMP_double* TurnCornerBoundDouble(const char* title, Velkor::JAX_BASE
 {
     Velkor::UICOMP_double* field =
         Velkor::UICOMP_doubleFactory::Create(title, Velkor::CamBuilder::DoubleProperty(*builder, property, 0.0), 0);
-    field->set_parent_builder(builder, property);
+    BindShowingHeld(field, builder, property);
     field->set_cue(cue);
     return field;
 }
@@ -42,7 +43,7 @@ Velkor::UICOMP_enum* TurnCornerBoundEnum(const char* title, int count, const cha
                                          Velkor::JAX_BASE_BUILDER* builder, const char* property, const char* cue)
 {
     Velkor::UICOMP_enum* choice = Velkor::UICOMP_enumFactory::Create(title, count, choices);
-    choice->set_parent_builder(builder, property);
+    BindShowingHeld(choice, builder, property);
     choice->set_cue(cue);
     return choice;
 }

@@ -4,6 +4,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -21,9 +22,9 @@ void TurnRoughFinishDwell::implement_init(Velkor::OM::MethodicObject*)
         return;
     const char* const modes[] = {"##243None", "##10Time", "Revolutions"};
     set_m_finishDwellMode(Velkor::UICOMP_enumFactory::Create("Dwell after Finish Cut", 3, modes));
-    m_finishDwellMode->set_parent_builder(builder, "type");
+    BindShowingHeld(m_finishDwellMode, builder, "type");
     set_m_finishDwellValue(Velkor::UICOMP_doubleFactory::Create("Seconds", builder->GetValue(), 0));
-    m_finishDwellValue->set_parent_builder(builder, "value");
+    BindShowingHeld(m_finishDwellValue, builder, "value");
     SetDwellLabel(false);
     SetCompSensitivity();
 }

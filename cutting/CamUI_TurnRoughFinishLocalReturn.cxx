@@ -16,6 +16,7 @@
 #include "kernos/Strings.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
 #include "vellum/Part.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -165,24 +166,24 @@ void TurnRoughFinishLocalReturn::implement_init(Velkor::OM::MethodicObject*)
     const char* const modes[] = {"##244None",        "Distance",       "##11Time",
                                  "Number of Passes", "Number of Cuts", "##06Number of Levels"};
     set_m_localReturnMode(Velkor::UICOMP_enumFactory::Create("Local Return", 6, modes));
-    m_localReturnMode->set_parent_builder(builder, "mode");
+    BindShowingHeld(m_localReturnMode, builder, "mode");
     set_m_localDistance(Velkor::UICOMP_doubleFactory::Create("Distance", builder->GetLocalDistance(), 0));
-    m_localDistance->set_parent_builder(builder, "distance");
+    BindShowingHeld(m_localDistance, builder, "distance");
     set_m_localTime(Velkor::UICOMP_doubleFactory::Create("Seconds", builder->GetLocalTime(), 0));
-    m_localTime->set_parent_builder(builder, "time");
+    BindShowingHeld(m_localTime, builder, "time");
     set_m_localNumberOfPasses(Velkor::UICOMP_integerFactory::Create("Number of Passes", builder->GetLocalCount()));
     BindCountField(m_localReturnMode->ask_value());
 
     const char* const adjustments[] = {"##245None", "##05Range", "Alignment"};
     set_m_adjustmentMode(Velkor::UICOMP_enumFactory::Create("Adjustment", 3, adjustments));
-    m_adjustmentMode->set_parent_builder(builder, "adjustment_mode");
+    BindShowingHeld(m_adjustmentMode, builder, "adjustment_mode");
     const char* const units[] = {"mm", "%"};
     set_m_lowerLimitValue(Velkor::UICOMP_doubleFactory::Create("Lower Limit", builder->GetLowerLimit(), 0));
-    m_lowerLimitValue->set_parent_builder(builder, "lower_limit");
+    BindShowingHeld(m_lowerLimitValue, builder, "lower_limit");
     set_m_lowerLimitMode(Velkor::UICOMP_enumFactory::Create(nullptr, 2, units));
     m_lowerLimitMode->set_value(builder->GetLowerLimitMode());
     set_m_upperLimitValue(Velkor::UICOMP_doubleFactory::Create("Upper Limit", builder->GetUpperLimit(), 0));
-    m_upperLimitValue->set_parent_builder(builder, "upper_limit");
+    BindShowingHeld(m_upperLimitValue, builder, "upper_limit");
     set_m_upperLimitMode(Velkor::UICOMP_enumFactory::Create(nullptr, 2, units));
     m_upperLimitMode->set_value(builder->GetUpperLimitMode());
     SetLimitUnitTexts(builder->GetLocalRtnMode());
@@ -204,7 +205,7 @@ void TurnRoughFinishLocalReturn::implement_init(Velkor::OM::MethodicObject*)
                                  "Radial->Axial->Radial",
                                  "* Radial->Clear Axial"};
     set_m_returnMoveMode(Velkor::UICOMP_enumFactory::Create("Return Move", 11, moves));
-    m_returnMoveMode->set_parent_builder(builder, "return_move_mode");
+    BindShowingHeld(m_returnMoveMode, builder, "return_move_mode");
     set_m_localReturnPoint(PointVisualFactory::Create(builder->GetParamObject(), 4, builder->GetLocalRtnPt(), nullptr,
                                                       "Select local return point", nullptr));
     m_localReturnPoint->set_parent_builder(builder, "point");
@@ -227,15 +228,15 @@ void TurnRoughFinishLocalReturn::implement_init(Velkor::OM::MethodicObject*)
     for (const Toggle& toggle : toggles) {
         Velkor::UICOMP_toggle* widget = Velkor::UICOMP_toggleFactory::Create(toggle.label, toggle.value);
         (this->*toggle.store)(widget);
-        widget->set_parent_builder(builder, toggle.property);
+        BindShowingHeld(widget, builder, toggle.property);
     }
     set_m_operatorMessageString(Velkor::UICOMP_stringFactory::Create("", builder->GetLocalOperatorMsg().c_str()));
-    m_operatorMessageString->set_parent_builder(builder, "operator_message");
+    BindShowingHeld(m_operatorMessageString, builder, "operator_message");
     const char* const dwellUnits[] = {"##247None", "Seconds", "Revolutions"};
     set_m_dwellUnit(Velkor::UICOMP_enumFactory::Create("Dwell", 3, dwellUnits));
-    m_dwellUnit->set_parent_builder(builder, "dwell_unit");
+    BindShowingHeld(m_dwellUnit, builder, "dwell_unit");
     set_m_dwell(Velkor::UICOMP_doubleFactory::Create("##12Time", builder->GetDwell(), 0));
-    m_dwell->set_parent_builder(builder, "dwell");
+    BindShowingHeld(m_dwell, builder, "dwell");
 
     set_m_startPostEvents(PostEventsCiFactory::Create(builder->GetStartOfPathBuilder(), 0));
     set_m_endPostEvents(PostEventsCiFactory::Create(builder->GetEndOfPathBuilder(), 1));

@@ -4,6 +4,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -25,8 +26,8 @@ void TurnRoughFinishSpringPasses::implement_init(Velkor::OM::MethodicObject*)
     m_alternateSpringPasses->SetHQBitmap(false);
     m_alternateSpringPasses->set_bitmaps(3, bitmaps);
     set_m_springPasses(Velkor::UICOMP_integerFactory::Create("Number of Spring Passes", builder->GetNumber()));
-    m_springPasses->set_parent_builder(builder, "number");
-    m_alternateSpringPasses->set_parent_builder(builder, "type");
+    BindShowingHeld(m_springPasses, builder, "number");
+    BindShowingHeld(m_alternateSpringPasses, builder, "type");
     // Spring passes without a count are none: set once bound, so that the
     // builder holds the type the enum shows.
     if (builder->GetNumber() == 0 && builder->GetType() != SpringPassesNone)

@@ -10,6 +10,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -38,7 +39,7 @@ Velkor::UICOMP_enum* TestCutEnum(const char* label, int count, const char* const
                                  Velkor::CamBuilder::TurnRoughFinishTestCut* builder, const char* property)
 {
     Velkor::UICOMP_enum* widget = Velkor::UICOMP_enumFactory::Create(label, count, choices);
-    widget->set_parent_builder(builder, property);
+    BindShowingHeld(widget, builder, property);
     return widget;
 }
 
@@ -46,7 +47,7 @@ Velkor::UICOMP_double* TestCutDouble(const char* label, double value,
                                      Velkor::CamBuilder::TurnRoughFinishTestCut* builder, const char* property)
 {
     Velkor::UICOMP_double* widget = Velkor::UICOMP_doubleFactory::Create(label, value, 0);
-    widget->set_parent_builder(builder, property);
+    BindShowingHeld(widget, builder, property);
     return widget;
 }
 
@@ -63,7 +64,7 @@ PointVisual* TestCutPoint(Velkor::CamBuilder::TurnRoughFinishTestCut* builder, V
 {
     PointVisual* widget =
         PointVisualFactory::Create(builder->GetParamObject(), TestCutPointLock, point, nullptr, cue, nullptr);
-    widget->set_parent_builder(builder, property);
+    BindShowingHeld(widget, builder, property);
     widget->SetAllowApparentIntersection(true);
     widget->set_title(title);
     return widget;
@@ -146,7 +147,7 @@ void TurnRoughFinishTestCut::CreateStrategy(Velkor::CamBuilder::TurnRoughFinishT
     m_direction->SetHQBitmap(false);
     m_direction->SetShowShortcutsAllowed(false);
     m_direction->set_bitmaps(2, directionBitmaps);
-    m_direction->set_parent_builder(builder, "direction");
+    BindShowingHeld(m_direction, builder, "direction");
     set_m_strategyGroup(TestCutGroup("Strategy", {m_sequence, m_cutType, m_secondarySequence, m_direction}, true));
 }
 
@@ -160,7 +161,7 @@ void TurnRoughFinishTestCut::CreateMeasurementToReturn(Velkor::CamBuilder::TurnR
 
     set_m_numberOfPasses(Velkor::UICOMP_integerFactory::Create("Number of Passes", builder->GetNumberOfPasses()));
     m_numberOfPasses->set_limits(1, std::numeric_limits<int>::max());
-    m_numberOfPasses->set_parent_builder(builder, "number_of_passes");
+    BindShowingHeld(m_numberOfPasses, builder, "number_of_passes");
     set_m_multiplePassesGroup(TestCutGroup("Multiple Passes", {m_numberOfPasses}, false));
 
     const char* const stockModes[] = {"Automatic", "Specify", "Same as First Test Cut"};
@@ -176,7 +177,7 @@ void TurnRoughFinishTestCut::CreateMeasurementToReturn(Velkor::CamBuilder::TurnR
     Velkor::UICOMP_double* percentage = Velkor::UICOMP_doubleFactory::Create("Percentage", builder->GetStopPercentage(), 0);
     percentage->set_minimum(0.0);
     percentage->set_maximum(100.0);
-    percentage->set_parent_builder(builder, "stop_percentage");
+    BindShowingHeld(percentage, builder, "stop_percentage");
     set_m_stopPercentage(percentage);
     set_m_stopPositionGroup(
         TestCutGroup("Stop Position", {m_stopPosition, m_stopPoint, m_stopDistance, m_stopPercentage}, false));
@@ -199,7 +200,7 @@ void TurnRoughFinishTestCut::CreateMeasurementToReturn(Velkor::CamBuilder::TurnR
     m_returnMove->SetHQBitmap(false);
     m_returnMove->SetShowShortcutsAllowed(false);
     m_returnMove->set_bitmaps(3, moveBitmaps);
-    m_returnMove->set_parent_builder(builder, "return_move_option");
+    BindShowingHeld(m_returnMove, builder, "return_move_option");
     set_m_returnMovePoint(TestCutPoint(builder, builder->GetReturnMovePoint(), "Select test cut return point",
                                        "Test Cut Return Point", "return_move_point"));
     set_m_returnPositionGroup(TestCutGroup("Return Position", {m_returnMove, m_returnMovePoint}, false));

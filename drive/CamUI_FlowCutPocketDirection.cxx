@@ -5,6 +5,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -21,7 +22,7 @@ void FlowCutPocketDirection::CreateComponents()
     if (!containment)
         return;
     m_pocketDirection->set_value(1);
-    m_pocketDirection->set_parent_builder(containment, "pattern_direction");
+    BindShowingHeld(m_pocketDirection, containment, "pattern_direction");
 }
 
 void FlowCutPocketDirection::SetCompSensitivity()

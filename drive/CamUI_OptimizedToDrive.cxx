@@ -10,6 +10,7 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Help.hxx"
 #include "machina/MillToolSize.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -36,7 +37,7 @@ constexpr const char* SmoothingTiltWarning =
 Velkor::UICOMP_enum* CreateLeadAngleType(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     Velkor::UICOMP_enum* type = Velkor::UICOMP_enumFactory::Create(label, 2, LeadAngleTypes);
-    type->set_parent_builder(builder, property);
+    BindShowingHeld(type, builder, property);
     return type;
 }
 
@@ -76,7 +77,7 @@ void OptimizedToDrive::implement_init(Velkor::OM::MethodicObject* data)
     set_m_nominalLeadAngle(CreateToolAxisNumber("Angle", builder->GetNominalLeadAngle(), builder, "nominal_lead_angle"));
     set_m_tiltAngle(CreateToolAxisNumber("Tilt Angle", builder->GetTiltAngle(), builder, "tilt_angle"));
     set_m_applySmoothing(Velkor::UICOMP_toggleFactory::Create("Apply Smoothing", builder->GetApplySmoothing()));
-    m_applySmoothing->set_parent_builder(builder, "apply_smoothing");
+    BindShowingHeld(m_applySmoothing, builder, "apply_smoothing");
     set_title("Optimized to Drive");
     set_m_group(CreateToolAxisGroup({m_minimumHeelClearanceDistance, m_maximumLeadAngleEnum,
                                      m_optimizedMaximumLeadAngle, m_nominalLeadAngleEnum, m_nominalLeadAngle,

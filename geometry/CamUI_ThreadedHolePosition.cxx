@@ -15,6 +15,7 @@
 #include "geometry/CamUI_HolePositionJournal.hxx"
 #include "kernos/System.hxx"
 #include "vellum/Part.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -456,7 +457,7 @@ void ThreadedHolePosition::set_default_configuration()
     if (m_depthValue) {
         m_depthValue->set_label(nat110("Depth"));
         if (m_compBuilder)
-            m_depthValue->set_parent_builder(m_compBuilder, "depth");
+            BindShowingHeld(m_depthValue, m_compBuilder, "depth");
     }
     if (m_sizeOptions)
         m_sizeOptions->set_label(nat110("Size"));
@@ -479,7 +480,7 @@ void ThreadedHolePosition::set_default_configuration()
             continue;
         field.widget->set_label(nat110(field.label));
         if (m_compBuilder)
-            field.widget->set_parent_builder(m_compBuilder, field.property);
+            BindShowingHeld(field.widget, m_compBuilder, field.property);
     }
     if (m_length) {
         m_length->SetLabel(nat110("Length"));

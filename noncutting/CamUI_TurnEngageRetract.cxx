@@ -6,6 +6,7 @@
 #include "artisan/TurnEngageRetractBuilders.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "kernos/Memory.hxx"
@@ -48,7 +49,7 @@ Velkor::UICOMP_double* TurnEngageRetractValueField(Velkor::JAX_BASE_BUILDER* bui
                                                    const char* property)
 {
     Velkor::UICOMP_double* field = Velkor::UICOMP_doubleFactory::Create(label, 0.0, 0);
-    field->set_parent_builder(builder, property);
+    BindShowingHeld(field, builder, property);
     return field;
 }
 
@@ -56,7 +57,7 @@ Velkor::UICOMP_toggle* TurnEngageRetractToggle(Velkor::JAX_BASE_BUILDER* builder
                                               const char* property)
 {
     Velkor::UICOMP_toggle* field = Velkor::UICOMP_toggleFactory::Create(label, false);
-    field->set_parent_builder(builder, property);
+    BindShowingHeld(field, builder, property);
     return field;
 }
 
@@ -121,10 +122,10 @@ void TurnEngageRetract::implement_init(Velkor::OM::MethodicObject*)
         m_turnEngageRetractType->set_bitmaps(Types, TurnEngageRetractTypeIcons);
         m_turnEngageRetractType->SetHQBitmap(false);
     }
-    m_turnEngageRetractType->set_parent_builder(builder, "engage_retract_type");
+    BindShowingHeld(m_turnEngageRetractType, builder, "engage_retract_type");
     set_m_turnAutomaticOption(Velkor::UICOMP_enumFactory::Create(
         engage ? "Auto Engage Option" : "Auto Retract Option", Options, TurnEngageRetractOptions));
-    m_turnAutomaticOption->set_parent_builder(builder, "automatic_option");
+    BindShowingHeld(m_turnAutomaticOption, builder, "automatic_option");
     set_m_turnDeltaXc(TurnEngageRetractValueField(builder, "Delta XC", "delta_xc"));
     set_m_turnDeltaYc(TurnEngageRetractValueField(builder, "Delta YC", "delta_yc"));
     set_m_turnAngle(TurnEngageRetractValueField(builder, "Angle", "angle"));
@@ -137,7 +138,7 @@ void TurnEngageRetract::implement_init(Velkor::OM::MethodicObject*)
     m_turnPoint->set_parent_builder(builder, "point");
     m_turnPoint->SetAllowApparentIntersection(true);
     set_m_turnExtendMethod(Velkor::UICOMP_enumFactory::Create("Extend Method", 2, TurnEngageRetractExtendMethods));
-    m_turnExtendMethod->set_parent_builder(builder, "extend_method");
+    BindShowingHeld(m_turnExtendMethod, builder, "extend_method");
     set_m_turnExtendDistance(TurnEngageRetractValueField(builder, "Extend Distance", "extend_distance"));
     set_m_turnDirect(TurnEngageRetractToggle(
         builder, engage ? "Direct Engage to Trim Point" : "Direct Retract from Trim Point", "direct_trim_point"));

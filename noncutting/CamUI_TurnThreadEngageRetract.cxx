@@ -5,6 +5,7 @@
 #include "artisan/TurnEngageRetractBuilders.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "kernos/Memory.hxx"
 #include "noncutting/CamUI_NcmComp.hxx"
 
@@ -68,11 +69,11 @@ void TurnThreadEngageRetract::set_default_configuration()
     m_vectorXc->set_label("Vector XC");
     m_vectorYc->set_label("Vector YC");
     m_angle->set_label("Angle");
-    m_engageRetractType->set_parent_builder(builder, "engage_retract_type");
-    m_vectorXc->set_parent_builder(builder, "vector_xc");
-    m_vectorYc->set_parent_builder(builder, "vector_yc");
-    m_angle->set_parent_builder(builder, "angle");
-    m_moveType->set_parent_builder(builder, "move_type");
+    BindShowingHeld(m_engageRetractType, builder, "engage_retract_type");
+    BindShowingHeld(m_vectorXc, builder, "vector_xc");
+    BindShowingHeld(m_vectorYc, builder, "vector_yc");
+    BindShowingHeld(m_angle, builder, "angle");
+    BindShowingHeld(m_moveType, builder, "move_type");
     SetCompSensitivity();
 }
 

@@ -23,6 +23,7 @@
 #include "navis/GroupEdit.hxx"
 #include "navis/SessionUi.hxx"
 #include "toolbelt/Runtime.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -357,7 +358,7 @@ void Preferences::ConfigureWidgets()
         if (binding.label)
             binding.widget->set_label(binding.label);
         if (builder)
-            binding.widget->set_parent_builder(builder, binding.property);
+            BindShowingHeld(binding.widget, builder, binding.property);
     }
     if (m_labelScrollableItems)
         m_labelScrollableItems->set_label("Number of Items before Scrolling");

@@ -9,6 +9,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -51,10 +52,10 @@ void OffsetData::InitCreate(Velkor::CamBuilder::OffsetDataBuilder* builder)
     set_m_offsetVector(vector);
     set_m_offsetDistance(Velkor::UICOMP_doubleFactory::Create("Offset Distance", 0.0, 0));
     if (builder) {
-        m_offsetType->set_parent_builder(builder, "offsetType");
-        m_offsetDirection->set_parent_builder(builder, "offsetDirection");
+        BindShowingHeld(m_offsetType, builder, "offsetType");
+        BindShowingHeld(m_offsetDirection, builder, "offsetDirection");
         m_offsetVector->set_parent_builder(builder, "offsetVector");
-        m_offsetDistance->set_parent_builder(builder, "offsetDistance");
+        BindShowingHeld(m_offsetDistance, builder, "offsetDistance");
     }
     post_init();
 }

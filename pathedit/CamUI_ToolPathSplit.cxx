@@ -10,6 +10,7 @@
 #include "framework/CamUI_ProcessWide.hxx"
 #include "kernos/System.hxx"
 #include "pathedit/CamUI_ToolPathCommandApply.hxx"
+#include "framework/CamUI_BoundField.hxx"
 
 namespace Velkor::CamUI {
 
@@ -43,10 +44,10 @@ void ToolPathSplit::implement_init(Velkor::OM::MethodicObject* data)
     CreateWidgets(builder, byHolder);
     if (!builder)
         return;
-    m_transferUsingType->set_parent_builder(builder, "transfer_using_method");
-    m_transferType->set_parent_builder(builder, "transfer_type");
+    BindShowingHeld(m_transferUsingType, builder, "transfer_using_method");
+    BindShowingHeld(m_transferType, builder, "transfer_type");
     if (byHolder) {
-        m_splitType->set_parent_builder(builder, "split_type");
+        BindShowingHeld(m_splitType, builder, "split_type");
     } else {
         // The list offers transfers alone, at its only entry: the command is
         // to run what the dialog shows, and OK must not send a split at

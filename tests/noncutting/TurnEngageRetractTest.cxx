@@ -2,6 +2,7 @@
 // them as the turning dialogs will: what each context and flag offers and
 // shows, the pictures, the focus, and the builder's values the context
 // withdrew.
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -461,6 +462,59 @@ TEST_F(TurnEngageRetractTest, TheThreadTypeShowsItsFieldsWritesTheBuilderAndName
         frameset::user_focuses(widget);
         EXPECT_STREQ(p->GetActiveImage(), key);
     }
+}
+
+// The host's binding only carries changes into the builder: both panels
+// open on what their builders hold, write nothing on opening, and a change
+// reaches the builder.
+TEST_F(TurnEngageRetractTest, BothPanelsOpenOnTheHeldValuesAndWriteOnlyChanges)
+{
+    const struct {
+        const char* property;
+        double held;
+    } moveValues[] = {{"delta_xc", 1.5},   {"delta_yc", -2.5},    {"angle", 30.0},       {"radius", 4.0},
+                      {"distance", 6.0},   {"extend_distance", 7.5}, {"first_radius", 2.0}, {"second_radius", 3.0},
+                      {"safe_distance", 1.25}};
+    for (const auto& value : moveValues)
+        m_move->SetProperty(value.property, value.held);
+    m_move->SetProperty("direct_trim_point", true);
+    m_move->SetProperty("tangential_extension", true);
+    m_thread->SetProperty("engage_retract_type", 2);
+    m_thread->SetProperty("vector_xc", 0.5);
+    m_thread->SetProperty("vector_yc", -0.5);
+    m_thread->SetProperty("angle", 45.0);
+    m_thread->SetProperty("move_type", 1);
+    EngageRetractState state;
+    state.type = 3;
+    state.option = 1;
+    state.extendMethod = 1;
+    openPanels(state);
+    TurnEngageRetract* move = panel();
+    const Velkor::UICOMP_double* moveFields[] = {
+        move->GetDeltaXcField(),        move->GetDeltaYcField(),     move->GetAngleField(),
+        move->GetRadiusField(),         move->GetLengthField(),      move->GetExtendDistanceField(),
+        move->GetFirstRadiusField(),    move->GetSecondRadiusField(), move->GetSafeDistanceField()};
+    for (std::size_t i = 0; i < std::size(moveValues); ++i) {
+        SCOPED_TRACE(moveValues[i].property);
+        EXPECT_EQ(moveFields[i]->ask_value(), moveValues[i].held);
+        EXPECT_EQ(CamBuilder::DoubleProperty(*m_move, moveValues[i].property, 0.0), moveValues[i].held);
+    }
+    EXPECT_EQ(move->GetTypeField()->ask_value(), 3);
+    EXPECT_EQ(move->GetOptionField()->ask_value(), 1);
+    EXPECT_EQ(move->GetExtendMethodField()->ask_value(), 1);
+    EXPECT_TRUE(move->GetDirectField()->ask_value());
+    EXPECT_TRUE(move->GetTangentialExtensionField()->ask_value());
+    TurnThreadEngageRetract* thread = threadPanel();
+    EXPECT_EQ(thread->GetTypeField()->ask_value(), 2);
+    EXPECT_EQ(thread->GetVectorXcField()->ask_value(), 0.5);
+    EXPECT_EQ(thread->GetVectorYcField()->ask_value(), -0.5);
+    EXPECT_EQ(thread->GetAngleField()->ask_value(), 45.0);
+    EXPECT_EQ(thread->GetMoveTypeField()->ask_value(), 1);
+    EXPECT_TRUE(thread->GetAngleField()->is_visible()) << "the held angle type shows its field";
+
+    userSets(move->GetAngleField(), "35");
+    EXPECT_EQ(CamBuilder::DoubleProperty(*m_move, "angle", 0.0), 35.0);
+    EXPECT_EQ(CamBuilder::DoubleProperty(*m_move, "radius", 0.0), 4.0);
 }
 
 } // namespace Velkor::CamUI

@@ -1,0 +1,89 @@
+// Binding a field to a builder property so that it opens on what the builder
+// holds. The host's binding only carries the field's later changes into the
+// builder, so the field is given the held value first and bound after; a
+// property the builder does not hold leaves the field as it was made.
+// For a field's first binding: a field bound already would move what it is
+// given into the property it leaves.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "artisan/PropertyReads.hxx"
+#include "blocks/ColorPicker.hxx"
+#include "frameset/Widgets.hxx"
+
+namespace Velkor::CamUI {
+
+inline void BindShowingHeld(Velkor::UICOMP_double* field, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    if (builder)
+        field->set_value(Velkor::CamBuilder::DoubleProperty(*builder, property, field->ask_value()));
+    field->set_parent_builder(builder, property);
+}
+
+inline void BindShowingHeld(Velkor::UICOMP_integer* field, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    if (builder)
+        field->set_value(Velkor::CamBuilder::IntProperty(*builder, property, field->ask_value()));
+    field->set_parent_builder(builder, property);
+}
+
+inline void BindShowingHeld(Velkor::UICOMP_toggle* field, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    if (builder)
+        field->set_value(Velkor::CamBuilder::FlagProperty(*builder, property, field->ask_value()));
+    field->set_parent_builder(builder, property);
+}
+
+// A choice list shows a held code only when it is one of its choices (or it
+// has none yet); which of them it offers is its panel's business.
+inline void BindShowingHeld(Velkor::UICOMP_enum* field, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    if (builder) {
+        const int held = Velkor::CamBuilder::IntProperty(*builder, property, field->ask_value());
+        const auto count = static_cast<int>(field->ask_choices().size());
+        if (count == 0 || (held >= 0 && held < count))
+            field->set_value(held);
+    }
+    field->set_parent_builder(builder, property);
+}
+
+inline void BindShowingHeld(Velkor::UICOMP_string* field, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    if (builder) {
+        const Velkor::JAX_BASE_BUILDER::PropertyValue held = builder->GetProperty(property);
+        if (const std::string* text = std::get_if<std::string>(&held))
+            field->set_value(text->c_str());
+    }
+    field->set_parent_builder(builder, property);
+}
+
+inline void BindShowingHeld(Velkor::UI::Comp::ColorPicker* picker, Velkor::JAX_BASE_BUILDER* builder,
+                            const char* property)
+{
+    if (builder)
+        picker->set_value(Velkor::CamBuilder::IntProperty(*builder, property, picker->ask_value()));
+    picker->set_parent_builder(builder, property);
+}
+
+// A widget kept under its base type shows the held value as its own kind
+// does; one of any other kind is bound only.
+inline void BindShowingHeld(Velkor::UICOMP* widget, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    if (auto* field = dynamic_cast<Velkor::UICOMP_double*>(widget))
+        return BindShowingHeld(field, builder, property);
+    if (auto* field = dynamic_cast<Velkor::UICOMP_integer*>(widget))
+        return BindShowingHeld(field, builder, property);
+    if (auto* field = dynamic_cast<Velkor::UICOMP_toggle*>(widget))
+        return BindShowingHeld(field, builder, property);
+    if (auto* field = dynamic_cast<Velkor::UICOMP_enum*>(widget))
+        return BindShowingHeld(field, builder, property);
+    if (auto* field = dynamic_cast<Velkor::UICOMP_string*>(widget))
+        return BindShowingHeld(field, builder, property);
+    if (auto* picker = dynamic_cast<Velkor::UI::Comp::ColorPicker*>(widget))
+        return BindShowingHeld(picker, builder, property);
+    widget->set_parent_builder(builder, property);
+}
+
+} // namespace Velkor::CamUI
