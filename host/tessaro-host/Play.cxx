@@ -6,6 +6,7 @@
 #include "ItemFile.hxx"
 #include "Reach.hxx"
 #include "ScenarioRegistry.hxx"
+#include "blocks/List.hxx"
 #include "forma/PopupList.hxx"
 #include "forma/WorkProc.hxx"
 #include "frameset/Containers.hxx"

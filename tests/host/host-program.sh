@@ -3466,7 +3466,7 @@ feature-process)
         --host "$examples/template-browser.host" --script "$examples/template-browser.script"
     has_pattern '^Cam::TemplateManager::Load\("/templates", "HOLES", 1\) -> 1981004$'
     has_pattern '^NativeFileBrowser::SetValue\(Velkor::CamUI::NativeTemplateBrowser#[0-9]+, "HOLES"\)$'
-    has_pattern '^Velkor::CamUI::KestrumTemplateBrowser "" \[hidden\]$'
+    shows 'Velkor::CamUI::KestrumTemplateBrowser "" [hidden]'
     run 0 open Velkor::CamUI::TemplateFileBrowser --log --items "$examples/template-browser.items" \
         --host "$examples/template-browser.host" --script "$examples/template-browser-cancel.script"
     has_line 'mtErrorDialog("Template part error", "Template units incompatible with current part.", 1, 1) -> -2'
@@ -3475,7 +3475,7 @@ feature-process)
     { cat "$examples/template-browser.host"; echo 'data-manager on'; } >"$work/host"
     run 0 open Velkor::CamUI::TemplateFileBrowser --log --items "$examples/template-browser.items" \
         --host "$work/host" --script "$examples/template-browser-cancel.script"
-    has_pattern '^Velkor::CamUI::NativeTemplateBrowser "" \[hidden\]$'
+    shows 'Velkor::CamUI::NativeTemplateBrowser "" [hidden]'
     grep -q '^Cam::TemplateManager::' "$work/out" && fail "the data-management browser validated a template"
     has_pattern '^JQMgrFileBrowser::IsSelectionValid\(.*"/templates/INCH.prt", 0\) -> 0$'
     ;;
