@@ -18,6 +18,7 @@
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "kernos/Memory.hxx"
 #include "lathedlg/AvoidanceDisplay.hxx"
 #include "machina/ParamValues.hxx"
@@ -374,13 +375,19 @@ void UICOMP_auto_floor::cascade_destroy()
     if (client_data)
         SM_free(client_data);
     set_client_data(nullptr);
-    if (m_tempPlane) {
-        UPDATE_log_object_to_delete(m_tempPlane);
-        set_m_tempPlane(nullptr);
-        CamUI::UpdateHostModel();
-    }
-    DeleteWireframe();
-    UICOMP::cascade_destroy();
+    // The wireframe and the widgets go also when the host raises while it updates the part.
+    CamUI::DestroyThenBase(
+        [this] {
+            if (!m_tempPlane)
+                return;
+            UPDATE_log_object_to_delete(m_tempPlane);
+            set_m_tempPlane(nullptr);
+            CamUI::UpdateHostModel();
+        },
+        [this] {
+            DeleteWireframe();
+            UICOMP::cascade_destroy();
+        });
 }
 
 } // namespace Velkor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 
 #include "kernos/Memory.hxx"
 #include "kernos/OM.hxx"
@@ -38,5 +39,27 @@ public:
 private:
     Velkor::OM::ClassRegistrant* m_registrant = nullptr;
 };
+
+// A class's destroy: its own part, then its base's. A host error raised by
+// either passes on to the host once both have run, so that the base still
+// releases what it owns; the first error is the one that passes.
+template <class Own, class Base>
+void DestroyThenBase(Own own, Base base)
+{
+    std::exception_ptr raised;
+    try {
+        own();
+    } catch (...) {
+        raised = std::current_exception();
+    }
+    try {
+        base();
+    } catch (...) {
+        if (!raised)
+            raised = std::current_exception();
+    }
+    if (raised)
+        std::rethrow_exception(raised);
+}
 
 } // namespace Velkor::CamUI

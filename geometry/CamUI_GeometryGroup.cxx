@@ -9,6 +9,7 @@
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "geometry/CamUI_BlankIpw.hxx"
 #include "geometry/CamUI_BoundingBlockGeometry.hxx"
 #include "geometry/CamUI_Geometry.hxx"
@@ -260,12 +261,17 @@ void GeometryGroup::dialog_post_constructor(DLG_cb_data_s* shown)
 
 void GeometryGroup::cascade_destroy()
 {
-    UIFW_delete_preview(this);
-    if (m_previewBody && OM_valid_pointer(m_previewBody))
-        OM_delete_object(m_previewBody);
-    m_previewBody = nullptr;
-    UpdateHostModel();
-    UICOMP::cascade_destroy();
+    // The widgets go also when the host raises while the preview goes.
+    DestroyThenBase(
+        [this] {
+            UIFW_delete_preview(this);
+            PreviewBody* body = m_previewBody;
+            m_previewBody = nullptr;
+            if (body && OM_valid_pointer(body))
+                OM_delete_object(body);
+            UpdateHostModel();
+        },
+        [this] { UICOMP::cascade_destroy(); });
 }
 
 } // namespace Velkor::CamUI

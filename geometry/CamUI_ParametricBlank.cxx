@@ -6,6 +6,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "geometry/CamUI_BoundingBlockGeometry.hxx"
 #include "geometry/CamUI_PartOffsetGeometry.hxx"
 #include "kernos/Memory.hxx"
@@ -165,12 +166,23 @@ Velkor::OM::UpdateResult ParametricBlank::update()
 
 void ParametricBlank::cascade_destroy()
 {
-    UIFW_delete_preview(this);
-    UpdateHostModel();
-    if (m_previewBody && OM_valid_pointer(m_previewBody))
-        OM_delete_object(m_previewBody);
-    m_previewBody = nullptr;
-    UICOMP::cascade_destroy();
+    // The preview body and the widgets go also when the host raises while
+    // it updates the part.
+    DestroyThenBase(
+        [this] {
+            UIFW_delete_preview(this);
+            UpdateHostModel();
+        },
+        [this] {
+            DestroyThenBase(
+                [this] {
+                    PreviewBody* body = m_previewBody;
+                    m_previewBody = nullptr;
+                    if (body && OM_valid_pointer(body))
+                        OM_delete_object(body);
+                },
+                [this] { UICOMP::cascade_destroy(); });
+        });
 }
 
 } // namespace Velkor::CamUI

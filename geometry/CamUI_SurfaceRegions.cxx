@@ -15,6 +15,7 @@
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Setup.hxx"
 #include "machina/ToolDisplay.hxx"
@@ -583,14 +584,19 @@ void SurfaceRegions::cascade_destroy()
 {
     DSS_REFRSH_refresh_display();
     int failed = 0;
-    if (CB::SurfaceRegions* regions = GetRegions()) {
-        // The dialog made the builder: it goes through the journal, not with the dialog.
-        SetBuilder(nullptr);
-        failed = Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")
-                     ->Call(DestroyBuilderOperation, {OM_ask_object_tag(regions)});
-    }
-    // The widgets go whatever became of the builder; only then is a failure told.
-    UICOMP::cascade_destroy();
+    // The widgets go whatever became of the builder, also when its deletion
+    // raises; only then is a failure told.
+    DestroyThenBase(
+        [this, &failed] {
+            CB::SurfaceRegions* regions = GetRegions();
+            if (!regions)
+                return;
+            // The dialog made the builder: it goes through the journal, not with the dialog.
+            SetBuilder(nullptr);
+            failed = Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")
+                         ->Call(DestroyBuilderOperation, {OM_ask_object_tag(regions)});
+        },
+        [this] { UICOMP::cascade_destroy(); });
     if (failed != 0)
         ERROR_raise(__FILE__, __LINE__, failed, "Surface Region delete builder failed");
 }

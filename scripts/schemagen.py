@@ -80,7 +80,8 @@ WRAPPERS = {
                      "void implement_focus_notify(::Velkor::OM::Object* child, bool gained)",
                      "implement_focus_notify(child, gained);\n    {base}::focus_notify(child, gained);"),
     "destroy": ("void cascade_destroy()", "void implement_destroy()",
-                "implement_destroy();\n    {base}::cascade_destroy();"),
+                "::Velkor::CamUI::DestroyThenBase([this] {{ implement_destroy(); }},\n"
+                "                                      [this] {{ {base}::cascade_destroy(); }});"),
 }
 
 

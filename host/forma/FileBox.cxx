@@ -21,8 +21,14 @@ const int fileBoxResetHook = [] {
 
 } // namespace
 
+namespace {
+// Its answer is the user's choice: it can only raise.
+const standin::RaisingCalls fileBoxRaisingCalls{"BUI_create_filebox"};
+} // namespace
+
 int BUI_create_filebox(int type, const char* prompt, const char* title, char* name)
 {
+    static_cast<void>(standin::scripted_failure("BUI_create_filebox", standin::args(type, prompt, title)));
     std::pair<bool, std::string> answer{false, ""};
     if (!fileBoxAnswers().empty()) {
         answer = fileBoxAnswers().front();

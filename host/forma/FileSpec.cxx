@@ -22,8 +22,14 @@ const bool fileSpecResetHook = [] {
 
 } // namespace
 
+namespace {
+const standin::FailingCalls fileSpecFailingCalls{"CFI_split_filespec"};
+} // namespace
+
 int CFI_split_filespec(const char* path, char* directory, char* name)
 {
+    if (const int refused = standin::scripted_failure("CFI_split_filespec", standin::args(path)))
+        return refused;
     int result = 1;
     if (path && std::strlen(path) < PART_file_name_size) {
         const std::string text = path;

@@ -34,8 +34,15 @@ const bool partFilesResetHook = [] {
 
 } // namespace
 
+namespace {
+const standin::FailingCalls partFileFailingCalls{"BASE_open_part_quietly", "PART_unload_single_part"};
+// Their answer is the user's choice: they can only raise.
+const standin::RaisingCalls partFileRaisingCalls{"UI_file_box", "REPLACE_open_part_file_dialog"};
+} // namespace
+
 int UI_file_box(const char* cue, const char* title, const char* filter, char* name, int size)
 {
+    static_cast<void>(standin::scripted_failure("UI_file_box", standin::args(cue, title, filter)));
     PartFilesState& state = TheState();
     std::pair<int, std::string> answer{2, ""};  // plain default: Cancel
     if (!state.answers.empty()) {
@@ -52,6 +59,8 @@ int UI_file_box(const char* cue, const char* title, const char* filter, char* na
 
 int BASE_open_part_quietly(const char* fileName)
 {
+    if (const int refused = standin::scripted_failure("BASE_open_part_quietly", standin::args(fileName)))
+        return refused;
     PartFilesState& state = TheState();
     const std::string name = fileName ? fileName : "";
     const int result = state.loadable.count(name) ? 0 : 1;
@@ -66,6 +75,7 @@ std::vector<std::string> BASE_ask_loaded_parts() { return TheState().loaded; }
 
 int REPLACE_open_part_file_dialog(const char* title, char* name, int mode)
 {
+    static_cast<void>(standin::scripted_failure("REPLACE_open_part_file_dialog", standin::args(title, mode)));
     PartFilesState& state = TheState();
     std::pair<int, std::string> answer{1, ""};
     if (!state.partDialogAnswers.empty()) {
@@ -103,6 +113,8 @@ std::string PART_ask_part_file_name(Velkor::OM::tag_t part)
 
 int PART_unload_single_part(Velkor::OM::tag_t part, int reason)
 {
+    if (const int refused = standin::scripted_failure("PART_unload_single_part", standin::args(part, reason)))
+        return refused;
     PartFilesState& state = TheState();
     const std::string name = PART_ask_part_file_name(part);
     const auto found = std::find(state.loaded.begin(), state.loaded.end(), name);

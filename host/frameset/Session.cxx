@@ -81,7 +81,18 @@ Session::Session(const char* className, Velkor::OM::MethodicObject* data, unsign
     open();
 }
 
-Session::~Session() { close(); }
+Session::~Session()
+{
+    try {
+        close();
+    } catch (const Velkor::Error::Exception& error) {
+        standin::record("UIFW_dialog::CloseRaised", standin::args(m_className), std::to_string(error.askCode()));
+    } catch (const std::exception& error) {
+        standin::record("UIFW_dialog::CloseRaised", standin::args(m_className), error.what());
+    } catch (...) {
+        standin::record("UIFW_dialog::CloseRaised", standin::args(m_className), "raised");
+    }
+}
 
 void Session::open()
 {

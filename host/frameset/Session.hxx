@@ -56,10 +56,16 @@ public:
     // OK: refused when the dialog says so; closes when apply succeeds.
     bool ok();
     void cancel();
+#ifdef TESSARO_STANDIN
+    // The host closes the dialog: it ends whatever its destroy raises, and a
+    // host error raised there passes on to the caller. A session that ends
+    // with its dialog open closes it too, but keeps what that raises to the
+    // log (`UIFW_dialog::CloseRaised`).
+    void close();
+#endif
 
 private:
     void open();
-    void close();
     // The host offers OK and Apply only while the dialog's okay holds; a
     // press of one it does not offer is logged as refused.
     bool offers(const char* button);

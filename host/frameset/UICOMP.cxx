@@ -1,6 +1,7 @@
 #include "frameset/UICOMP.hxx"
 
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <string>
 #include <variant>
@@ -514,14 +515,28 @@ void UICOMP::set_label(const char* label)
     m_label = label ? label : "";
 }
 
-// A component deletes the builder it was given unless told to leave it.
+// A component deletes the builder it was given unless told to leave it; an
+// error raised while the builder goes passes on once the component's own
+// sub-objects are released too.
 void UICOMP::cascade_destroy()
 {
     JAX_BUILDER* builder = m_builder;
     m_builder = nullptr;
-    if (builder && m_deleteBuilder && OM::registry::is_live(builder))
-        OM_delete_object(builder);
-    OM::SubObject::cascade_destroy();
+    std::exception_ptr raised;
+    try {
+        if (builder && m_deleteBuilder && OM::registry::is_live(builder))
+            OM_delete_object(builder);
+    } catch (...) {
+        raised = std::current_exception();
+    }
+    try {
+        OM::SubObject::cascade_destroy();
+    } catch (...) {
+        if (!raised)
+            raised = std::current_exception();
+    }
+    if (raised)
+        std::rethrow_exception(raised);
 }
 
 void UICOMP::SetTooltipText(const char* text)

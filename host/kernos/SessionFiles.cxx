@@ -39,8 +39,14 @@ bool CFI_file_writable(const char* path)
     return writable;
 }
 
+namespace {
+const standin::FailingCalls sessionFileFailingCalls{"CFI_delete_file"};
+} // namespace
+
 int CFI_delete_file(const char* path)
 {
+    if (const int refused = standin::scripted_failure("CFI_delete_file", standin::args(path)))
+        return refused;
     const std::string name = path ? path : "";
     auto error = sessionFiles().deleteErrors.find(name);
     int code = error != sessionFiles().deleteErrors.end() ? error->second : 0;

@@ -154,8 +154,14 @@ void CAM_ask_tmp_out_file(char* path, int size)
     standin::record("CAM_ask_tmp_out_file", {}, file.string());
 }
 
+namespace {
+const standin::FailingCalls fileFailingCalls{"CAM_FILE_remove"};
+} // namespace
+
 int CAM_FILE_remove(const char* path)
 {
+    if (const int refused = standin::scripted_failure("CAM_FILE_remove", standin::args(path)))
+        return refused;
     std::error_code error;
     if (path)
         std::filesystem::remove(path, error);

@@ -33,8 +33,14 @@ const bool cutMethodLibraryReset = [] {
 
 } // namespace
 
+namespace {
+// Its answer is the user's choice: it can only raise.
+const standin::RaisingCalls cutMethodRaisingCalls{"UI_CUTMTHD_lib"};
+} // namespace
+
 Velkor::OM::tag_t UI_CUTMTHD_lib(Velkor::PARAM* param)
 {
+    static_cast<void>(standin::scripted_failure("UI_CUTMTHD_lib", standin::args(param)));
     const int place = standin::next_modal_answer("cut method library", 0);
     const std::vector<Velkor::OM::tag_t>& offered = library().offered;
     const Velkor::OM::tag_t chosen =

@@ -72,16 +72,19 @@ const int sessionJournal = [] {
 
 } // namespace
 
+namespace {
+const standin::FailingCalls undoFailingCalls{"UNDO_VQ_set_mark", "UNDO_VQ_undo_to_mark", "UNDO_VQ_delete_to_mark",
+                                             "UPDATE_do_update"};
+} // namespace
+
 UNDO_mark_t UNDO_VQ_set_mark(int visibility, const char* name, int* error)
 {
-    // A scripted answer is the error of a mark the session cannot set.
-    const int refused = standin::next_answer("UNDO_VQ_set_mark", 0);
+    // A scripted failure is the error of a mark the session cannot set.
+    const int refused = standin::scripted_failure("UNDO_VQ_set_mark", standin::args(visibility, name));
     if (error)
         *error = refused;
-    if (refused != 0) {
-        standin::record("UNDO_VQ_set_mark", standin::args(visibility, name), "error " + std::to_string(refused));
+    if (refused != 0)
         return 0;
-    }
     UNDO_mark_t mark = undoState().next++;
     undoState().marks.push_back(Mark{mark, name ? name : "", undoState().changes.size()});
     standin::record("UNDO_VQ_set_mark", standin::args(visibility, name), std::to_string(mark));
@@ -90,6 +93,8 @@ UNDO_mark_t UNDO_VQ_set_mark(int visibility, const char* name, int* error)
 
 int UNDO_VQ_undo_to_mark(UNDO_mark_t mark, const char* name)
 {
+    if (const int refused = standin::scripted_failure("UNDO_VQ_undo_to_mark", standin::args(mark, name)))
+        return refused;
     standin::record("UNDO_VQ_undo_to_mark", standin::args(mark, name));
     auto found = find_mark(mark);
     if (found == undoState().marks.end())
@@ -109,6 +114,8 @@ int UNDO_VQ_undo_to_mark(UNDO_mark_t mark, const char* name)
 
 int UNDO_VQ_delete_to_mark(UNDO_mark_t mark, const char* name)
 {
+    if (const int refused = standin::scripted_failure("UNDO_VQ_delete_to_mark", standin::args(mark, name)))
+        return refused;
     standin::record("UNDO_VQ_delete_to_mark", standin::args(mark, name));
     auto found = find_mark(mark);
     if (found == undoState().marks.end())
@@ -138,10 +145,9 @@ int UPDATE_do_update()
 {
     // 0: the update ran (a script may answer an error: nothing is deleted,
     // the objects stay logged for the next update).
-    const int answer = standin::next_answer("UPDATE_do_update", 0);
-    standin::record("UPDATE_do_update", {}, answer ? std::to_string(answer) : std::string());
-    if (answer != 0)
+    if (const int answer = standin::scripted_failure("UPDATE_do_update"))
         return answer;
+    standin::record("UPDATE_do_update");
     std::vector<OM::tag_t> tags;
     tags.swap(undoState().toDelete);
     for (OM::tag_t tag : tags)

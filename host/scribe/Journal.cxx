@@ -25,7 +25,13 @@ struct JournalState {
     // In the order given: the first with calls left answers.
     std::map<std::pair<std::string, int>, std::vector<ScriptedRefusal>> refusals;
     int pauses = 0;
+    // Builders whose destruction ("Builder" 2) was refused or raised: they
+    // stay with the host, which lets them go as its session ends.
+    std::vector<Velkor::OM::tag_t> kept;
 };
+
+// The operation of "Builder" that destroys a builder.
+constexpr int DestroyBuilderOperation = 2;
 
 JournalState& journal()
 {
@@ -38,6 +44,11 @@ const int journalResetHook = [] {
         journal().handlers.clear();
         journal().refusals.clear();
         journal().pauses = 0;
+        std::vector<Velkor::OM::tag_t> kept;
+        kept.swap(journal().kept);
+        for (Velkor::OM::tag_t tag : kept)
+            if (Velkor::OM::Object* builder = OM_ask_object_of_tag(tag))
+                OM_delete_object(builder);
     });
     return 0;
 }();
@@ -324,6 +335,9 @@ int Interface::Call(int number, std::vector<Argument> arguments)
     else if (auto fallback = state.defaults.find({m_name, number}); fallback != state.defaults.end())
         handler = &fallback->second;
     const std::optional<ScriptedRefusal> refusal = take_refusal(m_name, number);
+    if (refusal && m_name == "Builder" && number == DestroyBuilderOperation)
+        if (const Velkor::OM::tag_t* builder = scribe::argument<Velkor::OM::tag_t>(arguments, 0))
+            state.kept.push_back(*builder);
     if (refusal && refusal->how == scribe::Refusal::Answer) {
         // Its own line, so that the call's line reads as any answer does.
         standin::record("JAM::refused", call, std::to_string(refusal->code));

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "kernos/Error.hxx"
 #include "kernos/OM.hxx"
 
 namespace standin {
@@ -60,8 +61,7 @@ class Pending {
 public:
     void add(std::uint32_t call, const Logged& args, const Logged& result)
     {
-        const std::size_t most = 3 * MostNumberBytes + size_of(args) + size_of(result);
-        Block& block = room(most);
+        Block& block = room(most_bytes(args, result));
         char* at = block.bytes.get() + block.used;
         at = write_number(at, call);
         at = write(at, args);
@@ -77,6 +77,11 @@ public:
             block.used = 0;
         m_current = 0;
         m_count = 0;
+    }
+    // What an entry of these takes at most.
+    static std::size_t most_bytes(const Logged& args, const Logged& result)
+    {
+        return 3 * MostNumberBytes + size_of(args) + size_of(result);
     }
 
     // Each entry's name's number, then its arguments and its result as captured.
@@ -183,12 +188,32 @@ struct State {
     ClassNames classNames;
     Pending pending;
     bool logging = true;
+    // Calls in the log (read or pending) and the bytes they took; those past the bound.
+    std::size_t recordedCalls = 0;
+    std::size_t recordedBytes = 0;
+    std::size_t unrecordedCalls = 0;
+    std::size_t mostCalls = MostLoggedCalls;
+    std::size_t mostBytes = MostLoggedBytes;
     std::map<std::string, std::deque<int>> answers;
     // Default answers given per modal interaction since the step began.
     std::map<std::string, int> defaults;
     int defaultBound = 0;
     std::vector<std::function<void()>> resetHooks;
+    struct ScriptedFailure {
+        int code = 0;
+        int times = -1;
+        Failure how = Failure::Answer;
+    };
+    std::map<std::string, std::deque<ScriptedFailure>, std::less<>> failures;
 };
+
+// The plain functions that can fail, each with whether it answers a code.
+// Filled by static initialisers, hence a function's own static.
+std::map<std::string, bool, std::less<>>& failing()
+{
+    static std::map<std::string, bool, std::less<>> calls;
+    return calls;
+}
 
 State& state()
 {
@@ -345,8 +370,21 @@ std::string operator+(const std::string& text, const Arguments& captured) { retu
 void record(std::string_view call, const Logged& args, const Logged& result)
 {
     State& s = state();
-    if (s.logging)
-        s.pending.add(s.callNames.id(call), args, result);
+    if (!s.logging)
+        return;
+    const std::size_t bytes = Pending::most_bytes(args, result);
+    if (s.unrecordedCalls > 0 || s.recordedCalls >= s.mostCalls || s.recordedBytes + bytes > s.mostBytes) {
+        // The first call past the bound leaves a line saying so, in its place.
+        if (s.unrecordedCalls++ == 0)
+            s.pending.add(s.callNames.id("standin::log_bound"),
+                          "the host log holds " + std::to_string(s.recordedCalls) +
+                              " calls; later calls are counted, not recorded",
+                          {});
+        return;
+    }
+    s.pending.add(s.callNames.id(call), args, result);
+    ++s.recordedCalls;
+    s.recordedBytes += bytes;
 }
 
 const std::vector<LogEntry>& log() { return readable(); }
@@ -370,12 +408,26 @@ std::size_t count(std::string_view name)
 void set_logging(bool on) { state().logging = on; }
 bool logging() { return state().logging; }
 
+void bound_log(std::size_t calls, std::size_t bytes)
+{
+    state().mostCalls = calls;
+    state().mostBytes = bytes;
+}
+
+std::size_t unrecorded_calls() { return state().unrecordedCalls; }
+
 void reset()
 {
     state().log.clear();
     state().pending.clear();
     state().logging = true;
+    state().recordedCalls = 0;
+    state().recordedBytes = 0;
+    state().unrecordedCalls = 0;
+    state().mostCalls = MostLoggedCalls;
+    state().mostBytes = MostLoggedBytes;
     state().answers.clear();
+    state().failures.clear();
     state().defaults.clear();
     state().defaultBound = 0;
     for (const auto& hook : state().resetHooks)
@@ -394,6 +446,57 @@ int next_answer(const std::string& call, int fallback)
     int answer = found->second.front();
     found->second.pop_front();
     return answer;
+}
+
+void fail(const std::string& call, int code, int times, Failure how)
+{
+    state().failures[call].push_back({code, times, how});
+}
+
+FailingCalls::FailingCalls(std::initializer_list<const char*> calls)
+{
+    for (const char* call : calls)
+        failing()[call] = true;
+}
+
+RaisingCalls::RaisingCalls(std::initializer_list<const char*> calls)
+{
+    for (const char* call : calls)
+        failing()[call] = false;
+}
+
+bool can_fail(const std::string& call, bool answering)
+{
+    auto found = failing().find(call);
+    return found != failing().end() && (found->second || !answering);
+}
+
+std::vector<std::string> failing_calls()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : failing())
+        names.push_back(entry.first);
+    return names;
+}
+
+int scripted_failure(const std::string& call, const Logged& args)
+{
+    auto found = state().failures.find(call);
+    if (found != state().failures.end()) {
+        for (State::ScriptedFailure& failure : found->second) {
+            if (failure.times == 0)
+                continue;
+            if (failure.times > 0)
+                --failure.times;
+            if (failure.how == Failure::Raise) {
+                record(call, args, "raised " + std::to_string(failure.code));
+                ERROR_raise(__FILE__, __LINE__, failure.code, "%s raised", call.c_str());
+            }
+            record(call, args, "error " + std::to_string(failure.code));
+            return failure.code;
+        }
+    }
+    return 0;
 }
 
 namespace {

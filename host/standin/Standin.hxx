@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
 #include <sstream>
@@ -150,6 +151,17 @@ std::size_t count(std::string_view name);
 void set_logging(bool on);
 bool logging();
 
+// The log holds at most this many calls (or this many bytes of captured
+// arguments, whichever comes first), so that a dialog that calls the host
+// millions of times cannot take all memory: past the bound a call is only
+// counted, and the log's last line says where recording stopped
+// (`standin::log_bound`). A reset restores the plain bound.
+constexpr std::size_t MostLoggedCalls = 500000;
+constexpr std::size_t MostLoggedBytes = std::size_t{64} << 20;
+void bound_log(std::size_t calls, std::size_t bytes = MostLoggedBytes);
+// Calls made past the bound: counted, not in the log.
+std::size_t unrecorded_calls();
+
 // Clears the log, scripted answers, flags and overrides of every host
 // library (each registers its own part with on_reset). Objects and the
 // class registry are real state and stay.
@@ -159,6 +171,31 @@ void on_reset(std::function<void()> hook);
 // Scripted answers: the next answer queued for a call, else the fallback.
 void script_answer(const std::string& call, int answer);
 int next_answer(const std::string& call, int fallback);
+// Failures of plain host functions, by the name a function logs under: as
+// `scribe::refuse` does for an operation of an interface, the next `times`
+// calls (every call when negative) answer `code` without running, or raise
+// a host error with it. A function that answers an error code or raises
+// names itself in a static FailingCalls and starts with scripted_failure;
+// one whose answer is no code (a tag, the user's choice) can only be made
+// to raise, and names itself in a static RaisingCalls.
+enum class Failure { Answer, Raise };
+void fail(const std::string& call, int code, int times = -1, Failure how = Failure::Answer);
+struct FailingCalls {
+    FailingCalls(std::initializer_list<const char*> calls);
+};
+struct RaisingCalls {
+    RaisingCalls(std::initializer_list<const char*> calls);
+};
+// Whether `call` can be made to fail (and answer a code, when `answering`).
+bool can_fail(const std::string& call, bool answering);
+// The names of those that can, in order.
+std::vector<std::string> failing_calls();
+// At the start of such a function: raises the host error of a raise
+// scripted for `call`; else the code a refusal scripted for it answers, 0
+// when none. A failure logs the call with `args` and what it did
+// ("error CODE", "raised CODE").
+[[nodiscard]] int scripted_failure(const std::string& call, const Logged& args = {});
+
 // What the user answers in the next modal interaction of any kind (a message
 // box, a dialog run modally, a confirmation): answers queued for "modal"
 // come first, in order, then those queued for the call itself.

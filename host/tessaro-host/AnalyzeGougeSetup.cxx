@@ -107,17 +107,17 @@ const ScenarioSettings analyzeGougeSettings = {
      }},
     {"analyze-features", "i i?", true, AnalyzeToolBuilderClass,
      [](Scenario& s, Args a, int) {
-         if (a.integer(0) < 0 || (a.has(1) && (a.integer(1) < 1 || a.integer(1) > a.integer(0))))
+         if (a.has(1) && (a.integer(1) < 1 || a.integer(1) > a.count(0)))
              return std::string("analyze-features needs a count of 0 or more and a current feature among them");
-         AnalyzePart(s).analysis.features = a.integer(0);
+         AnalyzePart(s).analysis.features = a.count(0);
          AnalyzePart(s).analysis.currentFeature = a.has(1) ? a.integer(1) : 1;
          return std::string();
      }},
     {"analyze-levels", "i i?", true, AnalyzeToolBuilderClass,
      [](Scenario& s, Args a, int) {
-         if (a.integer(0) < 0 || (a.has(1) && a.integer(1) < 0))
+         if (a.has(1) && a.integer(1) < 0)
              return std::string("analyze-levels needs a count and a current level of 0 or more");
-         AnalyzePart(s).analysis.levels = a.integer(0);
+         AnalyzePart(s).analysis.levels = a.count(0);
          AnalyzePart(s).analysis.currentLevel = a.has(1) ? a.integer(1) : 1;
          return std::string();
      }},
@@ -207,9 +207,9 @@ const ScenarioSettings analyzeGougeSettings = {
     {"gouge-found", "w i", false, nullptr,
      [](Scenario& s, Args a, int) {
          GougeScenario& gouge = s.part<GougeScenario>();
-         if (!DeclaredGougeObject(gouge, a.text(0), false) || a.integer(1) < 0)
+         if (!DeclaredGougeObject(gouge, a.text(0), false))
              return std::string("gouge-found needs an operation declared before and a count of 0 or more");
-         gouge.gouges[a.text(0)] = a.integer(1);
+         gouge.gouges[a.text(0)] = a.count(1);
          return std::string();
      }},
     {"gouge-failure", "w i", false, nullptr,

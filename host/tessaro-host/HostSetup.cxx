@@ -123,8 +123,15 @@ void HostSetup::open_without_builder()
 
 HostSetup::~HostSetup()
 {
-    for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it)
-        OM_delete_object(*it);
+    // The object ends whatever its destroy raises; the host has nobody to tell.
+    for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
+        const standin::Arguments object = standin::args(*it);
+        try {
+            OM_delete_object(*it);
+        } catch (...) {
+            standin::record("HostSetup::DeleteRaised", object);
+        }
+    }
 }
 
 bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, const std::vector<CAM_item_id_s>& items,

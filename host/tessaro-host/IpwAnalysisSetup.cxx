@@ -104,11 +104,8 @@ const ScenarioSettings ipwAnalysisScenarioSettings = {
      }},
     {"ipw-curves-found", "I", true, nullptr,
      [](Scenario& s, Args a, int) {
-         for (std::size_t i = 0; i < a.size(); ++i) {
-             if (a.integer(i) < 0)
-                 return std::string("a count of curves is 0 or more");
-             ipw_of(s).curvesFound.push_back(a.integer(i));
-         }
+         for (std::size_t i = 0; i < a.size(); ++i)
+             ipw_of(s).curvesFound.push_back(a.count(i));
          return std::string();
      }},
     {"ipw-containment-curves", "b", true, nullptr,

@@ -12,6 +12,8 @@
 #include "ItemFile.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
+#include "frameset/Text.hxx"
+#include "standin/Standin.hxx"
 
 namespace hostprogram {
 
@@ -19,8 +21,8 @@ namespace {
 
 struct RefusalScenario {
     struct Refusal {
-        std::string interface;
-        int operation = 0;
+        std::string interface; // or a plain host function's name
+        int operation = 0;     // negative: a plain host function
         int code = 0;
         int times = -1; // negative: every call
         scribe::Refusal how = scribe::Refusal::Answer;
@@ -32,72 +34,90 @@ struct RefusalScenario {
 constexpr int MaxOperation = 9999;
 constexpr int MaxTimes = 1000000;
 
-// Why a refusal cannot be made, or "".
-std::string refusal_problem(const std::string& interface, int operation, int code, bool counted, int times,
-                            const std::string& operationText, const std::string& timesText)
+// The words of a refusal: INTERFACE OPERATION CODE [TIMES] for an operation
+// of an interface, FUNCTION CODE [TIMES] for a plain host function that can
+// fail. Fills `refusal`, or answers why the words are none.
+std::string read_refusal(const std::vector<std::string>& words, scribe::Refusal how, RefusalScenario::Refusal& refusal)
 {
-    if (!scribe::offers_interface(interface))
-        return not_one_of("an interface the host offers", interface);
-    if (operation < 0 || operation > MaxOperation)
-        return "an operation is 0 to " + std::to_string(MaxOperation) + ": " + operationText;
-    if (code == 0)
+    if (words.empty())
+        return "missing the interface or host function";
+    const std::string& name = words[0];
+    const bool interface = scribe::offers_interface(name);
+    const bool answering = how == scribe::Refusal::Answer;
+    if (!interface && !standin::can_fail(name, false))
+        return not_one_of("an interface the host offers or a host function that can fail", name);
+    if (!interface && !standin::can_fail(name, answering))
+        return quoted(name) + " answers no error code: it can only raise";
+    const std::size_t numbers = words.size() - 1;
+    const std::size_t least = interface ? 2 : 1;
+    if (numbers < least || numbers > least + 1)
+        return interface ? "an interface's refusal is INTERFACE OPERATION CODE [TIMES]"
+                         : "a host function's refusal is FUNCTION CODE [TIMES]";
+    std::vector<int> values(numbers);
+    for (std::size_t i = 0; i < numbers; ++i)
+        if (std::string problem = integer_problem(words[i + 1], values[i]); !problem.empty())
+            return problem;
+    refusal = {name, interface ? values[0] : -1, values[least - 1], numbers > least ? values[least] : -1, how};
+    if (interface && (refusal.operation < 0 || refusal.operation > MaxOperation))
+        return "an operation is 0 to " + std::to_string(MaxOperation) + ": " + words[1];
+    if (refusal.code == 0)
         return "a refusal answers a code other than 0";
-    if (counted && (times < 1 || times > MaxTimes))
-        return "a refusal counts 1 to " + std::to_string(MaxTimes) + " calls: " + timesText;
+    if (numbers > least && (refusal.times < 1 || refusal.times > MaxTimes))
+        return "a refusal counts 1 to " + std::to_string(MaxTimes) + " calls: " + words.back();
     return {};
+}
+
+void start_refusal(const RefusalScenario::Refusal& refusal)
+{
+    if (refusal.operation >= 0) {
+        scribe::refuse(refusal.interface, refusal.operation, refusal.code, refusal.times, refusal.how);
+        return;
+    }
+    standin::fail(refusal.interface, refusal.code, refusal.times,
+                  refusal.how == scribe::Refusal::Raise ? standin::Failure::Raise : standin::Failure::Answer);
 }
 
 std::string store_refusal(Scenario& s, Args a, scribe::Refusal how)
 {
-    const std::string problem = refusal_problem(a.text(0), a.integer(1), a.integer(2), a.has(3),
-                                                a.has(3) ? a.integer(3) : 0, a.text(1), a.has(3) ? a.text(3) : "");
-    if (!problem.empty())
+    std::vector<std::string> words;
+    for (std::size_t i = 0; a.has(i); ++i)
+        words.push_back(a.text(i));
+    RefusalScenario::Refusal refusal;
+    if (std::string problem = read_refusal(words, how, refusal); !problem.empty())
         return problem;
-    s.part<RefusalScenario>().refusals.push_back(
-        {a.text(0), a.integer(1), a.integer(2), a.has(3) ? a.integer(3) : -1, how});
+    s.part<RefusalScenario>().refusals.push_back(refusal);
     return {};
 }
 
-// A script's refusal, from its step on: the interface in the action's
-// target, the operation in its code, the answer and the count in its numbers.
-std::string read_refusal_step(const std::string& verb, const std::string& rest, Action& action)
+// A script's refusal, from its step on: the name in the action's target,
+// the operation in its code (negative for a plain host function), the
+// answer and the count in its numbers.
+std::string read_refusal_step(const std::string& verb, const std::string& rest, Action& action, scribe::Refusal how)
 {
     std::istringstream line(rest);
     std::vector<std::string> words;
-    for (std::string word; line >> word;)
+    for (std::string word; line >> word && words.size() <= 4;)
         words.push_back(word);
-    if (words.size() < 3 || words.size() > 4)
-        return verb + " needs INTERFACE OPERATION CODE [TIMES]";
-    int operation = 0;
-    int code = 0;
-    int times = -1;
-    for (const auto& [word, value] : {std::pair{1, &operation}, std::pair{2, &code}, std::pair{3, &times}}) {
-        if (static_cast<std::size_t>(word) >= words.size())
-            continue;
-        if (std::string problem = integer_problem(words[static_cast<std::size_t>(word)], *value); !problem.empty())
-            return verb + ": " + problem;
-    }
-    const std::string problem =
-        refusal_problem(words[0], operation, code, words.size() == 4, times, words[1], words.size() == 4 ? words[3] : "");
-    if (!problem.empty())
+    RefusalScenario::Refusal refusal;
+    if (std::string problem = read_refusal(words, how, refusal); !problem.empty())
         return verb + ": " + problem;
-    action.target = words[0];
-    action.code = operation;
-    action.numbers = {static_cast<double>(code), static_cast<double>(times)};
+    action.target = refusal.interface;
+    action.code = refusal.operation;
+    action.numbers = {static_cast<double>(refusal.code), static_cast<double>(refusal.times)};
     return {};
 }
 
 std::string play_refusal_step(const Action& action, scribe::Refusal how)
 {
-    scribe::refuse(action.target, action.code, static_cast<int>(action.numbers[0]), static_cast<int>(action.numbers[1]),
-                   how);
+    start_refusal({action.target, action.code, static_cast<int>(action.numbers[0]),
+                   static_cast<int>(action.numbers[1]), how});
     return {};
 }
 
 const ScenarioSettings refusalScenarioSettings = {
-    {"refuse", "w i i i?", false, nullptr,
+    {"refuse", "w W", false, nullptr,
      [](Scenario& s, Args a, int) { return store_refusal(s, a, scribe::Refusal::Answer); }},
-    {"raise", "w i i i?", false, nullptr,
+    {"raise", "w W", false, nullptr,
      [](Scenario& s, Args a, int) { return store_refusal(s, a, scribe::Refusal::Raise); }},
 };
 
@@ -105,14 +125,20 @@ const HostSetupSteps refusalSetupSteps = {
     {SetupMoment::Open, "refusals",
      [](HostSetup&, Velkor::OM::Object*, const Scenario& scenario) {
          for (const RefusalScenario::Refusal& refusal : scenario.part<RefusalScenario>().refusals)
-             scribe::refuse(refusal.interface, refusal.operation, refusal.code, refusal.times, refusal.how);
+             start_refusal(refusal);
      }},
 };
 
 const ScriptActions refusalScriptActions = {
-    {"refuse", [](const std::string& rest, Action& action) { return read_refusal_step("refuse", rest, action); },
+    {"refuse",
+     [](const std::string& rest, Action& action) {
+         return read_refusal_step("refuse", rest, action, scribe::Refusal::Answer);
+     },
      [](frameset::Session&, const Action& action) { return play_refusal_step(action, scribe::Refusal::Answer); }},
-    {"raise", [](const std::string& rest, Action& action) { return read_refusal_step("raise", rest, action); },
+    {"raise",
+     [](const std::string& rest, Action& action) {
+         return read_refusal_step("raise", rest, action, scribe::Refusal::Raise);
+     },
      [](frameset::Session&, const Action& action) { return play_refusal_step(action, scribe::Refusal::Raise); }},
 };
 

@@ -284,7 +284,7 @@ const ScenarioAnswerNames coreAnswerNames = {
     "UI_CSTD_check_collapsible_group_items", "UI_CSTD_check_group_items", "UI_CSTD_check_more_less_item_count",
     "UI_CSTD_check_more_less_items", "UI_CSTD_check_nested_items", "UI_CSTD_check_page_items",
     "UI_CSTD_check_page_outside", "UI_CSTD_check_scroll_items", "UI_CSTD_check_unallowed_item_on_page",
-    "UPDATE_do_update", "BASE_LISTWIN_open_device"};
+    "BASE_LISTWIN_open_device"};
 
 // The next word of `rest`: up to a space, or between double quotes.
 bool next_word(std::string& rest, std::string& word, std::string& why)

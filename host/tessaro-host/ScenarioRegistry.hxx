@@ -71,6 +71,10 @@ public:
     // also for a word or text argument a reader reads as a number.
     int integer(std::size_t i, int lowest = std::numeric_limits<int>::min(),
                 int highest = std::numeric_limits<int>::max()) const;
+    // A count of things the stand-in makes or holds at once (curves found,
+    // levels, sets): `lowest` to MostCount, else ArgumentProblem.
+    static constexpr int MostCount = 10000;
+    int count(std::size_t i, int lowest = 0) const { return integer(i, lowest, MostCount); }
     // A finite number, else ArgumentProblem.
     double number(std::size_t i) const;
     bool flag(std::size_t i) const { return m_values.at(i) == "on"; }

@@ -107,9 +107,7 @@ const ScenarioSettings topologySettings = {
      }},
     {"sets-after-rebuild", "i", true, TopologyBuilderClass,
      [](Scenario& s, Args a, int) {
-         if (a.integer(0) < 0)
-             return std::string("sets-after-rebuild needs a count of 0 or more");
-         s.part<TopologyScenario>().afterRebuild = a.integer(0);
+         s.part<TopologyScenario>().afterRebuild = a.count(0);
          return std::string();
      }},
     {"topology-tolerances", "nn", true, TopologyBuilderClass,

@@ -229,6 +229,24 @@ private:
     std::vector<std::string> m_prefixes;
 };
 
+// Past its bound the host log only counts calls: the calls made in all,
+// and a line that says where recording stopped.
+std::size_t calls_made()
+{
+    const std::size_t unrecorded = standin::unrecorded_calls();
+    return standin::log().size() - (unrecorded > 0 ? 1 : 0) + unrecorded;
+}
+
+std::string unrecorded_note()
+{
+    const std::size_t unrecorded = standin::unrecorded_calls();
+    if (unrecorded == 0)
+        return {};
+    return "log: the host stopped recording at its bound of " + std::to_string(standin::MostLoggedCalls) +
+           " calls (" + std::to_string(standin::MostLoggedBytes >> 20) + " MiB); " + std::to_string(unrecorded) +
+           " later calls were counted, not recorded\n";
+}
+
 void print_result(int allocated, const std::vector<frameset::Shown>& tree, const LogChoice& logChoice, bool json)
 {
     std::vector<const standin::LogEntry*> kept;
@@ -237,7 +255,8 @@ void print_result(int allocated, const std::vector<frameset::Shown>& tree, const
             kept.push_back(&entry);
     if (json) {
         std::string out = "{\"items\": " + std::to_string(allocated) + ", \"tree\": " + frameset::json(tree) +
-                          ", \"log_calls\": " + std::to_string(standin::log().size()) + ", \"log\": [";
+                          ", \"log_calls\": " + std::to_string(calls_made()) +
+                          ", \"log_unrecorded\": " + std::to_string(standin::unrecorded_calls()) + ", \"log\": [";
         bool first = true;
         for (const standin::LogEntry* entry : kept) {
             out += std::string(first ? "" : ", ") + "{\"call\": " + frameset::json_string(entry->call) +
@@ -248,8 +267,9 @@ void print_result(int allocated, const std::vector<frameset::Shown>& tree, const
         std::printf("%s]}\n", out.c_str());
         return;
     }
-    std::printf("dialog items: %d (the items the host made for the dialog's own layout)\ntree:\n%s%s\n", allocated,
-                frameset::text(tree, {.asShown = true}).c_str(), logChoice.heading(kept.size(), standin::log().size()).c_str());
+    std::printf("dialog items: %d (the items the host made for the dialog's own layout)\ntree:\n%s%s\n%s", allocated,
+                frameset::text(tree, {.asShown = true}).c_str(), logChoice.heading(kept.size(), calls_made()).c_str(),
+                unrecorded_note().c_str());
     for (const standin::LogEntry* entry : logChoice.asked() ? kept : std::vector<const standin::LogEntry*>{})
         std::printf("%s(%s)%s\n", entry->call.c_str(), entry->args.c_str(),
                     entry->result.empty() ? "" : (" -> " + entry->result).c_str());
@@ -355,6 +375,16 @@ int open_dialog(const Invocation& invocation)
         if (session && session->is_open()) {
             allocated = session->tree().allocated();
             tree = session->tree().snapshot();
+        }
+        // The host closes the dialog; a host error raised while it is destroyed reaches the host here.
+        failure = run_step([&] {
+            if (session)
+                session->close();
+            return std::string();
+        });
+        if (!failure.empty()) {
+            std::fprintf(stderr, "%s: the dialog raised while it closed: %s\n", ProgramName, failure.c_str());
+            status = Failure;
         }
         run_step([&] {
             session.reset();

@@ -27,8 +27,14 @@ const int listingWindowResetHook = [] {
 
 } // namespace
 
+namespace {
+const standin::FailingCalls listingFailingCalls{"BASE_LISTWIN_open_device", "BASE_LISTWIN_close_device"};
+} // namespace
+
 int BASE_LISTWIN_open_device()
 {
+    if (const int refused = standin::scripted_failure("BASE_LISTWIN_open_device"))
+        return refused;
     // 1: the device is open (a script may answer otherwise).
     const int status = standin::next_answer("BASE_LISTWIN_open_device", 1);
     standin::record("BASE_LISTWIN_open_device", {}, std::to_string(status));
@@ -55,6 +61,8 @@ void base_ListWin_OutputPrintf(const char* format, ...)
 
 int BASE_LISTWIN_close_device()
 {
+    if (const int refused = standin::scripted_failure("BASE_LISTWIN_close_device"))
+        return refused;
     standin::record("BASE_LISTWIN_close_device");
     listing().open = false;
     return 0;

@@ -387,7 +387,7 @@ TEST_F(FeatureRecognitionTest, ARefusedUndoMarkRaisesItsErrorAndFindsNothing)
 {
     featscan::script_found_features({"HOLE"});
     open();
-    standin::script_answer("UNDO_VQ_set_mark", 1150002);
+    standin::fail("UNDO_VQ_set_mark", 1150002, 1);
     try {
         find();
         ADD_FAILURE() << "the refused mark was not raised";

@@ -6,7 +6,10 @@
 #include "host/ObjectListFixture.hxx"
 
 #include "kernos/Error.hxx"
+#include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
+#include "toolbelt/ListingWindow.hxx"
 
 namespace Velkor {
 
@@ -132,6 +135,43 @@ TEST_F(RefusalTest, KnowsTheInterfacesTheHostOffers)
     EXPECT_TRUE(scribe::offers_interface("CAM.HoleBossGeom"));
     EXPECT_FALSE(scribe::offers_interface("CAM.Stepover"));
     EXPECT_FALSE(scribe::offers_interface(""));
+}
+
+} // namespace Velkor
+
+namespace Velkor {
+
+// A plain host function that answers an error code or raises fails by its
+// name as an interface's operation does: a code for as many calls as
+// scripted, or a host error; one whose answer is a choice only raises.
+TEST_F(RefusalTest, APlainHostFunctionAnswersACodeOrRaisesByItsName)
+{
+    EXPECT_TRUE(standin::can_fail("UNDO_VQ_set_mark", true));
+    EXPECT_TRUE(standin::can_fail("UI_CUTMTHD_lib", false));
+    EXPECT_FALSE(standin::can_fail("UI_CUTMTHD_lib", true)) << "its answer is the user's choice";
+    EXPECT_FALSE(standin::can_fail("no such call", false));
+
+    standin::fail("UNDO_VQ_set_mark", 1150002, 2);
+    for (int expected : {1150002, 1150002, 0}) {
+        int error = -1;
+        const UNDO_mark_t mark = UNDO_VQ_set_mark(0, "Mark", &error);
+        EXPECT_EQ(error, expected);
+        EXPECT_EQ(mark != 0, expected == 0);
+    }
+    EXPECT_EQ(results("UNDO_VQ_set_mark").front(), "error 1150002");
+
+    standin::fail("BASE_LISTWIN_close_device", 77, -1, standin::Failure::Raise);
+    for (int i = 0; i < 2; ++i) {
+        try {
+            static_cast<void>(BASE_LISTWIN_close_device());
+            ADD_FAILURE() << "the close did not raise";
+        } catch (const Error::Exception& error) {
+            EXPECT_EQ(error.askCode(), 77);
+        }
+    }
+    EXPECT_EQ(results("BASE_LISTWIN_close_device"), (std::vector<std::string>{"raised 77", "raised 77"}));
+    standin::reset();
+    EXPECT_EQ(BASE_LISTWIN_close_device(), 0) << "a reset ends the failure";
 }
 
 } // namespace Velkor

@@ -123,14 +123,14 @@ TEST_F(ScenarioTest, NamesTheLineAndTheReason)
         {"floor-plane 0 0 1 0 0\n", "1: floor-plane: missing argument (usage: floor-plane n n n n n n)"},
         {"param-geometry 3000\n", "1: param-geometry: missing argument (usage: param-geometry i W)"},
         {"refuse ObjectList 1 5\nrefuse ObjectList 1 7 2\nraise CAM.CutLevel 3 1234 1\n", ""},
-        {"refuse CAM.Nothing 1 5\n", "1: refuse: not an interface the host offers: \"CAM.Nothing\""},
+        {"refuse CAM.Nothing 1 5\n", "1: refuse: not an interface the host offers or a host function that can fail: \"CAM.Nothing\""},
         {"raise ObjectList -1 5\n", "1: raise: an operation is 0 to 9999: -1"},
         {"refuse ObjectList 10000 5\n", "1: refuse: an operation is 0 to 9999: 10000"},
         {"raise ObjectList 1 0\n", "1: raise: a refusal answers a code other than 0"},
         {"refuse ObjectList 1 5 0\n", "1: refuse: a refusal counts 1 to 1000000 calls: 0"},
         {"refuse ObjectList 1 5 1000001\n", "1: refuse: a refusal counts 1 to 1000000 calls: 1000001"},
         {"refuse ObjectList 1 2147483648\n", "1: refuse: not an integer from -2147483648 to 2147483647: \"2147483648\""},
-        {"raise ObjectList 1\n", "1: raise: missing argument (usage: raise w i i i?)"},
+        {"raise ObjectList 1\n", "1: raise: an interface's refusal is INTERFACE OPERATION CODE [TIMES]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

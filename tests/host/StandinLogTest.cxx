@@ -140,4 +140,31 @@ TEST_F(StandinLogTest, ADialogAnsweredByDefaultTooOftenInOneStepRaises)
         EXPECT_EQ(next_modal_answer("trim dialog", -2), -2);
 }
 
+// A dialog that calls the host millions of times must not take all memory:
+// past its bound the log only counts, and its last line says where it stopped.
+TEST_F(StandinLogTest, PastItsBoundTheLogCountsCallsAndSaysWhereItStopped)
+{
+    bound_log(3);
+    for (int i = 0; i < 10; ++i)
+        record("Call", args(i));
+    ASSERT_EQ(log().size(), 4u);
+    EXPECT_EQ(count("Call"), 3u);
+    EXPECT_EQ(log().back().call, "standin::log_bound");
+    EXPECT_EQ(log().back().args, "the host log holds 3 calls; later calls are counted, not recorded");
+    EXPECT_EQ(unrecorded_calls(), 7u);
+    // Bytes bound it too: one call of a long text fills it.
+    reset();
+    bound_log(MostLoggedCalls, 100);
+    record("Short");
+    record("Long", std::string(200, 'x'));
+    record("Short");
+    EXPECT_EQ(count("Short"), 1u);
+    EXPECT_EQ(count("Long"), 0u);
+    EXPECT_EQ(unrecorded_calls(), 2u);
+    reset();
+    EXPECT_EQ(unrecorded_calls(), 0u) << "a reset restores the plain bound";
+    record("Call");
+    EXPECT_EQ(count("Call"), 1u);
+}
+
 } // namespace standin

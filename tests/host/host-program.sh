@@ -1015,6 +1015,7 @@ variable-axis-value lead_angle -inf|variable-axis-value: not a finite number: "-
 move-parameter integer DEPTH "Depth" 2147483648|move-parameter: not an integer $int: "2147483648"
 move-parameter double DEPTH "Depth" 1e400|move-parameter: not a finite number: "1e400"
 tool-path P 1e39|tool-path: a feed rate is a number from 0 to 3.40282e+38: "1e39"
+ipw-curves-found 3 10001|ipw-curves-found: not an integer from 0 to 10000: "10001"
 CASES
     # A script and an item list say the same of their numbers.
     while IFS='|' read -r line message; do
@@ -6881,7 +6882,7 @@ CASES
         run 2 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$work/host"
         stderr_mentions "$work/host:1: $message"
     done <<'CASES'
-refuse CAM.NoSuchBuilder 1 5|refuse: not an interface the host offers: "CAM.NoSuchBuilder"
+refuse CAM.NoSuchBuilder 1 5|refuse: not an interface the host offers or a host function that can fail: "CAM.NoSuchBuilder"
 raise ObjectList 10000 5|raise: an operation is 0 to 9999: 10000
 refuse ObjectList 1 0|refuse: a refusal answers a code other than 0
 refuse ObjectList 1 5 0|refuse: a refusal counts 1 to 1000000 calls: 0
@@ -6964,9 +6965,9 @@ CASES
             --script "$work/script"
         stderr_mentions "$work/script:1: $message"
     done <<'CASES'
-refuse CAM.NoSuchBuilder 1 5|refuse: not an interface the host offers: "CAM.NoSuchBuilder"
+refuse CAM.NoSuchBuilder 1 5|refuse: not an interface the host offers or a host function that can fail: "CAM.NoSuchBuilder"
 raise ObjectList 1 0|raise: a refusal answers a code other than 0
-refuse ObjectList 1|refuse needs INTERFACE OPERATION CODE [TIMES]
+refuse ObjectList 1|refuse: an interface's refusal is INTERFACE OPERATION CODE [TIMES]
 refuse ObjectList 1 5 0|refuse: a refusal counts 1 to 1000000 calls: 0
 CASES
     ;;
@@ -8196,6 +8197,115 @@ ComponentBuilder 39,warning,warning,Configurator 14,ComponentBuilder 33,junction
     run 2 open Velkor::CamUI::SimKimComponent --items "$examples/machine-component.items" --host "$work/host" \
         --script "$examples/machine-component.script"
     stderr_mentions 'no machine-component line before names "VISE"'
+    ;;
+failing-calls)
+    # A plain host function fails by its name as an interface's operation
+    # does. A code: the session refuses the undo mark of "Find Features" (a
+    # script step, once), which the dialog raises with its own text, and
+    # nothing is recognised. A raise: the cut-method library (a scenario
+    # line, once): the step fails with the host's error, the library's
+    # exception scope still closes, and the next press chooses.
+    examples=$(dirname "$0")/../../examples
+    printf 'refuse UNDO_VQ_set_mark 1150002 1\npress "Find Features"\n' >"$work/script"
+    run 1 open Velkor::CamUI::FeatureRecognition --items "$examples/find-features.items" \
+        --host "$examples/find-features.host" --script "$work/script" --log UNDO_VQ,FTR_
+    has_line 'UNDO_VQ_set_mark(1, "Find Machining Features") -> error 1150002'
+    grep -q '^FTR_' "$work/out" && fail "recognition ran without its undo mark"
+    stderr_mentions "$work/script:2: host error 1150002: Find Features cannot set undo mark"
+    cp "$examples/mill-method.host" "$work/host"
+    printf 'raise UI_CUTMTHD_lib 4321 1\n' >>"$work/host"
+    printf 'answer 3\npress Cut Method: ROUGHING\nanswer 3\npress Cut Method: ROUGHING\n' >"$work/script"
+    run 1 open Velkor::CamUI::MillMethod --items "$examples/mill-method.items" --host "$work/host" \
+        --script "$work/script" --log UI_CUTMTHD_lib,vqUI
+    stderr_mentions "$work/script:2: host error 4321: UI_CUTMTHD_lib raised"
+    [ "$(grep -c '^vqUIendException()$' "$work/out")" -eq 2 ] || fail "an exception scope was left open"
+    has_pattern '^UI_CUTMTHD_lib\(.*\) -> raised 4321$'
+    has_pattern '^ *Velkor::UICOMP_button "Cut Method: FINISHING"'
+    # What cannot fail so, and a function whose answer is the user's choice, are refused with the line.
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::Cstd --items "$examples/layout.items" --host "$work/host"
+        stderr_mentions "$work/host:1: $message"
+    done <<CASES
+refuse NO_SUCH_CALL 5|refuse: not an interface the host offers or a host function that can fail: "NO_SUCH_CALL"
+refuse UI_CUTMTHD_lib 5|refuse: "UI_CUTMTHD_lib" answers no error code: it can only raise
+refuse UNDO_VQ_set_mark 0|refuse: a refusal answers a code other than 0
+raise UNDO_VQ_set_mark 5 0|raise: a refusal counts 1 to 1000000 calls: 0
+refuse UNDO_VQ_set_mark 5 1 1|refuse: a host function's refusal is FUNCTION CODE [TIMES]
+refuse Builder 2|refuse: an interface's refusal is INTERFACE OPERATION CODE [TIMES]
+CASES
+    ;;
+destroy-raise)
+    # A host error raised while a dialog is destroyed reaches the host: the
+    # dialog ends all the same, nothing is left (the run's leak check), and
+    # the program says so with status 1. Find Features with no item list
+    # and the raise as its one step; then a raise on each destroy-time call
+    # of the dialogs that destroy their builder through the journal, before
+    # the step that closes them. Each run is a process of its own (the
+    # library named): the leak check at its end sees every object left.
+    examples=$(dirname "$0")/../../examples
+    : >"$work/items"
+    printf 'raise Builder 2 -1 1000\n' >"$work/script"
+    run 1 --library "$library" open Velkor::CamUI::FeatureRecognition --items "$work/items" --script "$work/script" --log JAM:Builder
+    has_line 'JAM:Builder 2(106) -> raised'
+    stderr_mentions "the dialog raised while it closed: host error -1: JAM:Builder 2 refused"
+    left()
+    {
+        grep -q "LeakSanitizer" "$work/err" && fail "$1 left what it made: $(grep -m 3 ' in Velkor' "$work/err")"
+    }
+    left "Find Features"
+    while IFS='|' read -r dialog items host script; do
+        sed '$d' "$examples/$script.script" >"$work/script"
+        printf 'raise Builder 2 -7 1\n' >>"$work/script"
+        sed -n '$p' "$examples/$script.script" >>"$work/script"
+        last=$(wc -l <"$work/script")
+        run 1 --library "$library" open "Velkor::CamUI::$dialog" --items "$examples/$items.items" --host "$examples/$host.host" \
+            --script "$work/script" --log JAM:Builder
+        has_pattern '^JAM:Builder 2\([0-9]+\) -> raised$'
+        stderr_mentions "$work/script:$last: host error -7"
+        left "$dialog ($script)"
+    done <<CASES
+FeatureRecognition|find-features|find-features-cancel|find-features-cancel
+FeatureRecognition|find-features-manual|find-features-manual|find-features-manual
+CreateFeatureProcess|create-feature-process|create-feature-process|create-feature-process-cancel
+SurfaceRegions|surface-regions|surface-regions|surface-regions-cancel
+FeatureTeaching|teach-features|teach-features|teach-features
+CASES
+    # The part's update raises as the blank dialogs go (their preview body).
+    for case in GeometryGroup:blank-group ParametricBlank:blank-geometry; do
+        printf 'raise UPDATE_do_update -8 1\ncancel\n' >"$work/script"
+        run 1 --library "$library" open "Velkor::CamUI::${case%%:*}" --items "$examples/${case#*:}.items" \
+            --host "$examples/${case#*:}.host" --script "$work/script" --log UPDATE_do_update
+        has_line 'UPDATE_do_update() -> raised -8'
+        stderr_mentions "$work/script:2: host error -8"
+        left "${case%%:*}"
+    done
+    ;;
+host-bounds)
+    # The host log is bounded: a rough turning dialog on 512 repeated items
+    # calls the host 800000 times; the log keeps its first 500000 calls,
+    # counts the others, and says so, in text and in valid JSON.
+    examples=$(dirname "$0")/../../examples
+    item=$(grep -vE '^(#|$|10(0[0-9]|1[0-9]|20)( |$))' "$examples/rough-turning.items" | head -n 1)
+    i=0
+    while [ $i -lt 512 ]; do
+        printf '%s\n' "$item"
+        i=$((i + 1))
+    done >"$work/items"
+    run 0 open Velkor::CamUI::RoughTurning --items "$work/items" --host "$examples/rough-turning.host" --log standin::
+    has_pattern '^log: the host stopped recording at its bound of 500000 calls \(64 MiB\); [0-9]+ later calls were counted, not recorded$'
+    has_line 'standin::log_bound(the host log holds 500000 calls; later calls are counted, not recorded)'
+    run 0 open Velkor::CamUI::RoughTurning --items "$work/items" --host "$examples/rough-turning.host" --log none --json
+    python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); sys.exit(not (d["log_unrecorded"] > 0 and d["log_calls"] == 500000 + d["log_unrecorded"]))' \
+        "$work/out" || fail "the JSON does not count the calls past the bound"
+    # A count a scenario gives is bounded by what the host holds at once:
+    # the containment curves' example with a find of 2147483647 curves is
+    # refused with its line before anything runs.
+    sed 's/^ipw-curves-found .*/ipw-curves-found 2147483647 2/' "$examples/containment-curves.host" >"$work/host"
+    line=$(grep -n '^ipw-curves-found' "$work/host" | cut -d: -f1)
+    run 2 open Velkor::CamUI::IpwAnalysis --items "$examples/thickness-by-color.items" --host "$work/host" --json
+    no_stdout
+    stderr_mentions "$work/host:$line: ipw-curves-found: not an integer from 0 to 10000: \"2147483647\""
     ;;
 *)
     fail "unknown case $case_name"

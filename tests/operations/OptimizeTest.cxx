@@ -222,7 +222,7 @@ TEST_F(OptimizeTest, RefusedUndoMarkStopsTheOptimisation)
     m_builder->SetCreateOptimizationGroup(true);
     select({"DRILL_C", "FB_B"});
     openOptimize();
-    standin::script_answer("UNDO_VQ_set_mark", 1150002);
+    standin::fail("UNDO_VQ_set_mark", 1150002, 1);
     EXPECT_TRUE(m_session->ok());
     EXPECT_EQ(standin::calls("UNDO_VQ_set_mark").back().result, "error 1150002");
     EXPECT_TRUE(artisan::optimizations().empty());

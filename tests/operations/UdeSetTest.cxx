@@ -224,7 +224,7 @@ TEST_F(UdeSetTest, ARefusedUpdateIsShownOnceAndTheCancelledEventGoesWithTheNextO
     open();
     const std::size_t objects = OM::registry::live_objects();
     standin::script_answer("edit command", -3);
-    standin::script_answer("UPDATE_do_update", 1850013);
+    standin::fail("UPDATE_do_update", 1850013, 1);
     add(0);
     ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
     EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args.rfind("1850013", 0), 0u);
