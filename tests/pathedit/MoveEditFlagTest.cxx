@@ -10,6 +10,7 @@
 
 #include "artisan/MovePageBuilders.hxx"
 #include "blocks/Directions.hxx"
+#include "blocks/Selectors.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "standin/Standin.hxx"
