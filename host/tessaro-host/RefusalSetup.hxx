@@ -1,6 +1,8 @@
 // Refusals a scenario plays on any operation of any host interface:
 // `refuse INTERFACE OPERATION CODE [TIMES]` answers CODE and changes nothing,
-// `raise INTERFACE OPERATION CODE [TIMES]` raises a host error with CODE.
+// `raise INTERFACE OPERATION CODE [TIMES]` raises a host error with CODE;
+// `refuse FUNCTION CODE [TIMES]` and `raise FUNCTION CODE [TIMES]` do the
+// same for a plain host function that can fail (standin::FailingCalls).
 // A script step of the same words starts the refusal at that step.
 // A subsystem's own refusal setting that is the same thing stores its line
 // here too, so that both read alike in the host log.
