@@ -214,6 +214,8 @@ public:
     bool add_is_default_action() const { return m_addDefault; }
     bool shows_move_buttons() const { return m_moveButtons; }
     bool row_is_deletable(int index) const;
+    // Whether the place `index` is the selected row or one selected with it.
+    bool row_is_selected(int index) const;
 #endif
 
     // A list tells its owner of the focus its rows gain and lose.

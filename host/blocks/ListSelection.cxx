@@ -21,6 +21,15 @@ std::vector<UICOMP*> UICOMP_list::ask_selected_rows()
     return rows;
 }
 
+#ifdef TESSARO_STANDIN
+bool UICOMP_list::row_is_selected(int index) const
+{
+    const UICOMP* row = component_at(index);
+    return row && (index == m_selected || std::find(m_alsoSelected.begin(), m_alsoSelected.end(), row) !=
+                                              m_alsoSelected.end());
+}
+#endif
+
 void UICOMP_list::select_rows(const std::vector<UICOMP*>& rows)
 {
     standin::record("UICOMP_list::select_rows", standin::args(this, static_cast<int>(rows.size())));

@@ -189,6 +189,9 @@ Shown shown(const Node& node)
     if (ownItem && node.item->text)
         shown.label = node.item->text;
     shown.shownLabel = frameset::shown_label(shown.label);
+    // A point block shows its title where it has one; its label is the block's name.
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_point") && *component->ask_title() != '\0')
+        shown.shownLabel = frameset::shown_label(component->ask_title());
     if (ownItem && node.item->icon) {
         shown.icon = node.item->icon;
         shown.label = "icon:" + shown.icon;

@@ -170,6 +170,20 @@ Velkor::UICOMP_select_object* selection_in(const frameset::Node& node)
     return nullptr;
 }
 
+// A face selection titled `title` among what `owner` owns, at any depth (a
+// row may hold its selection in a group of its own).
+Velkor::UICOMP_select_object* owned_selection_titled(Velkor::OM::Object* owner, const std::string& title)
+{
+    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(owner)) {
+        if (Velkor::OM::registry::is_a(child, "Velkor::UICOMP_select_object") &&
+            match_label(title, static_cast<Velkor::UICOMP*>(child)->ask_label()).how != frameset::Naming::None)
+            return static_cast<Velkor::UICOMP_select_object*>(child);
+        if (Velkor::UICOMP_select_object* found = owned_selection_titled(child, title))
+            return found;
+    }
+    return nullptr;
+}
+
 // A face selection titled `title` in the selected row of a row list the user reaches.
 Velkor::UICOMP_select_object* selection_in_selected_row(const std::vector<frameset::Node>& tree,
                                                         const std::string& title)
@@ -179,10 +193,8 @@ Velkor::UICOMP_select_object* selection_in_selected_row(const std::vector<frames
             continue;
         if (Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_list"))
             if (Velkor::UICOMP* row = static_cast<Velkor::UICOMP_list*>(node.component)->ask_selected_row())
-                for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(row))
-                    if (Velkor::OM::registry::is_a(child, "Velkor::UICOMP_select_object") &&
-                        match_label(title, static_cast<Velkor::UICOMP*>(child)->ask_label()).how != frameset::Naming::None)
-                        return static_cast<Velkor::UICOMP_select_object*>(child);
+                if (Velkor::UICOMP_select_object* found = owned_selection_titled(row, title))
+                    return found;
         if (Velkor::UICOMP_select_object* found = selection_in_selected_row(node.children, title))
             return found;
     }

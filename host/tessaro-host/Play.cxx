@@ -108,6 +108,16 @@ Velkor::UICOMP* widget_for_code(frameset::Session& session, int code, bool value
     return widget;
 }
 
+// How `name` names a component: by its label, or a point block also by the
+// title it shows.
+LabelMatch shown_name_match(const std::string& name, const Velkor::UICOMP* component)
+{
+    const LabelMatch byLabel = match_label(name, component->ask_label());
+    if (!Velkor::OM::registry::is_a(component, "Velkor::UICOMP_point") || *component->ask_title() == '\0')
+        return byLabel;
+    return closer(byLabel, match_label(name, component->ask_title()));
+}
+
 // The widget a script names by label, reachable or with why not; a group
 // titled as the field it holds is passed over when a value is set.
 Velkor::UICOMP* widget_labelled(frameset::Session& session, const std::string& label, bool button, std::string& why,
@@ -118,7 +128,7 @@ Velkor::UICOMP* widget_labelled(frameset::Session& session, const std::string& l
         [&](const frameset::Node& node) {
             return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_button") == button &&
                            !(value && Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_group"))
-                       ? match_label(label, node.component->ask_label())
+                       ? shown_name_match(label, node.component)
                        : LabelMatch{};
         },
         why);
@@ -195,7 +205,7 @@ std::string focus_labelled(frameset::Session& session, const std::string& label)
     const frameset::Node* found = reachable_named(
         session.tree().tree(),
         [&](const frameset::Node& node) {
-            return node.children.empty() ? match_label(label, node.component->ask_label()) : LabelMatch{};
+            return node.children.empty() ? shown_name_match(label, node.component) : LabelMatch{};
         },
         why);
     // A row list without a title of its own is named by the group it is in,

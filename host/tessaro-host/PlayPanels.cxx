@@ -86,6 +86,10 @@ std::string play_select_row(frameset::Session& session, const Action& action)
 std::string play_edit_row(frameset::Session& session, const Action& action)
 {
     return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
+        // A user clicks into a field of another row: the click selects that
+        // row (with what the host tells of it) before the typing reaches it.
+        if (!list->row_is_selected(place) && !list->user_select(place))
+            return name + " cannot select row " + std::to_string(action.code);
         std::string problem;
         return list->user_edit(place, action.field, action.text, problem) ? std::string() : name + ": " + problem;
     });

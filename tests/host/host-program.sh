@@ -1914,7 +1914,7 @@ wedm-panels)
     run 0 open Velkor::CamUI::WedmOperation --log --items "$examples/wedm-panels.items" \
         --host "$examples/wedm-panels.host" --script "$examples/wedm-panels.script"
     has_line '      Velkor::UICOMP_vector "Select Axis" = 0 1 1'
-    has_line '      Velkor::UICOMP_point "Point" = 1 2 3'
+    has_line '      Velkor::UICOMP_point "Retract" = 1 2 3 [label "Point"]'
     has_pattern '^UIFW_gwif_dialog::SetItemText\(Velkor::UIFW_gwif_dialog#[0-9]+, "Retract"\)$'
     has_pattern '^UIFW_gwif_dialog::SetItemText\(Velkor::UIFW_gwif_dialog#[0-9]+, "Lead In"\)$'
     has_pattern '^UIFW_gwif_dialog::SetItemText\(Velkor::UIFW_gwif_dialog#[0-9]+, "Thread"\)$'
@@ -2561,7 +2561,7 @@ drive-panels)
     has_pattern '^JAM:CAM.OperationCollection 35\([0-9]+, [0-9]+, out\) -> 0$'
     grep -qF 'mtErrorDialog("Automatic Selection", "No Cut Area has been selected. ' "$work/out" ||
         fail "automatic selection without a cut area was not told"
-    has_line "    - | ##01Flow 2: FLOW_B FLOW_C"
+    has_line "    - | ##01Flow 2: FLOW_B FLOW_C [selected]"
     has_line '  Velkor::UICOMP_enum "Selection Method" = "Specify" (1)'
     has_pattern '^DPMItpBuilder::SetMaterialSide\(Velkor::CamBuilder::DPMItpBuilder#[0-9]+, 1\)$'
     has_pattern '^DPMItpBuilder::SetMaterialSide\(Velkor::CamBuilder::DPMItpBuilder#[0-9]+, 0\)$'
@@ -3130,7 +3130,7 @@ test-library)
     run 0 --test-library "$test_library" open Velkor::CamUI::CuttingTestDialog --log --items "$examples/test-dialog.items" \
         --host "$examples/test-dialog.host" --script "$examples/test-dialog.script"
     has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 0"
-    has_line "          - | 2 | 0.250000"
+    has_line "          - | 2 | 0.250000 [selected]"
     shows "    Velkor::UICOMP_double \"Distance\" [hidden]"
     has_line "UI_PARAM_reseq_band_dialog(Velkor::PARAM#101) -> -2"
     has_line "JAM:Builder 1(102) -> 0"
@@ -3141,7 +3141,7 @@ test-library)
         --script "$work/script" --test-library "$test_library"
     has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 53"
     has_line "UIFW::ReportError(53, \"\", 0)"
-    has_line "          - | 2 | 0.500000"
+    has_line "          - | 2 | 0.500000 [selected]"
     # Cylinder milling offers its offsets only as distances.
     printf 'offset-cut-parameters cylinder\n' >"$work/host"
     printf '4 Top Offset\n' >"$work/items"
@@ -6576,7 +6576,7 @@ teach-linear)
     [ -n "$operation" ] || fail "the root container does not stand for the teach-mode operation"
     has_line "JAM:CAM.MoveCollection 21($operation, 0, out) -> 0"
     has_line '  Velkor::UICOMP_enum "End Position" = "Curves" (1)'
-    shows '  Velkor::CamUI::PointVisual "Point Visual" [hidden]'
+    shows '  Velkor::CamUI::PointVisual "End Point" [label "Point Visual"] [hidden]'
     has_line '    Velkor::UICOMP_enum "Tool Position" = "Past" (2)'
     has_line '    Velkor::UICOMP_enum "Tool Position" = "On" (1)'
     has_line '    Velkor::UICOMP_double "Stock" = 0.25 [label "##72Stock"]'
@@ -7013,7 +7013,7 @@ tools|MillTool|milling-tool||refuse CAM.MillToolBuilder 2 5|set 8001 "Ball Mill"
 noncutting|NcmPlanar|noncutting||refuse CAM.NcmPlanarEngRetBuilder 2 5|set "Engage Type" 4\n|Velkor::UICOMP_enum "Engage Type"
 turning|RoughTurning|rough-turning||refuse CAM.ProfileStrategy 1 5|set 100 "Towards Corner"\n|Velkor::UICOMP_enum "Strategy"
 pathedit|test:CustomizedMoveTestPage|customized-move|set "Depth " true\n|refuse CAM.UdeParameter 8 5|set "Depth" 7.5\n|Velkor::UICOMP_double "Depth"
-simulation|CollisionConfiguration|sim-options+collision-pairs||refuse CAM.CollisionPairBuilder 10 5|edit "Collision List" 0 "Collision Clearance" 3\n|- | SPINDLE |
+simulation|CollisionConfiguration|sim-options+collision-pairs|select-row "Collision List" 0\n|refuse CAM.CollisionPairBuilder 10 5|edit "Collision List" 0 "Collision Clearance" 3\n|- | SPINDLE |
 CASES
     ;;
 turn-display)
@@ -7086,7 +7086,7 @@ form-tool)
         [ "$(grep -c "^UIFW::ReportError($code, " "$work/out")" -eq 1 ] || fail "refusal $code not reported once"
     done
     [ "$(grep -c '^      - | [0-9]* | [0-9.]* | ' "$work/out")" -eq 1 ] || fail "the list is not the builder's one segment"
-    has_line '      - | 1 | 0.500000 | 0.000000 | 0.000000'
+    has_line '      - | 1 | 0.500000 | 0.000000 | 0.000000 [selected]'
     has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
     # Settings that are not ones are refused with their line.
     for setting in 'form-segment -1 0 0' 'form-segment-limit 0' 'form-segment-limit 101' 'form-initial-edge 30' \
@@ -7213,7 +7213,7 @@ probe-tool-cancel)
     has_pattern '^JAM:CAM\.ProbeTrackingBuilder 5\([0-9]+\) -> 0$'
     has_line 'UIFW::ReportError(5, "", 0)'
     has_pattern '^JAM:CAM\.TrackpointBuilder 2\([0-9]+, "PROBE_TIP"\) -> 0$'
-    has_line '      - | PROBE_TIP | 0'
+    has_line '      - | PROBE_TIP | 0 [selected]'
     [ "$(grep -c '^      - | ' "$work/out")" -eq 1 ] || fail "not one row after the last was deleted"
     # Refused, the probe's builder opens no dialog.
     { cat "$examples/probe-tool-cancel.host"; printf 'refuse CAM.InspectionGroupCollection 7 12\n'; } >"$work/host"
