@@ -8287,8 +8287,8 @@ creation-raise)
     # process of its own, the library named: the leak check at its end sees
     # every object left). "Create Move" with one page at a time: each
     # journalled call the page makes while it is made, raised in turn (its
-    # builder first, then the calls of its init). Then the rows the lists
-    # make as their dialogs open.
+    # builder first, then the calls of its init). Then what dialogs make as
+    # they open.
     examples=$(dirname "$0")/../../examples
     left()
     {
@@ -8314,7 +8314,8 @@ creation-raise)
 $calls
 CALLS
     done
-    # The first row of the cut volume's list and of a geometry collection.
+    # The first row of the cut volume's list; the thread angle panel, whose
+    # first write raises before the dialog held it.
     while IFS='|' read -r dialog example raise; do
         { cat "$examples/$example.host"; printf '%s\n' "$raise"; } >"$work/host"
         run 1 --library "$library" open "Velkor::CamUI::$dialog" --items "$examples/$example.items" --host "$work/host" \
@@ -8324,6 +8325,7 @@ CALLS
         left "$dialog ($raise)"
     done <<'CASES'
 CutVolumeGeom|cut-volume|raise ObjectList 1 4104
+ThreadTurning|thread-turning|raise CAM.CutAngle 1 4104
 CASES
     ;;
 repeated-items)
