@@ -1,8 +1,8 @@
 // Opening and closing the customisable dialog on 1k to 100k items, planar
-// milling on 1k to 16k copies of one item, and "Customize Dialog" on 100 to
-// 2,000 rows, as the host does. Each reports how its time grows with the
-// items; the library's part and the stand-in host's part should both stay
-// linear.
+// milling and rough turning on 1k to 16k copies of one item, and "Customize
+// Dialog" on 100 to 2,000 rows, as the host does. Each reports how its time
+// grows with the items; the library's part and the stand-in host's part
+// should both stay linear.
 //
 // Each runs twice: "logged", with the stand-in's log of every call as the
 // tests have it, and "unlogged", with that log switched off
@@ -139,6 +139,16 @@ void OpenPlanarMillingOnOneRepeatedItem(benchmark::State& state, bool logged)
            {"Velkor::CamUI::PlanarMilling", "Velkor::PMOP_pm", "Velkor::CamBuilder::PlanarMillingBuilder"}, items);
 }
 
+// Rough turning places nothing for item 0: the dialog fills each copy
+// itself and hears of each once it stands, so each hearing must not walk
+// the whole list again.
+void OpenRoughTurningOnOneRepeatedItem(benchmark::State& state, bool logged)
+{
+    std::vector<CAM_item_id_s> items(static_cast<std::size_t>(state.range(0)), Item(0, ""));
+    OpenOn(state, logged,
+           {"Velkor::CamUI::RoughTurning", "Velkor::TROPR", "Velkor::CamBuilder::RoughTurningBuilder"}, items);
+}
+
 void OpenCustomizeOnce(const std::vector<CAM_item_id_s>& items, const std::vector<CAM_item_id_s>& available,
                        bool logged)
 {
@@ -178,6 +188,7 @@ struct Family {
 const Family families[] = {
     {"OpenCustomisableDialog", OpenCustomisableDialog, {1000, 10000, 100000}},
     {"OpenPlanarMillingOnOneRepeatedItem", OpenPlanarMillingOnOneRepeatedItem, {1024, 4096, 16384}},
+    {"OpenRoughTurningOnOneRepeatedItem", OpenRoughTurningOnOneRepeatedItem, {1024, 4096, 16384}},
     {"OpenCustomizeDialog", OpenCustomizeDialog, {100, 500, 1000, 2000}},
 };
 

@@ -192,9 +192,11 @@ void Cstd::ItemTitle(int index, char (&title)[133]) const
 void Cstd::IndexItemList()
 {
     m_firstItemOfCode.clear();
+    m_itemCodes.clear();
     const int count = ItemCount();
     for (int i = 0; i < count; ++i)
-        m_firstItemOfCode.try_emplace(ItemCode(i), i);
+        if (m_firstItemOfCode.try_emplace(ItemCode(i), i).second)
+            m_itemCodes.push_back(ItemCode(i));
 }
 
 int Cstd::FirstItemOf(int code) const

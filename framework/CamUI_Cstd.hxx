@@ -5,6 +5,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "CamUI_Cstd_SchemaRegistrant.hxx"
 #include "framework/CamUI_IPreview.hxx"
@@ -112,6 +113,9 @@ protected:
     int ItemCode(int index) const;
     // The index of the first item of `code`, or -1 when the list has none.
     int FirstItemOf(int code) const;
+    // Each code of the item list once, in the order of its first item: a walk
+    // that treats a code the same at every item it has takes each once.
+    const std::vector<int>& ItemCodes() const { return m_itemCodes; }
 
 private:
     bool IsStored(int index) const { return index >= 0 && index < m_itemObjectCount; }
@@ -134,6 +138,7 @@ private:
     // made opening a long list quadratic. Not an attribute: the list is the
     // host's, this only answers questions about it.
     std::unordered_map<int, int> m_firstItemOfCode;
+    std::vector<int> m_itemCodes;
 };
 
 } // namespace Velkor::CamUI

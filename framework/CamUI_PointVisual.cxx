@@ -12,6 +12,7 @@
 #include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "machina/Turning.hxx"
@@ -71,7 +72,7 @@ PointVisual* PointVisualFactory::Create(Velkor::PARAM* owner, int lockMask, Velk
         static_cast<PointVisual*>(Velkor::OM::ObjectFactory::CreateObject(PointVisualClassId, 1, nullptr));
     if (!object)
         return nullptr;
-    object->InitCreate(owner, lockMask, point, origin, cue, options);
+    RunCreationBody(object, [&] { object->InitCreate(owner, lockMask, point, origin, cue, options); });
     return object;
 }
 

@@ -62,4 +62,34 @@ void DestroyThenBase(Own own, Base base)
         std::rethrow_exception(raised);
 }
 
+// Runs `step`; when it raises, `discard` runs and the step's error passes
+// on. An error `discard` raises is dropped: it would hide the step's.
+template <class Step, class Discard>
+void DiscardIfRaised(Step step, Discard discard)
+{
+    try {
+        step();
+    } catch (...) {
+        try {
+            discard();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+// What a factory made is the factory's until its creation body (init,
+// post_init and what they call of the host) has run: nothing owns it yet.
+// When the body raises, the object goes with what it made so far. A body
+// that deleted the object itself before raising has left nothing to delete.
+template <class Body>
+void RunCreationBody(Velkor::OM::Object* object, Body body)
+{
+    const Velkor::OM::tag_t made = OM_ask_object_tag(object);
+    DiscardIfRaised(body, [made] {
+        if (Velkor::OM::Object* left = OM_ask_object_of_tag(made))
+            OM_delete_object(left);
+    });
+}
+
 } // namespace Velkor::CamUI

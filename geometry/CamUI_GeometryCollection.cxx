@@ -7,6 +7,7 @@
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ObjectListJournal.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GeometrySeed.hxx"
@@ -117,7 +118,14 @@ GeometrySeed* GeometryCollection::CreateListItem(CB::GeometrySeed* builder, std:
             return nullptr;
         isNew = true;
     }
-    GeometrySeed* row = CreateItem(rowBuilder);
+    // A new builder is this call's until a row holds it.
+    GeometrySeed* row = nullptr;
+    const Velkor::OM::tag_t madeBuilder = isNew ? OM_ask_object_tag(rowBuilder) : 0;
+    DiscardIfRaised([&] { row = CreateItem(rowBuilder); },
+                    [madeBuilder] {
+                        if (Velkor::OM::Object* left = madeBuilder ? OM_ask_object_of_tag(madeBuilder) : nullptr)
+                            OM_delete_object(left);
+                    });
     if (!row)
         return nullptr;
     if (texts) {
@@ -131,14 +139,22 @@ GeometrySeed* GeometryCollection::CreateListItem(CB::GeometrySeed* builder, std:
     if (m_geometryList && (isNew || row->IsEmptySelection()))
         m_geometryList->set_add_button_sensitivity(false);
     Velkor::UICOMPJA_list* rows = m_geometryList ? m_geometryList->ask_ja_list() : nullptr;
-    if (isNew && rows)
-        if (const int refused = Journalled(ObjectListInterface)
-                                    ->Call(AppendToListOperation, {OM_ask_object_tag(rows), OM_ask_object_tag(rowBuilder)})) {
-            // Unlisted, the builder stands for no row: the row goes as a deleted one does.
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
-            DeleteListItem(row, -1);
-            return nullptr;
-        }
+    if (!isNew || !rows)
+        return row;
+    // Unlisted, the builder stands for no row: the row goes as a deleted one
+    // does, whether the host refuses the entry or raises.
+    int refused = 0;
+    DiscardIfRaised(
+        [&] {
+            refused = Journalled(ObjectListInterface)
+                          ->Call(AppendToListOperation, {OM_ask_object_tag(rows), OM_ask_object_tag(rowBuilder)});
+        },
+        [this, row] { DeleteListItem(row, -1); });
+    if (refused) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        DeleteListItem(row, -1);
+        return nullptr;
+    }
     return row;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -133,8 +134,10 @@ HoldingSystem* MachinePocketGroup::RowOnSystemBuilder(Velkor::OM::tag_t made)
     if (!builder)
         return nullptr;
     auto* row = static_cast<HoldingSystem*>(OM_create_object(HoldingSystemClassId));
-    row->init(builder);
-    row->post_init();
+    RunCreationBody(row, [&] {
+        row->init(builder);
+        row->post_init();
+    });
     return row;
 }
 

@@ -399,8 +399,8 @@ void SurfaceContour::SetItemSensitivity(int code)
 
 void SurfaceContour::UpdateDialog()
 {
-    for (int i = 0; i < ItemCount(); ++i)
-        SetItemSensitivity(ItemCode(i));
+    for (int code : ItemCodes())
+        SetItemSensitivity(code);
 }
 
 void SurfaceContour::SetDialogSensitivity()

@@ -676,9 +676,12 @@ def class_source(schema, decl):
             call = "object->post_init();"
         else:
             call = "%s(%s);" % (factory.target, ", ".join(["object"] + [n for _, n in factory.params]))
+        # The factory owns what it made until the body has run: a body that
+        # raises leaves nothing half made behind.
         out.append("%s* %sFactory::%s(%s)\n{\n"
                    "    auto* object = static_cast<%s*>(::Velkor::OM::ObjectFactory::CreateObject(%sClassId, 1, nullptr));\n"
-                   "    if (!object)\n        return nullptr;\n    %s\n    return object;\n}\n"
+                   "    if (!object)\n        return nullptr;\n"
+                   "    ::Velkor::CamUI::RunCreationBody(object, [&] { %s });\n    return object;\n}\n"
                    % (cls, cls, factory.name, params_text(factory.params), cls, cls, call))
     for operation in decl.abstracts:
         out.append(abstract_stub(decl, operation))

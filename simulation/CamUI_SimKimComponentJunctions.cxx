@@ -15,6 +15,7 @@
 #include "frameset/RegionListPreviewPlanes.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Strings.hxx"
 #include "kernos/System.hxx"
@@ -256,8 +257,10 @@ void SimKimComponent::SetUpJunctionList()
 Velkor::UICOMP* SimKimComponent::MakeJunctionRow(Velkor::JAX_BUILDER* junction)
 {
     auto* row = static_cast<SimKimJunctionSeed*>(OM_create_object(SimKimJunctionSeedClassId));
-    row->init(junction);
-    row->post_init();
+    RunCreationBody(row, [&] {
+        row->init(junction);
+        row->post_init();
+    });
     return row;
 }
 

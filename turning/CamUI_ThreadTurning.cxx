@@ -250,10 +250,11 @@ void ThreadTurning::CreateGeometryWidgets(TTB::ThreadTurningBuilder* b)
         ConfigureLineSelection(root, "Select Root Line", b->GetRootLineTag());
         set_m_selectRootLine(root);
         set_m_depth(ThreadTurningField("Depth", b->GetTotalDepthBuilder()));
+        // The dialog owns the panel before the panel writes to its builder.
         CutAngle* angle = CutAngleFactory::Create(b->GetThreadAngleBuilder(), "Thread Angle");
+        set_m_threadAngle(angle);
         if (angle)
             angle->SetOptionVisibility(false, true, false, false, false);
-        set_m_threadAngle(angle);
         Velkor::UICOMP* members[] = {m_depthOption, m_selectRootLine, m_depth, angle};
         set_m_groupTotalDepth(Velkor::UICOMP_groupFactory::Create(nullptr, 4, members));
     }

@@ -327,8 +327,8 @@ void TurningOperation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** 
 void TurningOperation::SetDialogSensitivity()
 {
     Operation::SetDialogSensitivity();
-    for (int i = 0; i < ItemCount(); ++i)
-        SetItemSensitivity(ItemCode(i));
+    for (int code : ItemCodes())
+        SetItemSensitivity(code);
 }
 
 void TurningOperation::SetItemSensitivity(int code)

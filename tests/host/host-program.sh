@@ -8281,21 +8281,96 @@ CASES
         left "${case%%:*}"
     done
     ;;
-host-bounds)
-    # The host log is bounded: a rough turning dialog on 512 repeated items
-    # calls the host 800000 times; the log keeps its first 500000 calls,
-    # counts the others, and says so, in text and in valid JSON.
+creation-raise)
+    # A host error raised while a dialog makes a page or a list makes a row:
+    # the dialog does not open, and nothing made is left (each run is a
+    # process of its own, the library named: the leak check at its end sees
+    # every object left). "Create Move" with one page at a time: each
+    # journalled call the page makes while it is made, raised in turn (its
+    # builder first, then the calls of its init). Then what dialogs make as
+    # they open.
     examples=$(dirname "$0")/../../examples
-    item=$(grep -vE '^(#|$|10(0[0-9]|1[0-9]|20)( |$))' "$examples/rough-turning.items" | head -n 1)
+    left()
+    {
+        grep -q "LeakSanitizer" "$work/err" && fail "$1 left what it made: $(grep -m 3 ' in Velkor' "$work/err")"
+    }
+    printf '%s\n' 'move-root' 'move-before 10 0 0 0 0 1' 'user-move-title 1801 "Probe Cycle"' >"$work/move-host"
+    for code in 110 111 112 113 114 115 131 201 810 811 812 813 814 821 822 901 902 903 904 905 950 951 952 953 954 \
+        955 956 1000 1801; do
+        printf '%s Page\n' "$code" >"$work/items"
+        { cat "$work/move-host"; printf 'move-types %s\n' "$code"; } >"$work/host"
+        run 0 open Velkor::CamUI::CreateSubopMove --items "$work/items" --host "$work/host" --log JAM:
+        # Every journalled call of the opening but the builders' own (destroy-raise has those).
+        calls=$(sed -n 's/^JAM:\([^ ]*\) \([0-9]*\)(.*/\1 \2/p' "$work/out" | grep -v '^Builder ' | sort -u)
+        [ -n "$calls" ] || fail "Create Move $code: the page made no journalled call"
+        while read -r interface operation; do
+            [ -n "$interface" ] || continue
+            { cat "$work/host"; printf 'raise %s %s 4104\n' "$interface" "$operation"; } >"$work/raising"
+            run 1 --library "$library" open Velkor::CamUI::CreateSubopMove --items "$work/items" --host "$work/raising" \
+                --log JAM:
+            has_pattern "^JAM:$interface $operation\(.*\) -> raised$"
+            left "Create Move $code (raise $interface $operation)"
+        done <<CALLS
+$calls
+CALLS
+    done
+    # The first row of the cut volume's list; the thread angle panel, whose
+    # first write raises before the dialog held it.
+    while IFS='|' read -r dialog example raise; do
+        { cat "$examples/$example.host"; printf '%s\n' "$raise"; } >"$work/host"
+        run 1 --library "$library" open "Velkor::CamUI::$dialog" --items "$examples/$example.items" --host "$work/host" \
+            --log JAM:
+        set -- $raise
+        has_pattern "^JAM:$2 $3\(.*\) -> raised$"
+        left "$dialog ($raise)"
+    done <<'CASES'
+CutVolumeGeom|cut-volume|raise ObjectList 1 4104
+ThreadTurning|thread-turning|raise CAM.CutAngle 1 4104
+CASES
+    ;;
+repeated-items)
+    # A list that repeats one code costs each copy alike: rough turning
+    # fills each copy of item 0 itself and hears of each once it stands, and
+    # no hearing walks the whole list. On 1024 copies it calls the host a
+    # few dozen times a copy (a walk of the list at each copy made three
+    # calls a copy for every other), and its JSON, the log with it, grows
+    # with the copies.
+    examples=$(dirname "$0")/../../examples
     i=0
-    while [ $i -lt 512 ]; do
-        printf '%s\n' "$item"
+    while [ $i -lt 1024 ]; do
+        printf '0\n'
         i=$((i + 1))
     done >"$work/items"
-    run 0 open Velkor::CamUI::RoughTurning --items "$work/items" --host "$examples/rough-turning.host" --log standin::
+    run 0 open Velkor::CamUI::RoughTurning --items "$work/items" --host "$examples/rough-turning.host" --log --json
+    python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); sys.exit(not (d["log_calls"] < 100 * 1024))' \
+        "$work/out" || fail "rough turning called the host more than 100 times a copy of item 0"
+    [ "$(wc -c <"$work/out")" -lt $((10 * 1024 * 1024)) ] || fail "the JSON of 1024 copies holds more than 10 MiB"
+    ;;
+host-bounds)
+    # The host log is bounded: a replay of a tool path of 1000 lines for
+    # 6000 idle steps calls the host some 600000 times; the log keeps its
+    # first 500000 calls, counts the others, and says so, in text and in
+    # valid JSON.
+    examples=$(dirname "$0")/../../examples
+    {
+        grep -v '^path-' "$examples/replay.host"
+        printf 'path-subop CUT\n'
+        i=1
+        while [ $i -le 1000 ]; do
+            printf 'path-line %d 0 0\n' $i
+            i=$((i + 1))
+        done
+    } >"$work/host"
+    printf 'set "Speed" 10\npress Play\n' >"$work/script"
+    for i in 1 2 3 4 5 6; do
+        printf 'idle 1000\n'
+    done >>"$work/script"
+    run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$work/host" --script "$work/script" \
+        --log standin::
     has_pattern '^log: the host stopped recording at its bound of 500000 calls \(64 MiB\); [0-9]+ later calls were counted, not recorded$'
     has_line 'standin::log_bound(the host log holds 500000 calls; later calls are counted, not recorded)'
-    run 0 open Velkor::CamUI::RoughTurning --items "$work/items" --host "$examples/rough-turning.host" --log none --json
+    run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$work/host" --script "$work/script" \
+        --log none --json
     python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); sys.exit(not (d["log_unrecorded"] > 0 and d["log_calls"] == 500000 + d["log_unrecorded"]))' \
         "$work/out" || fail "the JSON does not count the calls past the bound"
     # A count a scenario gives is bounded by what the host holds at once:
