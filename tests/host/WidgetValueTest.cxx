@@ -330,6 +330,7 @@ TEST_F(WidgetValueTest, AValueTheFieldsValidatorRefusesIsNotTakenAndRaisesNoEven
         SCOPED_TRACE(c.property);
         builder->SetProperty(c.property, c.held);
         c.widget->set_parent_builder(builder, c.property);
+        c.widget->refresh_dialog();
         Velkor::UI::FW::SetValidator(c.widget, &validator);
         const std::string shown = Value(c.widget);
         std::string problem;
