@@ -10,6 +10,7 @@
 #include "cutting/CamUI_RangeTop.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "framework/CamUI_ApplyErrors.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
@@ -152,11 +153,11 @@ void CutLevel::SetCutLevelBuilder(CB::CutLevel* builder)
     if (m_rangeType)
         m_rangeType->set_value(builder->GetRangeType());
     if (m_cutLevelType)
-        m_cutLevelType->set_parent_builder(builder, "cut_level_type");
+        BindShowingHeld(m_cutLevelType, builder, "cut_level_type");
     if (m_depthPerCut)
         m_depthPerCut->SetStepoverBuilder(builder->GetDepthPerCutBuilder());
     if (m_topOffCriticalDepths)
-        m_topOffCriticalDepths->set_parent_builder(builder, "top_off_critical_depths");
+        BindShowingHeld(m_topOffCriticalDepths, builder, "top_off_critical_depths");
     if (m_distanceBelow) {
         m_distanceBelow->SetInheritBuilder(builder->GetDistBelow());
         m_acceptedDistanceBelow = builder->GetDistBelow()->GetValue();

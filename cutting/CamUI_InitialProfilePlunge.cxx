@@ -3,6 +3,7 @@
 #include "artisan/Inheritable.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_PointVisual.hxx"
@@ -36,7 +37,7 @@ void InitialProfilePlunge::implement_init(Velkor::OM::MethodicObject*)
         return;
     const char* const modes[] = {"##142None", "Automatic", "Axial/Radial", "Specify"};
     set_m_initialProfilePlungeMode(Velkor::UICOMP_enumFactory::Create("Initial Profile Plunge", 4, modes));
-    m_initialProfilePlungeMode->set_parent_builder(plunge, "mode");
+    BindShowingHeld(m_initialProfilePlungeMode, plunge, "mode");
     set_m_axial(InheritableDoubleFactory::Create(const_cast<char*>("Axial Distance"), plunge->GetAxialBuilder()));
     set_m_radial(InheritableDoubleFactory::Create(const_cast<char*>("Radial Distance"), plunge->GetRadialBuilder()));
     set_m_displayPosition(Velkor::UICOMP_buttonFactory::ActionIcon("Display", "flashlight"));

@@ -3,6 +3,7 @@
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -67,7 +68,7 @@ void MultiplePasses::implement_init(Velkor::OM::MethodicObject*)
     CreateSidePasses(builder);
     CreateDepthPasses(builder);
     set_m_order(Velkor::UICOMP_enumFactory::Create("", 2, MultiplePassesOrders));
-    m_order->set_parent_builder(builder, OrderProperty);
+    BindShowingHeld(m_order, builder, OrderProperty);
     Velkor::UICOMP* order[] = {m_order};
     set_m_orderGroup(Velkor::UICOMP_groupFactory::Create("##02Order", 1, order));
 }
@@ -79,7 +80,7 @@ void MultiplePasses::CreateSidePasses(Velkor::CamBuilder::MultiplePassesBaseBuil
     set_m_totalThickness(InheritableDoubleFactory::Create(MultiplePassesLabel("Side Stock Offset"),
                                                           builder->GetTotalThicknessBuilder()));
     set_m_sideStepMethod(Velkor::UICOMP_enumFactory::Create("Step Method", 2, MultiplePassesStepMethods));
-    m_sideStepMethod->set_parent_builder(builder, builder->GetJaNameForSideStepMethod());
+    BindShowingHeld(m_sideStepMethod, builder, builder->GetJaNameForSideStepMethod());
     set_m_sideIncrement(
         InheritableDoubleFactory::Create(MultiplePassesLabel("Increment"), builder->GetSideIncrementBuilder()));
     set_m_numSidePasses(
@@ -100,7 +101,7 @@ void MultiplePasses::CreateDepthPasses(Velkor::CamBuilder::MultiplePassesBaseBui
     set_m_totalDepth(
         InheritableDoubleFactory::Create(MultiplePassesLabel("Depth Stock Offset"), builder->GetTotalDepthBuilder()));
     set_m_depthStepMethod(Velkor::UICOMP_enumFactory::Create("Step Method", 2, MultiplePassesStepMethods));
-    m_depthStepMethod->set_parent_builder(builder->GetDepthStepMethodBuilder(), builder->GetJaNameForDepthStepMethod());
+    BindShowingHeld(m_depthStepMethod, builder->GetDepthStepMethodBuilder(), builder->GetJaNameForDepthStepMethod());
     set_m_depthIncrement(
         InheritableDoubleFactory::Create(MultiplePassesLabel("Increment"), builder->GetDepthIncrementBuilder()));
     set_m_numDepthPasses(

@@ -9,6 +9,7 @@
 #include "artisan/Stepover.hxx"
 #include "cutting/CamUI_MultipleStepoverList.hxx"
 #include "cutting/CamUI_StockPerPassList.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
@@ -322,7 +323,7 @@ void Stepover::SetStepoverBuilder(Velkor::CamBuilder::StepoverBuilder* builder)
     };
     for (const auto& [widget, property] : bound)
         if (widget)
-            widget->set_parent_builder(builder, property);
+            BindShowingHeld(widget, builder, property);
     const std::pair<InheritableToolDep*, Velkor::CamBuilder::InheritableToolDepBuilder* (CB::*)()> toolDeps[] = {
         {m_distance, &CB::GetDistanceBuilder},
         {m_distanceMaximum, &CB::GetDistanceMaximumBuilder},

@@ -2,6 +2,7 @@
 
 #include "artisan/TurnRoughBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 
 namespace Velkor::CamUI {
@@ -17,7 +18,7 @@ void TurnRoughFinishDirection::implement_init(Velkor::OM::MethodicObject*)
     set_m_direction(Velkor::UICOMP_enumFactory::Create("Direction", 2, directions));
     m_direction->set_bitmaps(2, bitmaps);
     m_direction->SetShowShortcutsAllowed(false);
-    m_direction->set_parent_builder(builder, "type");
+    BindShowingHeld(m_direction, builder, "type");
 }
 
 // Only a changed direction counts; its picture follows.

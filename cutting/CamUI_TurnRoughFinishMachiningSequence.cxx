@@ -2,6 +2,7 @@
 
 #include "artisan/TurnRoughBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 
 namespace Velkor::CamUI {
@@ -18,7 +19,7 @@ void TurnRoughFinishMachiningSequence::implement_init(Velkor::OM::MethodicObject
         return;
     const char* const sequences[] = {"Same as Diameters", "Reversed"};
     set_m_machiningSequence(Velkor::UICOMP_enumFactory::Create("Faces Sequence", 2, sequences));
-    m_machiningSequence->set_parent_builder(builder, "type");
+    BindShowingHeld(m_machiningSequence, builder, "type");
 }
 
 void TurnRoughFinishMachiningSequence::SetSequenceLabels(int strategy)

@@ -2,6 +2,7 @@
 
 #include "artisan/TurnTestCutBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_PointVisual.hxx"
@@ -22,7 +23,7 @@ void TurnRoughFinishStopAt::implement_init(Velkor::OM::MethodicObject*)
         return;
     const char* const modes[] = {"##249None", "Distance", "Percent of Cut", "##53Point"};
     set_m_stopAtMode(Velkor::UICOMP_enumFactory::Create("Stop Position", 4, modes));
-    m_stopAtMode->set_parent_builder(builder, "type");
+    BindShowingHeld(m_stopAtMode, builder, "type");
     set_m_stopAtDistance(Velkor::UICOMP_doubleFactory::Create("Distance", builder->GetDistance(), 0));
     m_stopAtDistance->set_parent_builder(builder, "distance");
     set_m_stopAtPercentage(Velkor::UICOMP_doubleFactory::Create("Percentage", builder->GetPercentage(), 0));

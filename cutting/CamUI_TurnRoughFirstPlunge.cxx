@@ -3,6 +3,7 @@
 #include "artisan/Inheritable.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_PointVisual.hxx"
@@ -29,7 +30,7 @@ void TurnRoughFirstPlunge::implement_init(Velkor::OM::MethodicObject*)
         return;
     const char* const positions[] = {"Automatic", "Axial/Radial", "Specified"};
     set_m_firstPlungeMode(Velkor::UICOMP_enumFactory::Create("Initial Plunge Position", 3, positions));
-    m_firstPlungeMode->set_parent_builder(builder, "position");
+    BindShowingHeld(m_firstPlungeMode, builder, "position");
     set_m_axial(InheritableDoubleFactory::Create(const_cast<char*>("Axial Coordinate"), builder->GetAxialBuilder()));
     set_m_radial(InheritableDoubleFactory::Create(const_cast<char*>("Radial Coordinate"), builder->GetRadialBuilder()));
     set_m_displayPosition(Velkor::UICOMP_buttonFactory::ActionIcon("Display", "flashlight"));

@@ -2,6 +2,7 @@
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/TurnFeatureBuilders.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_PointVisual.hxx"
@@ -39,7 +40,7 @@ void TurnTrimPlane::implement_init(Velkor::OM::MethodicObject*)
     const TrimPlaneTexts& texts = builder->IsAxial() ? AxialTexts : RadialTexts;
     const char* const limits[] = {"##250None", "##54Point", "Distance"};
     set_m_trimPlaneMode(Velkor::UICOMP_enumFactory::Create("Limit Option", 3, limits));
-    m_trimPlaneMode->set_parent_builder(builder, "limit_option");
+    BindShowingHeld(m_trimPlaneMode, builder, "limit_option");
     set_m_trimPlanePoint(
         PointVisualFactory::Create(builder->GetParamObject(), 4, builder->GetPoint(), nullptr, texts.cue, nullptr));
     m_trimPlanePoint->set_parent_builder(builder, "point");

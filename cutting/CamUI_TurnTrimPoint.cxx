@@ -3,6 +3,7 @@
 #include "artisan/Inheritable.hxx"
 #include "artisan/TurnFeatureBuilders.hxx"
 #include "blocks/Selectors.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_PointVisual.hxx"
@@ -30,7 +31,7 @@ Velkor::UICOMP_enum* TrimPointChoice(const char* label, int count, const char* c
                                      Velkor::CamBuilder::TurnTrimPointBuilder* builder, const char* property)
 {
     Velkor::UICOMP_enum* choice = Velkor::UICOMP_enumFactory::Create(label, count, choices);
-    choice->set_parent_builder(builder, property);
+    BindShowingHeld(choice, builder, property);
     return choice;
 }
 
@@ -76,7 +77,7 @@ void TurnTrimPoint::implement_init(Velkor::OM::MethodicObject*)
     set_m_trimPointRampAngleOffset(TrimPointValue("Angle Offset", builder->GetTrimPointRampAngleOffsetBuilder()));
 
     set_m_trimPointCheckPartGeometry(Velkor::UICOMP_toggleFactory::Create("Check Part Geometry beyond Trim", false));
-    m_trimPointCheckPartGeometry->set_parent_builder(builder, "check_part_geometry_beyond_trim");
+    BindShowingHeld(m_trimPointCheckPartGeometry, builder, "check_part_geometry_beyond_trim");
     SetCompSensitivity();
 }
 

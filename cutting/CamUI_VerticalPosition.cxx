@@ -2,6 +2,7 @@
 
 #include "artisan/MillingPanelBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 
@@ -18,11 +19,11 @@ void VerticalPosition::InitCreate(const char* label, Velkor::CamBuilder::Vertica
     SetCompBuilder(builder);
     const char* const forms[] = {"Distance", "Number of Teeth"};
     set_m_offsetOption(Velkor::UICOMP_enumFactory::Create(label, 2, forms));
-    m_offsetOption->set_parent_builder(builder, OffsetTypeProperty);
+    BindShowingHeld(m_offsetOption, builder, OffsetTypeProperty);
     set_m_teethNumber(Velkor::UICOMP_doubleFactory::Create("Number of Teeth", 0.0, 0));
-    m_teethNumber->set_parent_builder(builder, "teeth_number");
+    BindShowingHeld(m_teethNumber, builder, "teeth_number");
     set_m_distance(Velkor::UICOMP_doubleFactory::Create("Distance", 0.0, 0));
-    m_distance->set_parent_builder(builder, "distance");
+    BindShowingHeld(m_distance, builder, "distance");
     UpdateOffsetFields();
     post_init();
 }

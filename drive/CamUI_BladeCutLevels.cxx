@@ -17,6 +17,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
@@ -76,7 +77,7 @@ Velkor::UICOMP_enum* BoundChoice(const char* label, int count, const char* const
                                  const char* property)
 {
     Velkor::UICOMP_enum* choice = Velkor::UICOMP_enumFactory::Create(label, count, choices);
-    choice->set_parent_builder(builder, property);
+    BindShowingHeld(choice, builder, property);
     return choice;
 }
 

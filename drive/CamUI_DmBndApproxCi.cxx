@@ -4,6 +4,7 @@
 #include "artisan/PlanarOperationBuilder.hxx"
 #include "drive/CamUI_BoundaryDrive.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "kernos/Error.hxx"
@@ -24,7 +25,7 @@ void DmBndApproxCi::implement_init(Velkor::OM::MethodicObject*)
     Velkor::CamBuilder::SurfaceContourBuilder* operation = builder->GetOperationBuilder();
     if (MACH__checking_level > 0)
         OM_check_ptr_class(__FILE__, __LINE__, operation, Velkor::OM::MethodicObjectClassId);
-    m_bndApprox->set_parent_builder(operation, "bnd_approx_toggle");
+    BindShowingHeld(m_bndApprox, operation, "bnd_approx_toggle");
 }
 
 // The cut parameters approximate the boundary only while boundary driving is active.

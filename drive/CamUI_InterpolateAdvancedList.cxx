@@ -6,6 +6,7 @@
 #include "artisan/InterpolateBuilders.hxx"
 #include "blocks/List.hxx"
 #include "drive/CamUI_ToolAxisInterpolateDisplayFtor.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/Widgets.hxx"
@@ -72,7 +73,7 @@ void InterpolateAdvancedList::set_default_configuration()
     if (m_tiltClearanceAngle) {
         m_tiltClearanceAngle->set_visibility(true);
         if (m_compBuilder)
-            m_tiltClearanceAngle->set_parent_builder(m_compBuilder, "tilt_angle");
+            BindShowingHeld(m_tiltClearanceAngle, m_compBuilder, "tilt_angle");
     }
     if (m_interpolationMethod)
         m_interpolationMethod->set_visibility(false);

@@ -6,6 +6,7 @@
 #include "artisan/InterpolateBuilders.hxx"
 #include "blocks/List.hxx"
 #include "contora/DriveMethod.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
@@ -104,7 +105,7 @@ void InterpolateList::set_default_configuration()
         const char* methods[] = {nat110("Linear"), nat110("Cubic Spline"), nat110("##05Smooth")};
         Velkor::UI::FW::SetStringsProperty(m_interpolationMethod, "Titles_1", 3, methods);
         if (builder)
-            m_interpolationMethod->set_parent_builder(builder, "interpolation_method");
+            BindShowingHeld(m_interpolationMethod, builder, "interpolation_method");
     }
     if (m_tiltClearanceAngle) {
         m_tiltClearanceAngle->set_label(nat110("Tilt Clearance Angle"));

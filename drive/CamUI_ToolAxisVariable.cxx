@@ -9,6 +9,7 @@
 #include "forma/Commands.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -217,7 +218,7 @@ void ToolAxisVariable::CreateToolAxisComp()
     m_applySmoothing->set_parent_builder(builder, "apply_smoothing");
     set_m_swarfDirection(Velkor::UICOMP_buttonFactory::ActionIcon("Specify Swarf Direction", "cut_direction"));
     set_m_rulingType(Velkor::UICOMP_enumFactory::Create("Ruling Type", 2, RulingTypeChoices));
-    m_rulingType->set_parent_builder(builder, "ruling_type");
+    BindShowingHeld(m_rulingType, builder, "ruling_type");
     set_m_swarfTiltAngle(Velkor::UICOMP_doubleFactory::Create("Tilt Angle", builder->GetSwarfTiltAngle(), 0));
     m_swarfTiltAngle->set_parent_builder(builder, "swarf_tilt_angle");
     Velkor::UICOMP* members[] = {m_toolAxisEnum,   m_editButton,     m_focalPoint, m_leadAngle,      m_tiltAngle,

@@ -14,6 +14,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
@@ -228,7 +229,7 @@ void NCAssistant::ConfigureTitles(Velkor::CamBuilder::NCAssistantBuilder* builde
         return;
     if (MACH__checking_level > 0 && !dynamic_cast<Velkor::OM::MethodicObject*>(builder))
         ERROR_assertion_failed(__FILE__, __LINE__, "builder is a methodic object");
-    m_saveFaceColorsOnExit->set_parent_builder(builder, "save_face_colors");
+    BindShowingHeld(m_saveFaceColorsOnExit, builder, "save_face_colors");
 }
 
 // The host moves only a user's picks into the builder: faces filled in here

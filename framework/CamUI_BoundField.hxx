@@ -11,6 +11,7 @@
 
 #include "artisan/PropertyReads.hxx"
 #include "blocks/ColorPicker.hxx"
+#include "featscan/FileBrowsers.hxx"
 #include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
@@ -67,6 +68,17 @@ inline void BindShowingHeld(Velkor::UI::Comp::ColorPicker* picker, Velkor::JAX_B
     picker->set_parent_builder(builder, property);
 }
 
+inline void BindShowingHeld(Velkor::UI::Comp::FileBrowserBase* browser, Velkor::JAX_BASE_BUILDER* builder,
+                            const char* property)
+{
+    if (builder) {
+        const Velkor::JAX_BASE_BUILDER::PropertyValue held = builder->GetProperty(property);
+        if (const std::string* name = std::get_if<std::string>(&held))
+            browser->SetValue(name->c_str());
+    }
+    browser->set_parent_builder(builder, property);
+}
+
 // A widget kept under its base type shows the held value as its own kind
 // does; one of any other kind is bound only.
 inline void BindShowingHeld(Velkor::UICOMP* widget, Velkor::JAX_BASE_BUILDER* builder, const char* property)
@@ -83,6 +95,8 @@ inline void BindShowingHeld(Velkor::UICOMP* widget, Velkor::JAX_BASE_BUILDER* bu
         return BindShowingHeld(field, builder, property);
     if (auto* picker = dynamic_cast<Velkor::UI::Comp::ColorPicker*>(widget))
         return BindShowingHeld(picker, builder, property);
+    if (auto* browser = dynamic_cast<Velkor::UI::Comp::FileBrowserBase*>(widget))
+        return BindShowingHeld(browser, builder, property);
     widget->set_parent_builder(builder, property);
 }
 

@@ -10,6 +10,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
@@ -258,7 +259,7 @@ void BasePosition::set_default_configuration()
     if (m_depth)
         m_depth->SetBuilder(m_compBuilder->GetDepthInferred());
     if (m_depthLimit)
-        m_depthLimit->set_parent_builder(m_compBuilder, "depth_limit");
+        BindShowingHeld(m_depthLimit, m_compBuilder, "depth_limit");
     if (m_gwif)
         return;
     auto* item = static_cast<MT_item_s*>(CMEM_private_alloc_in_pool(GetMemoryPool(), sizeof(MT_item_s)));

@@ -6,6 +6,7 @@
 #include "blocks/CoordSystem.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "geometry/CamUI_AutoBlockOffset.hxx"
@@ -163,9 +164,9 @@ void BoundingBlockGeometry::SetBlockBuilder(Velkor::JAX_BASE_BUILDER* builder)
         {m_dimensionZm2, "auto_block_offset_positive_z"}, {m_dimensionZm1, "auto_block_offset_negative_z"}};
     for (const auto& [field, property] : offsets)
         if (Velkor::UICOMP_double* value = field ? field->GetOffsetField() : nullptr)
-            value->set_parent_builder(builder, property);
+            BindShowingHeld(value, builder, property);
     if (m_orientationType)
-        m_orientationType->set_parent_builder(builder, "orientation_type");
+        BindShowingHeld(m_orientationType, builder, "orientation_type");
     if (m_csys)
         m_csys->set_parent_builder(builder, "csys");
     set_parent_builder(builder, nullptr);

@@ -7,6 +7,7 @@
 #include "frameset/PropertyFramework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "kernos/Error.hxx"
 
@@ -53,7 +54,7 @@ bool Bind(Velkor::UICOMP* widget, Velkor::JAX_BASE_BUILDER* builder, const char*
 {
     if (!widget)
         return false;
-    widget->set_parent_builder(builder, property);
+    BindShowingHeld(widget, builder, property);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "artisan/HoleBoss.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
@@ -98,10 +99,10 @@ void HoleBossFormPitch::set_default_configuration()
     m_formOptions->set_choices(1, none);
     SetThreadFormOptions();
     m_pitchValue->set_label("##02Pitch");
-    m_pitchValue->set_parent_builder(builder, "pitch");
+    BindShowingHeld(m_pitchValue, builder, "pitch");
     m_rotationOptions->set_label(nat110("Rotation"));
     m_rotationOptions->set_choices(2, ThreadRotations);
-    m_rotationOptions->set_parent_builder(builder, "rotation");
+    BindShowingHeld(m_rotationOptions, builder, "rotation");
 }
 
 void HoleBossFormPitch::SetDisplayListeners(const std::vector<Velkor::UICOMP*>& listeners)

@@ -3,6 +3,7 @@
 #include "artisan/HoleBoss.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "geometry/CamUI_HoleBossGeometry.hxx"
@@ -41,7 +42,7 @@ void HoleBossSequence::set_default_configuration()
         m_optimization->set_label(nat110("Optimization"));
         m_optimization->set_choices(2, SequenceOptimizations);
         if (GetCompBuilder())
-            m_optimization->set_parent_builder(GetCompBuilder(), "optimization");
+            BindShowingHeld(m_optimization, GetCompBuilder(), "optimization");
     }
     if (m_reorderList) {
         m_reorderList->set_label(nat110("Reorder List"));

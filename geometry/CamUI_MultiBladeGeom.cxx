@@ -3,6 +3,7 @@
 #include "artisan/MultiBladeBuilders.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
@@ -35,7 +36,7 @@ void MultiBladeGeom::implement_init(Velkor::OM::MethodicObject*)
     if (IsItemPresent(AxisItem)) {
         const char* const choices[] = {"+ZM", "Specify"};
         set_m_axisOfRotation(Velkor::UICOMP_enumFactory::Create("Axis of Rotation", 2, choices));
-        m_axisOfRotation->set_parent_builder(builder, "axis_of_rotation");
+        BindShowingHeld(m_axisOfRotation, builder, "axis_of_rotation");
         set_m_axisVector(Velkor::UICOMP_vectorFactory::Create(nullptr, builder->GetAxisVector(), SmartUpdateOption));
         m_axisVector->set_parent_builder(builder, "part_axis_vector");
         set_m_axisPoint(

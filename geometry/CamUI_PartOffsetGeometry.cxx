@@ -8,6 +8,7 @@
 #include "frameset/Graphics.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_OffsetWithHandle.hxx"
@@ -123,7 +124,7 @@ void PartOffsetGeometry::GetConvexHullTypeName(const char** name, const char** p
 void PartOffsetGeometry::SetBlankBuilder(Velkor::JAX_BASE_BUILDER* builder)
 {
     if (m_directionType)
-        m_directionType->set_parent_builder(builder, "direction_type");
+        BindShowingHeld(m_directionType, builder, "direction_type");
     if (m_vector)
         m_vector->set_parent_builder(builder, "vector");
     const std::pair<OffsetWithHandle*, const char*> offsets[] = {

@@ -10,6 +10,7 @@
 #include "blocks/List.hxx"
 #include "blocks/ThreadCallout.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
@@ -318,7 +319,7 @@ void ThreadedBossPosition::set_default_configuration()
             continue;
         plain[i].widget->set_label(nat110(plain[i].label));
         if (m_compBuilder)
-            plain[i].widget->set_parent_builder(m_compBuilder, plain[i].property);
+            BindShowingHeld(plain[i].widget, m_compBuilder, plain[i].property);
     }
     if (m_depth)
         m_depth->SetLabel(nat110("Height"));
@@ -335,7 +336,7 @@ void ThreadedBossPosition::set_default_configuration()
             continue;
         plain[i].widget->set_label(nat110(plain[i].label));
         if (m_compBuilder)
-            plain[i].widget->set_parent_builder(m_compBuilder, plain[i].property);
+            BindShowingHeld(plain[i].widget, m_compBuilder, plain[i].property);
     }
     if (m_length) {
         m_length->SetLabel(nat110("Length"));

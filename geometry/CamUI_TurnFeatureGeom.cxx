@@ -7,6 +7,7 @@
 #include "cutting/CamUI_TurnTrimPlane.hxx"
 #include "cutting/CamUI_TurnTrimPoint.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
@@ -109,16 +110,16 @@ void TurnFeatureGeom::implement_init(Velkor::OM::MethodicObject*)
 
     const char* const sensitivities[] = {"Within Region", "Within Distance"};
     set_m_surfaceSensitivityMode(Velkor::UICOMP_enumFactory::Create("Surface Sensitivity", 2, sensitivities));
-    m_surfaceSensitivityMode->set_parent_builder(builder, "surface_sensitivity_mode");
+    BindShowingHeld(m_surfaceSensitivityMode, builder, "surface_sensitivity_mode");
     set_m_surfaceSensitivityTolerance(
         Velkor::UICOMP_doubleFactory::Create("Distance", builder->GetSurfaceSensitivityTolerance(), 0));
     m_surfaceSensitivityTolerance->set_parent_builder(builder, "surface_sensitivity_tolerance");
     const char* const offsets[] = {"After Containment", "Before Containment"};
     set_m_toleranceOffsetMode(Velkor::UICOMP_enumFactory::Create("Tolerance Offset", 2, offsets));
-    m_toleranceOffsetMode->set_parent_builder(builder, "tolerance_offset_mode");
+    BindShowingHeld(m_toleranceOffsetMode, builder, "tolerance_offset_mode");
     const char* const selections[] = {"Default", "Specify"};
     set_m_cutRegionSelectionMode(Velkor::UICOMP_enumFactory::Create("Region Selection", 2, selections));
-    m_cutRegionSelectionMode->set_parent_builder(builder, "cut_region_selection_mode");
+    BindShowingHeld(m_cutRegionSelectionMode, builder, "cut_region_selection_mode");
     set_m_cutRegionSelectionPoint(
         Velkor::UICOMP_pointFactory::Create("Region Selection Point", builder->GetCutRegionSelectionPoint(), 2, false));
     m_cutRegionSelectionPoint->set_parent_builder(builder, "cut_region_selection_point");

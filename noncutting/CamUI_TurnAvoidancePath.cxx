@@ -3,6 +3,7 @@
 #include "artisan/TurnAvoidanceBuilders.hxx"
 #include "blocks/List.hxx"
 #include "forma/DialogItem.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Widgets.hxx"
 #include "noncutting/CamUI_TurnAvoidancePathPoints.hxx"
@@ -16,7 +17,7 @@ void TurnAvoidancePathPanel::Create(CamCiBaseComp* panel, const TurnAvoidancePat
 {
     Velkor::JAX_BASE_BUILDER* builder = panel->GetCompBuilder();
     *mode = Velkor::UICOMP_enumFactory::Create("Path Option", kind.choiceCount, kind.choices);
-    (*mode)->set_parent_builder(builder, kind.property);
+    BindShowingHeld((*mode), builder, kind.property);
     *list = TurnAvoidancePathPointsListFactory::Create(
         static_cast<Velkor::CamBuilder::TurnAvoidancePathPointsBuilder*>(listBuilder));
     (*list)->set_parent_builder(builder, kind.listProperty);

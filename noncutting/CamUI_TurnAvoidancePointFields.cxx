@@ -5,6 +5,7 @@
 #include "artisan/PropertyReads.hxx"
 #include "artisan/TurnAvoidanceBuilders.hxx"
 #include "blocks/Selectors.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "frameset/Uifw.hxx"
@@ -36,7 +37,7 @@ Velkor::UICOMP_enum* AvoidanceChoiceField(Velkor::JAX_BASE_BUILDER* builder, con
         field->set_bitmaps(count, icons);
         field->SetHQBitmap(false);
     }
-    field->set_parent_builder(builder, property);
+    BindShowingHeld(field, builder, property);
     return field;
 }
 

@@ -3,6 +3,7 @@
 #include "artisan/Builder.hxx"
 #include "forma/DialogItem.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 
 namespace Velkor::CamUI {
@@ -14,7 +15,7 @@ void BindDisplayPanel(CamCiBaseComp* panel, std::initializer_list<DisplayPanelWi
         return;
     for (const DisplayPanelWidget& bound : widgets)
         if (bound.widget)
-            bound.widget->set_parent_builder(builder, bound.property);
+            BindShowingHeld(bound.widget, builder, bound.property);
 }
 
 int CountDisplayPanelItems(std::initializer_list<Velkor::UICOMP*> widgets)

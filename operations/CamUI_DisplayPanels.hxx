@@ -19,7 +19,8 @@ struct DisplayPanelWidget {
     const char* property;
 };
 
-// Binds the panel's widgets to the properties of its builder (none without one).
+// Binds the panel's widgets to the properties of its builder, showing what
+// it holds (none without one).
 void BindDisplayPanel(CamCiBaseComp* panel, std::initializer_list<DisplayPanelWidget> widgets);
 int CountDisplayPanelItems(std::initializer_list<Velkor::UICOMP*> widgets);
 void FillDisplayPanelItems(MT_item_s* items, std::initializer_list<Velkor::UICOMP*> widgets);

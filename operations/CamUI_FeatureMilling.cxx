@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "artisan/FeatureMillingBuilder.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
@@ -44,7 +45,7 @@ Velkor::UICOMP_enum* FeatureBoundEnum(const char* label, const char* const (&cho
                                Velkor::CamBuilder::FeatureMillingBuilder* builder, const char* property)
 {
     Velkor::UICOMP_enum* choice = Velkor::UICOMP_enumFactory::Create(label, static_cast<int>(N), choices);
-    choice->set_parent_builder(builder, property);
+    BindShowingHeld(choice, builder, property);
     return choice;
 }
 
@@ -52,7 +53,7 @@ Velkor::UICOMP_double* FeatureBoundDouble(const char* label, Velkor::CamBuilder:
                                    const char* property)
 {
     Velkor::UICOMP_double* value = Velkor::UICOMP_doubleFactory::Create(label, 0.0, 0);
-    value->set_parent_builder(builder, property);
+    BindShowingHeld(value, builder, property);
     return value;
 }
 

@@ -11,6 +11,7 @@
 #include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
 #include "cutting/CamUI_Stepover.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
@@ -112,7 +113,7 @@ void FloorMilling::implement_init(Velkor::OM::MethodicObject*)
     if (!builder || !cut)
         return;
     Velkor::UICOMP_enum* extendFloor = Velkor::UICOMP_enumFactory::Create("Extend Floor To", 3, ExtendFloorChoices);
-    extendFloor->set_parent_builder(cut, "extend_floor_to");
+    BindShowingHeld(extendFloor, cut, "extend_floor_to");
     if (AskCutParameters(cut, AskIpwUsageQuery) == 0)
         extendFloor->set_option_visibility(BlankOutlineChoice, false);
     set_m_extendFloorTo(extendFloor);

@@ -13,6 +13,7 @@
 #include "cutting/CamUI_BndWallCleanCi.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
@@ -103,7 +104,7 @@ void MillOperation::implement_init(Velkor::OM::MethodicObject*)
     m_paramUseHolder->set_parent_builder(cut, "use_tool_holder");
     // A bound widget shows what the builder holds.
     set_m_useIpw(Velkor::UICOMP_toggleFactory::Create("Use 2D Workpiece", false));
-    m_useIpw->set_parent_builder(cut, "use_previous2d_ipw");
+    BindShowingHeld(m_useIpw, cut, "use_previous2d_ipw");
     set_m_textDepth(InheritableDoubleFactory::Create(MillLabel("Text Depth"), cut->GetTextDepth()));
     CreateClearances(cut);
     CreateLowerLimit(cut);
@@ -126,7 +127,7 @@ void MillOperation::CreateBoundaryWidgets(Velkor::CamBuilder::MillCutParameters*
     set_m_bndPocketDirGrp(Velkor::UICOMP_groupFactory::Create("", 1, members));
     set_m_bndAddPasses(Velkor::UICOMP_integerFactory::Create("Additional Passes", 0));
     set_m_bndApprox(Velkor::UICOMP_toggleFactory::Create("Boundary Approximation", false));
-    m_bndApprox->set_parent_builder(cut, "boundary_approximation");
+    BindShowingHeld(m_bndApprox, cut, "boundary_approximation");
     set_m_bndRegionCon(Velkor::UICOMP_toggleFactory::Create("Region Connection", false));
     set_m_boundaryIntol(Velkor::UICOMP_doubleFactory::Create("Boundary Intol", 0.001, 0));
     set_m_boundaryOuttol(Velkor::UICOMP_doubleFactory::Create("Boundary Outtol", 0.001, 0));

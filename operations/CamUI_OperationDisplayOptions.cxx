@@ -9,6 +9,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "kernos/Help.hxx"
 #include "operations/CamUI_DisplayPaint.hxx"
@@ -167,7 +168,7 @@ void OperationDisplayOptions::BindOwnWidgets()
     };
     for (const auto& [widget, property] : bound)
         if (widget)
-            widget->set_parent_builder(m_compBuilder, property);
+            BindShowingHeld(widget, m_compBuilder, property);
 }
 
 int OperationDisplayOptions::ask_num_dialog_items()

@@ -7,6 +7,7 @@
 #include "blocks/ColorPicker.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Help.hxx"
@@ -71,7 +72,7 @@ void PathDisplayColors::set_default_configuration()
             continue;
         picker->set_label(title);
         if (m_compBuilder)
-            picker->set_parent_builder(m_compBuilder, property);
+            BindShowingHeld(picker, m_compBuilder, property);
     }
     ArrangeDisplayGroup(m_motionTypesGroup, "Motion Types",
                         {m_colorRapid, m_colorApproach, m_colorEngage, m_colorFirstCut, m_colorStepover, m_colorCut,

@@ -11,6 +11,7 @@
 #include "cutting/CamUI_BndProfilePassCi.hxx"
 #include "cutting/CamUI_MultiplePasses.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
@@ -104,12 +105,12 @@ void PlanarMilling::implement_init(Velkor::OM::MethodicObject*)
     CreateDrivePoint(builder);
     CreateCutLevelWidgets(builder->GetCutLevelPlanar());
     set_m_stdSelfIntersection(Velkor::UICOMP_toggleFactory::Create("Self Intersection", false));
-    m_stdSelfIntersection->set_parent_builder(cut, "self_intersection");
+    BindShowingHeld(m_stdSelfIntersection, cut, "self_intersection");
     Velkor::CamBuilder::OutputUncutRegions* uncut = cut->GetOutputUncutRegions();
     set_m_overlapDistance(Velkor::UICOMP_doubleFactory::Create("Overlap Distance", uncut->GetOverlapDistance(), 0));
     m_overlapDistance->set_parent_builder(uncut, "overlap_distance");
     set_m_autoSaveBoundary(Velkor::UICOMP_toggleFactory::Create("Auto Save Boundary", false));
-    m_autoSaveBoundary->set_parent_builder(uncut, "auto_save_boundary");
+    BindShowingHeld(m_autoSaveBoundary, uncut, "auto_save_boundary");
     set_m_twodSingleProfile(Velkor::UICOMP_enumFactory::Create("", 4, SingleProfileChoices));
     m_twodSingleProfile->set_value(builder->GetSingleProfileType());
     set_m_zdepthOffset(Velkor::UICOMP_doubleFactory::Create("Z-Depth Offset", builder->GetZdepthOffset(), 0));
@@ -140,7 +141,7 @@ void PlanarMilling::CreateCutLevelWidgets(Velkor::CamBuilder::CutLevelPlanar* le
 {
     if (IsItemPresent(TopOffItem)) {
         set_m_topoffIslands(Velkor::UICOMP_toggleFactory::Create("Top Off Critical Depths", false));
-        m_topoffIslands->set_parent_builder(levels, "top_off_critical_depths");
+        BindShowingHeld(m_topoffIslands, levels, "top_off_critical_depths");
     }
     const struct {
         int code;
@@ -165,7 +166,7 @@ void PlanarMilling::CreateCutLevelWidgets(Velkor::CamBuilder::CutLevelPlanar* le
     ItemTitle(FirstItemOf(CutDepthItem), title);
     const bool titledByGroup = IsCutLevelsSubDialog() && std::strcmp(title, "Type") == 0;
     set_m_depthCut(Velkor::UICOMP_enumFactory::Create(titledByGroup ? "" : "Cut Depth", 5, CutLevelTypeChoices));
-    m_depthCut->set_parent_builder(levels, "cut_level_type");
+    BindShowingHeld(m_depthCut, levels, "cut_level_type");
 }
 
 // ---- items -----------------------------------------------------------------------------

@@ -37,6 +37,7 @@
 #include "drive/CamUI_ToolAxisFixed.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
@@ -126,11 +127,11 @@ Velkor::UICOMP_enum* MakeChoice(const char* label, std::initializer_list<const c
     return Velkor::UICOMP_enumFactory::Create(label, static_cast<int>(texts.size()), texts.data());
 }
 
-// Bound, a widget shows what the builder holds.
+// Bound, a toggle shows what the builder holds.
 Velkor::UICOMP_toggle* MakeBoundToggle(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create(label, false);
-    toggle->set_parent_builder(builder, property);
+    BindShowingHeld(toggle, builder, property);
     return toggle;
 }
 
@@ -244,11 +245,11 @@ void PlanarOperation::CreateChoices()
 
     set_m_resequenceRegion(
         MakeChoice("Region Sequencing", {"Standard", "Optimize", "Follow Start Points", "Follow Predrill Points"}));
-    m_resequenceRegion->set_parent_builder(cut, "region_sequencing");
+    BindShowingHeld(m_resequenceRegion, cut, "region_sequencing");
 
     Velkor::CamBuilder::AcrossVoids* voids = cut->GetAcrossVoids();
     set_m_acrossVoids(MakeChoice("Motion Type", {"##04Follow", "##58Cut", "Traverse"}));
-    m_acrossVoids->set_parent_builder(voids, "motion_type");
+    BindShowingHeld(m_acrossVoids, voids, "motion_type");
     set_m_minTraverseDist(
         InheritableToolDepFactory::Create(PlanarLabel("Min Traverse Distance"), voids->GetMinTraverseDistance()));
     Velkor::UICOMP* voidMembers[] = {m_acrossVoids, m_minTraverseDist};
@@ -256,7 +257,7 @@ void PlanarOperation::CreateChoices()
     set_m_minNumEng(MakeBoundToggle("Minimize Number of Engages", cut, "minimize_number_of_engages"));
 
     set_m_simplifyShapesMethod(MakeChoice("Simplify Shapes", {"##183None", "Convex Hull", "Minimum Box"}));
-    m_simplifyShapesMethod->set_parent_builder(cut, "simplify_shapes");
+    BindShowingHeld(m_simplifyShapesMethod, cut, "simplify_shapes");
     const char* const shapeBitmaps[] = {"simplify_shape_none", "simplify_shape_convex_hull", "simplify_shape_min_box"};
     m_simplifyShapesMethod->set_bitmaps(3, shapeBitmaps);
     m_simplifyShapesMethod->SetHQBitmap(false);
@@ -264,8 +265,8 @@ void PlanarOperation::CreateChoices()
     // The milling layer's boundary widgets take their builder here.
     m_bndPocketDir->set_value(UnjournalledMillCutValue(cut, MillCutAskPatternDirection));
     m_bndPocketDir->set_parent_builder(cut, "pattern_direction");
-    m_bndAddPasses->set_parent_builder(builder, "additional_passes");
-    m_bndRegionCon->set_parent_builder(builder, "region_connection");
+    BindShowingHeld(m_bndAddPasses, builder, "additional_passes");
+    BindShowingHeld(m_bndRegionCon, builder, "region_connection");
 }
 
 void PlanarOperation::CreateBoundaryPanels()
@@ -386,7 +387,7 @@ void PlanarOperation::CreateReports()
 
     Velkor::CamBuilder::SteepContainment* steep = cut->GetSteepContainment();
     set_m_steepAngleUsage(MakeChoice("Steep Containment", {"##185None", "Steep Only"}));
-    m_steepAngleUsage->set_parent_builder(steep, "type");
+    BindShowingHeld(m_steepAngleUsage, steep, "type");
     set_m_steepAngle(InheritableDoubleFactory::Create(PlanarLabel(nat110("Angle")), steep->GetAngle()));
     Velkor::UICOMP* steepMembers[] = {m_steepAngleUsage, m_steepAngle};
     set_m_steepAngleGroup(Velkor::UICOMP_groupFactory::Create("", 2, steepMembers));
@@ -399,7 +400,7 @@ void PlanarOperation::CreateCutLevelType()
     Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
     if (!levels)
         return;
-    m_clvRangeSubdivType->set_parent_builder(levels, "cut_level_type");
+    BindShowingHeld(m_clvRangeSubdivType, levels, "cut_level_type");
     // Optimized levels the builder no longer allows fall back to constant ones.
     if (levels->GetCutLevelType() == 1 && !levels->AllowsOptimizedLevels())
         m_clvRangeSubdivType->set_value(0);
@@ -465,7 +466,7 @@ void PlanarOperation::CreateLevelWidgets()
     if (Velkor::CamBuilder::SmallAreaBuilder* small = cut->GetSmallAreaAvoidance())
         set_m_smallArea(SmallAreaFactory::Create(small, 0, 0));
     set_m_automaticPartBoundary(MakeChoice("##05Follow", {"Wall Bottom", "Wall Top"}));
-    m_automaticPartBoundary->set_parent_builder(builder, "automatic_part_boundary_method");
+    BindShowingHeld(m_automaticPartBoundary, builder, "automatic_part_boundary_method");
     if (IsItemPresent(CommonDepthItem)) {
         Velkor::CamBuilder::CutLevel* levels = builder->GetCutLevel();
         set_m_clvGlobalCutDepth(StepoverFactory::Create(levels ? levels->GetDepthPerCutBuilder() : nullptr));

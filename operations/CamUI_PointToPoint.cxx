@@ -6,6 +6,7 @@
 #include "artisan/MillCutParts.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "blocks/EntityQueries.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -149,7 +150,7 @@ Velkor::UICOMP_double* PtpDouble(const char* label, Velkor::CamBuilder::PointToP
                                  const char* property)
 {
     Velkor::UICOMP_double* value = Velkor::UICOMP_doubleFactory::Create(label, 0.0, 0);
-    value->set_parent_builder(builder, property);
+    BindShowingHeld(value, builder, property);
     return value;
 }
 
@@ -157,7 +158,7 @@ Velkor::UICOMP_toggle* PtpToggle(const char* label, Velkor::CamBuilder::PointToP
                                  const char* property)
 {
     Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create(label, false);
-    toggle->set_parent_builder(builder, property);
+    BindShowingHeld(toggle, builder, property);
     return toggle;
 }
 
@@ -213,7 +214,7 @@ void PointToPoint::implement_init(Velkor::OM::MethodicObject*)
     if (!builder)
         return;
     Velkor::UICOMP_enum* cycle = Velkor::UICOMP_enumFactory::Create(nat110("Cycle"), LastCycle + 1, PtpCycleChoices);
-    cycle->set_parent_builder(builder, "cycle_type");
+    BindShowingHeld(cycle, builder, "cycle_type");
     set_m_cycleType(cycle);
     set_m_cycleButton(Velkor::UICOMP_buttonFactory::ActionIcon("Edit parameters", "edit"));
     m_cycleButton->set_sensitivity(builder->GetCycleType() != NoCycle);

@@ -7,6 +7,7 @@
 #include "artisan/SubopRootContainer.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
@@ -108,7 +109,7 @@ void Load(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder)
     widgets.feedType->set_value(builder->GetFeedType());
     widgets.feedRate->set_value(builder->GetFeedRate());
     widgets.protectedMove->set_value(builder->GetProtectedMove());
-    widgets.feedUnit->set_parent_builder(builder, "feed_unit");
+    BindShowingHeld(widgets.feedUnit, builder, "feed_unit");
 }
 
 void ShowFeedRate(const Widgets& widgets, int feedType)

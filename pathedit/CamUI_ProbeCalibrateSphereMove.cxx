@@ -5,6 +5,7 @@
 #include "blocks/Selectors.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
 #include "pathedit/CamUI_ProbeMoveStart.hxx"
@@ -33,7 +34,7 @@ void ProbeCalibrateSphereMove::implement_init(Velkor::OM::MethodicObject* data)
         return;
     const char* const methods[] = {"Sphere", "##35Point"};
     Velkor::UICOMP_enum* method = Velkor::UICOMP_enumFactory::Create("Method", 2, methods);
-    method->set_parent_builder(builder, "geometryType");
+    BindShowingHeld(method, builder, "geometryType");
     // Any other method than the sphere is the point: the builder holds what is shown.
     const int held = builder->GetGeometryType() != 0 ? ProbeSphereOnPoint : 0;
     method->set_value(held);

@@ -5,6 +5,7 @@
 #include "blocks/Selectors.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_OutputToggleValue.hxx"
@@ -38,7 +39,7 @@ void ProbeCalibrateStylusMove::implement_init(Velkor::OM::MethodicObject* data)
         return;
     const char* const methods[] = {"Cylinder", "##37Point"};
     Velkor::UICOMP_enum* method = Velkor::UICOMP_enumFactory::Create("Method", 2, methods);
-    method->set_parent_builder(builder, "geometryType");
+    BindShowingHeld(method, builder, "geometryType");
     // A method the page does not know is the cylinder: the builder holds what is shown.
     method->set_value(builder->GetGeometryType() == ProbeMovePage::PointGeometry ? ProbeMovePage::PointGeometry
                                                                                  : ProbeMovePage::CylinderGeometry);
@@ -56,14 +57,14 @@ void ProbeCalibrateStylusMove::implement_init(Velkor::OM::MethodicObject* data)
 
     const char* const calibrations[] = {"Offsets", "Ball Radius", "Vector Ball Radius"};
     Velkor::UICOMP_enum* calibration = Velkor::UICOMP_enumFactory::Create("Calibration Type", 3, calibrations);
-    calibration->set_parent_builder(builder, "calibrationType");
+    BindShowingHeld(calibration, builder, "calibrationType");
     const int heldCalibration = builder->GetCalibrationType();
     calibration->set_value(heldCalibration == StylusByOffsets || heldCalibration == 1 ? heldCalibration
                                                                                       : StylusByVectorBallRadius);
     set_m_calibrationType(calibration);
     const char* const depths[] = {"Midpoint", "Specify"};
     Velkor::UICOMP_enum* depth = Velkor::UICOMP_enumFactory::Create("Depth", 2, depths);
-    depth->set_parent_builder(builder, "depthType");
+    BindShowingHeld(depth, builder, "depthType");
     set_m_depthType(depth);
     ProbeMovePage::StartDepth(depth, StylusInterface, StylusSetDepthType, builder, builder->GetGeometryType(),
                               builder->GetDepthType());

@@ -2,6 +2,7 @@
 
 #include "artisan/ProbeParamsBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_OutputToggleValue.hxx"
@@ -20,7 +21,7 @@ constexpr const char* ProbeControlAdjustmentChoices[] = {"##191None", "XY Calibr
 template <class Widget>
 Widget* ProbeControlBound(Widget* widget, Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
-    widget->set_parent_builder(builder, property);
+    BindShowingHeld(widget, builder, property);
     return widget;
 }
 

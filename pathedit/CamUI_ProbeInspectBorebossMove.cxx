@@ -5,6 +5,7 @@
 #include "blocks/Selectors.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "pathedit/CamUI_ProbeControlItems.hxx"
@@ -34,7 +35,7 @@ Velkor::UICOMP_enum* BorebossEnum(const char* label, const char* const* choices,
                                   const char* property)
 {
     Velkor::UICOMP_enum* choice = Velkor::UICOMP_enumFactory::Create(label, 2, choices);
-    choice->set_parent_builder(builder, property);
+    BindShowingHeld(choice, builder, property);
     return choice;
 }
 

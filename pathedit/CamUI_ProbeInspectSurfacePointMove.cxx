@@ -12,6 +12,7 @@
 #include "frameset/Direction.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
@@ -94,7 +95,7 @@ void ProbeInspectSurfacePointMove::implement_init(Velkor::OM::MethodicObject* da
     m_vector->set_visibility(false);
     m_vector->SetShowHandle(false);
     Velkor::UICOMP_enum* axisType = Velkor::UICOMP_enumFactory::Create("Probe Axis Type", 3, SurfacePointAxisTypes);
-    axisType->set_parent_builder(builder, "toolAxisType");
+    BindShowingHeld(axisType, builder, "toolAxisType");
     set_m_toolAxisType(axisType);
     m_writtenToolAxisType = builder->GetToolAxisType();
     Velkor::UICOMP_enum* measurement =

@@ -2,6 +2,7 @@
 
 #include "artisan/ProbeParamsBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 
 namespace Velkor::CamUI {
@@ -14,7 +15,7 @@ constexpr const char* ProbeNonProbingCollisionAlarms[] = {"Path Obstructed", "Er
 template <class Widget>
 Widget* ProbeNonProbingBound(Widget* widget, Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
-    widget->set_parent_builder(builder, property);
+    BindShowingHeld(widget, builder, property);
     return widget;
 }
 

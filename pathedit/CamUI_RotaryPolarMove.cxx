@@ -4,6 +4,7 @@
 #include "artisan/RotaryMoveBuilders.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
 #include "pathedit/CamUI_OffsetData.hxx"
@@ -36,13 +37,13 @@ void RotaryPolarMove::implement_init(Velkor::OM::MethodicObject* data)
     if (Velkor::CamBuilder::OffsetDataBuilder* offset = builder->GetOffsetDataBuilder())
         set_m_offsetData(OffsetDataFactory::Create(offset));
     Velkor::UICOMP_enum* lockAxis = Velkor::UICOMP_enumFactory::Create("Lock Axis", 3, RotaryPolarLockAxes);
-    lockAxis->set_parent_builder(builder, "lockAxis");
+    BindShowingHeld(lockAxis, builder, "lockAxis");
     set_m_lockAxis(lockAxis);
     Velkor::UICOMP_double* lockPos = Velkor::UICOMP_doubleFactory::Create("Lock Position", 0.0, 0);
-    lockPos->set_parent_builder(builder, "lockPos");
+    BindShowingHeld(lockPos, builder, "lockPos");
     set_m_lockPos(lockPos);
     Velkor::UICOMP_enum* lockPlane = Velkor::UICOMP_enumFactory::Create("Lock Plane", 3, RotaryPolarLockPlanes);
-    lockPlane->set_parent_builder(builder, "lockPlane");
+    BindShowingHeld(lockPlane, builder, "lockPlane");
     set_m_lockPlane(lockPlane);
     Velkor::UICOMP* definition[] = {m_point, m_offsetData, m_lockAxis, m_lockPos, m_lockPlane};
     set_m_definitionGroup(MovePageSettings::MakeGroup("Move Definition", 5, definition));

@@ -6,6 +6,7 @@
 #include "artisan/SubopRootContainer.hxx"
 #include "forma/DialogItem.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -43,14 +44,14 @@ bool RotateToolHasTracking(Velkor::CUTTER* tool)
 Velkor::UICOMP_toggle* RotateToolToggle(Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create("", false);
-    toggle->set_parent_builder(builder, property);
+    BindShowingHeld(toggle, builder, property);
     return toggle;
 }
 
 Velkor::UICOMP_double* RotateToolValue(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     Velkor::UICOMP_double* field = Velkor::UICOMP_doubleFactory::Create(label, 0.0, 0);
-    field->set_parent_builder(builder, property);
+    BindShowingHeld(field, builder, property);
     return field;
 }
 
@@ -100,7 +101,7 @@ void RotateToolMove::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::UICOMP_double* angle = RotateToolValue("Orient Angle", builder, "angle");
     Velkor::UICOMP_toggle* adjustToggle = RotateToolToggle(builder, "adjregToggle");
     Velkor::UICOMP_integer* adjust = Velkor::UICOMP_integerFactory::Create("##04Adjust", 0);
-    adjust->set_parent_builder(builder, "adjreg");
+    BindShowingHeld(adjust, builder, "adjreg");
     Velkor::UICOMP_toggle* xToggle = RotateToolToggle(builder, "xoffsetToggle");
     Velkor::UICOMP_double* x = RotateToolValue("X Offset", builder, "xoffset");
     Velkor::UICOMP_toggle* yToggle = RotateToolToggle(builder, "yoffsetToggle");

@@ -8,6 +8,7 @@
 #include "blocks/Plane.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
@@ -77,7 +78,7 @@ void ToolPathDivide::CreateWidgets(Velkor::CamBuilder::ToolPathDivideBuilder* bu
             UI_PARAM_load_color_opts(OM_ask_object_tag(operation));
 
     set_m_divideType(Velkor::UICOMP_enumFactory::Create("Divide Method", 3, DivideMethods));
-    m_divideType->set_parent_builder(builder, "divide_type");
+    BindShowingHeld(m_divideType, builder, "divide_type");
     m_divideType->set_value(builder->GetDivideType());
     set_m_timeLimit(Velkor::UICOMP_doubleFactory::Create("Minutes", builder->GetTimeLimit(), 0));
     m_timeLimit->set_parent_builder(builder, "time_limit");

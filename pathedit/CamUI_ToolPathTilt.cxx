@@ -4,6 +4,7 @@
 #include "artisan/ToolPathTiltBuilder.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
@@ -39,12 +40,12 @@ void ToolPathTilt::implement_init(Velkor::OM::MethodicObject* data)
     CreateWidgets(builder);
     if (!builder)
         return;
-    m_fanDis->set_parent_builder(builder, "fan_distance");
-    m_maxTiltAngle->set_parent_builder(builder, "max_tilt_angle");
-    m_maxToolAxisChange->set_parent_builder(builder, "tool_axis_change");
-    m_minHolderClearance->set_parent_builder(builder, "min_holder_clearance");
-    m_minShankClearance->set_parent_builder(builder, "min_shank_clearance");
-    m_minNeckClearance->set_parent_builder(builder, "min_neck_clearance");
+    BindShowingHeld(m_fanDis, builder, "fan_distance");
+    BindShowingHeld(m_maxTiltAngle, builder, "max_tilt_angle");
+    BindShowingHeld(m_maxToolAxisChange, builder, "tool_axis_change");
+    BindShowingHeld(m_minHolderClearance, builder, "min_holder_clearance");
+    BindShowingHeld(m_minShankClearance, builder, "min_shank_clearance");
+    BindShowingHeld(m_minNeckClearance, builder, "min_neck_clearance");
     m_acceptedTiltAngle.value = builder->GetMaxTiltAngle();
     m_acceptedToolAxisChange.value = builder->GetMaxToolAxisChange();
     for (AcceptedDistance* accepted :

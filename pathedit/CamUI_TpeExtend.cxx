@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "kernos/System.hxx"
 #include "pathedit/CamUI_EditorApply.hxx"
 
@@ -48,11 +49,11 @@ void TpeExtend::implement_init(Velkor::OM::MethodicObject* data)
     set_cue("Select extension method");
     if (!builder)
         return;
-    m_extendMethod->set_parent_builder(builder, "ExtendMethod");
-    m_firstLinear->set_parent_builder(builder, "FirstLinearDistance");
-    m_angle->set_parent_builder(builder, "ArcAngle");
-    m_radius->set_parent_builder(builder, "ArcRadius");
-    m_secondLinear->set_parent_builder(builder, "SecondLinearDistance");
+    BindShowingHeld(m_extendMethod, builder, "ExtendMethod");
+    BindShowingHeld(m_firstLinear, builder, "FirstLinearDistance");
+    BindShowingHeld(m_angle, builder, "ArcAngle");
+    BindShowingHeld(m_radius, builder, "ArcRadius");
+    BindShowingHeld(m_secondLinear, builder, "SecondLinearDistance");
     if (builder->GetExtendDirectionNeeded()) {
         builder->SetCurrentIndex(0);
         PlaceDirection(0);

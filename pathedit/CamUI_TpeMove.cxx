@@ -7,6 +7,7 @@
 #include "frameset/TempObjects.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "machina/ToolPath.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "numera/Rotation.hxx"
@@ -124,13 +125,13 @@ void TpeMove::implement_init(Velkor::OM::MethodicObject* data)
     if (!builder)
         return;
     m_toPoint->set_point_tag(builder->GetToPoint());
-    m_motionMethod->set_parent_builder(builder, "MotionMethod");
-    m_deltaXC->set_parent_builder(builder, "DeltaXC");
-    m_deltaYC->set_parent_builder(builder, "DeltaYC");
-    m_deltaZC->set_parent_builder(builder, "DeltaZC");
+    BindShowingHeld(m_motionMethod, builder, "MotionMethod");
+    BindShowingHeld(m_deltaXC, builder, "DeltaXC");
+    BindShowingHeld(m_deltaYC, builder, "DeltaYC");
+    BindShowingHeld(m_deltaZC, builder, "DeltaZC");
     m_toPoint->set_parent_builder(builder, "ToPoint");
     m_moveStartPoint->set_parent_builder(builder, "MoveStartPoint");
-    m_transformCircles->set_parent_builder(builder, "TransformCircles");
+    BindShowingHeld(m_transformCircles, builder, "TransformCircles");
     if (Velkor::OM::tag_t reference = builder->GetRefPoint()) {
         double origin[3];
         POINT_ask_coordinates(reference, origin);

@@ -8,6 +8,7 @@
 #include "blocks/Plane.hxx"
 #include "blocks/Selection.hxx"
 #include "forma/Commands.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Direction.hxx"
 #include "frameset/Uifw.hxx"
@@ -113,9 +114,9 @@ void TrimToolPath::implement_init(Velkor::OM::MethodicObject* data)
     set_delete_builder_on_destroy(false);
     if (!builder)
         return;
-    m_keep->set_parent_builder(builder, "TrimSide");
-    m_connMethod->set_parent_builder(builder, "TrimConnectionMethod");
-    m_clearance->set_parent_builder(builder, "TrimClearanceMethod");
+    BindShowingHeld(m_keep, builder, "TrimSide");
+    BindShowingHeld(m_connMethod, builder, "TrimConnectionMethod");
+    BindShowingHeld(m_clearance, builder, "TrimClearanceMethod");
     m_trimType->set_value(builder->GetTrimType());
     m_keep->set_value(builder->GetTrimSide());
     m_connMethod->set_value(builder->GetTrimConnectionMethod());

@@ -9,6 +9,7 @@
 #include "artisan/TurningToolBuilders.hxx"
 #include "framecalc/Csys.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -117,7 +118,7 @@ Velkor::UICOMP_enum* TurningTool::MakeBoundEnum(const char* label, int count, co
     Velkor::UICOMP_enum* menu = Velkor::UICOMP_enumFactory::Create(label, count, choices);
     if (bitmaps)
         menu->set_bitmaps(count, bitmaps);
-    menu->set_parent_builder(builder, property);
+    BindShowingHeld(menu, builder, property);
     return menu;
 }
 

@@ -2,6 +2,7 @@
 
 #include "artisan/TurnRoughChipBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "vellum/Part.hxx"
@@ -26,7 +27,7 @@ Velkor::UICOMP_enum* ReliefCutUnitMenu(Velkor::JAX_BASE_BUILDER* builder, const 
     const bool metric = PART_ask_units(CONTEXT_ask_work_part()) == 0;
     Velkor::UICOMP_enum* unit = Velkor::UICOMP_enumFactory::Create("", 2, metric ? ReliefCutMetricUnits : ReliefCutInchUnits);
     unit->set_style_option(ReliefCutUnitStyleOption);
-    unit->set_parent_builder(builder, property);
+    BindShowingHeld(unit, builder, property);
     return unit;
 }
 
@@ -39,7 +40,7 @@ void ReliefCut::implement_init(Velkor::OM::MethodicObject*)
         return;
     const char* const modes[] = {"##194None", "Number of Cuts", "Cut Depth", "Number and Depth"};
     set_m_reliefCutMode(Velkor::UICOMP_enumFactory::Create("Relief Cut", 4, modes));
-    m_reliefCutMode->set_parent_builder(builder, "mode");
+    BindShowingHeld(m_reliefCutMode, builder, "mode");
     set_m_reliefCutNumber(Velkor::UICOMP_integerFactory::Create("Number of Cuts", builder->GetNumber()));
     m_reliefCutNumber->set_parent_builder(builder, "number");
 

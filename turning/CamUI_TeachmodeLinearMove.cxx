@@ -5,6 +5,7 @@
 #include "artisan/TeachmodeMoveBuilders.hxx"
 #include "blocks/Selection.hxx"
 #include "forma/DialogItem.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -44,7 +45,7 @@ Velkor::UICOMP_enum* TeachmodeChoice(const char* label, const char* const (&choi
                                      Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     Velkor::UICOMP_enum* field = Velkor::UICOMP_enumFactory::Create(label, static_cast<int>(N), choices);
-    field->set_parent_builder(builder, property);
+    BindShowingHeld(field, builder, property);
     return field;
 }
 

@@ -7,6 +7,7 @@
 #include "artisan/TeachmodeProfileBuilder.hxx"
 #include "cutting/CamUI_TurnRoughFinishDirection.hxx"
 #include "forma/Commands.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
@@ -72,7 +73,7 @@ Velkor::UICOMP_double* ProfilePageBoundDouble(const char* label, Velkor::JAX_BAS
                                             const char* property)
 {
     Velkor::UICOMP_double* field = Velkor::UICOMP_doubleFactory::Create(label, 0.0, 0);
-    field->set_parent_builder(builder, property);
+    BindShowingHeld(field, builder, property);
     return field;
 }
 
@@ -80,7 +81,7 @@ Velkor::UICOMP_toggle* ProfilePageBoundToggle(const char* label, Velkor::JAX_BAS
                                             const char* property)
 {
     Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create(label, false);
-    toggle->set_parent_builder(builder, property);
+    BindShowingHeld(toggle, builder, property);
     return toggle;
 }
 
@@ -89,7 +90,7 @@ Velkor::UICOMP_enum* ProfilePageBoundEnum(const char* label, const char* const (
                                         Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     Velkor::UICOMP_enum* menu = Velkor::UICOMP_enumFactory::Create(label, static_cast<int>(N), choices);
-    menu->set_parent_builder(builder, property);
+    BindShowingHeld(menu, builder, property);
     return menu;
 }
 

@@ -309,14 +309,13 @@ void UICOMP::move_value_to_builder()
     m_parentBuilder->SetProperty(m_boundProperty, std::move(value));
 }
 
-// The host moves values both ways: a widget bound to a property that the
-// builder holds shows it at once.
+// Binding only ties the widget to the property: from then on its changes
+// move into the builder. What it shows until then is what its creator gave it.
 void UICOMP::set_parent_builder(JAX_BASE_BUILDER* builder, const char* property)
 {
     standin::record("UICOMP::set_parent_builder", standin::args(this, builder, property));
     m_parentBuilder = builder;
     m_boundProperty = property ? property : "";
-    show_held_value(this);
 }
 
 void UICOMP::SetBuilder(JAX_BUILDER* builder)
@@ -439,12 +438,16 @@ JAX_BASE_BUILDER* builder_of_data(OM::MethodicObject* data)
 }
 
 // A widget created on a builder is bound to the property the builder names
-// for the widget's attribute, if any.
+// for the widget's attribute, if any; being the host's own creation, it
+// opens on what the builder holds, as a field its creator made with it.
 void bind_created_widget(UICOMP* widget, OM::MethodicObject* data, const char* attributeName)
 {
     JAX_BASE_BUILDER* builder = builder_of_data(data);
-    if (const char* property = builder ? builder->WidgetProperty(attributeName) : nullptr)
-        widget->set_parent_builder(builder, property);
+    const char* property = builder ? builder->WidgetProperty(attributeName) : nullptr;
+    if (!property)
+        return;
+    widget->set_parent_builder(builder, property);
+    show_held_value(widget);
 }
 
 // The data a component created for an attribute is initialised on: what the

@@ -244,7 +244,7 @@ TEST_F(WidgetValueTest, ABoundWidgetHandsTheBuilderWhatTheProgramSetsInIt)
     OM_delete_object(builder);
 }
 
-// The host shows a logical and an integer property alike on every widget
+// A refresh shows a logical and an integer property alike on every widget
 // kind that shows a number, and a value moved back keeps the property's
 // own type (a toggle on a count of 0 or 1 writes 0 or 1).
 TEST_F(WidgetValueTest, ABoundWidgetShowsLogicalAndIntegerPropertiesAlikeAndKeepsTheirType)
@@ -292,8 +292,11 @@ TEST_F(WidgetValueTest, ABoundWidgetShowsLogicalAndIntegerPropertiesAlikeAndKeep
         const std::string property = "property" + std::to_string(place++);
         SCOPED_TRACE(property + " on " + c.widget->ask_label());
         builder->SetProperty(property, c.held);
+        const double before = shown(c.widget);
         c.widget->set_parent_builder(builder, property.c_str());
-        EXPECT_EQ(shown(c.widget), c.shown) << "the widget opens showing what the builder holds";
+        EXPECT_EQ(shown(c.widget), before) << "binding shows nothing of the builder";
+        c.widget->refresh_dialog();
+        EXPECT_EQ(shown(c.widget), c.shown) << "a refresh shows what the builder holds";
         EXPECT_EQ(builder->GetProperty(property), c.held) << "showing writes nothing";
         set(c.widget, c.given);
         EXPECT_EQ(builder->GetProperty(property), c.moved);
@@ -327,6 +330,7 @@ TEST_F(WidgetValueTest, AValueTheFieldsValidatorRefusesIsNotTakenAndRaisesNoEven
         SCOPED_TRACE(c.property);
         builder->SetProperty(c.property, c.held);
         c.widget->set_parent_builder(builder, c.property);
+        c.widget->refresh_dialog();
         Velkor::UI::FW::SetValidator(c.widget, &validator);
         const std::string shown = Value(c.widget);
         std::string problem;

@@ -3162,8 +3162,8 @@ planar-operation)
     shows "  Velkor::UICOMP_button \"Cut Levels\""
     has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlanarOperation", '
     has_line 'CMEM_private_delete_pool("PlanarOperation Cutting dialog pool")'
-    # The next dialog made on the builder shows the approximation on as it binds its toggle.
-    grep -A1 '"boundary_approximation")$' "$work/out" | grep -qE '^UICOMP_toggle::set_value\(.*, true\)$' ||
+    # The next dialog made on the builder gives its toggle the approximation on, then binds it.
+    grep -B1 '"boundary_approximation")$' "$work/out" | grep -qE '^UICOMP_toggle::set_value\(.*, true\)$' ||
         fail "no dialog showed the boundary approximation on"
     has_pattern '^UIFW_edit_command\("Velkor::CamUI::NcmPlanar", Velkor::CamBuilder::NcmPlanarBuilder#[0-9]+\)'
     has_pattern '^JAM:CAM.NcmPlanarEngRetBuilder 2\([0-9]+, 10\) -> 0$'

@@ -278,4 +278,18 @@ TEST_F(TurningPanelsTest, TheDialogsShowThePictureOfTheFocusedTurningPanel)
     }
 }
 
+// A choice opens on what its builder holds; opening writes nothing back.
+TEST_F(TurningPanelsTest, ChoicesOpenOnTheirBuildersValues)
+{
+    Velkor::JAX_BASE_BUILDER* stopAt = m_cut->GetTurnRoughFinishStopAtBuilder();
+    Velkor::JAX_BASE_BUILDER* trimPlane = m_rough->GetRadialTrimPlane1Builder();
+    stopAt->SetProperty("type", 2);
+    trimPlane->SetProperty("limit_option", 1);
+    openAll();
+    EXPECT_EQ(dialog()->GetStopAt()->GetModeComp()->ask_value(), 2);
+    EXPECT_EQ(dialog()->GetTrimPlane(119)->GetMode()->ask_value(), 1);
+    EXPECT_EQ(stopAt->GetProperty("type"), Velkor::JAX_BASE_BUILDER::PropertyValue{2});
+    EXPECT_EQ(trimPlane->GetProperty("limit_option"), Velkor::JAX_BASE_BUILDER::PropertyValue{1});
+}
+
 } // namespace Velkor::CamUI
