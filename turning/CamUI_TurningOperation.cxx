@@ -324,25 +324,11 @@ void TurningOperation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** 
 
 // ---- visibility --------------------------------------------------------------------------
 
-namespace {
-
-template <class... Panels>
-void TurningShowPanelFields(Panels*... panels)
-{
-    ((panels ? panels->SetCompSensitivity() : void()), ...);
-}
-
-} // namespace
-
-// Also what runs after a sub-dialog, whose avoidance panels of the same
-// builders are its own: these show the fields that follow what they hold.
 void TurningOperation::SetDialogSensitivity()
 {
     Operation::SetDialogSensitivity();
     for (int i = 0; i < ItemCount(); ++i)
         SetItemSensitivity(ItemCode(i));
-    TurningShowPanelFields(m_avoidanceFrom, m_avoidanceStart, m_avoidanceStartOfEngage, m_avoidanceDeparture,
-                           m_avoidanceReturn, m_avoidanceGohome, m_avoidanceApproach, m_avoidanceClearance);
 }
 
 void TurningOperation::SetItemSensitivity(int code)
