@@ -203,16 +203,8 @@ void InPathEventData::EditEvents()
     if (path != 0 && !set->GetUdePath())
         set->SyncBuiderToPath(path);
     Velkor::CamBuilder::UdeSet::ReinitAvailableSet(set, InPathEventKind, InPathEventType);
-    // The editor writes each change at once; a cancelled edit keeps none of
-    // them, or the set would show them, and write them, the next time.
-    int mark = 0;
-    static_cast<void>(
-        Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkShown, InPathEditMarkName, &mark}));
-    UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
-    const int edited = UIFW_edit_command("Velkor::CamUI::UdeSet", set, nullptr);
-    if (DialogShown(edited) && edited != OkResult)
-        AcceptedOrReported(UNDO_VQ_undo_to_mark(mark, InPathEditMarkName));
-    static_cast<void>(Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, InPathEditMarkName}));
+    // A cancelled edit keeps nothing, or the set would show it, and write it, the next time.
+    const int edited = EditInPathEvents(set);
     // An editor the host could not open changed nothing.
     if (!DialogShown(edited))
         return;
@@ -222,6 +214,19 @@ void InPathEventData::EditEvents()
         Velkor::CamBuilder::UdePath* made = edited == OkResult ? set->GetUdePath() : nullptr;
         m_builder->SetUdeSet(made ? OM_ask_object_tag(made) : 0);
     }
+}
+
+int EditInPathEvents(Velkor::OM::Object* events)
+{
+    int mark = 0;
+    static_cast<void>(
+        Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkShown, InPathEditMarkName, &mark}));
+    UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
+    const int edited = UIFW_edit_command("Velkor::CamUI::UdeSet", events, nullptr);
+    if (DialogShown(edited) && edited != OkResult)
+        AcceptedOrReported(UNDO_VQ_undo_to_mark(mark, InPathEditMarkName));
+    static_cast<void>(Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, InPathEditMarkName}));
+    return edited;
 }
 
 int InPathEventData::ask_num_dialog_items() { return m_method ? InPathEventDialogItems : 0; }

@@ -52,4 +52,9 @@ private:
     void EditEvents();
 };
 
+// Opens the events editor on `events` (a `Velkor::CamBuilder::UdeSet`) under
+// an undo mark: the editor writes each change at once, so a cancelled edit
+// goes back to the mark and keeps none of them. Answers the editor's result.
+int EditInPathEvents(Velkor::OM::Object* events);
+
 } // namespace Velkor::CamUI

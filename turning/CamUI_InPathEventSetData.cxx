@@ -8,6 +8,7 @@
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "turning/CamUI_InPathEventData.hxx"
 
 namespace Velkor::CamUI {
 
@@ -90,9 +91,8 @@ void InPathEventSetData::EditEvents()
         return;
     }
     Velkor::CamBuilder::UdeSet::ReinitAvailableSet(events, InPathEventKind, InPathEventType);
-    UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
-    // The editor writes the set's events itself; the list shows them again afterwards.
-    static_cast<void>(UIFW_edit_command("Velkor::CamUI::UdeSet", events, nullptr));
+    // The editor writes the set's events itself, undone on Cancel; the list shows them again afterwards.
+    static_cast<void>(EditInPathEvents(events));
 }
 
 int InPathEventSetData::ask_num_dialog_items() { return m_udeSet && m_output ? InPathEventSetDialogItems : 0; }

@@ -272,8 +272,13 @@ Velkor::UICOMP* TabPointList::CreateRowCallback(void* data, std::vector<std::str
         builder->SetTabWidth(last->GetTabWidth());
     }
     TabPointData* row = TabPointDataFactory::Create(builder, false);
-    if (row && texts)
+    if (!row)
+        return nullptr;
+    if (texts)
         *texts = {nat110("##102New"), " "};
+    // The new row joins the rows there are: with one of them, they may move.
+    if (wedm_list_rows::LiveRowCount(list->m_camList) > 0)
+        list->m_camList->ShowMoveUpDownButtons(true);
     return row;
 }
 

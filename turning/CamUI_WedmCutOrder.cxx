@@ -30,13 +30,20 @@ void WedmCutOrder::implement_init(Velkor::OM::MethodicObject*)
     m_wedmCutOrder->set_value(m_wedmCutOrderBuilder->GetCutOrder());
 }
 
-// A choice the host refuses is reported and the option shows the builder's again.
+// A choice the host refuses is reported and the option shows the builder's
+// again; so it does when the host raises, before the error goes on.
 Velkor::OM::UpdateResult WedmCutOrder::update()
 {
     if (m_wedmCutOrder && m_wedmCutOrderBuilder && m_wedmCutOrder->ask_event()) {
-        const int answer = Journalled(CutOrderInterface)
-                               ->Call(SetCutOrderOperation,
-                                      {OM_ask_object_tag(m_wedmCutOrderBuilder), m_wedmCutOrder->ask_value()});
+        int answer = 0;
+        try {
+            answer = Journalled(CutOrderInterface)
+                         ->Call(SetCutOrderOperation,
+                                {OM_ask_object_tag(m_wedmCutOrderBuilder), m_wedmCutOrder->ask_value()});
+        } catch (...) {
+            m_wedmCutOrder->set_value(m_wedmCutOrderBuilder->GetCutOrder());
+            throw;
+        }
         if (RefusedAndReported(answer))
             m_wedmCutOrder->set_value(m_wedmCutOrderBuilder->GetCutOrder());
     }

@@ -90,7 +90,8 @@ void WedmGeom::implement_destroy() { DeleteWedmGeometryFeature(GetParamObject(),
 
 // The group only refreshes its visibilities here; Param's step (the
 // "Current:" status text and Param's own item sensitivities) is left out.
-void WedmGeom::dialog_post_constructor(DLG_cb_data_s*) { UpdateVisibilities(); }
+// Opening made the forced convex corner already; a refusal of it is not asked again.
+void WedmGeom::dialog_post_constructor(DLG_cb_data_s*) { WedmWidgetSet<WedmGeom>::ShowVisibilities(*this); }
 
 int WedmGeom::CutType() const { return WedmCutType(GetParamObject()); }
 

@@ -25,7 +25,7 @@ void ReportRaised(const Velkor::Error::Exception& raised);
 
 // The row goes; an emptied list gets a new row, selected; after a row that
 // was not the last the rows are numbered again, else the row before it is
-// selected. Answers 0: the row is gone. The row is gone before its
+// selected; the move buttons show while more than one row is left. Answers 0: the row is gone. The row is gone before its
 // replacement is asked for, so a host error raised then is reported like a
 // refusal: the widget still takes the row's entry out of the journal list.
 template <class List>
@@ -53,6 +53,8 @@ int WedmListDeleteRow(void* data, Velkor::UICOMP* row, int index)
     } else {
         wedm_list_rows::SelectLiveRow(rows, live - 1);
     }
+    // Rows move only while there is more than one.
+    rows->ShowMoveUpDownButtons(wedm_list_rows::LiveRowCount(rows) > 1);
     return 0;
 }
 

@@ -92,9 +92,10 @@ void WedmOperation::implement_init(Velkor::OM::MethodicObject*)
 
 void WedmOperation::implement_destroy() { DeleteWedmGeometryFeature(GetParamObject()); }
 
+// Opening made the forced convex corner already; a refusal of it is not asked again.
 void WedmOperation::dialog_post_constructor(DLG_cb_data_s* shown)
 {
-    UpdateVisibilities();
+    WedmWidgetSet<WedmOperation>::ShowVisibilities(*this);
     Operation::dialog_post_constructor(shown);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/Stepover.hxx"
@@ -15,7 +16,6 @@
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
-#include "framework/CamUI_ValidationSkipped.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "kernos/System.hxx"
 #include "operations/CamUI_LayoutCi.hxx"
@@ -100,12 +100,18 @@ bool WriteValue(const char* interface, int operation, Owner* owner, int value)
         Journalled(interface)->Call(operation, {Velkor::OM::tag_t(OM_ask_object_tag(owner)), value}));
 }
 
-// Writes a menu's choice; a refusal puts the menu back to what the builder holds.
+// Writes a menu's choice; a refusal, or a host error on the way, puts the
+// menu back to what the builder holds.
 template <class Owner>
 bool WriteChoice(const char* interface, int operation, Owner* owner, Velkor::UICOMP_enum* menu, int value)
 {
-    if (WriteValue(interface, operation, owner, value))
-        return true;
+    try {
+        if (WriteValue(interface, operation, owner, value))
+            return true;
+    } catch (...) {
+        menu->set_value(owner->GetOption(operation));
+        throw;
+    }
     menu->set_value(owner->GetOption(operation));
     return false;
 }
@@ -113,10 +119,13 @@ bool WriteChoice(const char* interface, int operation, Owner* owner, Velkor::UIC
 template <class Owner>
 bool WriteToggle(const char* interface, int operation, Owner* owner, Velkor::UICOMP_toggle* toggle)
 {
-    const int state = toggle->ask_value() ? 1 : 0;
-    if (AcceptedOrReported(
-            Journalled(interface)->Call(operation, {Velkor::OM::tag_t(OM_ask_object_tag(owner)), state})))
-        return true;
+    try {
+        if (WriteValue(interface, operation, owner, toggle->ask_value() ? 1 : 0))
+            return true;
+    } catch (...) {
+        toggle->set_value(owner->GetOption(operation) == 1);
+        throw;
+    }
     toggle->set_value(owner->GetOption(operation) == 1);
     return false;
 }
@@ -352,7 +361,22 @@ struct WedmWidgetSet {
                                     overlap ? d.m_overlapDistance : nullptr, d.m_wirePosition});
     }
 
+    // With the wire on the contour only extend and trim is possible: a
+    // builder that holds another convex corner gets it, through the journal.
     static void UpdateVisibilities(Dialog& d)
+    {
+        namespace W = wedm_widgets;
+        auto* b = d.GetWedmBuilder();
+        auto* c = d.GetWedmCut();
+        if (b && c && d.m_cutcomOn && c->GetWirePosition() == 0 && b->GetConvexCorner() != W::ConvexExtendAndTrim)
+            W::WriteValue(Dialog::BuilderInterface, Dialog::ConvexCornerOperation, b, W::ConvexExtendAndTrim);
+        ShowVisibilities(d);
+    }
+
+    // The visibilities alone, from what the menus and the builders hold. A
+    // convex corner the builder kept against the wire position (its write
+    // refused) stays offered and shown, so menu and builder agree.
+    static void ShowVisibilities(Dialog& d)
     {
         namespace W = wedm_widgets;
         auto* b = d.GetWedmBuilder();
@@ -366,21 +390,76 @@ struct WedmWidgetSet {
         ShowLeadOut(d, W::Choice(d.m_leadOutMethod));
         const int shownCorner = W::Choice(d.m_covexCorner);
         const int wirePosition = c->GetWirePosition();
-        if (wirePosition == 1) {
+        const bool forced = wirePosition == 0 && b->GetConvexCorner() == W::ConvexExtendAndTrim;
+        if (forced) {
+            d.m_covexCorner->set_option_visibility(0, false);
+            d.m_covexCorner->set_option_visibility(1, false);
+            d.m_covexCorner->set_value(W::ConvexExtendAndTrim);
+            W::ShowAll({d.m_loopRadius, d.m_minimumLoopAngle, d.m_maximumLoopAngle}, false);
+        } else if (wirePosition == 0 || wirePosition == 1) {
             d.m_covexCorner->set_option_visibility(0, true);
             d.m_covexCorner->set_option_visibility(1, true);
             d.m_covexCorner->set_value(b->GetConvexCorner());
             W::ShowAll({d.m_loopRadius, d.m_minimumLoopAngle, d.m_maximumLoopAngle}, shownCorner == W::ConvexLoops);
-        } else if (wirePosition == 0) {
-            // With the wire on the contour only extend and trim is possible.
-            d.m_covexCorner->set_option_visibility(0, false);
-            d.m_covexCorner->set_option_visibility(1, false);
-            d.m_covexCorner->set_value(W::ConvexExtendAndTrim);
-            W::WriteChoice(Dialog::BuilderInterface, Dialog::ConvexCornerOperation, b, d.m_covexCorner,
-                           W::ConvexExtendAndTrim);
-            W::ShowAll({d.m_loopRadius, d.m_minimumLoopAngle, d.m_maximumLoopAngle}, false);
         }
         W::ShowAll({d.m_cornerRadius, d.m_cornerMinimumAngle, d.m_cornerMaximumAngle}, b->GetSmoothing() != 0);
+    }
+
+    // After a sub-dialog, which edits the same builders through widgets of
+    // its own: the menus and toggles that no binding refreshes show what the
+    // builders hold, and what follows them is shown again.
+    static void ShowHeld(Dialog& d)
+    {
+        namespace W = wedm_widgets;
+        auto* b = d.GetWedmBuilder();
+        auto* c = d.GetWedmCut();
+        auto* n = d.GetWedmNcm();
+        if (!b || !c || !n || !d.m_cutcomOn)
+            return;
+        const std::pair<Velkor::UICOMP_enum*, int> menus[] = {
+            {d.m_backburnPasses, b->GetBackburnPasses()},
+            {d.m_cutDirection, c->GetCutDirection()},
+            {d.m_stopPointType, b->GetStopPointType()},
+            {d.m_nonTiltLeadIn, n->GetNonTiltLeadIn()},
+            {d.m_leadInMethod, n->GetLeadInMethod()},
+            {d.m_leadOutMethod, n->GetLeadOutMethod()},
+            {d.m_globalStopPointMethod, n->GetGlobalStopPointMethod()},
+            {d.m_globalStopPointType, n->GetGlobalStopPointType()},
+            {d.m_cutcomOn, n->GetCutcomOn()},
+            {d.m_cutcomOff, n->GetCutcomOff()},
+            {d.m_covexCorner, b->GetConvexCorner()},
+            {d.m_smoothing, b->GetSmoothing()},
+            {d.m_smoothLeadInOption, b->GetSmoothLeadInOption()},
+            {d.m_smoothLeadOutOption, b->GetSmoothLeadOutOption()},
+            {d.m_wirePosition, c->GetWirePosition()},
+        };
+        for (const auto& [menu, held] : menus)
+            if (menu)
+                menu->set_value(held);
+        const std::pair<Velkor::UICOMP_toggle*, bool> toggles[] = {
+            {d.m_stopPointFlag, b->GetStopPointFlag() == 1},
+            {d.m_cutoffFlag, b->GetCutoffFlagBuilder()->GetValue() == 1},
+            {d.m_backburnFlag, b->GetBackburnFlag() == 1},
+            {d.m_cutcomRegFlag, n->GetCutcomRegFlag() == 1},
+        };
+        for (const auto& [toggle, held] : toggles)
+            if (toggle)
+                toggle->set_value(held);
+        const bool stopPoint = b->GetStopPointFlag() == 1;
+        d.m_stopPointType->set_sensitivity(stopPoint);
+        d.m_stopPointDistance->set_sensitivity(stopPoint);
+        d.m_smoothLeadInDistance->set_visibility(b->GetSmoothLeadInOption() == 1);
+        d.m_smoothLeadOutDistance->set_visibility(b->GetSmoothLeadOutOption() == 1);
+        if (d.m_wedmStepover)
+            d.m_wedmStepover->UpdateSensitivity();
+        for (WedmPointDefinition* point : {d.m_fromPoint, d.m_goHomePoint, d.m_retractPoint, d.m_threadHolePoint,
+                                           d.m_leadInPoint, d.m_leadOutPoint}) {
+            if (!point)
+                continue;
+            point->UpdateVisibility();
+            point->UpdateLabel();
+        }
+        ShowVisibilities(d);
     }
 
     static void ShowLeadIn(Dialog& d, int method)
@@ -407,14 +486,14 @@ struct WedmWidgetSet {
         W::ShowAll({d.m_leadOutRadius, d.m_leadOutCircleAngle}, method == 3);
     }
 
-    // A sub-dialog of the dialog's own items on its builder, which skips
-    // validation while it runs.
+    // A sub-dialog of the dialog's own items on its builder. It commits
+    // nothing, so its OK validates the builder as any sub-dialog's does; the
+    // dialog then shows what the sub-dialog left in the builders.
     static int RunSubDialog(Dialog& d, const ItemListWriter& items, const char* title, const char* cue,
                             const char* help)
     {
-        ValidationSkipped skipped(d.GetBuilder());
         const int answer = items.RunSubDialog(d, "Wire EDM sub-dialog pool", title, cue, help);
-        d.refresh_dialog();
+        ShowHeld(d);
         return answer;
     }
 

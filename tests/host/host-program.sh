@@ -1834,6 +1834,16 @@ wedm-operation)
     grep -q '^UICOMP_groupFactory::Create("Global Stop Point"' "$work/out" && fail "cut type 2 shows the stop point page"
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::WedmOperation#[0-9]+\)$'
     has_line '  Velkor::UICOMP_enum "Cut Pattern" = "None" (0)'
+    # The wire on the contour while the builder refuses "Extend and Trim":
+    # the menu shows the loops the builder keeps, and the opening reports
+    # the refusal once.
+    printf '4252\n4253\n' >"$work/items"
+    { cat "$examples/wedm-operation.host"; printf 'wedm-option wire-position 0\nrefuse CAM.WedmOperationBuilder 21 7\n'; } \
+        >"$work/host"
+    run 0 open Velkor::CamUI::WedmOperation --log --items "$work/items" --host "$work/host"
+    has_line 'Velkor::UICOMP_enum "Convex Corner" = "Loops" (1)'
+    has_line '  Velkor::UICOMP_double "Radius" = 0'
+    [ "$(grep -c '^UIFW::ReportError(7, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
     # What a scenario cannot say.
     while IFS='|' read -r line message; do
         printf 'param Velkor::WEOP A B\n%s\n' "$line" >"$work/host"

@@ -562,6 +562,18 @@ INSTANTIATE_TEST_SUITE_P(Deletions, InPathEventDeleteTest,
                                            EventDeleteCase{3, 2, {"Point 1", "Point 2"}, 1},
                                            EventDeleteCase{3, 0, {"Point 1", "Point 2"}, 1}));
 
+TEST_F(InPathEventListTest, RowsMoveOnlyWhileThereIsMoreThanOne)
+{
+    event(0, 1, 1.0);
+    open();
+    EXPECT_FALSE(rows()->shows_move_buttons());
+    ASSERT_TRUE(rows()->user_add());
+    EXPECT_TRUE(rows()->shows_move_buttons());
+    ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 1)));
+    ASSERT_EQ(liveRows(), 1);
+    EXPECT_FALSE(rows()->shows_move_buttons());
+}
+
 TEST_F(InPathEventListTest, MovedRowsAreNumberedAgain)
 {
     event(0, 0, 0.0);

@@ -12,6 +12,8 @@
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
+#include "operations/CamUI_UdeSet.hxx"
+#include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 #include "turning/CamUI_InPathEventSetData.hxx"
 #include "turning/CamUI_InPathEventSetList.hxx"
@@ -241,6 +243,34 @@ TEST_F(InPathEventSetListTest, TheEventsButtonOpensTheEditorOnTheSetsEvents)
     EXPECT_EQ(standin::calls("UIFW_edit_command").at(0).args,
               standin::args("Velkor::CamUI::UdeSet", static_cast<Velkor::OM::Object*>(events)));
     EXPECT_EQ(list_rows::column(rows(), 2), (std::vector<std::string>{"", "coolant_on"}));
+}
+
+// The editor writes each change at once: an accepted edit keeps them, a
+// cancelled one goes back to the mark set before the editor opened.
+TEST_F(InPathEventSetListTest, ACancelledEditorKeepsNoneOfItsChanges)
+{
+    // Cancelled first: the second opening adds two sets after those of the first.
+    for (const int answer : {-3, -2}) {
+        SCOPED_TRACE(answer);
+        openSets(2);
+        Velkor::CamBuilder::UdeSet* events = set(1)->GetUdeSetBuilder();
+        frameset::drive_next_dialog([](frameset::Session& dialog) {
+            auto* editor = dynamic_cast<UdeSet*>(dialog.dialog());
+            ASSERT_NE(editor, nullptr);
+            editor->GetAvailableList()->user_select({0});
+            dialog.deliver(editor->GetAddButton());
+        });
+        // The added event's own dialog is left with OK, the editor with the answer.
+        standin::script_answer("edit command", -2);
+        standin::script_answer("edit command", answer);
+        pressEvents(1);
+        EXPECT_EQ(events->GetUdeJaList()->Size(), answer == -2 ? 1 : 0);
+        EXPECT_EQ(standin::count("UNDO_VQ_undo_to_mark"), answer == -2 ? 0u : 1u);
+        EXPECT_EQ(undo::mark_count(), 0);
+        EXPECT_EQ(list_rows::column(rows(), 2).at(1).empty(), answer != -2);
+        m_sets.reset();
+        standin::reset();
+    }
 }
 
 TEST_F(InPathEventSetListTest, WithoutAnEventSetTheButtonOpensNothing)

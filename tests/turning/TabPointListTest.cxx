@@ -12,6 +12,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "operations/CamUI_DisplayLabel.hxx"
 #include "scribe/Journal.hxx"
 #include "turning/CamUI_TabPointData.hxx"
@@ -347,6 +348,17 @@ TEST_F(TabPointListTest, DeletingTheOnlyRowWhileTheHostRaisesLeavesNone)
     EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(TabRefusal, "", 0));
 }
 
+TEST_F(TabPointListTest, RowsMoveOnlyWhileThereIsMoreThanOne)
+{
+    open(1, 1, 2.5);
+    EXPECT_FALSE(rows()->shows_move_buttons());
+    ASSERT_TRUE(rows()->user_add());
+    EXPECT_TRUE(rows()->shows_move_buttons());
+    ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 1)));
+    ASSERT_EQ(liveRows(), 1);
+    EXPECT_FALSE(rows()->shows_move_buttons());
+}
+
 TEST_F(TabPointListTest, MovedRowsAreNumberedAgain)
 {
     open(3, 1, 2.5);
@@ -383,6 +395,12 @@ TEST_F(TabPointListTest, CutOrderGoesToItsBuilder)
     EXPECT_EQ(builder->GetCutOrder(), 0);
     EXPECT_EQ(order->GetCutOrderComp()->ask_value(), 0);
     EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(TabRefusal, "", 0));
+    // A host error on the way: the option shows the builder's order, and the error goes on.
+    scribe::refuse("CAM.WedmCutOrderBuilder", 2, TabRefusal, 1, scribe::Refusal::Raise);
+    ASSERT_TRUE(frameset::user_sets(order->GetCutOrderComp(), "1", problem)) << problem;
+    EXPECT_THROW(Velkor::UIFW_events::Deliver(order->GetCutOrderComp()), Velkor::Error::Exception);
+    EXPECT_EQ(builder->GetCutOrder(), 0);
+    EXPECT_EQ(order->GetCutOrderComp()->ask_value(), 0);
 }
 
 TEST_F(TabPointListTest, FocusAppliesThePreviousRow)

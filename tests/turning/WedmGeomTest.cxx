@@ -456,3 +456,34 @@ TEST_F(WedmGeomTest, TheGroupCollectionMakesTheBuilder)
     }
     EXPECT_EQ(code, 3775001);
 }
+
+// The group's sub-dialogs edit its builders through widgets of their own:
+// afterwards the group dialog shows what they left.
+TEST_F(WedmGeomTest, AfterASubDialogTheGroupShowsWhatTheBuildersHold)
+{
+    WedmGeom* d = open_all();
+    frameset::drive_next_dialog([](frameset::Session& session) {
+        auto* sub = dynamic_cast<WedmGeom*>(session.dialog());
+        ASSERT_NE(sub, nullptr);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(sub->GetSmoothing(), "1", problem)) << problem;
+        session.deliver(sub->GetSmoothing());
+    });
+    ASSERT_TRUE(press("Corner Control"));
+    EXPECT_EQ(m_group->GetSmoothing(), 1);
+    EXPECT_EQ(d->GetSmoothing()->ask_value(), 1);
+    EXPECT_TRUE(d->GetCornerRadius()->is_visible());
+    frameset::drive_next_dialog([](frameset::Session& session) {
+        auto* sub = dynamic_cast<WedmGeom*>(session.dialog());
+        ASSERT_NE(sub, nullptr);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(sub->GetLeadInMethod(), "2", problem)) << problem;
+        session.deliver(sub->GetLeadInMethod());
+    });
+    ASSERT_TRUE(press("Non Cutting Moves"));
+    EXPECT_EQ(ncm()->GetLeadInMethod(), 2);
+    EXPECT_EQ(d->GetLeadInMethod()->ask_value(), 2);
+    EXPECT_TRUE(d->GetLeadInRadius()->is_visible());
+    EXPECT_FALSE(d->GetLeadInDistance()->is_visible());
+    EXPECT_FALSE(m_group->GetSkipValidationOnCommit());
+}

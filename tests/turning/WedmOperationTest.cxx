@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "artisan/Inheritable.hxx"
 #include "artisan/PostEvents.hxx"
 #include "artisan/Stepover.hxx"
+#include "blocks/Selectors.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "navis/ParamDialogs.hxx"
@@ -358,6 +361,38 @@ TEST_F(WedmOperationTest, ARefusedChoiceShowsWhatTheBuilderHolds)
     EXPECT_FALSE(d->GetStopPointType()->is_sensitive());
 }
 
+// A host error raised by a write leaves the widget showing what the builder
+// holds, and goes on to the host.
+TEST_F(WedmOperationTest, ARaisedWriteShowsWhatTheBuilderHolds)
+{
+    WedmOperation* d = open_all();
+    struct Case {
+        UICOMP* widget;
+        const char* value;
+        const char* interface;
+        int operation;
+        std::function<int()> shown;
+        std::function<int()> held;
+    };
+    const Case cases[] = {
+        {d->GetLeadInMethod(), "2", "CAM.NcmWedmBuilder", 4, [d] { return d->GetLeadInMethod()->ask_value(); },
+         [this] { return ncm()->GetLeadInMethod(); }},
+        {d->GetCutDirection(), "1", "CAM.WedmCutParameters", 4, [d] { return d->GetCutDirection()->ask_value(); },
+         [this] { return cut()->GetCutDirection(); }},
+        {d->GetStopPointFlag(), "1", "CAM.WedmOperationBuilder", 4,
+         [d] { return d->GetStopPointFlag()->ask_value() ? 1 : 0; }, [this] { return m_wedm->GetStopPointFlag(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.interface) + " " + std::to_string(c.operation));
+        scribe::refuse(c.interface, c.operation, 7, 1, scribe::Refusal::Raise);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(c.widget, c.value, problem)) << problem;
+        EXPECT_THROW(m_session->deliver(c.widget), Velkor::Error::Exception);
+        EXPECT_EQ(c.held(), 0);
+        EXPECT_EQ(c.shown(), 0);
+    }
+}
+
 TEST_F(WedmOperationTest, PassesAndWireDiameterSizeTheStockPerPassOnlyWhenChanged)
 {
     WedmOperation* d = open_all();
@@ -462,4 +497,147 @@ TEST_F(WedmOperationTest, LeadInLeadOutChangesNothing)
     }
     EXPECT_EQ(journal_log::journal("").size(), journalled);
     EXPECT_EQ(navis::component_dialog_items().size(), dialogs);
+}
+
+// ---- after a sub-dialog ---------------------------------------------------------------------
+
+namespace {
+
+// What the user does in a sub-dialog, on its own widgets of the same builder.
+using WedmSubDialogUser = std::function<void(WedmOperation& sub, frameset::Session& session)>;
+
+void wedm_user_sets(frameset::Session& session, UICOMP* widget, const char* text)
+{
+    std::string problem;
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(frameset::user_sets(widget, text, problem)) << problem;
+    session.deliver(widget);
+}
+
+} // namespace
+
+// A sub-dialog edits the builders through widgets of its own: afterwards the
+// main dialog's menus, toggles and what follows them show what it left.
+TEST_F(WedmOperationTest, AfterASubDialogTheDialogShowsWhatTheBuildersHold)
+{
+    struct Case {
+        const char* button;
+        WedmSubDialogUser user;
+        std::function<void(WedmOperation& d)> check;
+    };
+    const Case cases[] = {
+        {"Cutting Parameters",
+         [](WedmOperation& sub, frameset::Session& session) {
+             wedm_user_sets(session, sub.GetCutDirection(), "2");
+             wedm_user_sets(session, sub.GetWirePosition(), "0");
+         },
+         [this](WedmOperation& d) {
+             EXPECT_EQ(d.GetCutDirection()->ask_value(), 2);
+             EXPECT_EQ(d.GetWirePosition()->ask_value(), 0);
+             EXPECT_EQ(cut()->GetWirePosition(), 0);
+             EXPECT_EQ(d.GetCovexCorner()->ask_value(), 2);
+             EXPECT_EQ(m_wedm->GetConvexCorner(), 2);
+             EXPECT_FALSE(d.GetCovexCorner()->offers(1));
+             EXPECT_FALSE(d.GetLoopRadius()->is_visible());
+             // The display draws the direction the builder holds: counter-clockwise alone.
+             standin::reset();
+             ASSERT_TRUE(press("Display Cut Direction"));
+             ASSERT_EQ(standin::count("b601"), 1u);
+             EXPECT_EQ(standin::calls("b601").at(0).args.find("-1"), std::string::npos)
+                 << standin::calls("b601").at(0).args;
+         }},
+        {"Non Cutting Moves",
+         [](WedmOperation& sub, frameset::Session& session) {
+             wedm_user_sets(session, sub.GetLeadInMethod(), "2");
+             wedm_user_sets(session, sub.GetLeadOutMethod(), "3");
+             wedm_user_sets(session, sub.GetFromPoint()->GetPointOptionComp(), "1");
+             wedm_user_sets(session, sub.GetCutcomOn(), "1");
+             wedm_user_sets(session, sub.GetCutcomRegFlag(), "1");
+             wedm_user_sets(session, sub.GetGlobalStopPointMethod(), "1");
+         },
+         [this](WedmOperation& d) {
+             EXPECT_EQ(d.GetLeadInMethod()->ask_value(), 2);
+             EXPECT_EQ(ncm()->GetLeadInMethod(), 2);
+             EXPECT_TRUE(d.GetLeadInRadius()->is_visible());
+             EXPECT_FALSE(d.GetLeadInDistance()->is_visible());
+             EXPECT_EQ(d.GetLeadOutMethod()->ask_value(), 3);
+             EXPECT_TRUE(d.GetLeadOutRadius()->is_visible());
+             EXPECT_EQ(d.GetFromPoint()->GetPointOptionComp()->ask_value(), 1);
+             EXPECT_TRUE(d.GetFromPoint()->GetPointComp()->is_visible());
+             EXPECT_EQ(d.GetCutcomOn()->ask_value(), 1);
+             EXPECT_TRUE(d.GetCutcomReg()->is_visible());
+             EXPECT_TRUE(d.GetCutcomRegFlag()->ask_value());
+             EXPECT_EQ(d.GetGlobalStopPointMethod()->ask_value(), 1);
+             EXPECT_TRUE(d.GetGlobalStopPointType()->is_visible());
+         }},
+        {"Corner Control",
+         [](WedmOperation& sub, frameset::Session& session) {
+             wedm_user_sets(session, sub.GetSmoothing(), "1");
+             wedm_user_sets(session, sub.GetCovexCorner(), "0");
+         },
+         [this](WedmOperation& d) {
+             EXPECT_EQ(d.GetSmoothing()->ask_value(), 1);
+             EXPECT_EQ(m_wedm->GetSmoothing(), 1);
+             EXPECT_TRUE(d.GetCornerRadius()->is_visible());
+             EXPECT_EQ(d.GetCovexCorner()->ask_value(), 0);
+             EXPECT_EQ(m_wedm->GetConvexCorner(), 0);
+             EXPECT_FALSE(d.GetLoopRadius()->is_visible());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        // Tanto with loops: every convex corner is offered.
+        m_wedm->SetOption(Builder::ConvexCornerOperation, 1);
+        cut()->SetOption(Velkor::CamBuilder::WedmCutParameters::WirePositionOperation, 1);
+        WedmOperation* d = open_all();
+        ASSERT_TRUE(d->GetLoopRadius()->is_visible());
+        frameset::drive_next_dialog([&c](frameset::Session& session) {
+            auto* sub = dynamic_cast<WedmOperation*>(session.dialog());
+            ASSERT_NE(sub, nullptr);
+            c.user(*sub, session);
+        });
+        ASSERT_TRUE(press(c.button));
+        c.check(*d);
+        m_session.reset();
+    }
+}
+
+// The sub-dialog commits nothing, so its OK validates as any sub-dialog's:
+// an invalid builder keeps it open (and it closes as cancelled); no flag
+// that skips validation is left on afterwards.
+TEST_F(WedmOperationTest, ASubDialogsOkValidatesTheBuilder)
+{
+    for (const bool valid : {true, false}) {
+        SCOPED_TRACE(valid);
+        open_all();
+        frameset::drive_next_dialog([&](frameset::Session&) {
+            if (!valid)
+                m_wedm->ScriptValidationError(1990001, "Not valid.");
+        });
+        const std::size_t shown = standin::count("mtErrorDialog");
+        const int validations = m_wedm->validations();
+        ASSERT_TRUE(press("Cutting Parameters"));
+        m_wedm->ScriptValidationError(0, "");
+        EXPECT_EQ(m_wedm->validations(), validations + 1);
+        EXPECT_EQ(standin::count("mtErrorDialog"), shown + (valid ? 0u : 1u));
+        EXPECT_FALSE(m_wedm->GetSkipValidationOnCommit());
+        m_session.reset();
+    }
+}
+
+// With the wire on the contour a builder that refuses "Extend and Trim"
+// keeps its corner: the menu shows it, offered, with its loop fields, and the
+// opening reports the refusal once.
+TEST_F(WedmOperationTest, ARefusedForcedConvexCornerLeavesMenuAndBuilderAgreeing)
+{
+    m_wedm->SetOption(Builder::ConvexCornerOperation, 1);
+    cut()->SetOption(Velkor::CamBuilder::WedmCutParameters::WirePositionOperation, 0);
+    scribe::refuse("CAM.WedmOperationBuilder", 21, 7);
+    WedmOperation* d = open_all();
+    EXPECT_EQ(m_wedm->GetConvexCorner(), 1);
+    EXPECT_EQ(d->GetCovexCorner()->ask_value(), 1);
+    EXPECT_TRUE(d->GetCovexCorner()->offers(1));
+    EXPECT_TRUE(d->GetLoopRadius()->is_visible());
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(journal_log::journal("CAM.WedmOperationBuilder 21").size(), 1u);
 }
