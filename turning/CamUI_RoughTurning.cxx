@@ -830,9 +830,9 @@ const char* RoughTurning::RoughWidgetImage(const Velkor::OM::Object* child) cons
     return nullptr;
 }
 
-// The focused rough panels name their own pictures; the plain widgets theirs.
 ReliefCut* RoughTurning::GetReliefCut() const { return static_cast<ReliefCut*>(m_reliefCut); }
 
+// The focused rough panels name their own pictures; the plain widgets theirs.
 const char* RoughTurning::AskImageForActiveChild(Velkor::OM::Object* child)
 {
     if (child && GetRoughTurningBuilder()) {
