@@ -8,6 +8,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_OfferedChoice.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
 #include "framework/CamUI_BoundField.hxx"
@@ -242,8 +243,10 @@ void TurnRoughFinishTestCut::SetCompSensitivity()
     const int sameIndexes[] = {TestCutSameMeasuringPosition, TestCutSameStock, TestCutSameStopPosition,
                                TestCutSameFeedIn, TestCutSameFeedOut};
     for (int i = 0; i < 5; ++i)
-        if (withSame[i])
+        if (withSame[i]) {
             withSame[i]->set_option_visibility(sameIndexes[i], secondary);
+            MoveToFirstOfferedChoice(withSame[i]);
+        }
 
     const bool offered = secondary && SecondaryOffered();
     const bool active = primary ? TestCutValueOf(m_sequence) != 0 : offered && TestCutValueOf(m_secondarySequence) != 0;

@@ -15,6 +15,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_FittedText.hxx"
+#include "framework/CamUI_InheritableComp.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PictureCi.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
@@ -690,12 +691,24 @@ Velkor::UICOMP* Cstd::FindPicture()
     return found;
 }
 
+// An inheritable field hands on the focus of its own value widget, which no
+// picture rule names: the field that holds it answers for it.
+static Velkor::OM::Object* CstdInheritableFieldHolding(Velkor::OM::Object* child)
+{
+    auto* widget = dynamic_cast<Velkor::UICOMP*>(child);
+    Velkor::UICOMP* holder = widget ? widget->ask_parent_component() : nullptr;
+    return IsA(holder, InheritableCompClassId) ? holder : nullptr;
+}
+
 void Cstd::UpdateImage(Velkor::OM::Object* child)
 {
     if (!m_picturePresent || !child)
         return;
     Velkor::UICOMP* picture = FindPicture();
     const char* key = AskImageForActiveChild(child);
+    if (!key)
+        if (Velkor::OM::Object* field = CstdInheritableFieldHolding(child))
+            key = AskImageForActiveChild(field);
     if (picture && key)
         static_cast<PictureCi*>(picture)->SetImage(key);
 }

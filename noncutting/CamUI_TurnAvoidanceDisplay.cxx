@@ -5,6 +5,7 @@
 #include "artisan/PropertyReads.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_OfferedChoice.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "lathedlg/AvoidanceDisplay.hxx"
 #include "machina/Param.hxx"
@@ -84,14 +85,17 @@ void DisplayAvoidancePointLabels(const TurnAvoidancePointBuilders& builders)
 
 void OfferAvoidanceChoice(Velkor::UICOMP_enum* menu, int choice, bool offered)
 {
+    if (!offered) {
+        WithdrawChoice(menu, choice);
+        return;
+    }
     if (menu)
-        menu->set_option_visibility(choice, offered);
+        menu->set_option_visibility(choice, true);
 }
 
 bool OffersAutomaticAvoidance(const Velkor::PARAM* param)
 {
-    return IsExactly(param, Velkor::TROPRClassId) || IsExactly(param, Velkor::TFOPRClassId) ||
-           IsExactly(param, Velkor::TTMOPRClassId);
+    return IsA(param, Velkor::TROPRClassId) || IsA(param, Velkor::TFOPRClassId) || IsA(param, Velkor::TTMOPRClassId);
 }
 
 void ShowAvoidancePreviewBlock(PreviewBlock* preview)

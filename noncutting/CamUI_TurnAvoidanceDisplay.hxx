@@ -51,11 +51,12 @@ struct TurnAvoidancePointBuilders {
 // builders hold and use.
 void DisplayAvoidancePointLabels(const TurnAvoidancePointBuilders& builders);
 
-// Offers or withdraws `choice` of a motion menu; the value the menu holds
-// stays, so that a builder holding a withdrawn choice is not rewritten.
+// Offers or withdraws `choice` of a motion menu; a menu that holds the
+// withdrawn choice moves to the first one offered.
 void OfferAvoidanceChoice(Velkor::UICOMP_enum* menu, int choice, bool offered);
 
-// Whether the group's parameter object offers "Automatic" motions.
+// Whether the group's parameter object offers "Automatic" motions: a rough,
+// finish or teach-mode turning one, or of a class derived from them.
 bool OffersAutomaticAvoidance(const Velkor::PARAM* param);
 
 // The preview item of an avoidance dialog: the block shows, open, with its toggle.

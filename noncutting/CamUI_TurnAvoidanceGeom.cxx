@@ -24,6 +24,10 @@
 
 namespace Velkor::CamUI {
 
+namespace {
+bool TurnAvoidanceGeomFired(Velkor::UICOMP* widget) { return widget && widget->ask_event(); }
+} // namespace
+
 Velkor::CamBuilder::TurnAvoidanceGeomBuilder* TurnAvoidanceGeom::GetTurnAvoidanceGeomBuilder() const
 {
     return RequiredBuilder<Velkor::CamBuilder::TurnAvoidanceGeomBuilder>(
@@ -109,6 +113,13 @@ void TurnAvoidanceGeom::SetVisibilities()
 {
     if (!GetBuilder())
         return;
+    // A group that holds a withdrawn "Automatic" moves to the first motion
+    // offered before the panels decide what that motion shows.
+    const bool automatic = OffersAutomaticMotion();
+    if (m_avoidanceStartOfEngage)
+        OfferAvoidanceChoice(m_avoidanceStartOfEngage->GetMotionType(), AutomaticStartOfEngage, automatic);
+    if (m_avoidanceReturn)
+        OfferAvoidanceChoice(m_avoidanceReturn->GetMotionType(), AutomaticReturn, automatic);
     if (m_avoidanceFrom)
         m_avoidanceFrom->SetCompSensitivity();
     if (m_avoidanceStart)
@@ -123,13 +134,6 @@ void TurnAvoidanceGeom::SetVisibilities()
         m_avoidanceGohome->SetCompSensitivity();
     if (m_avoidanceClearance)
         m_avoidanceClearance->SetCompSensitivity();
-    // Withdrawn only: a group that holds "Automatic" keeps it and shows it
-    // until the user chooses another motion; opening the group changes nothing.
-    const bool automatic = OffersAutomaticMotion();
-    if (m_avoidanceStartOfEngage)
-        OfferAvoidanceChoice(m_avoidanceStartOfEngage->GetMotionType(), AutomaticStartOfEngage, automatic);
-    if (m_avoidanceReturn)
-        OfferAvoidanceChoice(m_avoidanceReturn->GetMotionType(), AutomaticReturn, automatic);
 }
 
 // ---- events ----------------------------------------------------------------------------
@@ -150,6 +154,9 @@ Velkor::OM::UpdateResult TurnAvoidanceGeom::update()
     if (preview && preview->AskDynamicValue()) {
         DeletePreview();
         DisplayPreview();
+    } else if (preview && TurnAvoidanceGeomFired(preview->GetDynamicToggle())) {
+        // Switched off: the labels go with it, not when the dialog closes.
+        DeletePreview();
     }
     return FeatureGeom::update();
 }

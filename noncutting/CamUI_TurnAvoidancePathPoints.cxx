@@ -91,7 +91,7 @@ void TurnAvoidancePathPoints::implement_init(Velkor::OM::MethodicObject*)
     m_motionType->SetHQBitmap(false);
     // Only finish and rough turning leave a departure's motion to the system.
     const bool automatic =
-        departure && (IsExactly(param, Velkor::TFOPRClassId) || IsExactly(param, Velkor::TROPRClassId));
+        departure && (IsA(param, Velkor::TFOPRClassId) || IsA(param, Velkor::TROPRClassId));
     m_motionType->set_option_visibility(0, automatic);
     m_motionType->set_value(automatic ? 0 : 1);
 

@@ -34,6 +34,7 @@
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_OfferedChoice.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
@@ -257,7 +258,7 @@ void RoughFinishTurning::CreateRegionWidgets(Velkor::CamBuilder::RoughFinishTurn
             "Region Sequence", {"Single Region", "Single Direction", "Reverse Direction", "Bi-directional", "Alternate"},
             RoughFinishInt(b, "cut_regions"), b, "cut_regions"));
         // A single region is what "Single" region machining means already.
-        m_multipleCutRegions->set_option_visibility(0, false);
+        WithdrawChoice(m_multipleCutRegions, 0);
     }
     if (IsItemPresent(MinimumAreaItem)) {
         set_m_minimumArea(BoundEnum("Minimum Area", {"##197None", "Part Unit", "##12Tool"},
@@ -997,8 +998,8 @@ void RoughFinishTurning::UpdateAvoidancePanels()
 
 const std::vector<std::string>& RoughFinishTurning::CollectedRegionMessages() { return RoughFinishRegionMessages(); }
 
-// Batches add up until the preview has shown them; a text shorter than the
-// prefix is kept empty rather than read past its end.
+// Batches add up until the preview has shown them; a text with nothing after
+// its prefix says nothing, and would show as an empty warning.
 int RoughFinishTurning::CollectRegionMessages(int count, const char* const* texts)
 {
     if (count == 1 || !texts || !texts[0])
@@ -1006,7 +1007,9 @@ int RoughFinishTurning::CollectRegionMessages(int count, const char* const* text
     std::vector<std::string>& messages = RoughFinishRegionMessages();
     for (int at = 0; at < count && texts[at]; ++at) {
         const std::string_view text(texts[at]);
-        const std::string stripped(text.substr(std::min(text.size(), RoughFinishMessagePrefix)));
+        if (text.size() <= RoughFinishMessagePrefix)
+            continue;
+        const std::string stripped(text.substr(RoughFinishMessagePrefix));
         messages.emplace_back(nat110(stripped.c_str()));
     }
     return -2;
@@ -1034,13 +1037,26 @@ void RoughFinishTurning::ShowTrimGeometry()
                      builder->GetCutRegionSelectionPoint(), " RSP");
 }
 
+// A fault the preview cannot get past is reported once: the Preview toggle
+// goes off, so that the next changes do not report it again.
+void RoughFinishTurning::StopDynamicPreview()
+{
+    if (m_camPreviewBlock && m_camPreviewBlock->AskDynamicValue())
+        m_camPreviewBlock->SetDynamicValue(false);
+}
+
 void RoughFinishTurning::DisplayPreview()
 {
     Velkor::CamBuilder::RoughFinishTurningBuilder* builder = GetRoughFinishTurningBuilder();
     if (!builder || !m_paramObject)
         return;
-    // The host display routines read the parameter object: it holds the dialog's values first.
-    static_cast<void>(AcceptedOrReported(CommitWithoutValidation(builder)));
+    // The regions are computed from the parameter object: refused, it does
+    // not hold the dialog's values, and regions drawn from it would mislead.
+    if (RefusedAndReported(CommitWithoutValidation(builder))) {
+        StopDynamicPreview();
+        DSS_REFRSH_refresh_display();
+        return;
+    }
     DSS_REFRSH_refresh_display();
     ShowTrimGeometry();
     int result = 0;
@@ -1050,8 +1066,10 @@ void RoughFinishTurning::DisplayPreview()
         Velkor::Error::Exception error = Velkor::Error::Severe::Convert(raised);
         error.AddLocation(__FILE__, __LINE__);
         RoughFinishRegionMessages().clear();
+        // Passed on, an error would keep the dialog from opening (the preview
+        // runs while it is built) and fail every change after it.
         if (!PARAM_is_region_error(m_paramObject, error.askCode()))
-            throw error;
+            StopDynamicPreview();
         UIFW_ask_uifw()->ShowError(ERROR_decode(error.askCode()));
         return;
     }

@@ -166,7 +166,8 @@ public:
     // The region messages collected for the preview so far, in order.
     static const std::vector<std::string>& CollectedRegionMessages();
     // The host's message callback of the region computation (always -2):
-    // every batch is kept, each text without its four-character prefix.
+    // every batch is kept, each text without its four-character prefix; a
+    // text with nothing after the prefix is left out.
     static int CollectRegionMessages(int count, const char* const* texts);
 
 protected:
@@ -214,6 +215,7 @@ private:
     // The picture of the cut-depth panel by its method.
     const char* CutDepthImage() const;
     void ShowTrimGeometry();
+    void StopDynamicPreview();
     void CreateTurningPanels(Velkor::CamBuilder::RoughFinishTurningBuilder* builder,
                              Velkor::CamBuilder::TurnCutParameters* cut);
 };

@@ -34,6 +34,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
+#include "framework/CamUI_OfferedChoice.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -563,12 +564,15 @@ void RoughTurning::SetItemSensitivity(int code)
         if (m_reversalMode) {
             m_reversalMode->set_visibility(RoughTurningLinearStrategy(s) || RoughTurningRampingStrategy(s));
             m_reversalMode->set_option_visibility(3, RoughTurningLinearStrategy(s));
+            MoveToFirstOfferedChoice(m_reversalMode);
         }
         break;
     case CleanupItem:
-        if (m_cleanupMode)
+        if (m_cleanupMode) {
             for (int choice = 0; choice < 8; ++choice)
                 m_cleanupMode->set_option_visibility(choice, choice == 0 || choice == 1 || choice == 6 || RoughTurningLinearStrategy(s));
+            MoveToFirstOfferedChoice(m_cleanupMode);
+        }
         break;
     case RampingModeItem: RoughTurningShow(m_rampingMode, RoughTurningRampingStrategy(s)); break;
     case MultiRampItem: SetMultiRampVisibility(s); break;
@@ -826,6 +830,8 @@ const char* RoughTurning::RoughWidgetImage(const Velkor::OM::Object* child) cons
     return nullptr;
 }
 
+ReliefCut* RoughTurning::GetReliefCut() const { return static_cast<ReliefCut*>(m_reliefCut); }
+
 // The focused rough panels name their own pictures; the plain widgets theirs.
 const char* RoughTurning::AskImageForActiveChild(Velkor::OM::Object* child)
 {
@@ -838,7 +844,8 @@ const char* RoughTurning::AskImageForActiveChild(Velkor::OM::Object* child)
               static_cast<const CamCiBaseComp*>(m_engageLevelPart), static_cast<const CamCiBaseComp*>(m_engageLevelSafe),
               static_cast<const CamCiBaseComp*>(m_engagePlunge), static_cast<const CamCiBaseComp*>(m_engageFirstPlunge),
               static_cast<const CamCiBaseComp*>(m_retractLevelBlank), static_cast<const CamCiBaseComp*>(m_retractLevelPart),
-              static_cast<const CamCiBaseComp*>(m_retractPlunge), static_cast<const CamCiBaseComp*>(m_retractFirstPlunge)})
+              static_cast<const CamCiBaseComp*>(m_retractPlunge), static_cast<const CamCiBaseComp*>(m_retractFirstPlunge),
+              static_cast<const CamCiBaseComp*>(GetReliefCut())})
             if (panel && child == panel)
                 return PanelImage(panel);
     }

@@ -20,6 +20,8 @@ class PostEventsCiBuilder;
 
 namespace Velkor::CamUI {
 
+class ReliefCut;
+
 class RoughTurning : public RoughFinishTurning {
     CAMUI_CLASS(RoughTurning)
 public:
@@ -125,6 +127,7 @@ public:
     Velkor::UICOMP_enum* GetReliefPlungeMode() const { return m_reliefPlungeModes; }
     Velkor::UICOMP_double* GetReliefPlungeDistance() const { return m_reliefPlungeDistanceValue; }
     Velkor::UICOMP_enum* GetReliefPlungeUnit() const { return m_reliefPlungeDistanceUnit; }
+    ReliefCut* GetReliefCut() const;
     Velkor::UICOMP_double* GetSafeDistance() const { return m_safeDistance; }
     // The engage or retract panel of item 28-36, null for others or when absent.
     TurnEngageRetract* GetEngageRetractPanel(int code) const;

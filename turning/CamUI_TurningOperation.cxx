@@ -18,6 +18,7 @@
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
+#include "framework/CamUI_OfferedChoice.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -55,23 +56,6 @@ bool TurningToolWithoutHolderChoice(const Velkor::CUTTER* tool)
 }
 
 bool TurningFired(Velkor::UICOMP* widget) { return widget && widget->ask_event(); }
-
-// A choice withdrawn from a motion menu; a menu that held it moves to the
-// first choice still offered, which the binding writes to the builder.
-void TurningWithdrawChoice(Velkor::UICOMP_enum* menu, int choice)
-{
-    if (!menu)
-        return;
-    menu->set_option_visibility(choice, false);
-    if (menu->ask_value() != choice)
-        return;
-    const int count = static_cast<int>(menu->ask_choices().size());
-    for (int index = 0; index < count; ++index)
-        if (menu->offers(index)) {
-            menu->set_value(index);
-            return;
-        }
-}
 
 struct TurningRoseBand {
     double low;
@@ -373,14 +357,14 @@ void TurningOperation::SetItemSensitivity(int code)
         break;
     case AvoidanceStartOfEngageItem:
         if (m_avoidanceStartOfEngage && RestrictsAvoidanceMotions())
-            TurningWithdrawChoice(m_avoidanceStartOfEngage->GetMotionType(), 0);
+            WithdrawChoice(m_avoidanceStartOfEngage->GetMotionType(), 0);
         break;
     case AvoidanceReturnItem:
         if (!m_avoidanceReturn)
             break;
         m_avoidanceReturn->SetCompSensitivity();
         if (RestrictsAvoidanceMotions()) {
-            TurningWithdrawChoice(m_avoidanceReturn->GetMotionType(), 1);
+            WithdrawChoice(m_avoidanceReturn->GetMotionType(), 1);
             // The moved choice may use other fields.
             m_avoidanceReturn->SetCompSensitivity();
         }
@@ -396,7 +380,7 @@ void TurningOperation::SetItemSensitivity(int code)
             if (m_machineCycleSubroutineName)
                 m_machineCycleSubroutineName->set_visibility(builder->GetMotionOutput() == MachineCycleOutput);
         } else {
-            TurningWithdrawChoice(m_motionOutput, MachineCycleOutput);
+            WithdrawChoice(m_motionOutput, MachineCycleOutput);
         }
         break;
     case MachineCycleItem:

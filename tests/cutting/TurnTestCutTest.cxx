@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "artisan/PostEvents.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "cutting/CamUI_TurnRoughFinishTestCut.hxx"
 #include "forma/DialogItem.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -201,6 +202,35 @@ TEST_F(TurnTestCutPanelTest, OnlyTheSecondaryPanelOffersSameAsFirstTestCut)
     EXPECT_EQ(secondaryBuilder()->GetFeedIn(), 3);
     std::string problem;
     EXPECT_FALSE(frameset::user_sets(primary()->GetStopPositionComp(), "Same as First Test Cut", problem));
+}
+
+// A primary test cut that holds "Same as First Test Cut" moves each such
+// setting to its first offered choice, and the builder is told through the
+// binding; the secondary test cut keeps it.
+TEST_F(TurnTestCutPanelTest, APrimaryTestCutHoldsNoSameAsFirstTestCut)
+{
+    const char* const properties[] = {"measuring_position", "stock_mode", "stop_position", "feed_in", "feed_out"};
+    const int sames[] = {2, 2, 4, 3, 3};
+    primaryBuilder()->SetProperty("sequence", 1);
+    secondaryBuilder()->SetProperty("secondary_sequence", 1);
+    for (int at = 0; at < 5; ++at) {
+        primaryBuilder()->SetProperty(properties[at], sames[at]);
+        secondaryBuilder()->SetProperty(properties[at], sames[at]);
+    }
+    standin::reset();
+    openPanels({TurnTestCutTestDialog::TestCutItem, TurnTestCutTestDialog::SecondaryTestCutItem});
+    for (int at = 0; at < 5; ++at) {
+        SCOPED_TRACE(properties[at]);
+        EXPECT_EQ(sameChoices(primary())[static_cast<std::size_t>(at)].first->ask_value(), 0);
+        EXPECT_EQ(Velkor::CamBuilder::IntProperty(*primaryBuilder(), properties[at], -1), 0);
+        EXPECT_EQ(sameChoices(secondary())[static_cast<std::size_t>(at)].first->ask_value(), sames[at]);
+        EXPECT_EQ(Velkor::CamBuilder::IntProperty(*secondaryBuilder(), properties[at], -1), sames[at]);
+        std::size_t writes = 0;
+        for (const auto& call : standin::calls("UIFW_binding::SetProperty"))
+            if (call.args.find("\"" + std::string(properties[at]) + "\", 0") != std::string::npos)
+                ++writes;
+        EXPECT_EQ(writes, 1u);
+    }
 }
 
 TEST_F(TurnTestCutPanelTest, OnlyAChangedChoiceRefreshesThePanelAndItsPicture)

@@ -1362,17 +1362,19 @@ turn-avoidance-group)
     ;;
 turn-avoidance-group-cancel)
     # A group of centerline drilling: neither the start of engage nor the
-    # return offers "Automatic"; the start of engage keeps the "Automatic"
-    # the group holds. Cancel commits nothing validated.
+    # return offers "Automatic"; the start of engage, which holds it, moves
+    # to the first motion offered and the binding tells the builder. Cancel
+    # commits nothing validated.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::TurnAvoidanceGeom --log \
         --items "$examples/turn-avoidance-group.items" --host "$examples/turn-avoidance-group-cancel.host" \
         --script "$examples/turn-avoidance-group-cancel.script"
     has_line '  Velkor::UICOMP_enum "Motion Type" = "Direct" (2)'
+    has_pattern '^UIFW_binding::SetProperty\(Velkor::UICOMP_enum#[0-9]+, [^,]+, "start_of_engage_motion_type", 1\)$'
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::TurnAvoidanceGeom#'
     grep -q '^JAX_BASE_BUILDER::validate(' "$work/out" && fail "Cancel committed the group"
     run 0 codes Velkor::CamUI::TurnAvoidanceGeom --host "$examples/turn-avoidance-group-cancel.host" --range 5004-5006
-    has_line '    Velkor::UICOMP_enum "Motion Type" = "Automatic" (0) [choices 1 "Direct", 2 "Radial -> Axial", 3 "Axial -> Radial", 4 "Clear Radial -> Direct", 5 "Clear Axial -> Direct"]'
+    has_line '    Velkor::UICOMP_enum "Motion Type" = "Direct" (1) [choices 1 "Direct", 2 "Radial -> Axial", 3 "Axial -> Radial", 4 "Clear Radial -> Direct", 5 "Clear Axial -> Direct"]'
     has_line '    Velkor::UICOMP_enum "Motion Type" = "None" (0) [choices 0 "None", 2 "Direct", 3 "Radial -> Axial", 4 "Axial -> Radial", 5 "Clear Radial -> Direct", 6 "Clear Axial -> Direct", 7 "Clear Radial", 8 "Clear Axial"]'
     # What a scenario cannot say.
     printf 'avoidance-group-point sideways 1 2 3\n' >"$work/host"

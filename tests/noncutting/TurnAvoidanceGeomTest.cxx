@@ -164,8 +164,9 @@ TEST_F(TurnAvoidanceGeomTest, AutomaticOnlyForRoughFinishAndTeachModeTurning)
         const char* paramClass;
         bool offered;
     };
+    // Told apart as the turning kinds are: a class derived from one is of its kind.
     const Case cases[] = {{"Velkor::TROPR", true},   {"Velkor::TFOPR", true},  {"Velkor::TTMOPR", true},
-                          {"Velkor::TTDOPR", false}, {"Velkor::PARAM", false}, {"Velkor::TTMOPR_item", false}};
+                          {"Velkor::TTDOPR", false}, {"Velkor::PARAM", false}, {"Velkor::TTMOPR_item", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paramClass);
         m_session.reset();
@@ -181,24 +182,29 @@ TEST_F(TurnAvoidanceGeomTest, AutomaticOnlyForRoughFinishAndTeachModeTurning)
     }
 }
 
-// A group of another class that holds "Automatic" keeps it: the dialog
-// withdraws the choice for new picks and writes nothing on opening.
-TEST_F(TurnAvoidanceGeomTest, HeldAutomaticIsKeptWhereItIsNotOffered)
+// A group of another class that holds "Automatic" moves to the first motion
+// offered as it opens, and the builders are told through the binding.
+TEST_F(TurnAvoidanceGeomTest, HeldAutomaticMovesToTheFirstMotionOfferedWhereItIsNotOffered)
 {
     GroupBuilder* group = useAvoidanceGroup("Velkor::TTDOPR");
     group->GetAvoidanceStartOfEngageBuilder()->SetProperty("start_of_engage_motion_type", 0);
     group->GetAvoidanceReturnBuilder()->SetProperty("return_point_motion_type", 1);
+    standin::reset();
     TurnAvoidanceGeom* dialog = openAvoidance();
     UICOMP_enum* engage = dialog->GetAvoidanceStartOfEngage()->GetMotionType();
     UICOMP_enum* motion = dialog->GetAvoidanceReturn()->GetMotionType();
     EXPECT_FALSE(engage->offers(0));
     EXPECT_FALSE(motion->offers(1));
-    EXPECT_EQ(engage->ask_value(), 0);
-    EXPECT_EQ(motion->ask_value(), 1);
-    choose(dialog->GetAvoidanceFrom()->GetPointMode(), 1);
+    EXPECT_EQ(engage->ask_value(), 1);
+    EXPECT_EQ(motion->ask_value(), 0);
     EXPECT_EQ(CamBuilder::IntProperty(*group->GetAvoidanceStartOfEngageBuilder(), "start_of_engage_motion_type", -1),
-              0);
-    EXPECT_EQ(CamBuilder::IntProperty(*group->GetAvoidanceReturnBuilder(), "return_point_motion_type", -1), 1);
+              1);
+    EXPECT_EQ(CamBuilder::IntProperty(*group->GetAvoidanceReturnBuilder(), "return_point_motion_type", -1), 0);
+    std::size_t writes = 0;
+    for (const auto& call : standin::calls("UIFW_binding::SetProperty"))
+        if (call.args.find("_motion_type\"") != std::string::npos)
+            ++writes;
+    EXPECT_EQ(writes, 2u);
     std::string problem;
     EXPECT_FALSE(frameset::user_sets(motion, "1", problem)) << "not a choice once moved away";
 }
@@ -227,7 +233,13 @@ TEST_F(TurnAvoidanceGeomTest, PreviewIsRedrawnAtEachEventWhileOn)
         EXPECT_TRUE(firstLabel == log.size() || firstLabel > lastRefresh);
         EXPECT_FALSE(group->GetSkipValidationOnCommit());
     }
-    dialog->GetCamPreviewBlock()->SetDynamicValue(false);
+    // Switched off by the user, the preview takes its labels away at once.
+    standin::reset();
+    std::string problem;
+    ASSERT_TRUE(frameset::user_sets(dialog->GetCamPreviewBlock()->GetDynamicToggle(), "0", problem)) << problem;
+    m_session->deliver(dialog->GetCamPreviewBlock()->GetDynamicToggle());
+    EXPECT_EQ(standin::count("DSS_REFRSH_refresh_display"), 1u);
+    EXPECT_TRUE(labels().empty());
     standin::reset();
     choose(fromMode, 1);
     EXPECT_TRUE(journal("Builder 1 ").empty());

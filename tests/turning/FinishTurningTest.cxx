@@ -205,4 +205,46 @@ TEST_F(FinishTurningTest, WithoutABuilderTheDialogAsksTheOperationCollectionForO
     EXPECT_TRUE(IsA(dialog()->GetBuilder(), Velkor::CamBuilder::FinishTurningBuilderClassId));
 }
 
+// The sub-dialogs run on the dialog's own builder, each with its title, cue
+// and help context ("Cut Regions" has none).
+TEST_F(FinishTurningTest, EachSubDialogCarriesItsTitleCueAndHelpContext)
+{
+    const struct {
+        const char* name;
+        Velkor::UICOMP_button* (*button)(const FinishTurning&);
+        const char* title;
+        const char* cue;
+        const char* help;
+    } cases[] = {
+        {"cutting", [](const FinishTurning& d) { return d.GetCuttingButton(); }, "Cutting Parameters",
+         "Specify cutting parameters", "UI_CAM_TURN_FINISH_CUTTING"},
+        {"non-cutting", [](const FinishTurning& d) { return d.GetNonCuttingButton(); }, "Non Cutting Moves",
+         "Specify non cutting parameters", "UI_CAM_TURN_FINISH_NON_CUT"},
+        {"cut regions", [](const FinishTurning& d) { return d.GetCutRegionsEdit(); }, "Cut Regions",
+         "Specify containment parameters", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open({TurningOperation::CuttingItem, TurningOperation::NonCuttingItem, RoughFinishTurning::CutRegionsItem});
+        std::string title, cue, help;
+        bool sameBuilder = false;
+        frameset::drive_next_dialog([&](frameset::Session& session) {
+            auto* sub = static_cast<FinishTurning*>(session.dialog());
+            title = sub->GetDataObject()->GetTitle();
+            cue = sub->GetDataObject()->GetCue();
+            help = sub->GetDataObject()->GetHelpContext();
+            sameBuilder = sub->GetBuilder() == static_cast<Velkor::JAX_BUILDER*>(m_finish);
+        });
+        const std::size_t before = navis::component_dialog_items().size();
+        Velkor::UICOMP_button* button = c.button(*dialog());
+        ASSERT_NE(button, nullptr);
+        press(button);
+        ASSERT_EQ(navis::component_dialog_items().size(), before + 1);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(cue, c.cue);
+        EXPECT_EQ(help, c.help);
+        EXPECT_TRUE(sameBuilder);
+    }
+}
+
 } // namespace Velkor::CamUI

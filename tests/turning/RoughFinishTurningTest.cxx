@@ -15,6 +15,7 @@
 #include "kernos/Error.hxx"
 #include "lathedlg/TurnCutRegions.hxx"
 #include "navis/ParamDialogs.hxx"
+#include "scribe/Journal.hxx"
 #include "turning/CamUI_RoughFinishTurning.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_Stepover.hxx"
@@ -194,11 +195,30 @@ TEST_F(RoughFinishTurningTest, TheCutDepthMethodDecidesItsPictureAndWhetherFinis
     }
 }
 
-TEST_F(RoughFinishTurningTest, TheRegionSequenceNeverOffersSingleRegion)
+// An operation that holds the withdrawn "Single Region" moves to the first
+// sequence offered, and the builder is told through the binding.
+TEST_F(RoughFinishTurningTest, TheRegionSequenceNeverOffersNorHoldsSingleRegion)
 {
-    openBase();
-    EXPECT_FALSE(base()->GetRegionSequence()->offers(0));
-    EXPECT_TRUE(base()->GetRegionSequence()->offers(1));
+    const struct {
+        int held;
+        int shown;
+    } cases[] = {{0, 1}, {3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        m_finish->SetProperty("region_machining", 1);
+        m_finish->SetProperty("cut_regions", c.held);
+        standin::reset();
+        openBase();
+        EXPECT_FALSE(base()->GetRegionSequence()->offers(0));
+        EXPECT_TRUE(base()->GetRegionSequence()->offers(1));
+        EXPECT_EQ(base()->GetRegionSequence()->ask_value(), c.shown);
+        EXPECT_EQ(property(m_finish, "cut_regions"), c.shown);
+        std::size_t writes = 0;
+        for (const auto& call : standin::calls("UIFW_binding::SetProperty"))
+            if (call.args.find("\"cut_regions\"") != std::string::npos)
+                ++writes;
+        EXPECT_EQ(writes, c.held == c.shown ? 0u : 1u);
+    }
 }
 
 TEST_F(RoughFinishTurningTest, MinimumClearanceIsForRoughTurningOnly)
@@ -282,7 +302,8 @@ TEST_F(RoughFinishPreviewTest, TheResultDecidesBetweenShowingTheMessagesAndTheFo
         openBase();
         m_finish->SetSkipValidationOnCommit(false);
         standin::reset();
-        PARAM_script_region_messages({{"ERR:first", "ERR:second"}, {"ERR:third"}});
+        // A text with nothing after its prefix shows no empty warning.
+        PARAM_script_region_messages({{"ERR:first", "ERR:", "ERR:second"}, {"ERR:third", "ERR"}});
         standin::script_answer("cut regions", c.result);
         base()->DisplayPreview();
         EXPECT_FALSE(m_finish->GetSkipValidationOnCommit()) << "the flag is back";
@@ -324,7 +345,7 @@ TEST_F(RoughFinishPreviewTest, TheCollectorKeepsEveryBatchAndStripsOnlyWhatIsThe
         std::vector<std::string> kept;
     } cases[] = {
         {{{"ABCDhello", nullptr}}, {"hello"}},
-        {{{"AB", "ABCD", "ABCDE", nullptr}}, {"", "", "E"}},
+        {{{"AB", "ABCD", "ABCDE", nullptr}}, {"E"}},
         {{{"1234one", nullptr}, {"1234two", "1234three", nullptr}}, {"one", "two", "three"}},
         {{{nullptr}}, {}},
         {{{nullptr, "ignored"}}, {}},
@@ -340,30 +361,68 @@ TEST_F(RoughFinishPreviewTest, TheCollectorKeepsEveryBatchAndStripsOnlyWhatIsThe
     }
 }
 
-TEST_F(RoughFinishPreviewTest, ARegionErrorTheParameterObjectAcceptsIsShownAndTheRestPassesOn)
+// Every region error is shown and the preview goes on; one the parameter
+// object does not take as a region error also switches the Preview off, so
+// that a lasting one is not reported again at every change.
+TEST_F(RoughFinishPreviewTest, ARegionErrorIsShownAndThePreviewGoesOn)
+{
+    const struct {
+        int accepted;
+        bool previewStaysOn;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.accepted);
+        openBase();
+        base()->GetCamPreviewBlock()->SetDynamicValue(true);
+        standin::reset();
+        PARAM_script_region_messages({{"ERR:lost"}});
+        standin::script_answer("cut region error", 7);
+        standin::script_answer("region error accepted", c.accepted);
+        EXPECT_NO_THROW(base()->DisplayPreview());
+        EXPECT_EQ(shown("UIFW::ShowError"), std::vector<std::string>{"\"" + std::string(ERROR_decode(7)) + "\""});
+        EXPECT_EQ(standin::count("UIFW::ShowWarning"), 0u);
+        EXPECT_EQ(standin::count("PARAM_cut_regions_computed"), 0u);
+        EXPECT_TRUE(RoughFinishTurning::CollectedRegionMessages().empty());
+        EXPECT_FALSE(m_finish->GetSkipValidationOnCommit());
+        EXPECT_EQ(base()->GetCamPreviewBlock()->AskDynamicValue(), c.previewStaysOn);
+    }
+}
+
+// The preview starts on and runs while the dialog is built: an error the
+// parameter object does not take is reported once, and the dialog opens
+// and takes changes.
+TEST_F(RoughFinishPreviewTest, ALastingRegionErrorLetsTheDialogOpenAndTakeChanges)
+{
+    for (int times = 0; times < 3; ++times)
+        standin::script_answer("cut region error", 1234);
+    ASSERT_NO_THROW(openBase());
+    EXPECT_EQ(standin::count("PARAM_compute_cut_regions"), 1u);
+    EXPECT_EQ(standin::count("UIFW::ShowError"), 1u);
+    EXPECT_FALSE(base()->GetCamPreviewBlock()->AskDynamicValue());
+    EXPECT_NO_THROW(user_sets(base()->GetOmitReversals(), "1"));
+    EXPECT_EQ(property(m_finish, "omit_reversals"), 1);
+    EXPECT_EQ(standin::count("PARAM_compute_cut_regions"), 1u) << "the Preview is off";
+    EXPECT_EQ(standin::count("UIFW::ShowError"), 1u);
+}
+
+// The regions are computed from the parameter object: a refused commit
+// leaves the dialog's values out of it, so nothing is computed, and the
+// refusal is reported once, not again at every change.
+TEST_F(RoughFinishPreviewTest, ARefusedCommitComputesNoRegionsAndIsReportedOnce)
 {
     openBase();
+    base()->GetCamPreviewBlock()->SetDynamicValue(true);
     standin::reset();
-    PARAM_script_region_messages({{"ERR:lost"}});
-    standin::script_answer("cut region error", 7);
-    standin::script_answer("region error accepted", 1);
-    EXPECT_NO_THROW(base()->DisplayPreview());
-    EXPECT_EQ(standin::count("UIFW::ShowError"), 1u);
-    EXPECT_EQ(standin::count("UIFW::ShowWarning"), 0u);
-    EXPECT_EQ(standin::count("PARAM_cut_regions_computed"), 0u);
-    EXPECT_TRUE(RoughFinishTurning::CollectedRegionMessages().empty());
-    EXPECT_FALSE(m_finish->GetSkipValidationOnCommit());
-
-    standin::script_answer("cut region error", 9);
-    try {
-        base()->DisplayPreview();
-        ADD_FAILURE() << "an error the parameter object does not take passes on";
-    } catch (const Velkor::Error::Exception& error) {
-        EXPECT_EQ(error.askCode(), 9);
-        EXPECT_FALSE(error.askLocations().empty());
-    }
-    EXPECT_TRUE(RoughFinishTurning::CollectedRegionMessages().empty());
-    EXPECT_FALSE(m_finish->GetSkipValidationOnCommit());
+    scribe::refuse("Builder", 1, 1576033);
+    user_sets(base()->GetOmitReversals(), "1");
+    EXPECT_EQ(standin::count("JAM:Builder 1"), 1u);
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("PARAM_compute_cut_regions"), 0u);
+    EXPECT_EQ(standin::count("DisplayTrimPlane"), 0u);
+    EXPECT_FALSE(base()->GetCamPreviewBlock()->AskDynamicValue());
+    user_sets(base()->GetOmitReversals(), "0");
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u) << "the Preview is off";
+    EXPECT_EQ(standin::count("PARAM_compute_cut_regions"), 0u);
 }
 
 // An undo puts other values into the builder behind the dialog: after the

@@ -37,9 +37,20 @@ namespace Velkor::CamUI {
 namespace {
 namespace RTB = Velkor::CamBuilder;
 
-bool RoughItemsHas(const std::vector<int>& codes, int code)
+// The rows of a sub-dialog's list, each placed for the strategies its rule
+// admits.
+struct RoughTurningListRow {
+    std::vector<std::string> entries;
+    bool (*placed)(int strategy);
+};
+
+std::vector<std::string> RoughTurningListOf(const std::vector<RoughTurningListRow>& rows, int strategy)
 {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
+    std::vector<std::string> entries;
+    for (const RoughTurningListRow& row : rows)
+        if (row.placed(strategy))
+            entries.insert(entries.end(), row.entries.begin(), row.entries.end());
+    return entries;
 }
 } // namespace
 
@@ -64,50 +75,77 @@ protected:
     }
 };
 
-TEST_F(RoughTurningItemsTest, TheSubDialogListsFollowTheStrategyAndStayWithinTheirRecords)
+// What each strategy's "Cutting Parameters" and "Non Cutting Moves" place,
+// as the host receives them from the buttons.
+TEST_F(RoughTurningItemsTest, EachStrategysSubDialogsPlaceTheirRowsThroughTheButtons)
 {
-    const struct {
-        int strategy;
-        bool connection, chipControl, ramping;
-        bool levelBlankAndSafe, plunges;
-        int cutting, nonCutting;
-    } cases[] = {
-        {0, false, false, false, true, true, 80, 81},  {1, false, false, false, true, true, 80, 81},
-        {2, false, false, true, true, true, 89, 81},   {3, false, false, true, true, true, 89, 81},
-        {4, true, false, false, true, false, 81, 77},  {5, true, false, false, true, false, 81, 77},
-        {6, false, true, false, false, true, 87, 78},  {7, false, true, false, false, true, 87, 78},
-        {8, false, true, false, false, true, 87, 78},  {9, false, true, false, false, true, 87, 78},
+    auto always = [](int) { return true; };
+    auto plunge = [](int s) { return s >= 6 && s <= 9; };
+    auto notPlunge = [](int s) { return s < 6 || s > 9; };
+    auto linearOrPlunge = [](int s) { return (s >= 0 && s <= 3) || (s >= 6 && s <= 9); };
+    const std::vector<RoughTurningListRow> cutting = {
+        {{"1010 Strategy", "1020 ", "1017 Cutting", "25 ", "38 ", "26 ", "134 "}, always},
+        {{"22 "}, [](int s) { return s == 4 || s == 5; }},
+        {{"19 ", "1018 ", "1017 Cut Constraints", "131 ", "132 ", "1018 ", "1019 Cutter Clearance Angles", "141 ",
+          "1018 ", "1015 ", "1011 "},
+         always},
+        {{"1010 Chip Control", "1020 ", "1017 Chip Control", "4 ", "1018 ", "1015 ", "1011 "}, plunge},
+        {{"1010 Stock", "1020 ", "1017 Rough Stock", "133 ", "1018 ", "1019 Profile Stock", "24 ", "1018 ",
+          "1019 Blank Stock", "126 ", "1018 ", "1017 Tolerances", "4037 ", "1018 ", "1015 ", "1011 "},
+         always},
+        {{"1010 Corners", "1020 ", "1017 Path Shape in Corners", "129 ", "130 ", "142 ", "1018 ", "1015 ", "1011 "},
+         always},
+        {{"1010 Contour Types", "1020 ", "1017 Face and Diameter Range", "128 ", "127 ", "1018 ",
+          "1017 Steep and Level Range", "21 ", "20 ", "1018 ", "1015 ", "1011 "},
+         always},
+        {{"1010 Ramping", "1020 ", "1017 Ramping", "14 ", "15 ", "16 ", "1018 ", "1015 ", "1011 "},
+         [](int s) { return s == 2 || s == 3; }},
+        {{"1010 Profiling", "1020 ", "1017 Additional Profiling", "8 ", "1018 ", "1017 Path Settings", "23 ", "100 ",
+          "105 ", "146 ", "140 ", "101 ", "106 ", "139 ", "107 ", "1018 ", "1019 Multiple Passes", "102 ", "103 ",
+          "1018 ", "1019 Spring Passes", "104 ", "1018 ", "1015 ", "1011 "},
+         always},
     };
-    for (const auto& c : cases) {
-        const std::vector<int> cutting = RoughTurning::CuttingItems(c.strategy).Codes();
-        const std::vector<int> nonCutting = RoughTurning::NonCuttingItems(c.strategy).Codes();
-        EXPECT_EQ(static_cast<int>(cutting.size()), c.cutting) << c.strategy;
-        EXPECT_EQ(static_cast<int>(nonCutting.size()), c.nonCutting) << c.strategy;
-        EXPECT_LE(cutting.size(), 100u);
-        EXPECT_EQ(RoughItemsHas(cutting, 22), c.connection) << c.strategy;
-        EXPECT_EQ(RoughItemsHas(cutting, 4), c.chipControl) << c.strategy;
-        for (int ramping : {14, 15, 16})
-            EXPECT_EQ(RoughItemsHas(cutting, ramping), c.ramping) << c.strategy << " " << ramping;
-        for (int level : {28, 30, 33})
-            EXPECT_EQ(RoughItemsHas(nonCutting, level), c.levelBlankAndSafe) << c.strategy << " " << level;
-        for (int plunge : {31, 32, 35, 36})
-            EXPECT_EQ(RoughItemsHas(nonCutting, plunge), c.plunges) << c.strategy << " " << plunge;
-        EXPECT_TRUE(RoughItemsHas(nonCutting, 29) && RoughItemsHas(nonCutting, 34)) << c.strategy;
+    const std::vector<RoughTurningListRow> nonCutting = {
+        {{"1010 Engage", "1020 ", "135 "}, always},
+        {{"28 "}, notPlunge},
+        {{"29 "}, always},
+        {{"30 "}, notPlunge},
+        {{"31 ", "32 "}, linearOrPlunge},
+        {{"1015 ", "1011 ", "1010 Retract", "1020 ", "136 "}, always},
+        {{"33 "}, notPlunge},
+        {{"34 "}, always},
+        {{"35 ", "36 "}, linearOrPlunge},
+        {{"1015 ", "1011 ", "1010 ##01Clearance", "1020 ", "1017 Clearance Planes", "5013 ", "1018 ",
+          "1017 Workpiece Clearance", "137 ", "1018 ", "1015 ", "1011 "},
+         always},
+        {{"1010 Approach", "1020 ", "1017 ##09From Point", "5001 ", "1018 ", "1017 Motion to Start Point", "5002 ",
+          "1018 ", "1017 Approach Path", "5003 ", "1018 ", "1017 Motion to Start of Engage", "5004 ", "1018 ", "1015 ",
+          "1011 "},
+         always},
+        {{"1010 Departure", "1020 ", "1017 Departure Path", "5005 ", "1018 ",
+          "1017 Motion to Return Point / Clearance Plane", "5006 ", "1018 ", "1017 Motion to Gohome Point", "5007 ",
+          "1018 ", "1015 ", "1011 "},
+         always},
+        {{"1010 Local Return", "1020 ", "1017 ##01Rough", "37 ", "1018 ", "1017 ##04Profile", "138 ", "1018 ",
+          "1015 ", "1011 "},
+         always},
+        {{"1010 More", "1020 ", "1017 Prefer Direct Motion", "5019 ", "1018 ", "1017 Additional Checking", "5020 ",
+          "1018 ", "1017 Cutter Compensation", "4246 ", "1018 ", "1015 ", "1011 "},
+         always},
+    };
+    for (int strategy = 0; strategy < 10; ++strategy) {
+        SCOPED_TRACE(strategy);
+        m_session.reset();
+        m_rough->GetRoughCutMethodBuilder()->SetValue(strategy);
+        open({TurningOperation::CuttingItem, TurningOperation::NonCuttingItem});
+        const std::size_t before = navis::component_dialog_items().size();
+        m_session->deliver(dialog()->GetCuttingButton());
+        m_session->deliver(dialog()->GetNonCuttingButton());
+        ASSERT_EQ(navis::component_dialog_items().size(), before + 2);
+        EXPECT_EQ(navis::component_dialog_items()[before], RoughTurningListOf(cutting, strategy));
+        EXPECT_EQ(navis::component_dialog_items()[before + 1], RoughTurningListOf(nonCutting, strategy));
+        EXPECT_LE(navis::component_dialog_items()[before].size(), 100u);
     }
-    // The ramping page's place and titles, as the host receives them.
-    m_rough->GetRoughCutMethodBuilder()->SetValue(2);
-    open({TurningOperation::CuttingItem, TurningOperation::NonCuttingItem});
-    const std::size_t before = navis::component_dialog_items().size();
-    m_session->deliver(dialog()->GetCuttingButton());
-    m_session->deliver(dialog()->GetNonCuttingButton());
-    ASSERT_EQ(navis::component_dialog_items().size(), before + 2);
-    const std::vector<std::string>& ran = navis::component_dialog_items()[before];
-    ASSERT_EQ(ran.size(), 89u);
-    const std::vector<std::string> ramping(ran.begin() + 55, ran.begin() + 64);
-    EXPECT_EQ(ramping, (std::vector<std::string>{"1010 Ramping", "1020 ", "1017 Ramping", "14 ", "15 ", "16 ", "1018 ",
-                                                 "1015 ", "1011 "}));
-    EXPECT_EQ(navis::component_dialog_items()[before + 1].at(2), "135 ");
-    EXPECT_GE(standin::count("CMEM_private_create_pool"), 2u);
 }
 
 // The base's run, as the dialogs call it.
@@ -220,6 +258,36 @@ TEST_F(RoughTurningItemsTest, TheMultiRampPatternFollowsTheRampingMode)
     EXPECT_EQ(m_cut->GetMultiRamp()->GetPattern(), 0);
     EXPECT_FALSE(d->GetMultiRampPattern()->is_visible());
     EXPECT_FALSE(d->GetMaxRampLength()->is_visible());
+}
+
+// "Cut Later" and the cleanups of the linear strategies are withdrawn from
+// the others: a value the operation holds moves to the first choice offered,
+// through the binding, and a linear strategy keeps it.
+TEST_F(RoughTurningItemsTest, AWithdrawnReversalOrCleanupMovesToTheFirstChoiceOffered)
+{
+    const struct {
+        int strategy;
+        int reversal, cleanup;
+    } cases[] = {{0, 3, 2}, {2, 0, 0}, {6, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strategy);
+        m_session.reset();
+        m_rough->GetRoughCutMethodBuilder()->SetValue(c.strategy);
+        m_rough->SetProperty("reversal_mode", 3);
+        m_rough->SetProperty("cleanup", 2);
+        standin::reset();
+        open({1010, 1020, 0, 5, 7, 1015, 1011});
+        EXPECT_EQ(dialog()->GetReversalMode()->ask_value(), c.reversal);
+        EXPECT_EQ(dialog()->GetCleanup()->ask_value(), c.cleanup);
+        EXPECT_EQ(RTB::IntProperty(*m_rough, "reversal_mode", -1), c.reversal);
+        EXPECT_EQ(RTB::IntProperty(*m_rough, "cleanup", -1), c.cleanup);
+        std::size_t writes = 0;
+        for (const auto& call : standin::calls("UIFW_binding::SetProperty"))
+            if (call.args.find("\"reversal_mode\"") != std::string::npos ||
+                call.args.find("\"cleanup\"") != std::string::npos)
+                ++writes;
+        EXPECT_EQ(writes, c.strategy <= 1 ? 0u : 2u);
+    }
 }
 
 TEST_F(RoughTurningItemsTest, TheChipControlShowsTheFieldsOfItsMode)

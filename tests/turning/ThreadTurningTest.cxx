@@ -399,4 +399,23 @@ TEST_F(ThreadTurningTest, WithoutABuilderTheDialogAsksTheOperationCollectionForO
     EXPECT_TRUE(IsA(d->GetBuilder(), Velkor::CamBuilder::ThreadTurningBuilderClassId));
 }
 
+// A user clicks into a pitch or clearance value: the inheritable field hands
+// on its value widget's focus and the dialog shows the field's picture.
+TEST_F(ThreadTurningTest, AClickIntoAPitchOrClearanceValueShowsItsPicture)
+{
+    ThreadDialog* d = open({1010, 1020, ThreadDialog::MinClearanceItem, ThreadDialog::PitchItem, 1015, 1011});
+    const struct {
+        const char* picture;
+        InheritableDouble* field;
+    } cases[] = {
+        {"turn_minimum_clearance", d->GetMinClear()},
+        {"turn_pitch_distance", d->GetDistance()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.field, nullptr) << c.picture;
+        frameset::user_focuses(c.field->GetDoubleValue());
+        EXPECT_EQ(shown_picture(m_session->tree().tree()), c.picture);
+    }
+}
+
 } // namespace Velkor::CamUI

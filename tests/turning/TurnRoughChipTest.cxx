@@ -63,11 +63,24 @@ protected:
         ASSERT_NE(list(), nullptr);
     }
 
+    // The relief cut where rough turning places it, beside the picture of a tab page.
+    void openRoughReliefCut()
+    {
+        m_session.reset();
+        open({1010, 1020, RoughTurning::ReliefCutItem, 1015, 1011});
+        ASSERT_NE(relief(), nullptr);
+    }
+
     TurnRoughChipTestDialog* chipDialog() const
     {
         return static_cast<TurnRoughChipTestDialog*>(m_session->dialog());
     }
-    ReliefCut* relief() const { return chipDialog()->GetReliefCut(); }
+    ReliefCut* relief() const
+    {
+        if (auto* rough = dynamic_cast<RoughTurning*>(m_session->dialog()))
+            return rough->GetReliefCut();
+        return chipDialog()->GetReliefCut();
+    }
     TurnRoughVariableIncrementList* list() const { return chipDialog()->GetIncrementList(); }
     Velkor::UICOMP_list* rows() const { return list()->GetCamList(); }
 
@@ -245,10 +258,11 @@ TEST_F(TurnRoughChipTest, TheBuilderReceivesWhatTheReliefCutWidgetsWrite)
     EXPECT_EQ(m_relief->GetDistanceUnit(), 1);
 }
 
+// In the rough turning dialog itself, which names the panel's picture.
 TEST_F(TurnRoughChipTest, TheDialogShowsThePictureOfTheFocusedReliefCutWidget)
 {
     m_relief->SetProperty("mode", 3);
-    openChip();
+    openRoughReliefCut();
     const struct {
         const char* name;
         Velkor::UICOMP* widget;
@@ -272,7 +286,7 @@ TEST_F(TurnRoughChipTest, TheDialogShowsThePictureOfTheFocusedReliefCutWidget)
 // The picture follows a new mode at once, though the menu never had the focus.
 TEST_F(TurnRoughChipTest, ChangingTheModeShowsItsPictureWithoutTheMenuFocused)
 {
-    openChip();
+    openRoughReliefCut();
     frameset::user_focuses(relief()->GetNumberComp());
     const struct {
         const char* mode;

@@ -24,6 +24,8 @@
 #include "cutting/CamUI_TurnRoughFinishTestCut.hxx"
 #include "cutting/CamUI_TurnTrimPlane.hxx"
 #include "cutting/CamUI_TurnTrimPoint.hxx"
+#include "framework/CamUI_InheritableDouble.hxx"
+#include "turning/CamUI_ReliefCut.hxx"
 #include "turning/TurningFixture.hxx"
 
 namespace Velkor::CamUI {
@@ -290,6 +292,71 @@ TEST_F(TurningPanelsTest, ChoicesOpenOnTheirBuildersValues)
     EXPECT_EQ(dialog()->GetTrimPlane(119)->GetMode()->ask_value(), 1);
     EXPECT_EQ(stopAt->GetProperty("type"), Velkor::JAX_BASE_BUILDER::PropertyValue{2});
     EXPECT_EQ(trimPlane->GetProperty("limit_option"), Velkor::JAX_BASE_BUILDER::PropertyValue{1});
+}
+
+// A user clicks into a field: an inheritable field hands on the focus of its
+// own value widget, a plain field has it itself. Each shows its picture in
+// the rough and in the finish dialog.
+TEST_F(TurningPanelsTest, EachFieldShowsItsPictureWhenAUserClicksIntoIt)
+{
+    for (const char* className : {"Velkor::CamUI::RoughTurning", "Velkor::CamUI::FinishTurning"}) {
+        SCOPED_TRACE(className);
+        open({1010, 1020, 133, 126, 128, 127, 137, 1015, 1011}, className);
+        RoughFinishTurning* d = finishDialog();
+        const struct {
+            const char* picture;
+            Velkor::UICOMP* widget;
+        } cases[] = {
+            {"turn_stock_constant", d->GetPartStock(0)->GetDoubleValue()},
+            {"turn_stock_face", d->GetPartStock(1)->GetDoubleValue()},
+            {"turn_stock_radial", d->GetPartStock(2)->GetDoubleValue()},
+            {"turn_blank_constant", d->GetBlankStock(0)->GetDoubleValue()},
+            {"turn_blank_face", d->GetBlankStock(1)->GetDoubleValue()},
+            {"turn_blank_radial", d->GetBlankStock(2)->GetDoubleValue()},
+            {"turn_minimum_face_angle", reachable("Minimum Face Angle")},
+            {"turn_maximum_face_angle", reachable("Maximum Face Angle")},
+            {"turn_minimum_diameter_angle", reachable("Minimum Diameter Angle")},
+            {"turn_maximum_diameter_angle", reachable("Maximum Diameter Angle")},
+            {"turn_radial_safe_clearance", reachable("Radial Safe Clearance")},
+            {"turn_axial_safe_clearance", reachable("Axial Safe Clearance")},
+        };
+        for (const auto& c : cases) {
+            ASSERT_NE(c.widget, nullptr) << c.picture;
+            frameset::user_focuses(c.widget);
+            EXPECT_EQ(picture(), c.picture);
+        }
+    }
+}
+
+// The same for the fields and panels of rough turning alone.
+TEST_F(TurningPanelsTest, EachRoughFieldAndPanelShowsItsPictureWhenAUserClicksIntoIt)
+{
+    m_rough->GetRoughCutMethodBuilder()->SetValue(7);
+    open({1010, 1020, 24, 15, 4, 38, 1015, 1011});
+    RoughTurning* d = dialog();
+    Velkor::UICOMP** components = nullptr;
+    int count = 0;
+    d->GetComponents(RoughTurning::ProfileStockItem, 0, &components, &count);
+    ASSERT_EQ(count, 3);
+    std::vector<Velkor::UICOMP*> profileStock(components, components + count);
+    SM_free(components);
+    const struct {
+        const char* picture;
+        Velkor::UICOMP* widget;
+    } cases[] = {
+        {"turn_profile_constant_stock", static_cast<InheritableDouble*>(profileStock[0])->GetDoubleValue()},
+        {"turn_profile_face_stock", static_cast<InheritableDouble*>(profileStock[1])->GetDoubleValue()},
+        {"turn_profile_radial_stock", static_cast<InheritableDouble*>(profileStock[2])->GetDoubleValue()},
+        {"turn_maximum_ramping_length", d->GetMaxRampLength()->GetDoubleValue()},
+        {"turn_chip_control_constant_increment", d->GetChipControlConstantIncrement()->GetDoubleValue()},
+        {"turn_chip_control_departure_distance", d->GetChipControlDepartureDistance()->GetDoubleValue()},
+        {"turn_relief_cut_none", d->GetReliefCut()->GetModeComp()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.widget, nullptr) << c.picture;
+        frameset::user_focuses(c.widget);
+        EXPECT_EQ(picture(), c.picture);
+    }
 }
 
 } // namespace Velkor::CamUI

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "numera/WorkCsys.hxx"
 #include "DialogFixture.hxx"
 #include "WedmOperationFixture.hxx"
 #include "JournalLog.hxx"
@@ -15,6 +16,7 @@
 #include "kernos/Error.hxx"
 #include "machina/WedmGeometry.hxx"
 #include "navis/WedmGeometryUi.hxx"
+#include "numera/WorkCsys.hxx"
 #include "scribe/Journal.hxx"
 #include "artisan/WedmBoundaryBuilders.hxx"
 #include "artisan/WedmOperationBuilder.hxx"
@@ -354,6 +356,23 @@ TEST_F(WedmGeometryDialogTest, CutDirectionMarkersByChoice)
         EXPECT_EQ(standin::count("DSS_refresh_display"), 1u);
         EXPECT_EQ(standin::count("WCS_ask_origin"), 1u);
     }
+}
+
+// The markers start at the work coordinate system's origin and run along its
+// X axis, whatever way it is turned: here a quarter turn about Z.
+TEST_F(WedmGeometryDialogTest, CutDirectionMarkersFollowARotatedWorkCoordinateSystem)
+{
+    const double origin[3] = {10, 20, 30};
+    const double axes[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+    openWedm();
+    dialog()->GetCutDirection()->set_value(0);
+    standin::reset();
+    numera::set_wcs(origin, axes);
+    m_session->deliver(dialog()->GetDisplayCutDirectionButton());
+    std::vector<std::string> drawn;
+    for (const auto& call : standin::calls("b601"))
+        drawn.push_back(call.args);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"10, 20, 30, -0, -1, -0", "10, 20, 30, 0, 1, 0"}));
 }
 
 } // namespace

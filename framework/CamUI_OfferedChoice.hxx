@@ -1,0 +1,37 @@
+// A menu that holds a choice it no longer offers.
+#pragma once
+
+#include "frameset/Widgets.hxx"
+
+namespace Velkor::CamUI {
+
+// A held value the user could not choose would be shown and generated with:
+// it moves to the first choice offered, which the binding writes into the
+// builder. A value outside the choices is left to the menu. Answers whether
+// the menu moved.
+inline bool MoveToFirstOfferedChoice(Velkor::UICOMP_enum* menu)
+{
+    if (!menu)
+        return false;
+    const int count = static_cast<int>(menu->ask_choices().size());
+    const int held = menu->ask_value();
+    if (held < 0 || held >= count || menu->offers(held))
+        return false;
+    for (int index = 0; index < count; ++index)
+        if (menu->offers(index)) {
+            menu->set_value(index);
+            return true;
+        }
+    return false;
+}
+
+// Withdraws `choice`; a menu that held it moves to the first choice offered.
+inline void WithdrawChoice(Velkor::UICOMP_enum* menu, int choice)
+{
+    if (!menu)
+        return;
+    menu->set_option_visibility(choice, false);
+    MoveToFirstOfferedChoice(menu);
+}
+
+} // namespace Velkor::CamUI
