@@ -3,6 +3,8 @@
 // and channel.
 #pragma once
 
+#include <string>
+
 #include "CamUI_MachineTurretGroup_SchemaRegistrant.hxx"
 #include "framework/CamUI_Param.hxx"
 
@@ -42,6 +44,10 @@ private:
     LayerComponents TurretComponents(int code) const;
     void CreateChannelChoice(Velkor::CamBuilder::MachineTurretGroupBuilder* builder);
     void CreateWorkPlane(Velkor::CamBuilder::MachineTurretGroupBuilder* builder);
+    void WriteCarrierName(Velkor::CamBuilder::MachineTurretGroupBuilder* builder, Velkor::UICOMP_string* name);
+
+    // The last name the turret builder took: a refused one is put back to it.
+    std::string m_acceptedName;
 };
 
 } // namespace Velkor::CamUI
