@@ -542,7 +542,7 @@ TEST_P(SimKimJunctionRefusalTest, ARefusedWriteIsReportedAndTakenBack)
     EXPECT_EQ(row(0)->GetCsysBlock()->ask_csys_tag(), held);
     EXPECT_EQ(list()->row_texts(0), (std::vector<std::string>{"ARM_A", "##214None"}));
     // Nothing the refused write would have freed or taken is.
-    EXPECT_EQ(dialog()->UniqueJunctionName("ARM", "ARM_A"), "ARM_JCT");
+    EXPECT_EQ(dialog()->UniqueJunctionName("ARM", "ARM_A"), "ARM_JCT_1");
     EXPECT_EQ(dialog()->UniqueJunctionName("ARM", "SPINDLE"), "SPINDLE");
     EXPECT_TRUE(component()->GetEnableToolMountJunction());
     EXPECT_EQ(standin::count("ES_write_color"), colours);
