@@ -8,9 +8,12 @@
 #include "CamUI_MachineTurretGroup_SchemaRegistrant.hxx"
 #include "framework/CamUI_Param.hxx"
 
-namespace Velkor::CamBuilder {
+namespace Velkor {
+class UICOMP_string;
+namespace CamBuilder {
 class MachineTurretGroupBuilder;
 }
+} // namespace Velkor
 
 namespace Velkor::CamUI {
 
