@@ -4,6 +4,7 @@
 
 #include "forma/CustomizeChecks.hxx"
 #include "forma/PartFiles.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
 #include "frameset/Uifw.hxx"
@@ -261,7 +262,7 @@ int BrowseForPart()
         return 1;
     std::string text = std::string("Error loading Part:\n Part-File: ") + name + " can not be loaded.";
     if (text.size() > CAM_ITEM_TITLE_SIZE)
-        text.resize(CAM_ITEM_TITLE_SIZE);
+        text.resize(WholeCharactersLength(text.c_str(), CAM_ITEM_TITLE_SIZE));
     Report(text.c_str());
     return -1;
 }

@@ -11,6 +11,7 @@
 #include "blocks/ThreadCallout.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_BoundField.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
@@ -43,10 +44,8 @@ public:
         m_record->count = 0;
         m_record->flags = 0;
         Velkor::THD__format_data(m_record);
-        std::strncpy(m_record->callout, callout.c_str(), Velkor::THD_BufferSize - 1);
-        m_record->callout[Velkor::THD_BufferSize - 1] = '\0';
-        std::strncpy(m_record->form, form.c_str(), Velkor::THD_BufferSize - 1);
-        m_record->form[Velkor::THD_BufferSize - 1] = '\0';
+        CopyFittedText(m_record->callout, Velkor::THD_BufferSize, callout.c_str());
+        CopyFittedText(m_record->form, Velkor::THD_BufferSize, form.c_str());
         m_record->lookup_mode = CalloutLookupMode;
     }
     ~BossThreadRecord()

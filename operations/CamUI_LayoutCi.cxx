@@ -152,21 +152,15 @@ void LayoutCi::SaveLayout(Velkor::OM::tag_t builder)
     std::string name = typed;
     const bool layers = m_layoutSaveSettingsTog && m_layoutSaveSettingsTog->ask_value();
     const bool accepted = ValidateLayoutName(name);
-    // The field shows the name as validated; so that the builder does not
-    // keep a name the field no longer shows, an adjusted name is stored as a
-    // typed one would be.
-    const bool adjusted = m_layoutString && name != typed;
-    if (adjusted)
+    // The field shows the name as validated; the builder takes it only with
+    // a saved layout: a refusal leaves the builder and the layouts as they were.
+    if (m_layoutString && name != typed)
         m_layoutString->set_value(name.c_str());
-    if (accepted) {
-        Velkor::TemporaryNameString hostName(name.c_str());
-        if (PARAM_save_view_state(m_paramObject, hostName.GetText(), layers) != 0) {
-            StoreLayoutName(builder, hostName.GetText());
-            return;
-        }
-    }
-    if (adjusted)
-        StoreLayoutName(builder, name.c_str());
+    if (!accepted)
+        return;
+    Velkor::TemporaryNameString hostName(name.c_str());
+    if (PARAM_save_view_state(m_paramObject, hostName.GetText(), layers) != 0)
+        StoreLayoutName(builder, hostName.GetText());
 }
 
 Velkor::OM::UpdateResult LayoutCi::update()

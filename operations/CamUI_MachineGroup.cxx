@@ -6,6 +6,7 @@
 #include "forma/Commands.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_MarkInitialized.hxx"
@@ -130,8 +131,12 @@ void MachineGroup::RetrieveMachine()
     const bool pockets = m_retrievePockets ? m_retrievePockets->ask_value() : true;
     UI_NCMCT_retrieve_machine(OM_ask_object_tag(GetBuilder()), pockets);
     UI_CAM_session_refresh_crt_ont();
-    if (m_dataObject && m_paramObject)
-        m_dataObject->SetDialogTitle(std::string(m_paramObject->AskName()).substr(0, MachineGroupTitleLength).c_str());
+    if (m_dataObject && m_paramObject) {
+        // Cut on a whole character: a name of several-byte characters must not end in half of one.
+        char title[MachineGroupTitleLength + 1];
+        CopyFittedText(title, m_paramObject->AskName());
+        m_dataObject->SetDialogTitle(title);
+    }
     OM__log(this);
     // The retrieval writes through the builder itself, so OK still commits
     // what the user edits afterwards in the rebuilt dialog.

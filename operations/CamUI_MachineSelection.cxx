@@ -42,8 +42,10 @@ int MachineSelection::on_apply()
     if (index < 0 || index >= static_cast<int>(choices.size()))
         return 0;
     Velkor::Cam::SMEUtils::InitENV(choices[static_cast<std::size_t>(index)].c_str());
-    static_cast<void>(AcceptedOrReported(Journalled("CAM.CAMSession")->Call(SwitchEnvironmentOperation, {})));
-    return 0;
+    // A refused switch keeps the dialog open: accepting it would let the
+    // machine group replace the machine in an environment never entered.
+    const int answer = Journalled("CAM.CAMSession")->Call(SwitchEnvironmentOperation, {});
+    return AcceptedOrReported(answer) ? 0 : answer;
 }
 
 } // namespace Velkor::CamUI

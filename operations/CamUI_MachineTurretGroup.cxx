@@ -10,6 +10,7 @@
 #include "framecalc/Csys.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_InheritableText.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr const char* TurretBuilderInterface = "CAM.MachineTurretGroupBuilder";
 constexpr int SetCarrierName = 2;
+constexpr const char* TurretNameTextInterface = "CAM.InheritableTextBuilder";
 constexpr int SetWorkPlaneType = 7;
 constexpr int SetTurretChannel = 9;
 
@@ -54,6 +56,7 @@ void MachineTurretGroup::implement_init(Velkor::OM::MethodicObject*)
     const char* label = type && std::strcmp(type, "HEAD") == 0 ? "Head Name" : "Carrier Name";
     set_m_carrierName(
         InheritableTextFactory::Create(const_cast<char*>(nat110(label)), builder->GetCarrierNameBuilder()));
+    m_acceptedName = builder->GetCarrierNameBuilder() ? builder->GetCarrierNameBuilder()->GetValue() : "";
     Velkor::UICOMP* nameMembers[] = {m_carrierName};
     set_m_carrierNameGroup(Velkor::UICOMP_groupFactory::Create(nat110("Description"), 1, nameMembers));
     CreateChannelChoice(builder);
@@ -136,6 +139,27 @@ void MachineTurretGroup::GetComponents(int code, int itemIndex, Velkor::UICOMP**
         Param::GetComponents(code, itemIndex, components, count);
 }
 
+void MachineTurretGroup::WriteCarrierName(Velkor::CamBuilder::MachineTurretGroupBuilder* builder,
+                                          Velkor::UICOMP_string* name)
+{
+    Velkor::CamBuilder::InheritableTextBuilder* nameBuilder = builder->GetCarrierNameBuilder();
+    const Velkor::OM::tag_t nameTag = OM_ask_object_tag(nameBuilder);
+    char* text = TEXT_to_locale(name->ask_value());
+    const int answer =
+        Journalled(TurretBuilderInterface)->Call(SetCarrierName, {nameTag, static_cast<const char*>(text ? text : "")});
+    SM_free(text);
+    if (AcceptedOrReported(answer)) {
+        m_acceptedName = nameBuilder ? nameBuilder->GetValue() : "";
+        return;
+    }
+    // The name field has already written the text to its own builder: the
+    // refused name leaves both, so the turret keeps one name throughout.
+    if (nameBuilder && m_acceptedName != nameBuilder->GetValue())
+        static_cast<void>(AcceptedOrReported(Journalled(TurretNameTextInterface)
+                                                 ->Call(WriteInheritableValueOperation, {nameTag, m_acceptedName})));
+    name->set_value(nameBuilder ? nameBuilder->GetValue() : m_acceptedName.c_str());
+}
+
 Velkor::OM::UpdateResult MachineTurretGroup::update()
 {
     Velkor::CamBuilder::MachineTurretGroupBuilder* builder = TurretBuilder();
@@ -153,11 +177,7 @@ Velkor::OM::UpdateResult MachineTurretGroup::update()
         } else if (m_channelEnum && m_channelEnum->ask_event()) {
             WriteCarrierChannel(interface, SetTurretChannel, tag, m_channelEnum, builder->GetCurrentChannelIndex());
         } else if (name && name->ask_event()) {
-            char* text = TEXT_to_locale(name->ask_value());
-            AcceptedOrReported(
-                Journalled(interface)->Call(SetCarrierName, {OM_ask_object_tag(builder->GetCarrierNameBuilder()),
-                                                             static_cast<const char*>(text ? text : "")}));
-            SM_free(text);
+            WriteCarrierName(builder, name);
         }
         if (m_saveWorkplane && m_saveWorkplane->ask_event())
             SaveWorkplane(builder->GetMctTurrentWplTag());

@@ -3,12 +3,17 @@
 // and channel.
 #pragma once
 
+#include <string>
+
 #include "CamUI_MachineTurretGroup_SchemaRegistrant.hxx"
 #include "framework/CamUI_Param.hxx"
 
-namespace Velkor::CamBuilder {
+namespace Velkor {
+class UICOMP_string;
+namespace CamBuilder {
 class MachineTurretGroupBuilder;
 }
+} // namespace Velkor
 
 namespace Velkor::CamUI {
 
@@ -42,6 +47,10 @@ private:
     LayerComponents TurretComponents(int code) const;
     void CreateChannelChoice(Velkor::CamBuilder::MachineTurretGroupBuilder* builder);
     void CreateWorkPlane(Velkor::CamBuilder::MachineTurretGroupBuilder* builder);
+    void WriteCarrierName(Velkor::CamBuilder::MachineTurretGroupBuilder* builder, Velkor::UICOMP_string* name);
+
+    // The last name the turret builder took: a refused one is put back to it.
+    std::string m_acceptedName;
 };
 
 } // namespace Velkor::CamUI

@@ -10,6 +10,7 @@
 #include "artisan/ToolTrackingPointBuilder.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_OutputToggleValue.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
@@ -138,8 +139,7 @@ int ToolTrackingPoint::ReadTrackingPoints(char*** names)
         table[i] = buffers + i * NameSize;
         Velkor::TRACKPOINT* point = TrackingPointOf(tags[i]);
         const char* name = point ? point->AskName() : "";
-        std::strncpy(table[i], Velkor::TemporaryNameString(name).GetText(), NameSize - 1);
-        table[i][NameSize - 1] = '\0';
+        CopyFittedText(table[i], NameSize, Velkor::TemporaryNameString(name).GetText());
         if (!point)
             continue;
         int reg = 0;

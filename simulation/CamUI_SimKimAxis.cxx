@@ -446,7 +446,10 @@ void SimKimAxis::Step(bool forward)
 
 void SimKimAxis::Play(bool forward)
 {
-    for (;;) {
+    // Within the step rule a limit is reached after at most that many steps
+    // (and one more for rounding); the bound also ends limits no number compares with.
+    const int mostMoves = static_cast<int>(SimKimAxisMostSteps) + 1;
+    for (int moves = 0; moves <= mostMoves; ++moves) {
         double next = m_doubleCurrentValue->ask_value() + (forward ? 1.0 : -1.0) * m_doubleStepSize->ask_value();
         bool last = false;
         if (next > m_doubleUpperLimit->ask_value()) {
@@ -600,9 +603,13 @@ Velkor::OM::UpdateResult SimKimAxis::update()
         ApplyJunctionBySelection();
         return Velkor::OM::UpdateHandled;
     }
+    // A refused write puts the field back to the builder's value; the preview does not move.
     if (raised(m_enumAxisOfJunction)) {
         const int index = m_enumAxisOfJunction->ask_value();
-        AcceptedOrReported(write->Call(SimKimAxisSetDirection, {tag, index}));
+        if (RefusedAndReported(write->Call(SimKimAxisSetDirection, {tag, index}))) {
+            m_enumAxisOfJunction->set_value(builder->GetJunctionAxis());
+            return Velkor::OM::UpdateHandled;
+        }
         if (axis)
             axis->direction = index + 1;
         MovePreview(m_doubleCurrentValue->ask_value());
@@ -611,7 +618,10 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     }
     if (raised(m_enumAxisMotion)) {
         const int motion = m_enumAxisMotion->ask_value();
-        AcceptedOrReported(write->Call(SimKimAxisSetMotion, {tag, motion}));
+        if (RefusedAndReported(write->Call(SimKimAxisSetMotion, {tag, motion}))) {
+            m_enumAxisMotion->set_value(builder->GetAxisMotion());
+            return Velkor::OM::UpdateHandled;
+        }
         ShowMotion();
         const bool rotary = IsRotary();
         m_doubleCurrentValue->set_value(rotary ? 0.0 : m_doubleInitValue->ask_value());
@@ -625,7 +635,10 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     }
     if (raised(m_doubleInitValue)) {
         const double value = m_doubleInitValue->ask_value();
-        AcceptedOrReported(write->Call(SimKimAxisSetInitial, {tag, value}));
+        if (RefusedAndReported(write->Call(SimKimAxisSetInitial, {tag, value}))) {
+            m_doubleInitValue->set_value(builder->GetInitialValue());
+            return Velkor::OM::UpdateHandled;
+        }
         if (axis)
             axis->initial = value;
         m_doubleCurrentValue->set_value(value);
@@ -633,7 +646,10 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     }
     if (raised(m_toggleAxisLimits)) {
         const bool on = m_toggleAxisLimits->ask_value();
-        AcceptedOrReported(write->Call(SimKimAxisSetLimits, {tag, on}));
+        if (RefusedAndReported(write->Call(SimKimAxisSetLimits, {tag, on}))) {
+            m_toggleAxisLimits->set_value(builder->GetLimitsOn());
+            return Velkor::OM::UpdateHandled;
+        }
         ShowMotion();
         if (axis) {
             axis->limitsOn = on;
@@ -646,14 +662,19 @@ Velkor::OM::UpdateResult SimKimAxis::update()
         Velkor::UICOMP_double* field;
         int operation;
         double Velkor::SV_KIM::Axis::*value;
+        double held;
     };
-    const NumberField numbers[] = {{m_doubleUpperLimit, SimKimAxisSetUpper, &Velkor::SV_KIM::Axis::upper},
-                                   {m_doubleLowerLimit, SimKimAxisSetLower, &Velkor::SV_KIM::Axis::lower},
-                                   {m_doubleMaxVelocity, SimKimAxisSetVelocity, &Velkor::SV_KIM::Axis::velocity}};
+    const NumberField numbers[] = {
+        {m_doubleUpperLimit, SimKimAxisSetUpper, &Velkor::SV_KIM::Axis::upper, builder->GetUpperLimit()},
+        {m_doubleLowerLimit, SimKimAxisSetLower, &Velkor::SV_KIM::Axis::lower, builder->GetLowerLimit()},
+        {m_doubleMaxVelocity, SimKimAxisSetVelocity, &Velkor::SV_KIM::Axis::velocity, builder->GetMaxVelocity()}};
     for (const NumberField& number : numbers)
         if (raised(number.field)) {
             const double value = number.field->ask_value();
-            AcceptedOrReported(write->Call(number.operation, {tag, value}));
+            if (RefusedAndReported(write->Call(number.operation, {tag, value}))) {
+                number.field->set_value(number.held);
+                return Velkor::OM::UpdateHandled;
+            }
             if (axis)
                 axis->*number.value = value;
             return Velkor::OM::UpdateHandled;
@@ -675,6 +696,10 @@ Velkor::OM::UpdateResult SimKimAxis::update()
         }
         if (m_doubleStepSize->ask_value() <= SimKimAxisSmallestStep)
             return Velkor::OM::UpdateNotHandled;
+        // Limits widened since the step size was entered: the step rule is
+        // checked again, so that Play never draws more steps than it allows.
+        if (!Validate(m_doubleStepSize))
+            return Velkor::OM::UpdateHandled;
         Play(raised(m_buttonPlayForward));
         return Velkor::OM::UpdateHandled;
     }
@@ -686,14 +711,16 @@ void SimKimAxis::default_action()
     Velkor::CamBuilder::SimKimAxisBuilder* builder = Builder();
     if (!builder || !m_axisHandle || !m_enumAxisOfJunction)
         return;
+    const int index = m_enumAxisOfJunction->ask_value() ^ 1;
+    // A refused flip leaves the handle and the choice as the builder holds them.
+    if (RefusedAndReported(Journalled(SimKimAxisBuilderInterface)
+                               ->Call(SimKimAxisSetDirection, {OM_ask_object_tag(builder), index})))
+        return;
     Velkor::Vector3 direction;
     m_axisHandle->AskDirection(&direction);
     const Velkor::Vector3 reversed{-direction.x, -direction.y, -direction.z};
     m_axisHandle->SetDirection(&reversed);
-    const int index = m_enumAxisOfJunction->ask_value() ^ 1;
     m_enumAxisOfJunction->set_value(index);
-    AcceptedOrReported(
-        Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetDirection, {OM_ask_object_tag(builder), index}));
     if (Velkor::SV_KIM::Axis* axis = PreviewAxis())
         axis->direction = index + 1;
 }

@@ -642,27 +642,55 @@ bool SimKimComponent::OnDelete(Velkor::UICOMP_list_box* list, const std::vector<
     return refused.empty();
 }
 
+// A value the builder refuses: the field shows the builder's again, and
+// what a choice shows or hides follows what the choice shows.
 Velkor::OM::UpdateResult SimKimComponent::DeviceHolderChanged(Velkor::UICOMP* source)
 {
-    if (source == m_stringDeviceID)
-        AcceptedOrReported(WriteComponent(SimKimSetDeviceId, SimKimLocaleText(m_stringDeviceID->ask_value())));
-    else if (source == m_integerHolderID)
-        AcceptedOrReported(WriteComponent(SimKimSetHolderId, m_integerHolderID->ask_value()));
-    else if (source == m_enumAdjust) {
-        m_integerAdjustRegister->set_visibility(m_enumAdjust->ask_value() != 0);
-        AcceptedOrReported(WriteComponent(SimKimSetAdjustOption, m_enumAdjust->ask_value()));
-    } else if (source == m_integerAdjustRegister)
-        AcceptedOrReported(WriteComponent(SimKimSetAdjustRegister, m_integerAdjustRegister->ask_value()));
-    else if (source == m_enumCutcom) {
-        m_integerCutcomRegister->set_visibility(m_enumCutcom->ask_value() != 0);
-        AcceptedOrReported(WriteComponent(SimKimSetCutcomOption, m_enumCutcom->ask_value()));
-    } else if (source == m_integerCutcomRegister)
-        AcceptedOrReported(WriteComponent(SimKimSetCutcomRegister, m_integerCutcomRegister->ask_value()));
-    else if (source == m_enumWorkPosAngle) {
-        m_doubleAngle->set_visibility(m_enumWorkPosAngle->ask_value() != 0);
-        AcceptedOrReported(WriteComponent(SimKimSetAngleOption, m_enumWorkPosAngle->ask_value()));
-    } else if (source == m_doubleAngle)
-        AcceptedOrReported(WriteComponent(SimKimSetAngle, m_doubleAngle->ask_value()));
+    Velkor::CamBuilder::SimKimComponentBuilder* builder = m_componentBuilder;
+    if (source == m_stringDeviceID) {
+        if (RefusedAndReported(WriteComponent(SimKimSetDeviceId, SimKimLocaleText(m_stringDeviceID->ask_value()))))
+            m_stringDeviceID->set_value(builder->GetDeviceId());
+        return Velkor::OM::UpdateHandled;
+    }
+    if (source == m_doubleAngle) {
+        if (RefusedAndReported(WriteComponent(SimKimSetAngle, m_doubleAngle->ask_value())))
+            m_doubleAngle->set_value(builder->GetWorkingAngle());
+        return Velkor::OM::UpdateHandled;
+    }
+    struct IntegerField {
+        Velkor::UICOMP_integer* field;
+        int operation;
+        int held;
+    };
+    const IntegerField integers[] = {
+        {m_integerHolderID, SimKimSetHolderId, builder->GetHolderId()},
+        {m_integerAdjustRegister, SimKimSetAdjustRegister, builder->GetAdjustRegister()},
+        {m_integerCutcomRegister, SimKimSetCutcomRegister, builder->GetCutcomRegister()},
+    };
+    for (const IntegerField& integer : integers)
+        if (source == integer.field) {
+            if (RefusedAndReported(WriteComponent(integer.operation, integer.field->ask_value())))
+                integer.field->set_value(integer.held);
+            return Velkor::OM::UpdateHandled;
+        }
+    struct ChoiceField {
+        Velkor::UICOMP_enum* choice;
+        Velkor::UICOMP* shownWhenSet;
+        int operation;
+        int held;
+    };
+    const ChoiceField choices[] = {
+        {m_enumAdjust, m_integerAdjustRegister, SimKimSetAdjustOption, builder->GetAdjustOption()},
+        {m_enumCutcom, m_integerCutcomRegister, SimKimSetCutcomOption, builder->GetCutcomOption()},
+        {m_enumWorkPosAngle, m_doubleAngle, SimKimSetAngleOption, builder->GetWorkingAngleOption()},
+    };
+    for (const ChoiceField& choice : choices)
+        if (source == choice.choice) {
+            if (RefusedAndReported(WriteComponent(choice.operation, choice.choice->ask_value())))
+                choice.choice->set_value(choice.held);
+            choice.shownWhenSet->set_visibility(choice.choice->ask_value() != 0);
+            return Velkor::OM::UpdateHandled;
+        }
     return Velkor::OM::UpdateHandled;
 }
 
@@ -673,7 +701,8 @@ Velkor::OM::UpdateResult SimKimComponent::update()
         return Velkor::OM::UpdateNotHandled;
     auto raised = [](Velkor::UICOMP* widget) { return widget && widget->ask_event(); };
     if (raised(m_stringName)) {
-        AcceptedOrReported(WriteComponent(SimKimSetName, SimKimLocaleText(m_stringName->ask_value())));
+        if (RefusedAndReported(WriteComponent(SimKimSetName, SimKimLocaleText(m_stringName->ask_value()))))
+            m_stringName->set_value(m_componentBuilder->GetName());
         return Velkor::OM::UpdateHandled;
     }
     if (raised(m_selectionGeometry))

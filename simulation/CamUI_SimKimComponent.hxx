@@ -21,6 +21,7 @@ namespace Velkor {
 class SV_KIM;
 namespace CamBuilder {
 class SimKimComponentBuilder;
+class SimKimJunctionSeedBuilder;
 }
 namespace Sim {
 class KinematicComponent;
@@ -157,6 +158,9 @@ public:
     Velkor::UICOMP* MakeJunctionRow(Velkor::JAX_BUILDER* junction);
     void AddJunctionRow(Velkor::UICOMP* row, const std::string& name, const std::string& column);
     void StartEmptyJunctionRow();
+    void AddLoadedJunctionRow(Velkor::CamBuilder::SimKimJunctionSeedBuilder* junction);
+    // The add button is sensitive exactly when every row has a coordinate system.
+    void RefreshJunctionAddButton();
     // The list's Add (a new row, or null) and delete (0 the row goes, 1 it stays).
     Velkor::UICOMP* CreateJunctionRow(std::vector<std::string>* texts);
     int DeleteJunctionRow(Velkor::UICOMP* row);

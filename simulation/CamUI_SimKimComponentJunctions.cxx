@@ -14,6 +14,7 @@
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/RegionListPreviewPlanes.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/SchemaSupport.hxx"
 #include "kernos/Memory.hxx"
@@ -85,6 +86,12 @@ int SimKimJctWrite(SimKimJctBuilder* builder, int operation, Velkor::JAM::Argume
     return Journalled(SimKimJctJunctionInterface)->Call(operation, {OM_ask_object_tag(builder), std::move(value)});
 }
 
+// The write, a refusal shown to the user; whether the builder took it.
+bool SimKimJctWritten(SimKimJctBuilder* builder, int operation, Velkor::JAM::Argument value)
+{
+    return AcceptedOrReported(SimKimJctWrite(builder, operation, std::move(value)));
+}
+
 std::string SimKimJctTrimmedUpper(const char* text)
 {
     char* upper = VQ_STRING_upper_case(text ? text : "");
@@ -101,7 +108,9 @@ std::string SimKimJctFormat(const char* format, Value value)
 {
     std::string text(SimKimJctMessageLength, '\0');
     const int written = std::snprintf(text.data(), text.size(), format, value);
-    text.resize(written < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(written), SimKimJctMessageLength - 1));
+    const std::size_t kept =
+        written < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(written), SimKimJctMessageLength - 1);
+    text.resize(WholeCharactersLength(text.c_str(), kept));
     return text;
 }
 
@@ -170,11 +179,13 @@ SimKimJctBuilder* SimKimJctNewBuilder(const SimKimComponent* editor, Velkor::OM:
     return ObjectAs<SimKimJctBuilder>(OM_ask_object_of_tag(made), Velkor::CamBuilder::SimKimJunctionSeedBuilderClassId);
 }
 
-std::string SimKimJctSeedPattern(const SimKimComponent* editor)
+std::string SimKimJctSeedBase(const SimKimComponent* editor)
 {
     Velkor::Sim::KinematicComponent* current = editor->CurrentComponent();
-    return std::string(current ? current->GetName() : "NEW_NAME") + "_JCT";
+    return current ? current->GetName() : "NEW_NAME";
 }
+
+std::string SimKimJctSeedPattern(const SimKimComponent* editor) { return SimKimJctSeedBase(editor) + "_JCT"; }
 
 Velkor::UICOMP* SimKimJctCreateCallback(void* editor, std::vector<std::string>* texts)
 {
@@ -277,6 +288,16 @@ void SimKimComponent::AddJunctionRow(Velkor::UICOMP* row, const std::string& nam
     list->focus_notify(row, true);
 }
 
+// A loaded row shows, and puts in use, what its builder holds: a write the
+// host refused while loading leaves no text the junction does not carry.
+void SimKimComponent::AddLoadedJunctionRow(SimKimJctBuilder* junction)
+{
+    const std::string name = junction->GetName();
+    if (!name.empty())
+        JunctionNames().push_back(name);
+    AddJunctionRow(MakeJunctionRow(junction), name, SimKimJctColumnText(this, junction->GetClassification()));
+}
+
 void SimKimComponent::PopulateJunctions()
 {
     SimKimJctComponentBuilder* builder = SimKimJctEditorBuilder(this);
@@ -288,14 +309,13 @@ void SimKimComponent::PopulateJunctions()
         SimKimJctBuilder* junction = SimKimJctNewBuilder(this, 0, 0);
         if (!junction)
             return false;
-        JunctionNames().emplace_back(name);
-        SimKimJctWrite(junction, SimKimJctNameOperation, std::string(name));
-        SimKimJctWrite(junction, SimKimJctCodeOperation, code);
+        SimKimJctWritten(junction, SimKimJctNameOperation, std::string(name));
+        SimKimJctWritten(junction, SimKimJctCodeOperation, code);
         Velkor::OM::tag_t csys = 0;
-        if (SimKimJctWrite(junction, csysOperation, &csys) == 0)
-            SimKimJctWrite(junction, SimKimJctCsysOperation, csys);
+        if (SimKimJctWritten(junction, csysOperation, &csys))
+            SimKimJctWritten(junction, SimKimJctCsysOperation, csys);
         junction->SetPosition(position);
-        AddJunctionRow(MakeJunctionRow(junction), name, SimKimJctColumnText(this, code));
+        AddLoadedJunctionRow(junction);
         return true;
     };
     if (action == CreateMachineBaseAction) {
@@ -323,7 +343,6 @@ void SimKimComponent::PopulateJunctions()
         for (const Velkor::Sim::KinematicJunction& junction : current->GetJunctions()) {
             if (!junction.IsValid())
                 continue;
-            JunctionNames().push_back(junction.name);
             int code = 0;
             switch (junction.classBits) {
             case 2:
@@ -359,11 +378,11 @@ void SimKimComponent::PopulateJunctions()
             if (!row)
                 continue;
             row->SetJunction(found);
-            SimKimJctWrite(row, SimKimJctNameOperation, junction.name);
-            SimKimJctWrite(row, SimKimJctCodeOperation, code);
-            SimKimJctWrite(row, SimKimJctCsysOperation, junction.csys);
+            SimKimJctWritten(row, SimKimJctNameOperation, junction.name);
+            SimKimJctWritten(row, SimKimJctCodeOperation, code);
+            SimKimJctWritten(row, SimKimJctCsysOperation, junction.csys);
             row->SetPosition(++position);
-            AddJunctionRow(MakeJunctionRow(row), junction.name, SimKimJctColumnText(this, code));
+            AddLoadedJunctionRow(row);
         }
         if (position == 0)
             StartEmptyJunctionRow();
@@ -426,8 +445,9 @@ bool SimKimComponent::ValidateJunctionName(Velkor::UICOMP* row, const std::strin
     if (SimKimJunctionSeed* seed = SimKimJctRowOf(row)) {
         if (seed->GetNameField())
             seed->GetNameField()->set_value(previous);
-        if (SimKimJctBuilder* builder = seed->GetJunctionBuilder())
-            SimKimJctWrite(builder, SimKimJctNameOperation, std::string(previous));
+        // The builder took no refused text; it is told again only when it holds another name.
+        if (SimKimJctBuilder* builder = seed->GetJunctionBuilder(); builder && std::string(builder->GetName()) != previous)
+            SimKimJctWritten(builder, SimKimJctNameOperation, std::string(previous));
     }
     return false;
 }
@@ -450,8 +470,10 @@ Velkor::UICOMP* SimKimComponent::CreateJunctionRow(std::vector<std::string>* tex
     const std::string base = builder->GetName();
     if (list->ask_row_count() > 0 && highest > 0 && list->ask_selected_row()) {
         name = UniqueJunctionName(base, base + "_JCT");
-        SimKimJctWrite(junction, SimKimJctNameOperation, name);
-        SimKimJctWrite(junction, SimKimJctCodeOperation, 0);
+        // A junction without the name the list would show gives no row.
+        if (!SimKimJctWritten(junction, SimKimJctNameOperation, name))
+            return nullptr;
+        SimKimJctWritten(junction, SimKimJctCodeOperation, 0);
     } else {
         auto* seed = SimKimJctRowOf(list->ask_seed_row());
         name = SimKimJctTrimmedUpper(seed && seed->GetNameField() ? seed->GetNameField()->ask_value() : "");
@@ -462,12 +484,13 @@ Velkor::UICOMP* SimKimComponent::CreateJunctionRow(std::vector<std::string>* tex
             if (seed && seed->GetNameField())
                 seed->GetNameField()->set_value(name.c_str());
         }
-        SimKimJctWrite(junction, SimKimJctNameOperation, name);
+        if (!SimKimJctWritten(junction, SimKimJctNameOperation, name))
+            return nullptr;
         const int choice = seed ? seed->GetCurrentClassification() : 0;
-        SimKimJctWrite(junction, SimKimJctCodeOperation,
-                       SimKimJunctionSeed::CodeOfChoice(choice, SimKimJctMountCode(this)));
+        SimKimJctWritten(junction, SimKimJctCodeOperation,
+                         SimKimJunctionSeed::CodeOfChoice(choice, SimKimJctMountCode(this)));
         const Velkor::OM::tag_t csys = seed && seed->GetCsysBlock() ? seed->GetCsysBlock()->ask_csys_tag() : 0;
-        SimKimJctWrite(junction, SimKimJctCsysOperation, csys);
+        SimKimJctWritten(junction, SimKimJctCsysOperation, csys);
     }
     Velkor::UICOMP* row = MakeJunctionRow(junction);
     JunctionNames().push_back(name);
@@ -564,25 +587,35 @@ void SimKimComponent::StartNewJunctionRow()
     if (!builder || !m_listJunction)
         return;
     Velkor::UICOMP_list* list = m_listJunction;
-    list->InitiateCreation();
+    // The seed still on its pattern gives the new row a free name: the user typed
+    // nothing, so no name in use is taken and no duplicate is reported.
+    auto* seed = SimKimJctRowOf(list->ask_seed_row());
+    const std::string pattern = SimKimJctSeedPattern(this);
+    Velkor::UICOMP_string* seedName = seed ? seed->GetNameField() : nullptr;
+    const bool untouched = seedName && pattern == seedName->ask_value();
+    if (untouched)
+        seedName->set_value(UniqueJunctionName(SimKimJctSeedBase(this), pattern).c_str());
     const int count = list->ask_row_count();
-    SimKimJunctionSeed* last = nullptr;
-    for (int i = count - 1; i >= 0 && !last; --i)
-        last = SimKimJctRowOf(list->ask_row(i));
+    list->InitiateCreation();
+    if (untouched)
+        seedName->set_value(pattern.c_str());
+    // No row made: the last row is one the user already has, and it keeps what it holds.
+    if (list->ask_row_count() <= count)
+        return;
+    SimKimJunctionSeed* last = SimKimJctRowOf(list->ask_row(list->ask_row_count() - 1));
     if (!last || !last->GetJunctionBuilder())
         return;
     SimKimJctBuilder* junction = last->GetJunctionBuilder();
-    const std::string name = SimKimJctSeedPattern(this);
+    // The row keeps the name it was made with: already unique and in use.
     const int index = list->ask_row_index(last);
-    list->set_column(index, 0, name.c_str());
+    list->set_column(index, 0, junction->GetName());
     if (last->GetNameField())
-        last->GetNameField()->set_value(name.c_str());
-    SimKimJctWrite(junction, SimKimJctNameOperation, name);
-    list->set_column(index, 1, nat110("##214None"));
-    last->ShowChoice(SimKimJunctionSeed::NoneChoice);
-    SimKimJctWrite(junction, SimKimJctCodeOperation, 0);
-    last->ShowCsys(0);
-    SimKimJctWrite(junction, SimKimJctCsysOperation, Velkor::OM::tag_t{0});
+        last->GetNameField()->set_value(junction->GetName());
+    if (SimKimJctWritten(junction, SimKimJctCodeOperation, 0))
+        last->ShowChoice(SimKimJunctionSeed::NoneChoice);
+    list->set_column(index, 1, SimKimJctColumnText(this, junction->GetClassification()).c_str());
+    if (SimKimJctWritten(junction, SimKimJctCsysOperation, Velkor::OM::tag_t{0}))
+        last->ShowCsys(0);
     if (ActionCode() == CreateMachineBaseAction)
         builder->SetEnableMachineZeroJunction(true);
     else if (ActionCode() == CreateToolBaseAction)
@@ -630,9 +663,10 @@ void SimKimComponent::ClearLathePlaneJunctions()
         if (!row || (row->GetCurrentClassification() != SimKimJunctionSeed::LatheZxChoice &&
                      row->GetCurrentClassification() != SimKimJunctionSeed::LatheXyChoice))
             continue;
+        SimKimJctBuilder* junction = row->GetJunctionBuilder();
+        if (junction && !SimKimJctWritten(junction, SimKimJctCodeOperation, 0))
+            continue;
         row->ShowChoice(SimKimJunctionSeed::NoneChoice);
-        if (SimKimJctBuilder* junction = row->GetJunctionBuilder())
-            SimKimJctWrite(junction, SimKimJctCodeOperation, 0);
         m_listJunction->set_column(m_listJunction->ask_row_index(row), 1, nat110("##214None"));
     }
 }
@@ -650,11 +684,7 @@ Velkor::OM::UpdateResult SimKimComponent::JunctionListEvent()
         return Velkor::OM::UpdateNotHandled;
     ++simKimJctEvents;
     Velkor::UICOMP_list* list = m_listJunction;
-    bool complete = true;
-    for (Velkor::UICOMP* component : list->ask_rows())
-        if (SimKimJctBuilder* junction = SimKimJctBuilderOf(component); junction && !junction->GetJunctionCsys())
-            complete = false;
-    list->set_add_button_sensitivity(complete);
+    RefreshJunctionAddButton();
 
     Velkor::UICOMP* changed = list->ask_changed_row();
     SimKimJunctionSeed* row = SimKimJctRowOf(changed ? changed : list->ask_selected_row());
@@ -664,9 +694,16 @@ Velkor::OM::UpdateResult SimKimComponent::JunctionListEvent()
     const int index = list->ask_row_index(row);
 
     if (row->NameChanged()) {
+        // Taken once: selecting the row again later is no rename.
+        row->ClearNameChanged();
         const std::string name = SimKimJctTrimmedUpper(row->GetNameField() ? row->GetNameField()->ask_value() : "");
         if (!ValidateJunctionName(row, name))
             return Velkor::OM::UpdateNotHandled;
+        if (!SimKimJctWritten(junction, SimKimJctNameOperation, name)) {
+            if (row->GetNameField())
+                row->GetNameField()->set_value(junction->GetName());
+            return Velkor::OM::UpdateNotHandled;
+        }
         SimKimNameArray& names = JunctionNames();
         if (auto at = std::find(names.begin(), names.end(), std::string(m_prevJunctionName ? m_prevJunctionName : ""));
             at != names.end())
@@ -674,7 +711,6 @@ Velkor::OM::UpdateResult SimKimComponent::JunctionListEvent()
         set_m_prevJunctionName(name.c_str());
         names.push_back(name);
         list->set_column(index, 0, name.c_str());
-        SimKimJctWrite(junction, SimKimJctNameOperation, name);
     }
 
     const Velkor::OM::tag_t previous = row->GetPreviousCsys();
@@ -682,6 +718,12 @@ Velkor::OM::UpdateResult SimKimComponent::JunctionListEvent()
     // Only a coordinate system the row has not taken yet: a later name or
     // classification event must not drop (and delete) the replaced one again.
     if (csys != row->HandledCsys()) {
+        // A refused system is not taken: the block shows the junction's again, nothing is dropped.
+        if (csys && csys != previous && !SimKimJctWritten(junction, SimKimJctCsysOperation, csys)) {
+            row->ShowCsys(previous);
+            row->SetHandledCsys(previous);
+            return Velkor::OM::UpdateNotHandled;
+        }
         row->SetHandledCsys(csys);
         if (csys != previous && previous) {
             SimKimJctDropCsys(previous);
@@ -693,21 +735,33 @@ Velkor::OM::UpdateResult SimKimComponent::JunctionListEvent()
         if (csys) {
             row->SetDeletesReplacedCsys(true);
             SimKimJctShowCsys(csys);
-            if (csys != previous)
-                SimKimJctWrite(junction, SimKimJctCsysOperation, csys);
         }
+        RefreshJunctionAddButton();
     }
 
     const int choice = row->GetCurrentClassification();
     const int before = row->GetPreviousClassification();
+    const int code = SimKimJunctionSeed::CodeOfChoice(choice, SimKimJctMountCode(this));
+    // A refused kind: the row shows the builder's again and no choice is freed.
+    if (!SimKimJctWritten(junction, SimKimJctCodeOperation, code)) {
+        row->TakeBackChoice(SimKimJunctionSeed::ChoiceOfCode(junction->GetClassification()));
+        return Velkor::OM::UpdateNotHandled;
+    }
     if (before == SimKimJunctionSeed::MachineZeroChoice && choice != SimKimJunctionSeed::MachineZeroChoice)
         builder->SetEnableMachineZeroJunction(ActionCode() == CreateMachineBaseAction);
     if (before == SimKimJunctionSeed::MountChoice && choice != SimKimJunctionSeed::MountChoice)
         builder->SetEnableToolMountJunction(true);
-    const int code = SimKimJunctionSeed::CodeOfChoice(choice, SimKimJctMountCode(this));
     list->set_column(index, 1, SimKimJctColumnText(this, code).c_str());
-    SimKimJctWrite(junction, SimKimJctCodeOperation, code);
     return Velkor::OM::UpdateHandled;
+}
+
+void SimKimComponent::RefreshJunctionAddButton()
+{
+    bool complete = true;
+    for (Velkor::UICOMP* component : m_listJunction->ask_rows())
+        if (SimKimJctBuilder* junction = SimKimJctBuilderOf(component); junction && !junction->GetJunctionCsys())
+            complete = false;
+    m_listJunction->set_add_button_sensitivity(complete);
 }
 
 void SimKimComponent::DeleteSeedBuilder()

@@ -117,23 +117,24 @@ struct SimKimTreeTexts {
     const char* thirdLine;
     const char* lastLine;
     const char* tooLong;
+    const char* blank;
 };
 constexpr std::array<SimKimTreeTexts, 3> simKimTreeTexts{{
     {"Class Name", "NEW_CLASS", "NEW_CLASS_%d", sizeof(ClassifyRecord::name) - 1, 4, 5, 6, 29, 30, 39,
      "Delete Classification", "The classification '%s' will be deleted.",
      "If this classification is deleted, it will also be removed from \nall the components classified as such.",
      "The following components are classified as '%s':\n", "\nDo you really want to delete the user class?",
-     "A classification name may have at most 29 characters."},
+     "A classification name may have at most 29 characters.", "A classification name may not be blank."},
     {"Holding Systems", "NEW_HLD_SYS", "NEW_HLD_SYS_%d", sizeof(NameItemRecord::name) - 1, 8, 9, 11, 35, 36, 40,
      "Delete Holding System", "The holding system '%s' will be deleted.",
      "If this holding system is deleted, it will also be removed from \nall corresponding device holder components.",
      "The following components have the holding system '%s':\n", "\nDo you really want to delete the holding system?",
-     "A holding system name may have at most 79 characters."},
+     "A holding system name may have at most 79 characters.", "A holding system name may not be blank."},
     {"Channel List", "NEW_CHANNEL", "NEW_CHANNEL_%d", sizeof(NameItemRecord::name) - 1, 13, 14, 16, 32, 33, 41,
      "Delete Channel", "The Channel '%s' will be deleted.",
      "If this channel is deleted, it will also be removed from \nall corresponding device components.",
      "The following components are assigned to the channel '%s':\n", "\nDo you really want to delete the channel?",
-     "A channel name may have at most 79 characters."},
+     "A channel name may have at most 79 characters.", "A channel name may not be blank."},
 }};
 
 // Copies `text` into a field of `width` bytes, cut where it must be so that
@@ -660,7 +661,7 @@ bool SimKimLabelEdited(SimKimComponent* editor, int tree, RING_s* ring, EASYTL_c
         return false;
     // A name the record cannot hold whole would reach the host cut.
     if (typed.size() > texts.longestName || typed.empty()) {
-        const char* line = texts.tooLong;
+        const char* line = typed.empty() ? texts.blank : texts.tooLong;
         static_cast<void>(mtErrorDialog(nat110(texts.title), &line, 1, 0, nullptr));
         if (!record)
             app->DeleteNode(item);

@@ -110,6 +110,14 @@ void SimKimJunctionSeed::ShowChoice(int choice)
     set_m_currentJunctionClassification(choice);
 }
 
+void SimKimJunctionSeed::TakeBackChoice(int choice)
+{
+    if (m_junctionClassification)
+        m_junctionClassification->set_value(choice);
+    set_m_previousJunctionClassification(choice);
+    set_m_currentJunctionClassification(choice);
+}
+
 void SimKimJunctionSeed::ShowCsys(Velkor::OM::tag_t csys)
 {
     if (m_junctionCsys)
@@ -122,21 +130,20 @@ Velkor::OM::UpdateResult SimKimJunctionSeed::update()
     Velkor::CamBuilder::SimKimJunctionSeedBuilder* builder = GetJunctionBuilder();
     if (!builder)
         return Velkor::OM::UpdateNotHandled;
+    // The builder takes nothing here: the editor checks the name and turns the
+    // choice into a code, and writes each through the journal, so a refusal
+    // leaves the builder as it was.
     if (m_junctionName && m_junctionName->ask_event()) {
-        builder->SetName(m_junctionName->ask_value());
         set_m_updateJunctionName(true);
         return Velkor::OM::UpdateHandled;
     }
     if (m_junctionClassification && m_junctionClassification->ask_event()) {
         set_m_previousJunctionClassification(m_currentJunctionClassification);
         set_m_currentJunctionClassification(m_junctionClassification->ask_value());
-        // The editor turns the choice into the builder's code.
-        builder->SetClassification(m_junctionClassification->ask_value());
         return Velkor::OM::UpdateHandled;
     }
     if (m_junctionCsys && m_junctionCsys->ask_event()) {
         set_m_previousJunctionCsys(builder->GetJunctionCsys());
-        builder->SetJunctionCsys(m_junctionCsys->ask_csys_tag());
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

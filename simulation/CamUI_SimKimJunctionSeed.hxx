@@ -42,11 +42,15 @@ public:
     bool DeletesReplacedCsys() const { return m_deleteJunctionCsys; }
     void SetDeletesReplacedCsys(bool deletes) { set_m_deleteJunctionCsys(deletes); }
     bool NameChanged() const { return m_updateJunctionName; }
+    // The editor has taken the rename: a later event of the row is no rename.
+    void ClearNameChanged() { set_m_updateJunctionName(false); }
     // The coordinate system the editor last took from the block.
     Velkor::OM::tag_t HandledCsys() const { return m_handledCsys; }
     void SetHandledCsys(Velkor::OM::tag_t csys) { m_handledCsys = csys; }
     // The choice and its history follow a classification the editor sets.
     void ShowChoice(int choice);
+    // A choice the builder refused: the row shows `choice` (the builder's) again, as if never left.
+    void TakeBackChoice(int choice);
     // The block shows `csys` (0: none).
     void ShowCsys(Velkor::OM::tag_t csys);
 

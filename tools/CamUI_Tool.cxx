@@ -1,5 +1,6 @@
 #include "tools/CamUI_Tool.hxx"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CamList.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
@@ -81,7 +83,10 @@ struct BoundText {
     const char* property;
 };
 
-std::string CutToText(const std::string& text) { return text.substr(0, TextSize - 1); }
+std::string CutToText(const std::string& text)
+{
+    return text.substr(0, WholeCharactersLength(text.c_str(), std::min<std::size_t>(text.size(), TextSize - 1)));
+}
 
 std::string MaterialLabel(Velkor::PARAM* cutter)
 {

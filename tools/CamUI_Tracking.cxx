@@ -10,6 +10,7 @@
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CamDataList.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "kernos/NameString.hxx"
 #include "machina/ParamValues.hxx"
@@ -211,7 +212,10 @@ TrackingValues Tracking::GetTrackingValues()
         m_trackingRadiusId->ask_value() + 1 > m_trackingBuilder->GetMaximumRadiusIDNumber())
         m_trackingRadiusId->set_value(0);
     TrackingValues values;
-    values.name = m_trackingName ? std::string(m_trackingName->ask_value()).substr(0, MaximumNameLength) : "";
+    if (m_trackingName) {
+        const char* name = m_trackingName->ask_value();
+        values.name.assign(name, WholeCharactersLength(name, strnlen(name, MaximumNameLength)));
+    }
     values.radiusIndex = m_trackingRadiusId ? m_trackingRadiusId->ask_value() : 0;
     values.pOption = m_trackingPNumber ? m_trackingPNumber->ask_value() : 0;
     values.toolAngle = m_trackingAngle ? m_trackingAngle->ask_value() : 0.0;

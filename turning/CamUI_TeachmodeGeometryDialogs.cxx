@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "framework/CamUI_FittedText.hxx"
 #include "machina/Geometry.hxx"
 #include "navis/GeometryUi.hxx"
 #include "navis/TeachmodeGeometry.hxx"
@@ -36,7 +37,7 @@ std::array<UI_GM_item_s, N> TmGeometryItems(const TmGeometryItem (&items)[N])
     for (std::size_t i = 0; i < N; ++i) {
         records[i].code = items[i].code;
         if (items[i].title)
-            std::strncpy(records[i].title, items[i].title, sizeof(records[i].title) - 1);
+            CopyFittedText(records[i].title, items[i].title);
     }
     return records;
 }

@@ -201,10 +201,13 @@ TEST_F(NCAssistantTest, TheAnalysisTypeShowsItsInputsAndReachesTheBuilder)
         EXPECT_EQ(builderOf(dialog)->GetAnalysisType(), c.type);
         EXPECT_EQ(dialog->VectorGroup()->is_visible(), c.vector);
         EXPECT_EQ(dialog->PlaneGroup()->is_visible(), c.plane);
+        // Each limit shows with its other half.
         EXPECT_EQ(dialog->LimitField("minimum_level")->is_visible(), c.level);
         EXPECT_EQ(dialog->LimitField("maximum_level")->is_visible(), c.level);
+        EXPECT_EQ(dialog->LimitField("minimum_radius")->is_visible(), c.radius);
         EXPECT_EQ(dialog->LimitField("maximum_radius")->is_visible(), c.radius);
         EXPECT_EQ(dialog->LimitField("minimum_angle")->is_visible(), c.angle);
+        EXPECT_EQ(dialog->LimitField("maximum_angle")->is_visible(), c.angle);
         EXPECT_EQ(dialog->LimitField("distance_tolerance")->is_visible(), c.distanceTol);
         EXPECT_EQ(dialog->LimitField("angle_tolerance")->is_visible(), c.angleTol);
         EXPECT_EQ(dialog->LimitField("radius_tolerance")->is_visible(), c.radiusTol);

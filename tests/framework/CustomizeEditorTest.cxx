@@ -215,16 +215,36 @@ TEST_F(CustomizeEditorTest, GroupRefusingTheItemChangesNothing)
 
 TEST_F(CustomizeEditorTest, RefusedChangeLeavesListAndTreesAsTheyWere)
 {
-    for (const char* check : {"UI_CSTD_check_group_items", "UI_CSTD_check_page_outside"}) {
+    struct Case {
+        const char* check;
+        int status;
+    };
+    // Every refusing status of every check; page items 7 is no refusal.
+    const Case cases[] = {
+        {"UI_CSTD_check_scroll_items", 1},         {"UI_CSTD_check_scroll_items", 2},
+        {"UI_CSTD_check_group_items", 5},          {"UI_CSTD_check_group_items", 6},
+        {"UI_CSTD_check_more_less_items", 13},     {"UI_CSTD_check_more_less_items", 14},
+        {"UI_CSTD_check_more_less_item_count", 17}, {"UI_CSTD_check_all_para_item_count", 20},
+        {"UI_CSTD_check_nested_items", 21},        {"UI_CSTD_check_unallowed_item_on_page", 24},
+        {"UI_CSTD_check_page_items", 9},           {"UI_CSTD_check_page_items", 10},
+        {"UI_CSTD_check_page_outside", 1},         {"UI_CSTD_check_page_items", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.check) + " " + std::to_string(c.status));
         Open({make_item(7, "Depth")});
         Used()->user_click(1);
         const std::vector<std::string> before = UsedTexts();
-        standin::script_answer(check, check == std::string("UI_CSTD_check_page_outside") ? 1 : 5);
+        const std::size_t updates = standin::count("CustomizeBuilder::UpdateCustomList");
+        standin::script_answer(c.check, c.status);
         Add(Separator);
-        EXPECT_EQ(Codes(), (std::vector<int>{7})) << check;
-        EXPECT_EQ(UsedTexts(), before) << check;
-        EXPECT_EQ(standin::count("CustomizeBuilder::UpdateCustomList"), 0u) << check;
-        EXPECT_TRUE(reported_errors().empty()) << check;
+        const bool refused = c.status != 7;
+        EXPECT_EQ(Codes().size(), refused ? 1u : 2u);
+        EXPECT_EQ(Codes().front(), 7);
+        if (refused) {
+            EXPECT_EQ(UsedTexts(), before);
+        }
+        EXPECT_EQ(standin::count("CustomizeBuilder::UpdateCustomList"), updates + (refused ? 0u : 1u));
+        EXPECT_TRUE(reported_errors().empty());
         session.reset();
     }
 }

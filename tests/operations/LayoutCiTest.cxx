@@ -258,7 +258,7 @@ TEST_F(LayoutCiDialogTest, NothingIsSavedOrStoredWhenTheSaveIsRefusedOrFails)
 
 // A user layout is replaced once the user agrees; a name cut to 30
 // characters is what the field shows, the layout is saved under and the
-// builder holds.
+// builder holds once saved.
 TEST_F(LayoutCiDialogTest, ReplacedAndCutNamesAreSavedAndStored)
 {
     vellum::add_user_layout(CONTEXT_ask_work_part(), "MINE");
@@ -276,12 +276,15 @@ TEST_F(LayoutCiDialogTest, ReplacedAndCutNamesAreSavedAndStored)
     EXPECT_EQ(layout(cut.c_str())->saves(), 1);
     EXPECT_STREQ(layoutBuilder()->GetLayoutName(), cut.c_str());
 
-    // A cut name that is then refused still reaches the builder, which
-    // otherwise would keep a name the field no longer shows.
-    type(("_" + cut).c_str());
+    // A cut name that is then refused is shown cut, and neither stored nor saved:
+    // the builder keeps the name typed before the press.
+    const std::string refused = "_" + cut;
+    type(refused.c_str());
+    const std::size_t stored = journal_answers("CAM.LayoutCiBuilder", 4).size();
     pressSave();
-    EXPECT_STREQ(field(), ("_" + cut).substr(0, 30).c_str());
-    EXPECT_STREQ(layoutBuilder()->GetLayoutName(), field());
+    EXPECT_STREQ(field(), refused.substr(0, 30).c_str());
+    EXPECT_EQ(journal_answers("CAM.LayoutCiBuilder", 4).size(), stored);
+    EXPECT_EQ(layoutBuilder()->GetLayoutName(), refused);
     EXPECT_EQ(layout(field()), nullptr);
 }
 

@@ -214,6 +214,33 @@ TEST_F(MachineGroupTest, ToolsDevicesAndMounting)
     }
 }
 
+TEST_F(MachineGroupTest, TheTitleAfterARetrievalEndsOnAWholeCharacter)
+{
+    // "\xC3\xA9" is one two-byte character; 131 plain bytes put it across byte 132.
+    const std::string accented = std::string(131, 'M') + "\xC3\xA9" + "TAIL";
+    struct Case {
+        const char* name;
+        std::string machine;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"short", "MILL_5AX", "MILL_5AX"},
+        {"long plain", std::string(200, 'M'), std::string(132, 'M')},
+        {"character across the cut", accented, std::string(131, 'M')},
+        {"character inside the cut", "\xC3\xA9" + std::string(200, 'M'), "\xC3\xA9" + std::string(130, 'M')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        simulo::set_retrieved_machine_name(c.machine);
+        ItemList items{{5000, ""}};
+        openMachine(items);
+        ASSERT_TRUE(press("Retrieve Machine from Library"));
+        EXPECT_EQ(std::string(m_data->GetTitle()), c.title);
+        m_session.reset();
+    }
+}
+
 TEST_F(MachineGroupTest, ReplacementRefusedOpensMachineSelection)
 {
     struct Case {
@@ -222,11 +249,15 @@ TEST_F(MachineGroupTest, ReplacementRefusedOpensMachineSelection)
         int choose;
         int answer;
         const char* switchedTo;
+        // The session's answer to the switch (0: accepted).
+        int switchAnswer;
     };
     const Case cases[] = {
-        {"picks the second", {"mill_3ax", "lathe_2ax"}, 1, -2, "lathe_2ax"},
-        {"none listed", {}, 0, -2, ""},
-        {"cancelled", {"mill_3ax"}, 0, -3, ""},
+        {"picks the second", {"mill_3ax", "lathe_2ax"}, 1, -2, "lathe_2ax", 0},
+        {"none listed", {}, 0, -2, "", 0},
+        {"cancelled", {"mill_3ax"}, 0, -3, "", 0},
+        // A refused switch is reported and the machine stays.
+        {"switch refused", {"mill_3ax", "lathe_2ax"}, 1, -2, "lathe_2ax", 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,6 +273,8 @@ TEST_F(MachineGroupTest, ReplacementRefusedOpensMachineSelection)
             choice->set_value(c.choose);
         });
         standin::script_answer("edit command", c.answer);
+        if (c.switchAnswer)
+            scribe::refuse("CAM.CAMSession", 162, c.switchAnswer);
         ASSERT_TRUE(press("Retrieve Machine from Library"));
         ASSERT_EQ(standin::count("UIFW_edit_command"), 1u);
         EXPECT_EQ(standin::calls("UIFW_edit_command")[0].args.rfind("\"Velkor::CamUI::MachineSelection\"", 0), 0u);
@@ -250,7 +283,9 @@ TEST_F(MachineGroupTest, ReplacementRefusedOpensMachineSelection)
         const bool switched = std::string(c.switchedTo).size() > 0;
         EXPECT_EQ(journal("CAM.CAMSession 162").size(), switched ? 1u : 0u);
         EXPECT_EQ(standin::count("UI_NCMCT_retrieve_machine"), 0u);
-        EXPECT_EQ(standin::count("UI_CAM_session_replace_machine"), c.answer == -2 ? 1u : 0u);
+        const bool replaced = c.answer == -2 && c.switchAnswer == 0;
+        EXPECT_EQ(standin::count("UI_CAM_session_replace_machine"), replaced ? 1u : 0u);
+        EXPECT_EQ(standin::count("UIFW::ReportError"), c.switchAnswer ? 1u : 0u);
         m_session.reset();
     }
 }

@@ -356,6 +356,16 @@ TEST_F(PocketTurretGroupTest, TheTurretWritesPlaneTypeChannelAndNameAndSavesTheP
     name->set_value("T1");
     m_session->deliver(name);
     EXPECT_STREQ(builder->GetCarrierNameBuilder()->GetValue(), "T1");
+    // A refused name is reported once and taken back from the field and the name's builder.
+    scribe::refuse("CAM.MachineTurretGroupBuilder", 2, 9, 1);
+    const std::size_t reported = standin::count("UIFW::ReportError");
+    name->set_value("T2");
+    m_session->deliver(name);
+    EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1);
+    EXPECT_STREQ(builder->GetCarrierNameBuilder()->GetValue(), "T1");
+    EXPECT_STREQ(name->ask_value(), "T1");
+    EXPECT_EQ(journal_log::journal("CAM.InheritableTextBuilder 2").back(),
+              journal_log::call("CAM.InheritableTextBuilder", 2, builder->GetCarrierNameBuilder(), "\"T1\""));
 
     ASSERT_TRUE(press("Save Work Plane"));
     EXPECT_EQ(standin::count("DSS_REGEN_regen_object"), 1u);

@@ -199,6 +199,9 @@ TEST_F(SimKimAxisTest, RefusedNumbersShowTheirMessageAndPutTheFieldBack)
     const Case cases[] = {
         {"m_doubleLowerLimit", "7000", "Lower limit is greater than or equal to upper limit.", 0.0},
         {"m_doubleUpperLimit", "-1", "Lower limit is greater than or equal to upper limit.", 6000.0},
+        // Equal limits are refused from either side.
+        {"m_doubleLowerLimit", "6000", "Lower limit is greater than or equal to upper limit.", 0.0},
+        {"m_doubleUpperLimit", "0", "Lower limit is greater than or equal to upper limit.", 6000.0},
         {"m_doubleStepSize", "0", "Step Size must be greater than zero.", 10.0},
         {"m_doubleStepSize", "5", "Too many steps to reach limit. Enter at least 6.001 for step size.", 10.0},
         {"m_doubleInitValue", "7000", "Initial Value must be between 6000 and 0.", 0.0},
@@ -316,6 +319,101 @@ TEST_F(SimKimAxisTest, PlayStopsAtTheLimitAndStepBackStaysAtTheLowerOne)
     EXPECT_EQ(number("m_doubleCurrentValue"), 0.0);
 }
 
+TEST_F(SimKimAxisTest, PlayAfterTheLimitsWereWidenedKeepsToTheStepRule)
+{
+    add_junction("J1");
+    open();
+    set("m_stringName", "A");
+    set("m_doubleUpperLimit", "100");
+    set("m_doubleLowerLimit", "0");
+    set("m_doubleStepSize", "1");
+    ASSERT_EQ(number("m_doubleStepSize"), 1.0);
+    struct Case {
+        const char* title;
+        const char* lower;
+        const char* upper;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"widened", "-100000", "100000", "Enter at least 200.001 for step size."},
+        {"far limits", "-1e9", "1e9", "Enter at least 2e+06 for step size."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        set("m_doubleStepSize", "1");
+        set("m_doubleLowerLimit", c.lower);
+        set("m_doubleUpperLimit", c.upper);
+        const std::size_t mark = standin::log().size();
+        press("m_buttonPlayForward");
+        // Refused as the step size would be: the message, the field reset, nothing drawn.
+        ASSERT_EQ(errors_shown(mark).size(), 1u);
+        EXPECT_NE(errors_shown(mark)[0].find(c.message), std::string::npos) << errors_shown(mark)[0];
+        EXPECT_EQ(number("m_doubleStepSize"), 10.0);
+        EXPECT_TRUE(calls_since("SV_KIM_transform_comp_objects", mark).empty());
+        set("m_doubleUpperLimit", "100");
+        set("m_doubleLowerLimit", "0");
+    }
+    // Within the rule Play runs to the limit, one drawing per step and the
+    // last at the limit once more (the step beyond it, clamped).
+    set("m_doubleCurrentValue", "0");
+    const std::size_t mark = standin::log().size();
+    press("m_buttonPlayForward");
+    EXPECT_EQ(number("m_doubleCurrentValue"), 100.0);
+    EXPECT_EQ(calls_since("SV_KIM_transform_comp_objects", mark).size(), 11u);
+}
+
+TEST_F(SimKimAxisTest, ARefusedSettingIsReportedTheFieldPutBackAndNothingMoves)
+{
+    add_junction("J1");
+    open();
+    set("m_stringName", "A");
+    set("m_doubleUpperLimit", "100");
+    set("m_doubleLowerLimit", "0");
+    struct Case {
+        const char* field;
+        int operation;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"m_enumAxisOfJunction", 6, "1"},  {"m_enumAxisMotion", 8, "1"},     {"m_doubleInitValue", 10, "50"},
+        {"m_doubleUpperLimit", 14, "200"}, {"m_doubleLowerLimit", 16, "-50"}, {"m_doubleMaxVelocity", 18, "500"},
+        {"m_toggleAxisLimits", 12, ""},
+    };
+    const auto held = [this] {
+        AxisBuilder* b = builder();
+        return std::to_string(b->GetJunctionAxis()) + "|" + std::to_string(b->GetAxisMotion()) + "|" +
+               std::to_string(b->GetInitialValue()) + "|" + std::to_string(b->GetLimitsOn()) + "|" +
+               std::to_string(b->GetUpperLimit()) + "|" + std::to_string(b->GetLowerLimit()) + "|" +
+               std::to_string(b->GetMaxVelocity());
+    };
+    const auto shown = [this] {
+        return std::to_string(widget<Velkor::UICOMP_enum>("m_enumAxisOfJunction")->ask_value()) + "|" +
+               std::to_string(widget<Velkor::UICOMP_enum>("m_enumAxisMotion")->ask_value()) + "|" +
+               std::to_string(number("m_doubleInitValue")) + "|" +
+               std::to_string(widget<Velkor::UICOMP_toggle>("m_toggleAxisLimits")->ask_value()) + "|" +
+               std::to_string(number("m_doubleUpperLimit")) + "|" + std::to_string(number("m_doubleLowerLimit")) +
+               "|" + std::to_string(number("m_doubleMaxVelocity"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const std::string heldBefore = held();
+        const std::string shownBefore = shown();
+        const std::size_t mark = standin::log().size();
+        scribe::refuse("SIM.KinematicAxisBuilder", c.operation, 9, 1);
+        if (*c.value) {
+            set(c.field, c.value);
+        } else {
+            auto* toggle = widget<Velkor::UICOMP_toggle>(c.field);
+            toggle->set_value(!toggle->ask_value());
+            m_session->deliver(toggle);
+        }
+        EXPECT_EQ(calls_since("UIFW::ReportError", mark).size(), 1u);
+        EXPECT_EQ(held(), heldBefore);
+        EXPECT_EQ(shown(), shownBefore);
+        EXPECT_TRUE(calls_since("SV_KIM_transform_comp_objects", mark).empty());
+    }
+}
+
 TEST_F(SimKimAxisTest, OkAfterAPreviewPutsTheMachineBackFirst)
 {
     add_junction("J1");
@@ -337,6 +435,12 @@ TEST_F(SimKimAxisTest, ReversingTheHandleFlipsTheJunctionAxis)
     open();
     set("m_enumAxisOfJunction", "2");
     dialog()->default_action();
+    EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_enumAxisOfJunction")->ask_value(), 3);
+    EXPECT_EQ(builder()->GetJunctionAxis(), 3);
+    // A flip the builder refuses is reported and leaves the axis as it was.
+    scribe::refuse("SIM.KinematicAxisBuilder", 6, 9, 1);
+    dialog()->default_action();
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
     EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_enumAxisOfJunction")->ask_value(), 3);
     EXPECT_EQ(builder()->GetJunctionAxis(), 3);
 }

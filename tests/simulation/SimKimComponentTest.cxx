@@ -330,6 +330,67 @@ TEST_F(SimKimComponentTest, DeviceAndHolderDataGoToTheBuilder)
     }
 }
 
+// The text a name, number or choice field shows.
+std::string SimKimComponentShown(Velkor::UICOMP* field)
+{
+    if (auto* text = dynamic_cast<Velkor::UICOMP_string*>(field))
+        return text->ask_value();
+    if (auto* integer = dynamic_cast<Velkor::UICOMP_integer*>(field))
+        return std::to_string(integer->ask_value());
+    if (auto* choice = dynamic_cast<Velkor::UICOMP_enum*>(field))
+        return std::to_string(choice->ask_value());
+    if (auto* number = dynamic_cast<Velkor::UICOMP_double*>(field))
+        return std::to_string(number->ask_value());
+    return "?";
+}
+
+TEST_F(SimKimComponentTest, ARefusedValueIsReportedAndTheFieldShowsTheBuildersAgain)
+{
+    struct Case {
+        const char* attribute;
+        int flags;
+        const char* value;
+        int operation;
+        // The choice that shows the field (set first), if any.
+        const char* shownBy;
+    };
+    const std::vector<Case> cases = {
+        {"m_stringName", 0x4, "ARM2", 2, nullptr},
+        {"m_stringDeviceID", 0x4, "D17", 4, nullptr},
+        {"m_integerHolderID", 0x8, "12", 6, nullptr},
+        {"m_enumAdjust", 0x8, "1", 8, nullptr},
+        {"m_enumCutcom", 0x8, "1", 10, nullptr},
+        {"m_enumWorkPosAngle", 0x8, "1", 12, nullptr},
+        {"m_integerAdjustRegister", 0x8, "31", 14, "m_enumAdjust"},
+        {"m_integerCutcomRegister", 0x8, "32", 16, "m_enumCutcom"},
+        {"m_doubleAngle", 0x8, "45", 18, "m_enumWorkPosAngle"},
+    };
+    const auto held = [this] {
+        auto* b = builder();
+        return std::string(b->GetName()) + "|" + b->GetDeviceId() + "|" + std::to_string(b->GetHolderId()) + "|" +
+               std::to_string(b->GetAdjustOption()) + std::to_string(b->GetCutcomOption()) +
+               std::to_string(b->GetWorkingAngleOption()) + "|" + std::to_string(b->GetAdjustRegister()) + "|" +
+               std::to_string(b->GetCutcomRegister()) + "|" + std::to_string(b->GetWorkingAngle());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        m_arm->SetFlags(c.flags);
+        SimKimComponent* dialog = open(10, m_arm);
+        auto* field = attribute_member<Velkor::UICOMP*>(dialog, c.attribute);
+        if (c.shownBy)
+            set(attribute_member<Velkor::UICOMP*>(dialog, c.shownBy), "1");
+        const std::string shownBefore = SimKimComponentShown(field);
+        const std::string heldBefore = held();
+        const std::size_t reported = standin::count("UIFW::ReportError");
+        scribe::refuse("SIM.KinematicComponentBuilder", c.operation, 9, 1);
+        set(field, c.value);
+        EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1);
+        EXPECT_EQ(held(), heldBefore);
+        EXPECT_EQ(SimKimComponentShown(field), shownBefore);
+        m_session.reset();
+    }
+}
+
 TEST_F(SimKimComponentTest, RegistersAndAngleShowWhileSpecifiedAndReachTheBuilder)
 {
     m_arm->SetFlags(0x8);

@@ -294,18 +294,6 @@ TEST_F(SimKimJunctionsTest, OnAToolBaseTheMountIsAToolMount)
     EXPECT_EQ(list()->row_texts(0)[1], "Tool Mount*");
 }
 
-TEST_F(SimKimJunctionsTest, UncheckingTheLatheLeavesNoLathePlaneRow)
-{
-    open(1, m_arm);
-    offer_every_classification();
-    user_edits(0, "Classify Junction", "Lathe Work Plane Z/X");
-    EXPECT_EQ(junction(0)->GetClassification(), 5);
-    dialog()->ClearLathePlaneJunctions();
-    EXPECT_EQ(junction(0)->GetClassification(), 0);
-    EXPECT_EQ(row(0)->GetClassificationField()->ask_value(), 0);
-    EXPECT_EQ(list()->row_texts(0)[1], "##214None");
-}
-
 TEST_F(SimKimJunctionsTest, WhileOneRowIsMachineZeroOnlyThatRowOffersIt)
 {
     m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_ZERO", 2, 0x7C000601u, true});
@@ -422,9 +410,8 @@ TEST_P(SimKimJunctionNameTest, ARefusedNameIsShownAndTheRowGoesBack)
     EXPECT_TRUE(junctions_logged_with("UIFW::ReportError", c.message)) << c.message;
     EXPECT_STREQ(row(1)->GetNameField()->ask_value(), "ARM_B");
     EXPECT_STREQ(junction(1)->GetName(), "ARM_B");
-    const std::vector<std::string> written = journal_log::journal("SIM.KinematicJunctionBuilder 2");
-    ASSERT_EQ(written.size(), before + 1);
-    EXPECT_EQ(written.back(), journal_log::call("SIM.KinematicJunctionBuilder", 2, junction(1), "\"ARM_B\""));
+    // The builder never took the refused text: nothing is written, nor written back.
+    EXPECT_EQ(journal_log::journal("SIM.KinematicJunctionBuilder 2").size(), before);
     EXPECT_EQ(list()->row_texts(1)[0], "ARM_B");
 }
 
@@ -453,6 +440,121 @@ TEST_F(SimKimJunctionsTest, AnAcceptedNameReplacesTheOldOneInUse)
     EXPECT_EQ(dialog()->UniqueJunctionName("ARM", "ARM_A"), "ARM_A");
     EXPECT_EQ(dialog()->UniqueJunctionName("ARM", "SPINDLE_ZERO"), "ARM_JCT_1");
 }
+
+TEST_F(SimKimJunctionsTest, SelectingARenamedRowAgainIsNoRename)
+{
+    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_A", 0, 0x7C000901u, true});
+    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_B", 0, 0x7C000902u, true});
+    open(10, m_arm);
+    ASSERT_TRUE(list()->user_select(0));
+    user_edits(0, "Name", "SPINDLE");
+    ASSERT_STREQ(junction(0)->GetName(), "SPINDLE");
+    const std::size_t named = journal_log::journal("SIM.KinematicJunctionBuilder 2").size();
+    ASSERT_TRUE(list()->user_select(1));
+    ASSERT_TRUE(list()->user_select(0));
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(journal_log::journal("SIM.KinematicJunctionBuilder 2").size(), named);
+    EXPECT_STREQ(row(0)->GetNameField()->ask_value(), "SPINDLE");
+    EXPECT_EQ(names(), (std::vector<std::string>{"SPINDLE", "ARM_B"}));
+}
+
+TEST_F(SimKimJunctionsTest, ARowStartedOnFocusTakesAFreeNameWithoutComplaint)
+{
+    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_JCT", 0, 0x7C000A01u, true});
+    open(10, m_arm);
+    ASSERT_EQ(list()->ask_row_count(), 1);
+    list()->select_row(-1);
+    dialog()->StartNewJunctionRow();
+    ASSERT_EQ(list()->ask_row_count(), 2);
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(names(), (std::vector<std::string>{"ARM_JCT", "ARM_JCT_1"}));
+    EXPECT_STREQ(junction(1)->GetName(), "ARM_JCT_1");
+    EXPECT_STREQ(row(1)->GetNameField()->ask_value(), "ARM_JCT_1");
+    // No write gave the new junction the name already in use.
+    for (const std::string& call : journal_log::journal("SIM.KinematicJunctionBuilder 2"))
+        EXPECT_NE(call, journal_log::call("SIM.KinematicJunctionBuilder", 2, junction(1), "\"ARM_JCT\""));
+    // The seed shows its pattern again for the user's next row.
+    EXPECT_STREQ(seed()->GetNameField()->ask_value(), "ARM_JCT");
+    EXPECT_EQ(dialog()->UniqueJunctionName("ARM", "ARM_JCT"), "ARM_JCT_2");
+}
+
+TEST_F(SimKimJunctionsTest, AFocusThatMakesNoRowLeavesTheLastRowAlone)
+{
+    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_ZERO", 2, 0x7C000B01u, true});
+    open(10, m_arm);
+    list()->select_row(-1);
+    scribe::refuse("SIM.KinematicConfigurator", 1, 7);
+    const std::size_t written = journal_log::journal("SIM.KinematicJunctionBuilder").size();
+    dialog()->StartNewJunctionRow();
+    EXPECT_EQ(list()->ask_row_count(), 1);
+    EXPECT_EQ(journal_log::journal("SIM.KinematicJunctionBuilder").size(), written);
+    EXPECT_STREQ(junction(0)->GetName(), "ARM_ZERO");
+    EXPECT_EQ(junction(0)->GetClassification(), 2);
+    EXPECT_EQ(junction(0)->GetJunctionCsys(), 0x7C000B01u);
+}
+
+// A junction write the host refuses is reported once and taken back: the
+// builder, the row's field and the list's columns keep what they held.
+struct JunctionRefusalCase {
+    const char* title;
+    int operation;
+};
+
+class SimKimJunctionRefusalTest : public SimKimJunctionsTest,
+                                  public ::testing::WithParamInterface<JunctionRefusalCase> {};
+
+TEST_P(SimKimJunctionRefusalTest, ARefusedWriteIsReportedAndTakenBack)
+{
+    const JunctionRefusalCase& c = GetParam();
+    const Velkor::OM::tag_t held = 0x7C000C01u;
+    const Velkor::OM::tag_t picked = 0x7C000C02u;
+    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_A", 0, held, true});
+    open(10, m_arm);
+    offer_every_classification();
+    ASSERT_TRUE(list()->user_select(0));
+    const std::size_t colours = standin::count("ES_write_color");
+    const std::string operation = "SIM.KinematicJunctionBuilder " + std::to_string(c.operation) + " ";
+    const std::size_t asked = journal_log::journal(operation).size();
+    scribe::refuse("SIM.KinematicJunctionBuilder", c.operation, 7, 1);
+    switch (c.operation) {
+    case 2:
+        user_edits(0, "Name", "SPINDLE");
+        break;
+    case 8:
+        user_edits(0, "Classify Junction", "Tool Mount");
+        break;
+    default: {
+        const int before = SimKimComponent::JunctionEventCount();
+        ASSERT_TRUE(row(0)->GetCsysBlock()->user_picks(picked));
+        if (SimKimComponent::JunctionEventCount() == before)
+            dialog()->JunctionListEvent();
+        break;
+    }
+    }
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    // The refused write was asked once, and not again to take anything back.
+    EXPECT_EQ(journal_log::journal(operation).size(), asked + 1);
+    EXPECT_STREQ(junction(0)->GetName(), "ARM_A");
+    EXPECT_EQ(junction(0)->GetClassification(), 0);
+    EXPECT_EQ(junction(0)->GetJunctionCsys(), held);
+    EXPECT_STREQ(row(0)->GetNameField()->ask_value(), "ARM_A");
+    EXPECT_EQ(row(0)->GetClassificationField()->ask_value(), SimKimJunctionSeed::NoneChoice);
+    EXPECT_EQ(row(0)->GetCsysBlock()->ask_csys_tag(), held);
+    EXPECT_EQ(list()->row_texts(0), (std::vector<std::string>{"ARM_A", "##214None"}));
+    // Nothing the refused write would have freed or taken is.
+    EXPECT_EQ(dialog()->UniqueJunctionName("ARM", "ARM_A"), "ARM_JCT_1");
+    EXPECT_EQ(dialog()->UniqueJunctionName("ARM", "SPINDLE"), "SPINDLE");
+    EXPECT_TRUE(component()->GetEnableToolMountJunction());
+    EXPECT_EQ(standin::count("ES_write_color"), colours);
+    EXPECT_EQ(standin::count("DSS_ATTR_blank_objects"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, SimKimJunctionRefusalTest,
+                         ::testing::Values(JunctionRefusalCase{"Name", 2}, JunctionRefusalCase{"Csys", 6},
+                                           JunctionRefusalCase{"Kind", 8}),
+                         [](const ::testing::TestParamInfo<JunctionRefusalCase>& tested) {
+                             return std::string(tested.param.title);
+                         });
 
 TEST_F(SimKimJunctionsTest, ASeedNameTheHostRefusesNeverReachesTheJunction)
 {

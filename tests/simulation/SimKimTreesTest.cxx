@@ -12,6 +12,8 @@
 
 #include "artisan/KinematicConfigurator.hxx"
 #include "artisan/SimKimComponentBuilder.hxx"
+#include "artisan/SimKimJunctionBuilders.hxx"
+#include "blocks/List.hxx"
 #include "featscan/CheckTree.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
@@ -19,6 +21,7 @@
 #include "navis/Navigation.hxx"
 #include "navis/WedmGeometryUi.hxx"
 #include "simulation/CamUI_SimKimComponent.hxx"
+#include "simulation/CamUI_SimKimJunctionSeed.hxx"
 #include "simulo/KinematicsEditor.hxx"
 #include "simulo/MachineModel.hxx"
 #include "standin/Standin.hxx"
@@ -291,6 +294,29 @@ TEST_F(SimKimTreesTest, ToolMountFollowsTheSelectedRowOnceAMountExists)
     EXPECT_FALSE(m_builder->GetEnableToolMountJunction());
 }
 
+TEST_F(SimKimTreesTest, UncheckingTheLatheDeviceResetsALathePlaneJunction)
+{
+    open(SimKimComponent::CreateComponentAction, m_root);
+    Velkor::UICOMP_list* list = m_dialog->GetJunctionList();
+    ASSERT_EQ(list->ask_row_count(), 1);
+    auto* row = dynamic_cast<SimKimJunctionSeed*>(list->ask_row(0));
+    auto* junction = row->GetJunctionBuilder();
+    // The device offers the lathe planes; the user classifies the row as one.
+    ASSERT_TRUE(tree(ClassifyTree)->user_check(1, true));
+    ASSERT_TRUE(m_builder->GetEnableLatheWorkPlane());
+    std::string problem;
+    ASSERT_TRUE(list->user_edit(0, "Classify Junction", "Lathe Work Plane Z/X", problem)) << problem;
+    ASSERT_EQ(junction->GetClassification(), 5);
+    ASSERT_TRUE(tree(ClassifyTree)->user_check(1, false));
+    EXPECT_FALSE(m_builder->GetEnableLatheWorkPlane());
+    EXPECT_EQ(junction->GetClassification(), 0);
+    EXPECT_EQ(journal_log::journal("SIM.KinematicJunctionBuilder 8").back(),
+              journal_log::call("SIM.KinematicJunctionBuilder", 8, junction, "0"));
+    EXPECT_EQ(row->GetClassificationField()->ask_value(), SimKimJunctionSeed::NoneChoice);
+    EXPECT_EQ(list->row_texts(0)[1], "##214None");
+    EXPECT_FALSE(row->GetClassificationField()->ask_option_sensitivity(SimKimJunctionSeed::LatheZxChoice));
+}
+
 TEST_F(SimKimTreesTest, TreesShowTheModelAndTheEditedComponent)
 {
     m_configurator->UserClasses() = {"FIXTURE", "CLAMP"};
@@ -454,6 +480,37 @@ TEST_F(SimKimTreesTest, NamesLongerThanTheirRecordAreRefused)
     ASSERT_TRUE(tree(ChannelTree)->user_finish_label(std::string(79, 'C').c_str()));
     EXPECT_EQ(m_configurator->GetUserClasses(), std::vector<std::string>{});
     EXPECT_EQ(m_configurator->GetChannels(), (std::vector<std::string>{"CH1", std::string(79, 'C')}));
+}
+
+TEST_F(SimKimTreesTest, BlankNamesAreRefusedForWhatTheyAre)
+{
+    m_configurator->UserClasses() = {"GRIP"};
+    open(SimKimComponent::CreateComponentAction, m_root);
+    // A rename to blanks: the item keeps its text, nothing reaches the host.
+    ASSERT_TRUE(rename(ClassifyTree, 9, "   "));
+    EXPECT_EQ(tree(ClassifyTree)->AskText(9), "GRIP");
+    // New items named with blanks in the other two trees are not added.
+    struct Case {
+        Velkor::UICOMP_button* add;
+        int which;
+    };
+    for (const Case& c : {Case{m_dialog->GetAddHoldingSystemButton(), HoldingSystemTree},
+                          Case{m_dialog->GetAddChannelButton(), ChannelTree}}) {
+        const std::vector<std::string> before = texts(c.which);
+        m_session->deliver(c.add);
+        ASSERT_TRUE(tree(c.which)->user_finish_label(" "));
+        EXPECT_EQ(texts(c.which), before);
+    }
+    std::vector<std::string> shown;
+    for (const standin::LogEntry& entry : standin::calls("mtErrorDialog"))
+        shown.push_back(entry.args);
+    ASSERT_EQ(shown.size(), 3u);
+    const char* const messages[] = {"A classification name may not be blank.",
+                                    "A holding system name may not be blank.", "A channel name may not be blank."};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NE(shown[i].find(messages[i]), std::string::npos) << shown[i];
+    EXPECT_TRUE(configurator_ops().empty());
+    EXPECT_TRUE(builder_ops().empty());
 }
 
 TEST_F(SimKimTreesTest, NameRetypedUnchangedChangesNothing)
