@@ -333,8 +333,8 @@ open-cutting)
     has_line "UIFW::ReportError(51, \"\", 0)"
     has_line "JAM:CAM.MultipleStepoverBuilder 2(105, 1, 9, 1.25, 0) -> 52"
     has_line "JAM:CAM.MultipleStepoverBuilder 2(105, 1, 3, 2, 0) -> 52"
-    has_line "          - | 2 | 0.500000 | %Tool [selected]"
-    has_line "          - | 3 | 1.250000 | mm"
+    has_line "          - | 2 | 0.500000 | %Tool"
+    has_line "          - | 3 | 1.250000 | mm [selected]"
     ;;
 open-operation)
     examples=$(dirname "$0")/../../examples
@@ -1715,7 +1715,7 @@ finish-turning)
     has_line 'CMEM_private_delete_pool("Finish Turning Non Cutting dialog pool")'
     sed -n '/^CMEM_private_delete_pool("Finish Turning Non Cutting dialog pool")$/,$p' "$work/out" |
         grep -q '^JAM:Builder 1(' || fail "OK did not commit the builder"
-    grep -qF 'Velkor::CamUI::PointVisual "Point Visual" = 40 25 0' "$work/out" ||
+    grep -qF 'Velkor::CamUI::PointVisual "Region Selection Point" = 40 25 0 [label "Point Visual"]' "$work/out" ||
         fail "the region's point is not shown"
     grep -qxF 'UIFW::ShowWarning("One cut region found.")' "$work/out" || fail "the preview showed no region message"
     # The non-cutting moves as they open on the same builder: the profile
@@ -1745,7 +1745,7 @@ centerline-drill)
         fail "the non-cutting moves did not run after the drawing"
     [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::CenterlineDrillTurning"' "$work/out")" -eq 1 ] ||
         fail "the non-cutting moves did not run once"
-    has_line 'Velkor::CamUI::PointVisual "Point Visual" = 60 0 0'
+    has_line 'Velkor::CamUI::PointVisual "Start Position" = 60 0 0 [label "Point Visual"]'
     has_pattern '^JAM:CAM.CenterlineDrillVariableIncrementBuilder 3\([0-9]+, 1, 3, 1.5\) -> 3520020$'
     has_line '      - | 3 | 2.000000'
     has_line '      - | 3 | 1.000000 [selected]'
