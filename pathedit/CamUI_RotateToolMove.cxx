@@ -6,6 +6,7 @@
 #include "artisan/SubopRootContainer.hxx"
 #include "forma/DialogItem.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -40,17 +41,18 @@ bool RotateToolHasTracking(Velkor::CUTTER* tool)
     return false;
 }
 
+// Each field opens on what the move holds: a move that holds nothing shows 0.
 Velkor::UICOMP_toggle* RotateToolToggle(Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create("", false);
-    toggle->set_parent_builder(builder, property);
+    BindShowingHeld(toggle, builder, property);
     return toggle;
 }
 
 Velkor::UICOMP_double* RotateToolValue(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     Velkor::UICOMP_double* field = Velkor::UICOMP_doubleFactory::Create(label, 0.0, 0);
-    field->set_parent_builder(builder, property);
+    BindShowingHeld(field, builder, property);
     return field;
 }
 
@@ -100,22 +102,15 @@ void RotateToolMove::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::UICOMP_double* angle = RotateToolValue("Orient Angle", builder, "angle");
     Velkor::UICOMP_toggle* adjustToggle = RotateToolToggle(builder, "adjregToggle");
     Velkor::UICOMP_integer* adjust = Velkor::UICOMP_integerFactory::Create("##04Adjust", 0);
-    adjust->set_parent_builder(builder, "adjreg");
+    BindShowingHeld(adjust, builder, "adjreg");
     Velkor::UICOMP_toggle* xToggle = RotateToolToggle(builder, "xoffsetToggle");
     Velkor::UICOMP_double* x = RotateToolValue("X Offset", builder, "xoffset");
     Velkor::UICOMP_toggle* yToggle = RotateToolToggle(builder, "yoffsetToggle");
     Velkor::UICOMP_double* y = RotateToolValue("Y Offset", builder, "yoffset");
     Velkor::UICOMP_toggle* zToggle = RotateToolToggle(builder, "zoffsetToggle");
     Velkor::UICOMP_double* z = RotateToolValue("Z Offset", builder, "zoffset");
-    // Bound, the fields show what the builder holds; without a tracking
-    // point they start at 0, which the builder then holds too.
-    if (!found) {
-        angle->set_value(0.0);
-        adjust->set_value(0);
-        x->set_value(0.0);
-        y->set_value(0.0);
-        z->set_value(0.0);
-    }
+    // A turning tool's tracking points have no Z offset: the field shows 0,
+    // as its record holds, and so does the move.
     if (m_turnTool)
         z->set_value(0.0);
     set_m_orientAngle(angle);

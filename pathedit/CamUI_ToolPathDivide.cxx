@@ -8,6 +8,7 @@
 #include "blocks/Plane.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
@@ -77,8 +78,7 @@ void ToolPathDivide::CreateWidgets(Velkor::CamBuilder::ToolPathDivideBuilder* bu
             UI_PARAM_load_color_opts(OM_ask_object_tag(operation));
 
     set_m_divideType(Velkor::UICOMP_enumFactory::Create("Divide Method", 3, DivideMethods));
-    m_divideType->set_parent_builder(builder, "divide_type");
-    m_divideType->set_value(builder->GetDivideType());
+    BindShowingHeld(m_divideType, builder, "divide_type");
     set_m_timeLimit(Velkor::UICOMP_doubleFactory::Create("Minutes", builder->GetTimeLimit(), 0));
     m_timeLimit->set_parent_builder(builder, "time_limit");
     set_m_distanceLimit(Velkor::UICOMP_doubleFactory::Create("Distance", builder->GetDistanceLimit(), 0));
@@ -200,6 +200,22 @@ int ToolPathDivide::EntryOf(Velkor::PATH_event* event) const
     return -1;
 }
 
+// Several positions may stand for one motion (its own and those off a
+// motion before it): the motion unpicked, none of them may stay to divide at.
+bool ToolPathDivide::RemoveEntriesOf(Velkor::PATH_event* event)
+{
+    const Velkor::OM::tag_t tag = OM_ask_object_tag(DivideBuilder());
+    // Each removal takes one entry: no more removals than entries.
+    for (int left = DivideBuilder()->GetNumberOfDivideEvents(); left > 0; --left) {
+        const int entry = EntryOf(event);
+        if (entry < 0)
+            return true;
+        if (!AcceptedOrReported(Journalled(DivideInterface)->Call(DivideRemoveOperation, {tag, entry})))
+            return false;
+    }
+    return true;
+}
+
 void ToolPathDivide::StoreSelectedEvents(Velkor::PATH_event** events, int count)
 {
     if (m_selectedEvents)
@@ -264,14 +280,9 @@ Velkor::OM::UpdateResult ToolPathDivide::OnSelectionChanged()
     if (now.empty()) {
         refused = !AcceptedOrReported(Journalled(DivideInterface)->Call(DivideClearOperation, {tag}));
     } else {
-        for (Velkor::PATH_event* event : before) {
-            if (DivideHolds(now, event))
-                continue;
-            const int entry = EntryOf(event);
-            if (entry >= 0 &&
-                !AcceptedOrReported(Journalled(DivideInterface)->Call(DivideRemoveOperation, {tag, entry})))
+        for (Velkor::PATH_event* event : before)
+            if (!DivideHolds(now, event) && !RemoveEntriesOf(event))
                 refused = true;
-        }
         for (Velkor::PATH_event* event : now) {
             if (DivideHolds(before, event))
                 continue;

@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Fallbacks, WizcamCreateParentSelectTest,
                                            SelectCase{1, "PROGRAM_X", "PROGRAM_A1", "PROGRAM_A1", "PROGRAM_A1", true},
                                            SelectCase{1, "PROGRAM_X", "PROGRAM_Q", "NONE", "NONE", true},
                                            SelectCase{1, "PROGRAM_X", nullptr, "NONE", "NONE", true},
-                                           SelectCase{1, "", nullptr, "NONE", "", false},
+                                           SelectCase{1, "", "PROGRAM_A1", "PROGRAM_A1", "PROGRAM_A1", true},
+                                           SelectCase{1, "", nullptr, "NONE", "NONE", true},
+                                           SelectCase{2, "", nullptr, "T1", "", false},
                                            SelectCase{2, "T9", nullptr, "T1", "T9", false}));
 
 TEST_F(WizcamCreateParentTest, AnotherKindThanTheFourSelectsNothing)
