@@ -2140,7 +2140,8 @@ teach-profile)
     printf 'press "Cutting Parameters"\nok\n' >"$work/script"
     run 1 open Velkor::CamUI::TeachmodeProfileMove --log --items "$examples/teach-profile.items" \
         --host "$work/host" --script "$work/script"
-    shows 'Velkor::UICOMP_button "Cutting Parameters" [icon cuttingmoves] [insensitive]'
+    stderr_mentions 'button "Cutting Parameters" is insensitive'
+    has_line '  Velkor::UICOMP_button "Cutting Parameters" [icon cuttingmoves] [insensitive]'
     grep -q '^UI_CAM_run_component_dialog' "$work/out" && fail "the cutting parameters ran without a profile"
     has_pattern '^TeachmodeProfileMove::GetProfile\(.*\) -> null$'
     ;;
