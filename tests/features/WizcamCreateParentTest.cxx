@@ -66,6 +66,9 @@ TEST_P(WizcamCreateParentSelectTest, StartsOnTheNamedParentElseTheApplicationsGr
 {
     const SelectCase& c = GetParam();
     WizcamCreateObjectData* data = createData(0, "OP_1");
+    // The program menu falls back too when nothing is named: name one it offers.
+    if (c.kind != 1)
+        data->SetParentName(0, "PROGRAM_B");
     data->SetParentName(c.kind - 1, c.parentName);
     if (c.applicationGroup) {
         auto* application = keep(host_create<Velkor::WIZCAM_app>("Velkor::WIZCAM_app"));
