@@ -47,8 +47,15 @@ void WizcamCreateParent::implement_init(Velkor::OM::MethodicObject* data)
     create_tree(nullptr, false);
     // The menus need their options before a parent can be found among them.
     set_default_configuration();
-    for (int kind = 1; kind <= WizcamCreateParentKinds; ++kind)
-        SelectParent(kind, m_dataObject->GetParentName(kind - 1));
+    // A data object that names no parent opens on the fallback: nothing
+    // else would show what the new object goes under.
+    for (int kind = 1; kind <= WizcamCreateParentKinds; ++kind) {
+        const char* named = m_dataObject->GetParentName(kind - 1);
+        if (named && *named)
+            SelectParent(kind, named);
+        else if (Velkor::UICOMP_enum* menu = MenuOfKind(kind))
+            SelectFallbackParent(kind, menu);
+    }
 }
 
 Velkor::UICOMP_enum* WizcamCreateParent::MenuOfKind(int kind) const
@@ -142,6 +149,11 @@ void WizcamCreateParent::SelectParent(int kind, const char* name)
         menu->set_value(exact);
         return;
     }
+    SelectFallbackParent(kind, menu);
+}
+
+void WizcamCreateParent::SelectFallbackParent(int kind, Velkor::UICOMP_enum* menu)
+{
     std::string remembered;
     Velkor::WIZCAM_app* application = m_dataObject ? m_dataObject->GetWizcamApplication() : nullptr;
     if (Velkor::PARAM* group = application ? application->AskGroup(kind) : nullptr) {

@@ -26,6 +26,11 @@ public:
     std::vector<std::string> ValidParents(int kind) const;
     // The menu of a parent kind (1 to 4), null for another kind.
     Velkor::UICOMP_enum* MenuOfKind(int kind) const;
+
+private:
+    // Shows the wizard application's own group of the kind, else "NONE",
+    // and has the data object name what it shows; nothing when neither is offered.
+    void SelectFallbackParent(int kind, Velkor::UICOMP_enum* menu);
 };
 
 } // namespace Velkor::CamUI

@@ -147,17 +147,12 @@ int Optimize::on_okay()
         const char buttons[1] = {1};
         static_cast<void>(mtErrorDialog("Optimization Error", &line, 1, 0, buttons));
         DropOptimizationMark(mark);
-        return 1;
-    }
-    // Without its undo mark the optimisation does not run.
-    if (markError != 0)
         return 0;
-    // A declined warning leaves the dialog open for another choice; the
-    // mark would only stand in the undo list for nothing.
-    if (!proceed) {
-        DropOptimizationMark(mark);
-        return 1;
     }
+    // Without its undo mark, or declined by the user, the optimisation does
+    // not run; a declined mark stays.
+    if (markError != 0 || !proceed)
+        return 0;
     const Velkor::OM::tag_t setup = OM_ask_object_tag(SETUP_ask_current_setup());
     ScopedPool pool(OptimizeListPoolSize, OptimizeListPool);
     auto* tags = static_cast<Velkor::OM::tag_t*>(CMEM_private_alloc_in_pool(
@@ -168,10 +163,8 @@ int Optimize::on_okay()
         Journalled(SetupInterface)
             ->Call(OptimizeOperation, {setup, count, tags, builder->GetConsolidateTools(),
                                        builder->GetMinimizeToolChanges(), builder->GetCreateOptimizationGroup()});
-    if (RefusedAndReported(answer)) {
-        DropOptimizationMark(mark);
-        return 1;
-    }
+    // A refusal is the user's to hear; the dialog closes all the same.
+    static_cast<void>(RefusedAndReported(answer));
     UI_CAM_session_refresh_all_ont();
     return 0;
 }

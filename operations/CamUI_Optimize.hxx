@@ -26,7 +26,7 @@ public:
     static constexpr const char* MarkName = "Optimization";
 
     Velkor::OM::UpdateResult update() override;
-    // Non-zero keeps the dialog open: nothing was optimised.
+    // 0 always: the dialog closes whether or not anything was optimised.
     int on_okay() override;
 
     Velkor::CamBuilder::OptimizeBuilder* GetOptimizeBuilder() const;

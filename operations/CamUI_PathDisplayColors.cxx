@@ -58,21 +58,31 @@ void PathDisplayColors::set_default_configuration()
         HELP_push_context("UI_CAM_DIS_COLOR");
         m_helpContextPushed = true;
     }
-    const std::pair<Velkor::UI::Comp::ColorPicker*, const char*> pickers[] = {
-        {m_colorRapid, "##03Rapid"},     {m_colorApproach, "Approach"},     {m_colorEngage, "Engage"},
-        {m_colorFirstCut, "First Cut"},  {m_colorStepover, "##03Stepover"}, {m_colorCut, "##57Cut"},
-        {m_colorTraversal, "Traversal"}, {m_colorRetract, "Retract"},       {m_colorDeparture, "Departure"},
-        {m_colorReturn, "Return"},       {m_colorSideCut, "Side Cut"},      {m_colorCommon, "Common Color"},
+    // Each picker, its title and the colours builder's property it edits.
+    const struct {
+        Velkor::UI::Comp::ColorPicker* picker;
+        const char* title;
+        const char* property;
+    } pickers[] = {
+        {m_colorRapid, "##03Rapid", "rapid"},
+        {m_colorApproach, "Approach", "approach"},
+        {m_colorEngage, "Engage", "engage"},
+        {m_colorFirstCut, "First Cut", "first_cut"},
+        {m_colorStepover, "##03Stepover", "stepover"},
+        {m_colorCut, "##57Cut", "cut"},
+        {m_colorTraversal, "Traversal", "traversal"},
+        {m_colorRetract, "Retract", "retract"},
+        {m_colorDeparture, "Departure", "departure"},
+        {m_colorReturn, "Return", "return_color"},
+        {m_colorSideCut, "Side Cut", "side_cut"},
+        {m_colorCommon, "Common Color", "common"},
     };
-    const char* const* properties = Velkor::CamBuilder::PathDisplayColorsBuilder::MotionProperties();
-    int next = 0;
-    for (const auto& [picker, title] : pickers) {
-        const char* property = properties[next++];
-        if (!picker)
+    for (const auto& row : pickers) {
+        if (!row.picker)
             continue;
-        picker->set_label(title);
+        row.picker->set_label(row.title);
         if (m_compBuilder)
-            BindShowingHeld(picker, m_compBuilder, property);
+            BindShowingHeld(row.picker, m_compBuilder, row.property);
     }
     ArrangeDisplayGroup(m_motionTypesGroup, "Motion Types",
                         {m_colorRapid, m_colorApproach, m_colorEngage, m_colorFirstCut, m_colorStepover, m_colorCut,

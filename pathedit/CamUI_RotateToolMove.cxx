@@ -41,6 +41,7 @@ bool RotateToolHasTracking(Velkor::CUTTER* tool)
     return false;
 }
 
+// Each field opens on what the move holds: a move that holds nothing shows 0.
 Velkor::UICOMP_toggle* RotateToolToggle(Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create("", false);
@@ -108,15 +109,8 @@ void RotateToolMove::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::UICOMP_double* y = RotateToolValue("Y Offset", builder, "yoffset");
     Velkor::UICOMP_toggle* zToggle = RotateToolToggle(builder, "zoffsetToggle");
     Velkor::UICOMP_double* z = RotateToolValue("Z Offset", builder, "zoffset");
-    // Bound, the fields show what the builder holds; without a tracking
-    // point they start at 0, which the builder then holds too.
-    if (!found) {
-        angle->set_value(0.0);
-        adjust->set_value(0);
-        x->set_value(0.0);
-        y->set_value(0.0);
-        z->set_value(0.0);
-    }
+    // A turning tool's tracking points have no Z offset: the field shows 0,
+    // as its record holds, and so does the move.
     if (m_turnTool)
         z->set_value(0.0);
     set_m_orientAngle(angle);

@@ -79,7 +79,6 @@ void ToolPathDivide::CreateWidgets(Velkor::CamBuilder::ToolPathDivideBuilder* bu
 
     set_m_divideType(Velkor::UICOMP_enumFactory::Create("Divide Method", 3, DivideMethods));
     BindShowingHeld(m_divideType, builder, "divide_type");
-    m_divideType->set_value(builder->GetDivideType());
     set_m_timeLimit(Velkor::UICOMP_doubleFactory::Create("Minutes", builder->GetTimeLimit(), 0));
     m_timeLimit->set_parent_builder(builder, "time_limit");
     set_m_distanceLimit(Velkor::UICOMP_doubleFactory::Create("Distance", builder->GetDistanceLimit(), 0));
@@ -201,6 +200,22 @@ int ToolPathDivide::EntryOf(Velkor::PATH_event* event) const
     return -1;
 }
 
+// Several positions may stand for one motion (its own and those off a
+// motion before it): the motion unpicked, none of them may stay to divide at.
+bool ToolPathDivide::RemoveEntriesOf(Velkor::PATH_event* event)
+{
+    const Velkor::OM::tag_t tag = OM_ask_object_tag(DivideBuilder());
+    // Each removal takes one entry: no more removals than entries.
+    for (int left = DivideBuilder()->GetNumberOfDivideEvents(); left > 0; --left) {
+        const int entry = EntryOf(event);
+        if (entry < 0)
+            return true;
+        if (!AcceptedOrReported(Journalled(DivideInterface)->Call(DivideRemoveOperation, {tag, entry})))
+            return false;
+    }
+    return true;
+}
+
 void ToolPathDivide::StoreSelectedEvents(Velkor::PATH_event** events, int count)
 {
     if (m_selectedEvents)
@@ -265,14 +280,9 @@ Velkor::OM::UpdateResult ToolPathDivide::OnSelectionChanged()
     if (now.empty()) {
         refused = !AcceptedOrReported(Journalled(DivideInterface)->Call(DivideClearOperation, {tag}));
     } else {
-        for (Velkor::PATH_event* event : before) {
-            if (DivideHolds(now, event))
-                continue;
-            const int entry = EntryOf(event);
-            if (entry >= 0 &&
-                !AcceptedOrReported(Journalled(DivideInterface)->Call(DivideRemoveOperation, {tag, entry})))
+        for (Velkor::PATH_event* event : before)
+            if (!DivideHolds(now, event) && !RemoveEntriesOf(event))
                 refused = true;
-        }
         for (Velkor::PATH_event* event : now) {
             if (DivideHolds(before, event))
                 continue;

@@ -57,6 +57,8 @@ private:
     int PositionOf(Velkor::PATH_event* event) const;
     // The builder's entry that stands for `event`, -1 when none does.
     int EntryOf(Velkor::PATH_event* event) const;
+    // Removes every entry that stands for `event`; false when the builder refused one.
+    bool RemoveEntriesOf(Velkor::PATH_event* event);
     void StoreSelectedEvents(Velkor::PATH_event** events, int count);
     Velkor::OM::UpdateResult OnSelectionChanged();
     void OnClearancePlaneChanged();

@@ -106,11 +106,12 @@ void TpeGougeCheck::implement_init(Velkor::OM::MethodicObject* data)
     m_gougesFound = false;
     if (!builder)
         return;
+    // Shown before bound: opening writes nothing into the builder.
+    m_holderCheck->set_value(builder->GetHolderCheck());
+    m_planeSource->set_value(builder->GetGchkClearanceMethod());
     m_holderCheck->set_parent_builder(builder, "HolderCheck");
     m_planeSource->set_parent_builder(builder, "GougeCheckClearanceMethod");
     m_plane->set_parent_builder(builder, "GougeCheckClearancePlane");
-    m_holderCheck->set_value(builder->GetHolderCheck());
-    m_planeSource->set_value(builder->GetGchkClearanceMethod());
     if (m_planeSource->ask_value() == Specify) {
         m_plane->set_visibility(true);
         m_displayOprPlane->set_visibility(false);

@@ -114,13 +114,14 @@ void TrimToolPath::implement_init(Velkor::OM::MethodicObject* data)
     set_delete_builder_on_destroy(false);
     if (!builder)
         return;
-    BindShowingHeld(m_keep, builder, "TrimSide");
-    BindShowingHeld(m_connMethod, builder, "TrimConnectionMethod");
-    BindShowingHeld(m_clearance, builder, "TrimClearanceMethod");
+    // Shown before bound: opening writes nothing into the builder.
     m_trimType->set_value(builder->GetTrimType());
     m_keep->set_value(builder->GetTrimSide());
     m_connMethod->set_value(builder->GetTrimConnectionMethod());
     m_clearance->set_value(builder->GetTrimClearanceMethod());
+    m_keep->set_parent_builder(builder, "TrimSide");
+    m_connMethod->set_parent_builder(builder, "TrimConnectionMethod");
+    m_clearance->set_parent_builder(builder, "TrimClearanceMethod");
     builder->PrepareToolPathEdit();
     if (builder->HasOperationClearancePlane())
         CallTrimEditor(builder, UseOperationClearanceOperation, 1);

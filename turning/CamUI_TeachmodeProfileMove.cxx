@@ -267,7 +267,8 @@ bool TeachmodeProfileMove::HasPreviousGeometry(Velkor::PARAM* operation, Velkor:
 }
 
 // Without a profile sub-operation nothing can be taken from the
-// sub-operations before it.
+// sub-operations before it, and the geometry and cutting buttons, which
+// work on it, are greyed rather than left to do nothing.
 void TeachmodeProfileMove::UpdateSensitivity()
 {
     Velkor::CamBuilder::TeachmodeProfileMove* builder = ProfileBuilder();
@@ -275,14 +276,18 @@ void TeachmodeProfileMove::UpdateSensitivity()
         return;
     Velkor::TTMOPR_profile* profile = builder->GetProfile();
     Velkor::PARAM* operation = profile ? profile->GetOperation() : nullptr;
+    const bool withProfile = profile != nullptr;
     m_displayPreviousCheck->set_sensitivity(profile &&
                                             TTMOPR_ask_prev_subop_with_check_geom(operation, profile, 0) != nullptr);
-    m_startCheckGeometryDisplay->set_sensitivity(RING_ask_count(builder->GetStartCheckBoundary()) > 0);
-    m_stopCheckGeometryDisplay->set_sensitivity(RING_ask_count(builder->GetStopCheckBoundary()) > 0);
+    m_cutting->set_sensitivity(withProfile);
+    m_startCheckGeometrySelect->set_sensitivity(withProfile);
+    m_stopCheckGeometrySelect->set_sensitivity(withProfile);
+    m_startCheckGeometryDisplay->set_sensitivity(withProfile && RING_ask_count(builder->GetStartCheckBoundary()) > 0);
+    m_stopCheckGeometryDisplay->set_sensitivity(withProfile && RING_ask_count(builder->GetStopCheckBoundary()) > 0);
     const int driveType = builder->GetDriveGeometryType();
     if (driveType == ProfilePageNewDrive) {
-        m_newDriveSelect->set_sensitivity(true);
-        m_newDriveDisplay->set_sensitivity(RING_ask_count(builder->GetDriveBoundary()) > 0);
+        m_newDriveSelect->set_sensitivity(withProfile);
+        m_newDriveDisplay->set_sensitivity(withProfile && RING_ask_count(builder->GetDriveBoundary()) > 0);
     } else if (driveType == ProfilePagePreviousDrive) {
         const bool present = profile && HasPreviousGeometry(operation, profile, 1);
         m_customDriveDataEdit->set_sensitivity(

@@ -64,11 +64,11 @@ protected:
 // operation 25 (builder) sets every motion colour to the common one.
 class PathDisplayColorsBuilder : public JAX_BUILDER {
 public:
-    // The motion properties, then "common".
-    static constexpr int MotionCount = 11;
-    static const char* const* MotionProperties();
     int GetColor(const char* property) const;
 #ifdef TESSARO_STANDIN
+    // Stand-in: the motion properties it holds, then "common".
+    static constexpr int MotionCount = 11;
+    static const char* const* MotionProperties();
     void SetAllToCommonColor();
 #endif
     // The method or operation whose paths these colours paint (null: none).

@@ -66,6 +66,9 @@ TEST_P(WizcamCreateParentSelectTest, StartsOnTheNamedParentElseTheApplicationsGr
 {
     const SelectCase& c = GetParam();
     WizcamCreateObjectData* data = createData(0, "OP_1");
+    // The program menu falls back too when nothing is named: name one it offers.
+    if (c.kind != 1)
+        data->SetParentName(0, "PROGRAM_B");
     data->SetParentName(c.kind - 1, c.parentName);
     if (c.applicationGroup) {
         auto* application = keep(host_create<Velkor::WIZCAM_app>("Velkor::WIZCAM_app"));
@@ -85,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Fallbacks, WizcamCreateParentSelectTest,
                                            SelectCase{1, "PROGRAM_X", "PROGRAM_A1", "PROGRAM_A1", "PROGRAM_A1", true},
                                            SelectCase{1, "PROGRAM_X", "PROGRAM_Q", "NONE", "NONE", true},
                                            SelectCase{1, "PROGRAM_X", nullptr, "NONE", "NONE", true},
-                                           SelectCase{1, "", nullptr, "NONE", "", false},
+                                           SelectCase{1, "", "PROGRAM_A1", "PROGRAM_A1", "PROGRAM_A1", true},
+                                           SelectCase{1, "", nullptr, "NONE", "NONE", true},
+                                           SelectCase{2, "", nullptr, "T1", "", false},
                                            SelectCase{2, "T9", nullptr, "T1", "T9", false}));
 
 TEST_F(WizcamCreateParentTest, AnotherKindThanTheFourSelectsNothing)

@@ -2146,11 +2146,14 @@ teach-profile)
     has_pattern '^UI_GM_select_dialog\(\[0 1000 4 1000 11 1000 3 1000 10\], 4, [0-9]+, 0, "Select Stop Check Geometry", 4\) -> -2 picked \[STOP_WALL\]$'
     grep -q '^mtWarningDialog' "$work/out" && fail "an empty boundary asked before its selection"
     has_pattern '^TTMOPR_profile__write_bnd_geometry\(Velkor::TTMOPR_profile#[0-9]+, null, null, list#[0-9]+\[STOP_WALL\]\)$'
-    # Without a profile sub-operation "Cutting Parameters" opens nothing.
+    # Without a profile sub-operation "Cutting Parameters" is insensitive: a
+    # press is refused, and nothing opens.
     grep -v '^teach-profile$' "$examples/teach-profile.host" >"$work/host"
     printf 'press "Cutting Parameters"\nok\n' >"$work/script"
-    run 0 open Velkor::CamUI::TeachmodeProfileMove --log --items "$examples/teach-profile.items" \
+    run 1 open Velkor::CamUI::TeachmodeProfileMove --log --items "$examples/teach-profile.items" \
         --host "$work/host" --script "$work/script"
+    stderr_mentions 'button "Cutting Parameters" is insensitive'
+    has_line '  Velkor::UICOMP_button "Cutting Parameters" [icon cuttingmoves] [insensitive]'
     grep -q '^UI_CAM_run_component_dialog' "$work/out" && fail "the cutting parameters ran without a profile"
     has_pattern '^TeachmodeProfileMove::GetProfile\(.*\) -> null$'
     ;;
@@ -7845,27 +7848,33 @@ CASES
     ;;
 optimize-tool-paths)
     # "Optimize Tool Paths" with three operations selected, two of them not
-    # consecutive: the declined membership warning removes the mark and keeps
-    # the dialog open; accepted, the consecutive warning follows and the
-    # setup optimises the selection in its order with the three flags.
+    # consecutive: the membership warning accepted, the consecutive warning
+    # follows and the setup optimises the selection in its order with the
+    # three flags.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Optimize --log --items "$examples/optimize.items" \
         --host "$examples/optimize.host" --script "$examples/optimize.script"
     has_line 'OptimizeBuilder::SetCreateOptimizationGroup(true)'
-    has_line 'UNDO_VQ_delete_to_mark(1, null)'
-    [ "$(grep -c '^mtWarningDialog("Optimize", "Following operations cannot be included in an Optimization Group: | PLANAR_3 | Do you want to continue?"' "$work/out")" -eq 2 ] ||
-        fail "the membership warning shows twice"
+    has_pattern '^mtWarningDialog\("Optimize", "Following operations cannot be included in an Optimization Group: \| PLANAR_3 \| Do you want to continue\?", 3, 1\) -> -2$'
     has_pattern '^mtWarningDialog\("Optimization Warning", "Operations selected are not consecutive! \| Operation Reordering will be only among those in consecutive orders", 2, 0\) -> -2$'
     has_pattern '^CAM_SETUP_optimize\(tags [0-9]+ [0-9]+ [0-9]+, flags 1 0 1\) -> 0$'
     has_pattern '^JAM:CAM.CAMSetup 28\([0-9]+, 3, out, true, false, true\) -> 0$'
-    has_line 'UIFW_dialog::Close(Velkor::CamUI::Optimize#108)'
-    # A refused optimisation is reported, its mark removed, the dialog stays.
-    printf 'refuse CAM.CAMSetup 28 5 1\nok\ncancel\n' >"$work/script"
+    has_pattern '^UIFW_dialog::Close\(Velkor::CamUI::Optimize#[0-9]+\)$'
+    # Declined, the membership warning stops: the dialog closes, nothing is
+    # optimised and the mark stays.
+    printf 'set "Create Optimization Group" 1\nanswer -3\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Optimize --log --items "$examples/optimize.items" \
+        --host "$examples/optimize.host" --script "$work/script"
+    has_pattern '^UIFW_dialog::Close\(Velkor::CamUI::Optimize#[0-9]+\)$'
+    grep -q '^JAM:CAM.CAMSetup 28' "$work/out" && fail "a declined warning optimised"
+    grep -q '^UNDO_VQ_delete_to_mark' "$work/out" && fail "a declined warning removed the mark"
+    # A refused optimisation is reported; the dialog closes, the mark stays.
+    printf 'refuse CAM.CAMSetup 28 5 1\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::Optimize --log --items "$examples/optimize.items" \
         --host "$examples/optimize.host" --script "$work/script"
     has_line 'UIFW::ReportError(5, "", 0)'
-    has_line 'UNDO_VQ_delete_to_mark(1, null)'
-    grep -q '^UI_CAM_session_refresh_all_ont' "$work/out" && fail "a refused optimisation refreshed the navigator"
+    has_pattern '^UIFW_dialog::Close\(Velkor::CamUI::Optimize#[0-9]+\)$'
+    grep -q '^UNDO_VQ_delete_to_mark' "$work/out" && fail "a refused optimisation removed the mark"
     # Cancel optimises nothing; the option went to the builder.
     run 0 open Velkor::CamUI::Optimize --log --items "$examples/optimize.items" \
         --host "$examples/optimize.host" --script "$examples/optimize-cancel.script"

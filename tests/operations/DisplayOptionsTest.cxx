@@ -1,3 +1,4 @@
+#include <iterator>
 #include <memory>
 #include <string>
 #include <variant>
@@ -527,6 +528,35 @@ TEST_F(DisplayDialogTest, PathColorsPickersShowAndWriteTheBuilder)
     EXPECT_TRUE(m_session->options().favorite_menu_disabled());
 }
 
+// Each picker opens on its own property and writes it, nothing else.
+TEST_F(DisplayDialogTest, EachColourPickerEditsItsOwnProperty)
+{
+    const std::pair<const char*, const char*> pickers[] = {
+        {"##03Rapid", "rapid"},       {"Approach", "approach"},   {"Engage", "engage"},
+        {"First Cut", "first_cut"},   {"##03Stepover", "stepover"}, {"##57Cut", "cut"},
+        {"Traversal", "traversal"},   {"Retract", "retract"},     {"Departure", "departure"},
+        {"Return", "return_color"},   {"Side Cut", "side_cut"},   {"Common Color", "common"},
+    };
+    CB::PathDisplayColorsBuilder* colors = m_options->GetPathDisplayColorsBuilder();
+    int held = 1;
+    for (const auto& [title, property] : pickers)
+        colors->SetProperty(property, held++);
+    open("Velkor::CamUI::PathDisplayColors", colors);
+    held = 1;
+    for (const auto& [title, property] : pickers) {
+        SCOPED_TRACE(title);
+        auto* picker = static_cast<UI::Comp::ColorPicker*>(widget(title));
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->ask_value(), held);
+        picker->set_value(100 + held);
+        m_session->deliver(picker);
+        EXPECT_EQ(colors->GetColor(property), 100 + held);
+        ++held;
+    }
+    const std::size_t written = standin::count("UIFW_binding::SetProperty");
+    EXPECT_EQ(written, std::size(pickers)) << "one write a change";
+}
+
 TEST_F(DisplayDialogTest, SetAllMotionsToCommonColorShowsWhatTheBuilderHolds)
 {
     CB::PathDisplayColorsBuilder* colors = m_options->GetPathDisplayColorsBuilder();
@@ -548,8 +578,9 @@ TEST_F(DisplayDialogTest, SetAllMotionsToCommonColorShowsWhatTheBuilderHolds)
 
     m_session->deliver(button);
     EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
-    for (int i = 0; i < CB::PathDisplayColorsBuilder::MotionCount; ++i)
-        EXPECT_EQ(colors->GetColor(CB::PathDisplayColorsBuilder::MotionProperties()[i]), 7) << i;
+    for (const char* motion : {"rapid", "approach", "engage", "first_cut", "stepover", "cut", "traversal", "retract",
+                               "departure", "return_color", "side_cut"})
+        EXPECT_EQ(colors->GetColor(motion), 7) << motion;
     EXPECT_EQ(static_cast<UI::Comp::ColorPicker*>(widget("##57Cut"))->ask_value(), 7);
     EXPECT_EQ(static_cast<UI::Comp::ColorPicker*>(widget("Side Cut"))->ask_value(), 7);
     EXPECT_TRUE(m_session->is_open());

@@ -173,8 +173,8 @@ TEST_F(OptimizeTest, TheMarkAfterEachPath)
     const Case cases[] = {
         {"success", -2, 0, 0, true, true},
         {"error while checking", -2, 7001, 0, false, false},
-        {"membership warning declined", -3, 0, 0, false, false},
-        {"optimisation refused", -2, 0, 5, false, false},
+        {"membership warning declined", -3, 0, 0, false, true},
+        {"optimisation refused", -2, 0, 5, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,11 +189,13 @@ TEST_F(OptimizeTest, TheMarkAfterEachPath)
         if (c.refusal)
             scribe::refuse("CAM.CAMSetup", 28, c.refusal, 1);
         const std::size_t errors = standin::count("UIFW::ReportError");
-        // Nothing optimised keeps the dialog open.
-        EXPECT_EQ(m_session->ok(), c.optimised);
+        // OK closes the dialog on every path, optimised or not.
+        EXPECT_TRUE(m_session->ok());
+        EXPECT_FALSE(m_session->is_open());
         EXPECT_EQ(artisan::optimizations().size(), c.optimised ? 1u : 0u);
         EXPECT_EQ(standin::count("UNDO_VQ_set_mark"), 1u);
         EXPECT_EQ(markStands(), c.markStays);
+        EXPECT_EQ(standin::count("UNDO_VQ_undo_to_mark"), c.viewError ? 1u : 0u) << "only an error undoes";
         EXPECT_EQ(OptimizeTitled("mtErrorDialog", "Optimization Error"), c.viewError ? 1u : 0u);
         EXPECT_EQ(standin::count("UIFW::ReportError") - errors, c.refusal ? 1u : 0u);
         EXPECT_EQ(journal("CAM.CAMSetup 28 ").size(), c.viewError || c.warningAnswer != -2 ? 0u : 1u);
@@ -201,19 +203,22 @@ TEST_F(OptimizeTest, TheMarkAfterEachPath)
     }
 }
 
-TEST_F(OptimizeTest, DeclinedThenAcceptedInOneSession)
+// Declining the warning stops: the dialog closes, nothing is optimised,
+// nothing is undone and the mark stays.
+TEST_F(OptimizeTest, ADeclinedWarningClosesTheDialogWithoutOptimising)
 {
     m_builder->SetCreateOptimizationGroup(true);
     select({"PLANAR_K", "FB_D"});
     openOptimize();
     standin::script_answer("modal", -3);
-    EXPECT_FALSE(m_session->ok());
-    EXPECT_TRUE(m_session->is_open());
-    EXPECT_EQ(undo::mark_count(), 0);
     EXPECT_TRUE(m_session->ok());
-    EXPECT_EQ(OptimizeTitled("mtWarningDialog", "Optimize"), 2u);
-    EXPECT_EQ(artisan::optimizations().size(), 1u);
+    EXPECT_FALSE(m_session->is_open());
+    EXPECT_EQ(OptimizeTitled("mtWarningDialog", "Optimize"), 1u);
+    EXPECT_EQ(OptimizeTitled("mtWarningDialog", "Optimization Warning"), 0u) << "no further check";
+    EXPECT_TRUE(artisan::optimizations().empty());
+    EXPECT_TRUE(journal("CAM.CAMSetup 28 ").empty());
     EXPECT_EQ(undo::mark_count(), 1);
+    EXPECT_EQ(standin::count("UNDO_VQ_undo_to_mark"), 0u);
 }
 
 // The session refuses the undo mark: the dialog closes and nothing is optimised.

@@ -506,6 +506,9 @@ TEST_F(EditActionsTest, TrimAndGougeCheckCancelledReturnToTheMarkAndCleanUp)
     EXPECT_EQ(standin::count("UIFW_edit_command"), 2u) << "both dialogs ran";
     EXPECT_TRUE(marks_left().empty());
     EXPECT_EQ(standin::count("ToolPath::CompleteEdit"), 0u);
+    // Opened and cancelled, neither dialog wrote into the editor's builder.
+    for (const standin::LogEntry& write : standin::calls("UIFW_binding::SetProperty"))
+        EXPECT_EQ(write.args.find(standin::describe(builder())), std::string::npos) << write.args;
 }
 
 // ---- Gouge Check ----------------------------------------------------------------------

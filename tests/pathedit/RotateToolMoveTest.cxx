@@ -179,6 +179,77 @@ TEST_F(RotateToolMoveTest, NoToolOrNoSuchTrackingPointWritesNoRecord)
     EXPECT_EQ(page_builder<RotateBuilder>()->GetOffset(0), 4.0);
 }
 
+// A move the page finds no tracking point for opens showing what it holds,
+// and neither opening nor OK writes anything into it: without a tool, with
+// a tool but no tracking point of the move, with an index past the tool's.
+TEST_F(RotateToolMoveTest, OpeningAMoveWithoutTrackingPointKeepsWhatItHolds)
+{
+    struct Case {
+        const char* name;
+        int toolType; // 0: no tool
+        int trackingPoint;
+    };
+    const Case cases[] = {
+        {"no tool", 0, 0},
+        {"no tracking point of the move", 11, -1},
+        {"index past the tool's", 11, 4},
+    };
+    artisan::RotateToolMoveValues held;
+    held.angle = 30.0;
+    held.offsets[0] = 1.5;
+    held.offsets[1] = -2.0;
+    held.offsets[2] = 3.0;
+    held.adjust = 4;
+    held.flags[0] = true;
+    held.flags[2] = true;
+    held.flags[3] = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_session.reset();
+        m_container->SetTool(nullptr);
+        OM_delete_object(m_tool);
+        m_tool = nullptr;
+        if (c.toolType) {
+            use_tool(c.toolType);
+            const double z = 1.0;
+            artisan::add_tool_tracking_point(m_tool, "P0", true, 7.0, 8.0, &z, 9);
+        }
+        held.trackingPoint = c.trackingPoint;
+        artisan::set_rotate_tool_move(held);
+        open_page(RotateToolPage);
+        auto* builder = page_builder<RotateBuilder>();
+        ASSERT_NE(builder, nullptr);
+        ASSERT_EQ(attribute_member<int>(rotate_page(), "m_index"), -1);
+        const struct {
+            const char* member;
+            double shown;
+        } fields[] = {{"m_orientAngle", 30.0}, {"m_xOffset", 1.5}, {"m_yOffset", -2.0}, {"m_zOffset", 3.0}};
+        for (const auto& field : fields)
+            EXPECT_EQ(widget<Velkor::UICOMP_double>(field.member)->ask_value(), field.shown) << field.member;
+        EXPECT_EQ(widget<Velkor::UICOMP_integer>("m_adjustReg")->ask_value(), 4);
+        const struct {
+            const char* member;
+            bool shown;
+        } toggles[] = {{"m_xOffsetToggle", true},
+                       {"m_yOffsetToggle", false},
+                       {"m_zOffsetToggle", true},
+                       {"m_adjustRegToggle", true}};
+        for (const auto& toggle : toggles)
+            EXPECT_EQ(widget<Velkor::UICOMP_toggle>(toggle.member)->ask_value(), toggle.shown) << toggle.member;
+        // OK's own work, the page still open: the builder keeps what it held.
+        EXPECT_EQ(m_session->dialog()->on_okay(), 0);
+        EXPECT_EQ(builder->GetAngle(), 30.0);
+        EXPECT_EQ(builder->GetOffset(0), 1.5);
+        EXPECT_EQ(builder->GetOffset(1), -2.0);
+        EXPECT_EQ(builder->GetOffset(2), 3.0);
+        EXPECT_EQ(builder->GetAdjustRegister(), 4);
+        for (int which = 0; which < 4; ++which)
+            EXPECT_EQ(builder->GetOutputFlag(which), held.flags[which]) << which;
+        for (const standin::LogEntry& write : standin::calls("UIFW_binding::SetProperty"))
+            EXPECT_EQ(write.args.find(standin::describe(builder)), std::string::npos) << write.args;
+    }
+}
+
 // An output field the user changes goes into the record of the builder's tracking point.
 TEST_F(RotateToolMoveTest, OutputChangesGoIntoTheRecord)
 {

@@ -223,6 +223,9 @@ TEST_F(ToolPathDivideTest, SelectionChangesPassTheirDifferenceToTheBuilder)
         {"same events", {2}, unchanged, {}, {2}},
         // Position 7 is no motion: it stands for motion 8, and leaves with it.
         {"remove off a motion", {7, 2}, user(false, {8}), {divideCall(20, "0")}, {2}},
+        // Positions 7 and 8 both stand for motion 8: neither stays when it goes.
+        {"remove every position of a motion", {7, 8, 2}, user(false, {8}), {divideCall(20, "1"), divideCall(20, "0")},
+         {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,7 +330,12 @@ TEST_F(ToolPathDivideTest, WithCheckingAndTheDebugFlagThePlaneTagIsLogged)
 
 TEST_F(ToolPathDivideTest, OpensOnItsDataObjectWithTheTitleAndEventRows)
 {
-    openDivide(ToolPathDivide::CuttingTime);
+    openDivide(ToolPathDivide::CuttingDistance);
+    Velkor::UICOMP_enum* method = choice_labelled(m_session->tree().tree(), "Divide Method");
+    ASSERT_TRUE(method);
+    EXPECT_EQ(method->ask_value(), ToolPathDivide::CuttingDistance);
+    for (const standin::LogEntry& write : standin::calls("UIFW_binding::SetProperty"))
+        EXPECT_EQ(write.args.find(standin::describe(m_divide)), std::string::npos) << "opening writes " << write.args;
     EXPECT_STREQ(dialog()->ask_title(), "Divide");
     EXPECT_EQ(dialog()->GetBuilder(), m_divide);
     const std::string shown = tree();

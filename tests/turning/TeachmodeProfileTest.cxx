@@ -330,20 +330,40 @@ TEST_F(TeachmodeProfileTest, CustomDriveDataAcceptedSavesTheMachineDataAndSetsTh
     EXPECT_EQ(standin::count("GM_delete_list"), fetched);
 }
 
-// Without a profile sub-operation the buttons that work on it do nothing.
-TEST_F(TeachmodeProfileTest, WithoutAProfileTheButtonsDoNothing)
+// Without a profile sub-operation the buttons that work on it are greyed,
+// and pressed all the same they do nothing; with one they can be pressed.
+TEST_F(TeachmodeProfileTest, WithoutAProfileTheButtonsThatWorkOnItAreGreyed)
 {
-    TeachmodeProfileMove* page = open_profile(nullptr, false);
-    user_sets(widget<Velkor::UICOMP_enum>("m_driveGeometryType"), 2);
-    user_sets(widget<Velkor::UICOMP_enum>("m_startPositionMethod"), 2);
-    for (const char* member : {"m_newDriveSelect", "m_newDriveDisplay", "m_startCheckGeometrySelect",
-                               "m_startCheckGeometryDisplay", "m_cutting"})
-        press(member);
-    EXPECT_EQ(standin::count("UI_GM_select_dialog"), 0u);
-    EXPECT_EQ(standin::count("TTMOPR_profile__write_bnd_geometry"), 0u);
-    EXPECT_EQ(standin::count("NCGEOM_display_bnds_fr_dbase"), 0u);
-    EXPECT_EQ(standin::count("UI_CAM_run_component_dialog"), 0u);
-    EXPECT_EQ(page->RunCuttingDialog(), -3);
+    const char* const members[] = {"m_newDriveSelect", "m_newDriveDisplay", "m_startCheckGeometrySelect",
+                                   "m_startCheckGeometryDisplay", "m_stopCheckGeometrySelect",
+                                   "m_stopCheckGeometryDisplay", "m_cutting"};
+    for (bool withProfile : {false, true}) {
+        SCOPED_TRACE(withProfile ? "with a profile" : "without");
+        m_session.reset();
+        TeachmodeProfileMove* page = open_profile(
+            [](ProfileBuilder* held) {
+                // Every boundary holds an item: only the profile decides.
+                for (RING_header_s* list :
+                     {held->GetDriveBoundary(), held->GetStartCheckBoundary(), held->GetStopCheckBoundary()})
+                    fill(list, {"ITEM"});
+            },
+            withProfile);
+        user_sets(widget<Velkor::UICOMP_enum>("m_driveGeometryType"), 2);
+        user_sets(widget<Velkor::UICOMP_enum>("m_startPositionMethod"), 2);
+        user_sets(widget<Velkor::UICOMP_enum>("m_stopPositionMethod"), 2);
+        for (const char* member : members)
+            EXPECT_EQ(sensitive(member), withProfile) << member;
+        if (withProfile)
+            continue;
+        for (const char* member : members)
+            press(member);
+        EXPECT_EQ(standin::count("UI_GM_select_dialog"), 0u);
+        EXPECT_EQ(standin::count("UI_GM_edit_dialog"), 0u);
+        EXPECT_EQ(standin::count("TTMOPR_profile__write_bnd_geometry"), 0u);
+        EXPECT_EQ(standin::count("NCGEOM_display_bnds_fr_dbase"), 0u);
+        EXPECT_EQ(standin::count("UI_CAM_run_component_dialog"), 0u);
+        EXPECT_EQ(page->RunCuttingDialog(), -3);
+    }
 }
 
 TEST_F(TeachmodeProfileTest, FeedsAndSpeedsOpensTheTurningFeedsOnTheBuildersFeeds)
