@@ -5,6 +5,7 @@
 
 #include "artisan/FeedsTurnBuilder.hxx"
 #include "artisan/Inheritable.hxx"
+#include "framework/CamUI_ApplyErrors.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
@@ -918,10 +919,14 @@ int FeedsTurn::ResetFromTable()
     return 0;
 }
 
+// An input-validation error keeps the dialog open with its message shown.
 int FeedsTurn::on_apply()
 {
-    if (m_feedsBuilder)
-        m_feedsBuilder->validate();
+    Velkor::CamBuilder::FeedsBaseBuilder* builder = m_feedsBuilder;
+    if (builder) {
+        if (const int refused = ApplyReportingInputValidation(__FILE__, __LINE__, [builder] { builder->validate(); }))
+            return refused;
+    }
     return UICOMP::on_apply();
 }
 

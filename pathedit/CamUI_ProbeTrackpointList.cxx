@@ -32,7 +32,7 @@ Velkor::CamBuilder::ProbeTrackingBuilder* ProbeTrackingBuilderOf(Velkor::UICOMP*
 
 ProbeTracking* ProbeTrackpointList::NewRow(Velkor::TRACKPOINT* point) const
 {
-    return ProbeTrackingFactory::Create(point, OM_ask_object_tag(TrackpointListTool(*this)));
+    return ProbeTrackingFactory::Create(point, OM_ask_object_tag(KeptTool()));
 }
 
 void ProbeTrackpointList::InitCreate(Velkor::PARAM* paramObject)
@@ -42,6 +42,7 @@ void ProbeTrackpointList::InitCreate(Velkor::PARAM* paramObject)
         return;
     if (!GetBuilder())
         SetBuilder(Velkor::CamBuilder::CamListBuilderFactory::Create(paramObject));
+    KeepToolOf(*this);
     Velkor::CamBuilder::CamListBuilder* builder = TrackpointListBuilder(*this);
     // Read before the seed row is made: a host may give the tool the new
     // tracking point of a seed made on none.
@@ -61,9 +62,12 @@ void ProbeTrackpointList::InitCreate(Velkor::PARAM* paramObject)
     SetListGroup(Velkor::UICOMP_groupFactory::Create(nat110("Tracking Point"), 1, members));
     if (points.empty())
         AppendDefaultRow();
-    for (Velkor::OM::tag_t point : points)
+    for (Velkor::OM::tag_t point : points) {
         if (ProbeTracking* row = NewRow(TrackpointOfTag(point)))
             AppendRow(row);
+        else
+            KeepPointWithoutRow(point);
+    }
     post_init();
 }
 
@@ -91,7 +95,7 @@ void ProbeTrackpointList::AppendDefaultRow()
 void ProbeTrackpointList::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     CamList::dialog_post_constructor(shown);
-    if (!TrackpointListTool(*this) || !m_camList)
+    if (!KeptTool() || !m_camList)
         return;
     m_camList->SetCreateCallback(&ProbeTrackpointList::AddRow, this);
     SetCurrentSelection(SelectedOrFirstTrackpointRow(m_camList));

@@ -1,7 +1,7 @@
 // The "Tracking Points" list of a probe: one ProbeTracking row per tracking
 // point of the tool, and always at least one. A row the host makes no
-// builder for is not added, and a row whose builder refuses its deletion
-// stays.
+// builder for is not added (a point of the tool stays the tool's), and a
+// row whose builder refuses its deletion stays.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "CamUI_ProbeTrackpointList_SchemaRegistrant.hxx"
 #include "framework/CamUI_CamList.hxx"
+#include "tools/CamUI_TrackpointRows.hxx"
 
 namespace Velkor {
 class PARAM;
@@ -19,7 +20,7 @@ namespace Velkor::CamUI {
 
 class ProbeTracking;
 
-class ProbeTrackpointList : public CamList {
+class ProbeTrackpointList : public CamList, public KeptTrackpoints {
     CAMUI_CLASS(ProbeTrackpointList)
 public:
     // The creation step on the tool's parameter object.

@@ -32,8 +32,6 @@ Velkor::CamBuilder::GenericTrackingBuilder* GenericTrackingBuilderOf(Velkor::UIC
 
 Velkor::CamBuilder::CamListBuilder* GenericTrackpointList::ListBuilder() const { return TrackpointListBuilder(*this); }
 
-Velkor::CUTTER* GenericTrackpointList::ListTool() const { return TrackpointListTool(*this); }
-
 void GenericTrackpointList::InitCreate(Velkor::PARAM* paramObject)
 {
     const char* const titles[GenericTrackpointColumns] = {nat110("Name"), nat110("Adjust Register"),
@@ -42,6 +40,7 @@ void GenericTrackpointList::InitCreate(Velkor::PARAM* paramObject)
         return;
     if (!GetBuilder())
         SetBuilder(Velkor::CamBuilder::CamListBuilderFactory::Create(paramObject));
+    KeepToolOf(*this);
     Velkor::CamBuilder::CamListBuilder* builder = ListBuilder();
     const Velkor::OM::tag_t tool = OM_ask_object_tag(paramObject);
     // The seed row shows what a new row starts from: the tool's first point.
@@ -64,7 +63,7 @@ void GenericTrackpointList::InitCreate(Velkor::PARAM* paramObject)
 void GenericTrackpointList::Fill(Velkor::OM::tag_t tool)
 {
     Velkor::CamBuilder::CamListBuilder* builder = ListBuilder();
-    if (!ListTool() || !m_camList)
+    if (!KeptTool() || !m_camList)
         return;
     const std::vector<Velkor::OM::tag_t> points = ToolTrackpointTags(builder);
     if (points.empty()) {
@@ -75,9 +74,12 @@ void GenericTrackpointList::Fill(Velkor::OM::tag_t tool)
             SetCurrentSelection(row);
         }
     }
-    for (Velkor::OM::tag_t point : points)
+    for (Velkor::OM::tag_t point : points) {
         if (GenericTracking* row = GenericTrackingFactory::Create(TrackpointOfTag(point), tool))
             AppendRow(row);
+        else
+            KeepPointWithoutRow(point);
+    }
     OfferRowEdits();
 }
 
@@ -120,7 +122,7 @@ void GenericTrackpointList::OfferRowEdits(const Velkor::UICOMP* leaving)
 void GenericTrackpointList::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     CamList::dialog_post_constructor(shown);
-    if (!ListTool() || !m_camList)
+    if (!KeptTool() || !m_camList)
         return;
     m_camList->SetCreateCallback(&GenericTrackpointList::AddRow, this);
     Velkor::UICOMP* selected = SelectedOrFirstTrackpointRow(m_camList);
@@ -148,7 +150,7 @@ Velkor::UICOMP* GenericTrackpointList::AddRow(void* clientData, std::vector<std:
 {
     auto* list = static_cast<GenericTrackpointList*>(clientData);
     list->SetCurrentSelection(nullptr);
-    Velkor::CUTTER* tool = list->ListTool();
+    Velkor::CUTTER* tool = list->KeptTool();
     GenericTracking* row = GenericTrackingFactory::Create(nullptr, OM_ask_object_tag(tool));
     if (!row)
         return nullptr;

@@ -7,6 +7,7 @@
 
 #include "CamUI_GenericTrackpointList_SchemaRegistrant.hxx"
 #include "framework/CamUI_CamList.hxx"
+#include "tools/CamUI_TrackpointRows.hxx"
 
 namespace Velkor {
 class CUTTER;
@@ -21,7 +22,7 @@ namespace Velkor::CamUI {
 
 class GenericTracking;
 
-class GenericTrackpointList : public CamList {
+class GenericTrackpointList : public CamList, public KeptTrackpoints {
     CAMUI_CLASS(GenericTrackpointList)
 public:
     // The creation step on the tool's parameter object.
@@ -34,8 +35,6 @@ public:
 
 private:
     Velkor::CamBuilder::CamListBuilder* ListBuilder() const;
-    // The tool whose tracking points the list holds (null: none).
-    Velkor::CUTTER* ListTool() const;
     void Fill(Velkor::OM::tag_t tool);
     void AppendRow(GenericTracking* row);
     // A row's three column texts, from its builder.

@@ -36,6 +36,7 @@
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
 #include "tools/CamUI_ToolParameters.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
+#include "tools/CamUI_TrackpointRows.hxx"
 
 namespace Velkor::CamUI {
 
@@ -545,10 +546,13 @@ void Tool::CutterCommitTrackpoints()
         Velkor::TRACKPOINT* point = static_cast<Velkor::CamBuilder::TrackpointBuilder*>(builder)->GetTrackpoint();
         if (!point)
             continue;
-        if (points.empty())
-            CUTTER_set_current_tracking_point(cutter, OM_ask_object_tag(point));
         points.push_back(OM_ask_object_tag(point));
     }
+    // Points the list could not show were not removed by the user.
+    if (const auto* kept = dynamic_cast<const KeptTrackpoints*>(m_tlTrackpointList))
+        points.insert(points.end(), kept->PointsWithoutRow().begin(), kept->PointsWithoutRow().end());
+    if (!points.empty())
+        CUTTER_set_current_tracking_point(cutter, points.front());
     PARAM_set_tag_list(cutter, ToolParameters::Trackpoints, static_cast<int>(points.size()), points.data());
 }
 

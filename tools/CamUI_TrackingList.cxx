@@ -194,7 +194,7 @@ void TrackingList::SetSelectedItem(Velkor::UICOMP* row, bool)
         builder->SetSelectedTrackpoint(index);
         OfferDeleting();
         if (Velkor::CUTTER* tool = builder->GetTool())
-            CUTTER_set_current_tracking_point(tool, point);
+            SetToolCurrentPoint(tool, point);
     }
     item->UpdateFromBuilder();
     item->SetVisibilities();
@@ -239,13 +239,29 @@ Velkor::UICOMP* TrackingList::CreateRow()
     return nullptr;
 }
 
+void TrackingList::SetToolCurrentPoint(Velkor::CUTTER* tool, Velkor::OM::tag_t point)
+{
+    if (!m_currentPointBeforeEdit)
+        m_currentPointBeforeEdit = CUTTER_ask_current_tracking_point(tool);
+    CUTTER_set_current_tracking_point(tool, point);
+}
+
+void TrackingList::RestoreToolCurrentPoint()
+{
+    Velkor::CamBuilder::TrackingBuilder* builder = GetTrackingBuilder();
+    Velkor::CUTTER* tool = builder ? builder->GetTool() : nullptr;
+    if (tool && m_currentPointBeforeEdit)
+        CUTTER_set_current_tracking_point(tool, *m_currentPointBeforeEdit);
+    m_currentPointBeforeEdit.reset();
+}
+
 void TrackingList::HandOverCurrentPoint(Velkor::OM::tag_t deleted)
 {
     Velkor::CamBuilder::TrackingBuilder* builder = GetTrackingBuilder();
     Velkor::CUTTER* tool = builder ? builder->GetTool() : nullptr;
     if (!tool || CUTTER_ask_current_tracking_point(tool) != deleted)
         return;
-    CUTTER_set_current_tracking_point(tool, PointAt(0));
+    SetToolCurrentPoint(tool, PointAt(0));
 }
 
 int TrackingList::DeleteRow(Velkor::UICOMP* row, int place)
@@ -351,7 +367,7 @@ void TrackingList::DeleteTooHighRadiusID()
             if (other != index && PointAt(other) && !tooHigh(PointAt(other)))
                 heir = GetItem(other);
         if (heir && tool)
-            CUTTER_set_current_tracking_point(tool, PointAt(GetItemIndex(m_camList->ask_row_index(heir))));
+            SetToolCurrentPoint(tool, PointAt(GetItemIndex(m_camList->ask_row_index(heir))));
         // A point the builder keeps keeps its row; the walk goes on after it.
         if (DeleteRow(row, m_camList->ask_row_index(row)) != 0) {
             ++index;

@@ -6,11 +6,16 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "CamUI_TrackingList_SchemaRegistrant.hxx"
 #include "framework/CamUI_CamDataList.hxx"
 #include "scribe/Journal.hxx"
+
+namespace Velkor {
+class CUTTER;
+}
 
 namespace Velkor::CamUI {
 
@@ -41,6 +46,11 @@ public:
     Velkor::CamBuilder::TrackingBuilder* GetTrackingBuilder() const;
     // The selected row, null without one.
     Tracking* GetSelectedTracking();
+    // The tool's current point goes into the tool at once, outside the
+    // builder: Cancel gives the tool back the one it had before the list
+    // first changed it; a successful apply keeps the new one.
+    void RestoreToolCurrentPoint();
+    void KeepToolCurrentPoint() { m_currentPointBeforeEdit.reset(); }
 
 private:
     Tracking* NewRow(const TrackingValues& values);
@@ -58,6 +68,9 @@ private:
     static int DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
     Velkor::UICOMP* CreateRow();
     int DeleteRow(Velkor::UICOMP* row, int place);
+    void SetToolCurrentPoint(Velkor::CUTTER* tool, Velkor::OM::tag_t point);
+
+    std::optional<Velkor::OM::tag_t> m_currentPointBeforeEdit;
 };
 
 } // namespace Velkor::CamUI

@@ -33,10 +33,16 @@ Velkor::CamBuilder::CamListBuilder* TrackpointListBuilder(const CamList& list)
                : nullptr;
 }
 
-Velkor::CUTTER* TrackpointListTool(const CamList& list)
+void KeptTrackpoints::KeepToolOf(const CamList& list)
 {
     Velkor::CamBuilder::CamListBuilder* builder = TrackpointListBuilder(list);
     Velkor::OM::Object* object = builder ? builder->GetObject() : nullptr;
+    m_keptTool = IsA(object, Velkor::CUTTERClassId) ? OM_ask_object_tag(object) : 0;
+}
+
+Velkor::CUTTER* KeptTrackpoints::KeptTool() const
+{
+    Velkor::OM::Object* object = m_keptTool ? OM_ask_object_of_tag(m_keptTool) : nullptr;
     return IsA(object, Velkor::CUTTERClassId) ? static_cast<Velkor::CUTTER*>(object) : nullptr;
 }
 

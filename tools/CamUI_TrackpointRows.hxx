@@ -26,8 +26,29 @@ class CamList;
 
 // The list's builder when it is a list builder (else null).
 Velkor::CamBuilder::CamListBuilder* TrackpointListBuilder(const CamList& list);
-// The tool whose tracking points the list holds (null: none).
-Velkor::CUTTER* TrackpointListTool(const CamList& list);
+
+// What a tracking-point list keeps of its tool besides its rows: the tool
+// itself, which the list goes on editing after a successful apply has let go
+// of the list's builder, and the tool's points the host made no row for,
+// which stay the tool's (the user never removed them).
+class KeptTrackpoints {
+public:
+    virtual ~KeptTrackpoints() = default;
+    // The tool whose tracking points the list holds (null: none).
+    Velkor::CUTTER* KeptTool() const;
+    // The tool's points without a row, in the tool's order.
+    const std::vector<Velkor::OM::tag_t>& PointsWithoutRow() const { return m_pointsWithoutRow; }
+
+protected:
+    // Keeps the tool of the list's builder (none when its object is no tool).
+    void KeepToolOf(const CamList& list);
+    void KeepPointWithoutRow(Velkor::OM::tag_t point) { m_pointsWithoutRow.push_back(point); }
+
+private:
+    Velkor::OM::tag_t m_keptTool = 0;
+    std::vector<Velkor::OM::tag_t> m_pointsWithoutRow;
+};
+
 // The tool's tracking points, in the order of its list.
 std::vector<Velkor::OM::tag_t> ToolTrackpointTags(Velkor::CamBuilder::CamListBuilder* builder);
 // The tracking point of `tag` (null for 0 or another object).

@@ -310,10 +310,8 @@ void TurnTool::SetNoseAngleValue()
     const int shape = m_insertShape ? m_insertShape->ask_value() : -1;
     if (!builder || shape < 0 || shape == InsertShapeIndex::Round || shape >= InsertShapeIndex::UserDefined)
         return;
-    const double angle = builder->GetNoseAngleOfShape(shape);
-    ShowNumberIn(m_noseAngleValueLabel, "%5.1f", angle);
-    builder->GetNoseAngleBuilder()->SetValue(angle);
-    m_noseAngle->SetValue(angle);
+    WriteComputedValue(builder->GetNoseAngleBuilder(), m_noseAngle, builder->GetNoseAngleOfShape(shape));
+    ShowNumberIn(m_noseAngleValueLabel, "%5.1f", builder->GetNoseAngleBuilder()->GetValue());
 }
 
 void TurnTool::SetSizeLabel()
@@ -331,9 +329,7 @@ void TurnTool::SetReliefAngleValue()
     const int code = m_reliefAngleType ? m_reliefAngleType->ask_value() : OtherReliefAngle;
     if (!builder || code == OtherReliefAngle)
         return;
-    const double angle = builder->GetReliefAngleOfType(code);
-    builder->GetReliefAngleBuilder()->SetValue(angle);
-    m_reliefAngle->SetValue(angle);
+    WriteComputedValue(builder->GetReliefAngleBuilder(), m_reliefAngle, builder->GetReliefAngleOfType(code));
 }
 
 void TurnTool::SetThicknessValue()
@@ -342,11 +338,8 @@ void TurnTool::SetThicknessValue()
     const int code = m_thicknessType ? m_thicknessType->ask_value() : UserDefinedThickness;
     if (!builder || code == UserDefinedThickness)
         return;
-    const double thickness = builder->GetThicknessOfType(code);
-    ShowNumberIn(m_thicknessValueLabel, "%f", thickness);
-    builder->GetThicknessBuilder()->SetValue(thickness);
-    if (m_thickness)
-        m_thickness->SetValue(thickness);
+    WriteComputedValue(builder->GetThicknessBuilder(), m_thickness, builder->GetThicknessOfType(code));
+    ShowNumberIn(m_thicknessValueLabel, "%f", builder->GetThicknessBuilder()->GetValue());
 }
 
 void TurnTool::SetToolPixmap()

@@ -12,6 +12,7 @@
 #include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/NameString.hxx"
 #include "machina/CamSession.hxx"
@@ -512,15 +513,28 @@ void TurningTool::ShowConvertedAngle(bool toOrient, double angle)
     if (!builder || !m_holderAngle || !shown)
         return;
     const double normalised = TURN_g2d_normalize_angle(angle, 360.0, 0.001);
-    (toOrient ? builder->GetOrientAngleBuilder() : builder->GetHolderAngleBuilder())->SetValue(normalised);
-    shown->SetValue(normalised);
+    WriteComputedValue(toOrient ? builder->GetOrientAngleBuilder() : builder->GetHolderAngleBuilder(), shown,
+                       normalised);
+}
+
+void TurningTool::WriteComputedValue(TurningDoubleBuilder* builder, InheritableDouble* field, double value)
+{
+    if (!builder)
+        return;
+    AcceptedOrReported(Journalled(InheritableDoubleInterface)
+                           ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value}));
+    if (field)
+        field->SetValue(builder->GetValue());
 }
 
 int TurningTool::on_apply()
 {
     const int result = Tool::on_apply();
-    if (result == 0)
-        m_subtypeBeforeEdit.reset();
+    if (result != 0)
+        return result;
+    m_subtypeBeforeEdit.reset();
+    if (m_tracking)
+        m_tracking->KeepToolCurrentPoint();
     return result;
 }
 
@@ -530,6 +544,8 @@ void TurningTool::on_cancel()
     if (tool && m_subtypeBeforeEdit)
         CUTTER_set_subtype(tool, *m_subtypeBeforeEdit);
     m_subtypeBeforeEdit.reset();
+    if (m_tracking)
+        m_tracking->RestoreToolCurrentPoint();
     Tool::on_cancel();
 }
 

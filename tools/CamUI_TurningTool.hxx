@@ -80,6 +80,11 @@ protected:
     // A converted angle, normalised, into the other angle's builder and field
     // (the orient angle's when `toOrient`), while the dialog has its holder angle.
     void ShowConvertedAngle(bool toOrient, double angle);
+    // A value the dialog computes goes into `builder` as the user's own edit
+    // of `field` does, through the journal (a refusal is reported); `field`
+    // then shows what the builder holds.
+    static void WriteComputedValue(Velkor::CamBuilder::InheritableDoubleBuilder* builder, InheritableDouble* field,
+                                   double value);
     // The items a turning dialog places itself, before the shared ones; a
     // layer that is not `own` leaves `code` to them.
     virtual LayerComponents DialogComponents(int code);

@@ -198,7 +198,6 @@ void CenterlineDrillTurning::CreatePointWidgets(CDB::CenterlineDrillTurningBuild
         point->SetAllowApparentIntersection(true);
         point->set_title("Start Position");
         set_m_startPositionSpecifyPoint(point);
-        SendShownStartPoint();
     }
     if (!depth)
         return;
@@ -442,11 +441,15 @@ bool CenterlineDrillTurning::TakeCrossHoleCircle()
         return false;
     CDB::CenterlineDrillTurningBuilder* b = GetCenterlineDrillBuilder();
     const std::vector<Velkor::OM::tag_t> selected = m_crossHoleCircle->flatten();
-    // An emptied selection keeps the builder's circle.
-    if (b && !selected.empty() && selected.front() != b->GetCrossHoleCircle())
-        static_cast<void>(
-            AcceptedOrReported(Journalled(CenterlineDrillInterface)
-                                   ->Call(SetCrossHoleCircleOperation, {OM_ask_object_tag(b), selected.front()})));
+    // An emptied selection keeps the builder's circle; a refused one leaves
+    // the selection on the circle the builder keeps.
+    if (b && !selected.empty() && selected.front() != b->GetCrossHoleCircle() &&
+        !AcceptedOrReported(Journalled(CenterlineDrillInterface)
+                                ->Call(SetCrossHoleCircleOperation, {OM_ask_object_tag(b), selected.front()}))) {
+        m_crossHoleCircle->remove_all();
+        if (const Velkor::OM::tag_t kept = b->GetCrossHoleCircle())
+            m_crossHoleCircle->insert(kept);
+    }
     return true;
 }
 
@@ -458,6 +461,13 @@ void CenterlineDrillTurning::SendShownStartPoint()
         return;
     if (b->GetStartPositionPoint() == 0 && point->ask_point_tag() != 0)
         point->set_point_tag(point->ask_point_tag());
+}
+
+// Not at opening: a cancelled dialog leaves the builder as it was.
+int CenterlineDrillTurning::on_apply()
+{
+    SendShownStartPoint();
+    return TurningOperation::on_apply();
 }
 
 Velkor::OM::UpdateResult CenterlineDrillTurning::update()

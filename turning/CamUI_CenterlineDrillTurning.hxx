@@ -43,6 +43,8 @@ public:
     void UpdateAvoidancePanels() override;
     Velkor::OM::UpdateResult update() override;
     void focus_notify(Velkor::OM::Object* object, bool gained) override;
+    // A specified start shown but never picked is what OK and Apply send.
+    int on_apply() override;
 
     Velkor::CamBuilder::CenterlineDrillTurningBuilder* GetCenterlineDrillBuilder() const;
     InheritableDouble* GetEntranceDiameter() const { return m_entranceDiameter; }

@@ -18,6 +18,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
@@ -61,6 +62,18 @@ enum ThreadTurningPitchOption : int { PitchOptionPitch, PitchOptionLead, PitchOp
 enum ThreadTurningVariance : int { ConstantVariance, StartAndEndVariance, StartAndIncrementVariance };
 
 bool ThreadTurningFired(Velkor::UICOMP* widget) { return widget && widget->ask_event(); }
+
+// The pitch setting's operation that writes a converted value: the end value
+// (or increment), the start of a varying pitch, else the thread count or the
+// distance.
+int ConvertedPitchOperation(bool end, bool threads, int variance)
+{
+    if (end)
+        return variance == StartAndIncrementVariance ? SetPitchIncrementOperation : SetPitchEndValueOperation;
+    if (variance == StartAndEndVariance || variance == StartAndIncrementVariance)
+        return SetPitchStartValueOperation;
+    return threads ? SetPitchThreadOperation : SetPitchDistanceOperation;
+}
 
 // The builder's cut parameters when they are thread cutting parameters, else null.
 TTB::ThreadCutParameters* ThreadCutOf(const TTB::ThreadTurningBuilder* builder)
@@ -577,6 +590,9 @@ bool ThreadTurning::PitchOptionChanged()
                                                                            : 0.0;
             ConvertPitchField(h == PitchOptionThreads ? m_thread : m_distance, c, l, h, m, false);
             ConvertPitchField(m_endIncrement, pitch->GetEndIncrementBuilder()->GetValue(), l, h, m, true);
+        } else if (h != l) {
+            // Refused: the menu shows the option the builder holds, beside its fields.
+            m_pitchOption->set_value(l);
         }
     }
     UpdateImage(m_pitchOption);
@@ -591,12 +607,15 @@ void ThreadTurning::ConvertPitchField(InheritableDouble* field, double old, int 
     if (TTDOPR__convert_pitch_lead_tpu(from, to, old, &converted, starts) != 0 ||
         std::fabs(old - converted) <= EQ_ask_length_tolerance())
         return;
-    if (field)
-        field->SetValue(converted);
     TTB::InheritableDoubleBuilder* value = end                        ? pitch->GetEndIncrementBuilder()
                                            : to == PitchOptionThreads ? pitch->GetThreadBuilder()
                                                                       : pitch->GetDistanceBuilder();
-    value->SetValue(converted);
+    // Through the pitch setting, as a typed value of the field goes.
+    const int operation = ConvertedPitchOperation(end, to == PitchOptionThreads, pitch->GetVariance());
+    static_cast<void>(AcceptedOrReported(
+        Journalled(ThreadTurningPitchInterface)->Call(operation, {OM_ask_object_tag(pitch), converted})));
+    if (field)
+        field->SetValue(value->GetValue());
 }
 
 // A typed pitch value goes to the pitch setting by variance.
@@ -634,11 +653,19 @@ bool ThreadTurning::PitchValueTyped()
     return handled;
 }
 
-void ThreadTurning::WriteLine(int operation, Velkor::OM::tag_t value)
+bool ThreadTurning::WriteLine(int operation, Velkor::OM::tag_t value)
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
-    static_cast<void>(
-        AcceptedOrReported(Journalled(ThreadTurningLinesInterface)->Call(operation, {OM_ask_object_tag(b), value})));
+    return AcceptedOrReported(Journalled(ThreadTurningLinesInterface)->Call(operation, {OM_ask_object_tag(b), value}));
+}
+
+void ThreadTurning::ShowHeldLine(Velkor::UICOMP_selection* selection, Velkor::OM::tag_t line)
+{
+    if (!selection)
+        return;
+    selection->remove_all();
+    if (line)
+        selection->insert(line);
 }
 
 void ThreadTurning::CrestLinePicked()
@@ -649,6 +676,7 @@ void ThreadTurning::CrestLinePicked()
     bool direction = false;
     double first[3] = {0.0, 0.0, 0.0};
     double second[3] = {0.0, 0.0, 0.0};
+    double matrix[9] = {};
     if (line) {
         double pick[3];
         UIPOS_in_view(0, pick);
@@ -660,7 +688,6 @@ void ThreadTurning::CrestLinePicked()
         map02(mappedStart);
         map02(mappedEnd);
         const int side = h203(mappedStart, mappedEnd, pick);
-        double matrix[9];
         double origin[3];
         const auto* operation =
             IsA(m_paramObject, Velkor::OPRClassId) ? static_cast<const Velkor::OPR*>(m_paramObject) : nullptr;
@@ -674,13 +701,23 @@ void ThreadTurning::CrestLinePicked()
         direction = side != 2;
         toSpindle(direction ? end : start, first);
         toSpindle(direction ? start : end, second);
+    }
+    // The new crest line goes first: a refused one leaves the end line, the
+    // thread angle and the drawing as they were.
+    const Velkor::OM::tag_t previousCrest = b->GetCrestLineTag();
+    if (line != previousCrest && !WriteLine(SetCrestLineOperation, line)) {
+        ShowHeldLine(m_crestLine, previousCrest);
+        return;
+    }
+    if (line) {
         // The end line belongs to the crest line: only another crest line clears it.
-        if (line != b->GetCrestLineTag() && b->GetEndLineTag()) {
+        if (line != previousCrest && b->GetEndLineTag()) {
             const Velkor::OM::tag_t previous = b->GetEndLineTag();
-            WriteLine(SetEndLineOperation, 0);
-            if (m_endLine)
-                m_endLine->remove_all();
-            UI_TOPR__unset_line(previous);
+            if (WriteLine(SetEndLineOperation, 0)) {
+                if (m_endLine)
+                    m_endLine->remove_all();
+                UI_TOPR__unset_line(previous);
+            }
         }
         double radians = 0.0;
         if (m_depthOption && m_depthOption->ask_value() == 1 && m_threadAngle &&
@@ -691,14 +728,14 @@ void ThreadTurning::CrestLinePicked()
                 m_threadAngle->SetAngle(angle, true);
         }
     }
-    if (line != b->GetCrestLineTag())
-        WriteLine(SetCrestLineOperation, line);
     if (direction != b->GetCrestLineDirection())
         static_cast<void>(
             AcceptedOrReported(Journalled(ThreadTurningLinesInterface)
                                    ->Call(SetCrestLineDirectionOperation, {OM_ask_object_tag(b), direction})));
+    // Drawn as the builder holds it, also after a refused direction.
     if (line && AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
-        UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(line, direction, true, GetUiObject());
+        UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(line, b->GetCrestLineDirection(), true,
+                                                                    GetUiObject());
 }
 
 void ThreadTurning::DisplayStartAndEnd()
@@ -725,17 +762,20 @@ void ThreadTurning::SetEndOffsetFromTool()
     double value = 0.0;
     if (UI_TTDOPR_calculate_end_offset_from_tool(GetUiObject(), &offsets, &value) != 0)
         return;
+    TTB::InheritableDoubleBuilder* endOffset = b->GetEndOffsetBuilder();
+    static_cast<void>(AcceptedOrReported(Journalled(InheritableDoubleInterface)
+                                             ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(endOffset), value})));
     if (m_endOffset)
-        m_endOffset->SetValue(value);
-    b->GetEndOffsetBuilder()->SetValue(value);
+        m_endOffset->SetValue(endOffset->GetValue());
 }
 
 void ThreadTurning::RootLinePicked()
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
     const std::vector<Velkor::OM::tag_t> selected = m_selectRootLine->flatten();
-    if (selected.size() == 1 && selected.front() != b->GetRootLineTag())
-        WriteLine(SetRootLineOperation, selected.front());
+    if (selected.size() == 1 && selected.front() != b->GetRootLineTag() &&
+        !WriteLine(SetRootLineOperation, selected.front()))
+        ShowHeldLine(m_selectRootLine, b->GetRootLineTag());
 }
 
 void ThreadTurning::EndLinePicked()
@@ -755,14 +795,17 @@ void ThreadTurning::EndLinePicked()
         const char* lines[] = {"End line and crest line", "do not intersect"};
         mtErrorDialog("Error", lines, 2, 0, nullptr);
         // The selection shows the line the builder keeps.
-        m_endLine->remove_all();
-        if (const Velkor::OM::tag_t kept = b->GetEndLineTag())
-            m_endLine->insert(kept);
+        ShowHeldLine(m_endLine, b->GetEndLineTag());
         return;
     }
-    if (const Velkor::OM::tag_t previous = b->GetEndLineTag())
+    // Written before the highlights move: a refused line keeps the old one lit.
+    const Velkor::OM::tag_t previous = b->GetEndLineTag();
+    if (!WriteLine(SetEndLineOperation, line)) {
+        ShowHeldLine(m_endLine, previous);
+        return;
+    }
+    if (previous)
         UI_TOPR__unset_line(previous);
-    WriteLine(SetEndLineOperation, line);
     UI_TOPR__set_line(line);
 }
 

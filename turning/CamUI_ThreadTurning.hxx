@@ -125,7 +125,10 @@ private:
     void SetEndOffsetFromTool();
     void RootLinePicked();
     void EndLinePicked();
-    void WriteLine(int operation, Velkor::OM::tag_t value);
+    // False when the builder refuses the line (reported).
+    bool WriteLine(int operation, Velkor::OM::tag_t value);
+    // The selection shows `line`, the one the builder holds (0: none).
+    static void ShowHeldLine(Velkor::UICOMP_selection* selection, Velkor::OM::tag_t line);
 };
 
 } // namespace Velkor::CamUI

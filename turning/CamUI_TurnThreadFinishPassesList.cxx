@@ -85,7 +85,7 @@ void TurnThreadFinishPassesList::set_default_configuration()
     m_camList->SetAllColumnsUnsortable();
     m_camList->set_title("##04Finish Passes");
     m_camList->set_with_group(true);
-    FollowEntryLimit(GetItemCount());
+    FollowEntryLimit(GetItemCount(), EntryLimit() - 1);
 }
 
 Velkor::UICOMP* TurnThreadFinishPassesList::CreateItem() { return TurnThreadFinishPassesFactory::Create(); }
@@ -138,13 +138,19 @@ CountValueBuilderCalls TurnThreadFinishPassesList::BuilderCalls()
 // A row no entry backs (the "New" row of an empty builder) keeps Add off
 // until it makes its entry: a copy of it would give the builder an entry
 // the list shows no row for.
-void TurnThreadFinishPassesList::FollowEntryLimit(int rows)
+void TurnThreadFinishPassesList::FollowEntryLimit(int rows, int below)
 {
     Velkor::CamBuilder::TurnThreadFinishPassesBuilder* builder = FinishPassesBuilder();
     if (!builder || !m_camList)
         return;
     const bool backed = rows <= builder->GetNumberOfEntries();
-    m_camList->set_add_button_sensitivity(rows < builder->GetEntryLimit() && backed);
+    m_camList->set_add_button_sensitivity(rows < below && backed);
+}
+
+int TurnThreadFinishPassesList::EntryLimit()
+{
+    Velkor::CamBuilder::TurnThreadFinishPassesBuilder* builder = FinishPassesBuilder();
+    return builder ? builder->GetEntryLimit() : 0;
 }
 
 void TurnThreadFinishPassesList::PopulateList()
@@ -155,7 +161,7 @@ void TurnThreadFinishPassesList::PopulateList()
     for (int at = 0; at < entries.count; ++at)
         if (TurnThreadFinishPasses* row = NewEntryRow(entries.passes[at], entries.increments[at]))
             AppendValueRow(m_camList, row, CountAndValueTexts(entries.passes[at], entries.increments[at]));
-    FollowEntryLimit(GetItemCount());
+    FollowEntryLimit(GetItemCount(), EntryLimit() - 1);
 }
 
 void TurnThreadFinishPassesList::SetSelectedItem(Velkor::UICOMP* row, bool)
@@ -179,12 +185,14 @@ Velkor::OM::UpdateResult TurnThreadFinishPassesList::update()
     if (row && builder) {
         const int place = m_camList->ask_row_index(row);
         const bool held = builder->GetNumberOfEntries() > 0;
-        if (!WriteCountValueRow(m_camList, row, place, GetItemIndex(place), BuilderCalls()))
+        if (!WriteCountValueRow(m_camList, row, place, GetItemIndex(place), BuilderCalls())) {
             result = Velkor::OM::UpdateNotHandled;
-        else if (!held)
+        } else if (!held) {
+            // The first entry made: Add is offered from now on.
             row->SetFinishPassesBuilder(builder);
+            FollowEntryLimit(GetItemCount(), EntryLimit());
+        }
     }
-    FollowEntryLimit(GetItemCount());
     return result;
 }
 
@@ -194,7 +202,7 @@ void TurnThreadFinishPassesList::dialog_post_constructor(DLG_cb_data_s* shown)
         Velkor::UICOMP* row = SelectedOrFirstRow(this);
         if (row && GetItemIndex(m_camList->ask_row_index(row)) >= 0)
             SetSelectedItem(row, true);
-        FollowEntryLimit(GetItemCount());
+        FollowEntryLimit(GetItemCount(), EntryLimit() - 1);
     }
     CamDataList::dialog_post_constructor(shown);
 }
@@ -233,7 +241,7 @@ void TurnThreadFinishPassesList::on_hijack()
         m_camList->select_row(m_camList->ask_row_index(first));
         focus_notify(first, true);
     }
-    FollowEntryLimit(GetItemCount());
+    FollowEntryLimit(GetItemCount(), EntryLimit() - 1);
 }
 
 Velkor::UICOMP* TurnThreadFinishPassesList::CreateRowCallback(void* list, std::vector<std::string>*)
@@ -257,7 +265,8 @@ Velkor::UICOMP* TurnThreadFinishPassesList::CreateRow()
     const std::function<TurnThreadFinishPasses*()> makeRow = [this] { return NewEntryRow(0, 0.0); };
     if (TurnThreadFinishPasses* row = AppendCountValueCopy(m_camList, source, BuilderCalls(), makeRow)) {
         SelectItem(row);
-        FollowEntryLimit(GetItemCount());
+        // The new row is in the list already: L rows now are L - 1 asked on.
+        FollowEntryLimit(GetItemCount(), EntryLimit());
     }
     return nullptr;
 }
@@ -269,7 +278,7 @@ int TurnThreadFinishPassesList::DeleteRow(Velkor::UICOMP* row, int place)
     if (row == m_previousSelectedItem)
         set_m_previousSelectedItem(nullptr);
     // The row still holds its place while it is being deleted.
-    FollowEntryLimit(GetItemCount() - 1);
+    FollowEntryLimit(GetItemCount() - 1, EntryLimit());
     OM_delete_object(row);
     return 0;
 }

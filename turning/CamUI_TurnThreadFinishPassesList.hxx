@@ -43,9 +43,12 @@ private:
     void ShowRow(TurnThreadFinishPasses* row, int passes, double increment);
     int Journal(int operation, std::initializer_list<Velkor::JAM::Argument> arguments);
     CountValueBuilderCalls BuilderCalls();
-    // Add is offered while the list holds fewer rows than the builder takes
-    // (`rows` the live rows it will hold), each backed by an entry.
-    void FollowEntryLimit(int rows);
+    // Add is offered while the list holds fewer than `below` rows (`rows`
+    // the live rows it will hold), each backed by an entry.
+    void FollowEntryLimit(int rows, int below);
+    // The builder's entry limit L (0 without a builder): opening and
+    // re-entry offer Add below L - 1 rows, Add and a deletion below L.
+    int EntryLimit();
     static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
     static int DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
     Velkor::UICOMP* CreateRow();

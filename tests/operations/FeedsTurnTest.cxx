@@ -662,3 +662,21 @@ TEST_F(FeedsTurnTest, AnItemResetsFromItsOwnersEntry)
 }
 
 } // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+// An input-validation error on OK is shown and keeps the dialog open; once
+// the builder validates, OK closes it.
+TEST_F(FeedsTurnTest, AnInputValidationErrorOnOkKeepsTheDialogOpen)
+{
+    open();
+    m_builder->ScriptValidationError(1990001, "Not valid.");
+    EXPECT_FALSE(m_session->ok());
+    ASSERT_NE(m_session->dialog(), nullptr);
+    ASSERT_EQ(standin::count("mtErrorDialog"), 1u);
+    EXPECT_NE(standin::calls("mtErrorDialog").back().args.find("\"Input Validation\""), std::string::npos);
+    m_builder->ScriptValidationError(0, "");
+    EXPECT_TRUE(m_session->ok());
+}
+
+} // namespace Velkor::CamUI

@@ -270,6 +270,26 @@ TEST_F(ProbeToolTest, DeletingTheLastRowPutsAFreshDefaultRowInItsPlace)
     EXPECT_EQ(toolPoints(), std::vector<OM::tag_t>{point});
 }
 
+// The dialog stays open after Apply: deleting the last row still puts a
+// fresh one in its place, and the next Apply commits it.
+TEST_F(ProbeToolTest, TheListGoesOnWorkingAfterASuccessfulApply)
+{
+    givePoints({"TIP"});
+    openProbe();
+    ASSERT_EQ(m_session->apply(), 0);
+    const std::size_t reported = reportedErrors().size();
+    ASSERT_TRUE(rows()->user_add());
+    ASSERT_EQ(rowCount(), 2);
+    ASSERT_TRUE(rows()->user_delete(placeOf(rows(), 0)));
+    ASSERT_TRUE(rows()->user_delete(placeOf(rows(), 0)));
+    ASSERT_EQ(rowCount(), 1) << "a fresh default row";
+    EXPECT_EQ(reportedErrors().size(), reported);
+    const OM::tag_t fresh = OM_ask_object_tag(builderOf(row(0))->GetTrackpoint());
+    ASSERT_NE(fresh, 0u);
+    ASSERT_EQ(m_session->apply(), 0);
+    EXPECT_EQ(toolPoints(), std::vector<OM::tag_t>{fresh});
+}
+
 TEST_F(ProbeToolTest, RowsTheHostRefusesAreNotAddedAndRefusedDeletionsKeepTheRow)
 {
     const struct {
@@ -279,11 +299,12 @@ TEST_F(ProbeToolTest, RowsTheHostRefusesAreNotAddedAndRefusedDeletionsKeepTheRow
         bool add;        // then the user adds, refused
         bool remove;     // then the user deletes the first row, refused
         int rows;
+        int toolPoints; // after Apply: a point left out at opening stays the tool's
     } cases[] = {
-        {"the empty list's default row", {}, 2, false, false, 0},
-        {"a tool point", {"TIP", "SIDE"}, 2, false, false, 1},
-        {"an addition", {"TIP"}, 0, true, false, 1},
-        {"a deletion", {"TIP", "SIDE"}, 0, false, true, 2},
+        {"the empty list's default row", {}, 2, false, false, 0, 0},
+        {"a tool point", {"TIP", "SIDE"}, 2, false, false, 1, 2},
+        {"an addition", {"TIP"}, 0, true, false, 1, 1},
+        {"a deletion", {"TIP", "SIDE"}, 0, false, true, 2, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,7 +331,7 @@ TEST_F(ProbeToolTest, RowsTheHostRefusesAreNotAddedAndRefusedDeletionsKeepTheRow
             EXPECT_NE(builderOf(row(i)), nullptr) << "every row has its builder";
         EXPECT_GT(reportedErrors().size(), reported) << "the user is told";
         EXPECT_EQ(m_session->apply(), 0);
-        EXPECT_EQ(static_cast<int>(toolPoints().size()), c.rows) << "list and tool in step";
+        EXPECT_EQ(static_cast<int>(toolPoints().size()), c.toolPoints);
     }
 }
 

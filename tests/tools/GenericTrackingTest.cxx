@@ -445,6 +445,39 @@ TEST_F(GenericTrackingTest, ApplyCommitsTheRowsPointsIntoTheTool)
     EXPECT_EQ(CUTTER_ask_current_tracking_point(m_tool), added);
 }
 
+// The dialog stays open after Apply: the list goes on adding, deleting and
+// committing rows of the same tool.
+TEST_F(GenericTrackingTest, TheListGoesOnWorkingAfterASuccessfulApply)
+{
+    givePoints({"TIP"});
+    openList();
+    ASSERT_EQ(m_session->apply(), 0);
+    const std::size_t reported = reportedErrors().size();
+    ASSERT_TRUE(rows()->user_add());
+    ASSERT_EQ(rowCount(), 2);
+    const OM::tag_t added = OM_ask_object_tag(builderOf(row(1))->GetTrackpoint());
+    EXPECT_EQ(journal_log::journal("CAM.Tool 2 ").back().rfind("CAM.Tool 2 (" + journal_log::tag(m_tool) + ",", 0), 0u)
+        << "the new row's builder is made on the tool";
+    ASSERT_TRUE(rows()->user_delete(placeOf(rows(), 0)));
+    EXPECT_EQ(reportedErrors().size(), reported);
+    ASSERT_EQ(m_session->apply(), 0);
+    EXPECT_EQ(toolPoints(), std::vector<OM::tag_t>{added});
+}
+
+// A point the host makes no row for at opening is not the user's to lose:
+// Apply keeps it in the tool, after the rows' points.
+TEST_F(GenericTrackingTest, APointLeftOutAtOpeningStaysTheTools)
+{
+    givePoints({"TIP", "SIDE"});
+    const std::vector<OM::tag_t> before = toolPoints();
+    scribe::refuse("CAM.Tool", 2, 23, 2); // the seed and the first row
+    openList();
+    ASSERT_EQ(rowCount(), 1);
+    ASSERT_EQ(m_session->apply(), 0);
+    EXPECT_EQ(toolPoints(), (std::vector<OM::tag_t>{before[1], before[0]}));
+    EXPECT_EQ(CUTTER_ask_current_tracking_point(m_tool), before[1]);
+}
+
 TEST_F(GenericTrackingTest, TheDialogPlacesTheListForItsTrackingPointsItem)
 {
     openList();

@@ -454,3 +454,154 @@ TEST_F(TurnToolTest, ATriangleInsertOpensWithANoseAngleOfSixty)
 }
 
 } // namespace Velkor::CamUI
+
+#include <functional>
+
+#include "ListRows.hxx"
+#include "scribe/Journal.hxx"
+#include "tools/TurnPointValues.hxx"
+
+namespace Velkor::CamUI {
+
+// What the dialog computes goes into the builder as the user's own edits
+// do, through the journal, so that a replay writes it again.
+TEST_F(TurnToolTest, TheComputedValuesGoThroughTheJournal)
+{
+    m_turn->SetProperty("holder_use", true);
+    m_turn->SetProperty("insert_shape", 2);
+    TurnTool* dialog = openTurn();
+    using DoubleBuilder = CamBuilder::InheritableDoubleBuilder;
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        DoubleBuilder* written;
+    };
+    const Case cases[] = {
+        {"relief code", [&] { enter(dialog->GetReliefAngleType(), 1); }, m_turn->GetReliefAngleBuilder()},
+        {"thickness code", [&] { enter(dialog->GetThicknessType(), 4); }, m_turn->GetThicknessBuilder()},
+        {"insert shape", [&] { enter(dialog->GetInsertShape(), 4); }, m_turn->GetNoseAngleBuilder()},
+        {"holder angle", [&] { enter(dialog->GetHolderAngle(), 150.0); }, m_turn->GetOrientAngleBuilder()},
+        {"orient angle", [&] { enter(dialog->GetOrientAngle(), 10.0); }, m_turn->GetHolderAngleBuilder()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string prefix = "CAM.InheritableDoubleBuilder 2 (" + journal_log::tag(c.written) + ", ";
+        const std::size_t before = journal_log::journal(prefix).size();
+        const double held = c.written->GetValue();
+        c.edit();
+        ASSERT_NE(c.written->GetValue(), held) << "the edit computes a new value";
+        const std::vector<std::string> writes = journal_log::journal(prefix);
+        ASSERT_EQ(writes.size(), before + 1);
+        EXPECT_EQ(std::stod(writes.back().substr(prefix.size())), c.written->GetValue());
+    }
+}
+
+// A computed value the builder refuses leaves the field on what it holds.
+TEST_F(TurnToolTest, ARefusedComputedValueLeavesTheFieldOnTheBuildersValue)
+{
+    m_turn->SetProperty("relief_angle_type", 9);
+    m_turn->GetReliefAngleBuilder()->SetValue(12.5);
+    TurnTool* dialog = openTurn();
+    scribe::refuse("CAM.InheritableDoubleBuilder", 2, 41, 1);
+    enter(dialog->GetReliefAngleType(), 1);
+    EXPECT_EQ(m_turn->GetReliefAngleBuilder()->GetValue(), 12.5);
+    EXPECT_EQ(dialog->GetReliefAngle()->GetDoubleValue()->ask_value(), 12.5);
+    EXPECT_FALSE(list_rows::reportedErrors().empty());
+}
+
+// The holder of the H, O and P inserts cannot hold them: its widgets stay
+// hidden and its picture says so, whether the builder uses a holder or not.
+TEST_F(TurnToolTest, TheHOAndPInsertsShowNoHolderWhateverHolderUseSays)
+{
+    for (const int shape : {6, 10, 11})
+        for (const bool holderUse : {false, true}) {
+            SCOPED_TRACE(std::to_string(shape) + (holderUse ? " with" : " without") + " holder use");
+            m_session.reset();
+            m_turn->SetProperty("insert_shape", shape);
+            m_turn->SetProperty("holder_use", holderUse);
+            m_turn->SetProperty("holder_style", 21);
+            TurnTool* dialog = openTurn();
+            EXPECT_EQ(dialog->GetHolderPixmap()->ask_image(), "turn_holder_cannot_hold_insert");
+            EXPECT_TRUE(dialog->GetHolderPixmap()->is_visible());
+            for (UICOMP* widget : {static_cast<UICOMP*>(dialog->GetHolderStyle()),
+                                   static_cast<UICOMP*>(dialog->GetHolderHand()),
+                                   static_cast<UICOMP*>(dialog->GetHolderShankType()),
+                                   static_cast<UICOMP*>(dialog->GetLockHolder())})
+                EXPECT_FALSE(widget->is_visible()) << widget->ask_label();
+        }
+}
+
+// The tool's current tracking point goes into the tool at once, outside the
+// builder: Cancel gives the tool back the one it had, Apply keeps the new one.
+TEST_F(TurnToolTest, CancelGivesTheToolBackItsCurrentTrackingPoint)
+{
+    struct Case {
+        const char* what;
+        int shape;       // 12, the round insert, offers R1 only
+        int current;     // the tool's current point when the dialog opens
+        const char* act; // "select", "delete" or "" (the opening drops the R2 point)
+        bool apply;      // Apply before Cancel
+        int afterEdit;   // the current point the edit leaves
+        int afterCancel;
+    };
+    const Case cases[] = {
+        {"a clicked row", 2, 0, "select", false, 1, 0},
+        {"the current point deleted", 2, 1, "delete", false, 0, 1},
+        {"the current point above the radius limit", 12, 1, "", false, 0, 1},
+        {"a clicked row kept by Apply", 2, 0, "select", true, 1, 1},
+    };
+    CamBuilder::TrackingBuilder* points = m_turn->GetTrackingBuilder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_session.reset();
+        for (OM::tag_t tag : points->GetTrackpoints())
+            ASSERT_TRUE(points->Delete(tag));
+        const OM::tag_t tags[] = {OM_ask_object_tag(points->MakeTrackpoint(turn_point("A", 0, 3))),
+                                  OM_ask_object_tag(points->MakeTrackpoint(turn_point("B", 1, 3, 1.0)))};
+        CUTTER_set_current_tracking_point(m_tool, tags[c.current]);
+        m_turn->SetProperty("insert_shape", c.shape);
+        TurnTool* dialog = openTurn();
+        UICOMP_list* rows = dialog->GetTracking()->GetCamList();
+        const std::string act = c.act;
+        if (act == "select") {
+            list_rows::select(rows, 1);
+        }
+        if (act == "delete") {
+            ASSERT_TRUE(rows->user_delete(list_rows::placeOf(rows, 1)));
+        }
+        EXPECT_EQ(CUTTER_ask_current_tracking_point(m_tool), tags[c.afterEdit]);
+        if (c.apply) {
+            EXPECT_EQ(m_session->apply(), 0);
+        }
+        m_session->cancel();
+        EXPECT_EQ(CUTTER_ask_current_tracking_point(m_tool), tags[c.afterCancel]);
+    }
+}
+
+} // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+// The dialog stays open after Apply: its tracking-point list goes on adding,
+// selecting and deleting points of the same builder.
+TEST_F(TurnToolTest, TheTrackingListGoesOnWorkingAfterASuccessfulApply)
+{
+    CamBuilder::TrackingBuilder* points = m_turn->GetTrackingBuilder();
+    points->MakeTrackpoint(turn_point("A", 0, 3));
+    TurnTool* dialog = openTurn();
+    ASSERT_EQ(m_session->apply(), 0);
+    UICOMP_list* rows = dialog->GetTracking()->GetCamList();
+    const std::size_t reported = list_rows::reportedErrors().size();
+    ASSERT_TRUE(rows->user_add());
+    ASSERT_EQ(points->GetNumberOfTrackpoints(), 2);
+    list_rows::select(rows, 0);
+    EXPECT_EQ(CUTTER_ask_current_tracking_point(m_tool), points->GetTrackpoints()[0]);
+    list_rows::select(rows, 1);
+    EXPECT_EQ(CUTTER_ask_current_tracking_point(m_tool), points->GetTrackpoints()[1]);
+    ASSERT_TRUE(rows->user_delete(list_rows::placeOf(rows, 1)));
+    EXPECT_EQ(points->GetNumberOfTrackpoints(), 1);
+    EXPECT_EQ(CUTTER_ask_current_tracking_point(m_tool), points->GetTrackpoints()[0]);
+    EXPECT_EQ(list_rows::reportedErrors().size(), reported);
+}
+
+} // namespace Velkor::CamUI

@@ -276,6 +276,12 @@ TEST_F(CenterlineDrillTurningTest, APickedCircleGoesToTheBuilderOnceAndAnEmptied
     ASSERT_TRUE(d->GetCrossHoleCircle()->user_select(second, why)) << why;
     m_session->idle();
     EXPECT_EQ(m_drill->GetCrossHoleCircle(), second);
+    // A refused circle leaves the selection on the one the builder keeps.
+    scribe::refuse("CAM.CenterlineDrillTurningBuilder", 22, 31, 1);
+    ASSERT_TRUE(d->GetCrossHoleCircle()->user_select(first, why)) << why;
+    m_session->idle();
+    EXPECT_EQ(m_drill->GetCrossHoleCircle(), second);
+    EXPECT_EQ(d->GetCrossHoleCircle()->flatten(), std::vector<Velkor::OM::tag_t>{second});
 }
 
 // The start field opens on the automatic start: once "Specify" is chosen
@@ -296,11 +302,21 @@ TEST_F(CenterlineDrillTurningTest, ASpecifiedStartShownButNotPickedReachesTheBui
     open({5});
     EXPECT_EQ(m_drill->GetStartPositionPoint(), held);
 
-    // Opening on "Specify" without a point of its own sends the shown one at once.
-    m_drill->SetProperty("start_position_point", 0);
-    m_drill->SetProperty("start_position", 1);
-    open({5});
-    EXPECT_EQ(m_drill->GetStartPositionPoint(), automatic);
+    // Opened on "Specify" without a point of its own: Cancel leaves the
+    // builder without one, OK sends the shown one.
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        m_drill->SetProperty("start_position_point", 0);
+        m_drill->SetProperty("start_position", 1);
+        open({5});
+        EXPECT_EQ(m_drill->GetStartPositionPoint(), 0u) << "nothing written while opening";
+        if (ok) {
+            ASSERT_TRUE(m_session->ok());
+        } else {
+            m_session->cancel();
+        }
+        EXPECT_EQ(m_drill->GetStartPositionPoint(), ok ? automatic : 0u);
+    }
 }
 
 TEST_F(CenterlineDrillTurningTest, StartSpecifyAndDepthChoicesMoveTheFocus)

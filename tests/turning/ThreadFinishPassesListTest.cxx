@@ -299,16 +299,30 @@ TEST_F(ThreadFinishPassesListTest, DeletingARowDeletesItsEntryUnlessRefused)
 
 // ---- the builder's limit -------------------------------------------------------
 
-// Add is offered exactly while the list holds fewer rows than the builder
-// takes (4 here): at opening, after Add and after a deletion alike.
+// With a limit of L entries (4 here), opening and re-entry offer Add below
+// L - 1 rows; Add turns itself off once the rows it was asked on were L - 1
+// or more, so the list reaches L rows through Add; a deletion offers it again
+// below L rows.
 TEST_F(ThreadFinishPassesListTest, AddIsOfferedBelowTheBuildersLimit)
 {
     openList({{1, 0.1}, {2, 0.2}, {3, 0.3}});
-    EXPECT_TRUE(rows()->ask_add_button_sensitivity()) << "the builder takes a fourth entry";
-    list_rows::select(rows(), 2);
+    EXPECT_FALSE(rows()->ask_add_button_sensitivity()) << "opened on L - 1 rows";
+    ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 2)));
+    EXPECT_TRUE(rows()->ask_add_button_sensitivity());
+    expectInStep();
+
+    m_session.reset();
+    while (m_passes->GetNumberOfRows() > 0)
+        ASSERT_TRUE(m_passes->DeleteRow(0));
+    openList({{1, 0.1}, {2, 0.2}});
+    EXPECT_TRUE(rows()->ask_add_button_sensitivity()) << "opened below L - 1 rows";
+    list_rows::select(rows(), 1);
+    ASSERT_TRUE(rows()->user_add());
+    EXPECT_EQ(held().size(), 3u);
+    EXPECT_TRUE(rows()->ask_add_button_sensitivity()) << "asked on two rows";
     ASSERT_TRUE(rows()->user_add());
     EXPECT_EQ(held().size(), 4u);
-    EXPECT_FALSE(rows()->ask_add_button_sensitivity());
+    EXPECT_FALSE(rows()->ask_add_button_sensitivity()) << "asked on L - 1 rows";
     EXPECT_FALSE(rows()->user_add());
     ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 0)));
     EXPECT_TRUE(rows()->ask_add_button_sensitivity());
@@ -349,7 +363,7 @@ TEST_F(ThreadFinishPassesListTest, ReEntryShowsTheBuildersEntries)
             m_passes->AddEntry(passes, increment);
         list()->on_hijack();
         expectInStep();
-        EXPECT_EQ(rows()->ask_add_button_sensitivity(), c.after.size() < 4u);
+        EXPECT_EQ(rows()->ask_add_button_sensitivity(), c.after.size() < 3u) << "below L - 1 rows";
         if (!c.after.empty()) {
             EXPECT_EQ(rows()->selected_index(), list_rows::placeOf(rows(), 0));
             EXPECT_EQ(m_passes->GetSelectedTurnThreadFinishPasses(), 0);

@@ -419,3 +419,116 @@ TEST_F(ThreadTurningTest, AClickIntoAPitchOrClearanceValueShowsItsPicture)
 }
 
 } // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+// A line write the builder refuses changes nothing else: the selections show
+// the lines the builder holds, nothing is drawn or highlighted for the
+// refused line, and the end line a refused crest line would clear stays.
+TEST_F(ThreadTurningTest, ARefusedLineLeavesTheLinesAndTheirSelectionsAsTheBuilderHoldsThem)
+{
+    const struct {
+        const char* what;
+        int operation;
+        Velkor::OM::tag_t crest, end;
+        int selection; // 3 crest, 5 root, 11 end
+        Velkor::OM::tag_t picked;
+    } cases[] = {
+        {"crest line", 2, m_crest, m_endCross, 3, m_otherCrest},
+        {"end line", 18, m_crest, 0, 11, m_endCross},
+        {"root line", 12, m_crest, 0, 5, m_otherCrest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_thread->SetLines(c.crest, 0, c.end);
+        ThreadDialog* d = open({3, 5, 11});
+        Velkor::UICOMP_selection* selections[] = {d->GetCrestLine(), d->GetSelectRootLine(), d->GetEndLine()};
+        const std::size_t drawn = standin::count("UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line");
+        const std::size_t highlighted = standin::count("UI_TOPR__set_line");
+        const std::size_t unhighlighted = standin::count("UI_TOPR__unset_line");
+        const std::size_t endWrites = standin::count("JAM:CAM.ThreadTurningBuilder 18");
+        const std::size_t reported = standin::count("UIFW::ReportError");
+        scribe::refuse("CAM.ThreadTurningBuilder", c.operation, 31, 1);
+        pick(c.selection == 3 ? d->GetCrestLine() : c.selection == 5 ? d->GetSelectRootLine() : d->GetEndLine(),
+             c.picked);
+        EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1);
+        EXPECT_EQ(m_thread->GetCrestLineTag(), c.crest);
+        EXPECT_EQ(m_thread->GetRootLineTag(), 0u);
+        EXPECT_EQ(m_thread->GetEndLineTag(), c.end);
+        const Velkor::OM::tag_t held[] = {c.crest, 0, c.end};
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<Velkor::OM::tag_t> expected =
+                held[i] ? std::vector<Velkor::OM::tag_t>{held[i]} : std::vector<Velkor::OM::tag_t>{};
+            EXPECT_EQ(selections[i]->flatten(), expected) << i;
+        }
+        EXPECT_EQ(standin::count("UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line"), drawn);
+        EXPECT_EQ(standin::count("UI_TOPR__set_line"), highlighted);
+        EXPECT_EQ(standin::count("UI_TOPR__unset_line"), unhighlighted);
+        EXPECT_EQ(standin::count("JAM:CAM.ThreadTurningBuilder 18"), endWrites + (c.operation == 18 ? 1u : 0u));
+    }
+}
+
+// A refused direction leaves the builder's direction, and the thread is
+// drawn with it.
+TEST_F(ThreadTurningTest, ARefusedCrestDirectionDrawsTheDirectionTheBuilderHolds)
+{
+    m_thread->SetLines(0, 0, 0);
+    m_thread->SetCrestLineDirection(false);
+    ThreadDialog* d = open({3});
+    scribe::refuse("CAM.ThreadTurningBuilder", 4, 31, 1);
+    pick(d->GetCrestLine(), m_crest, true);
+    EXPECT_EQ(m_thread->GetCrestLineTag(), m_crest);
+    EXPECT_FALSE(m_thread->GetCrestLineDirection());
+    EXPECT_EQ(standin::calls("UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line").back().args,
+              standin::args(m_crest, false, true, true));
+}
+
+// A refused option leaves the menu on the builder's option, beside its fields.
+TEST_F(ThreadTurningTest, ARefusedPitchOptionKeepsTheMenuOnTheBuildersChoice)
+{
+    pitch()->SetProperty("option", 0);
+    pitch()->GetDistanceBuilder()->SetValue(2.0);
+    pitch()->GetThreadBuilder()->SetValue(0.0);
+    ThreadDialog* d = open({2, 1});
+    scribe::refuse("CAM.PitchSetting", 2, 31, 1);
+    user_sets(d->GetPitchOption(), "Threads per mm");
+    EXPECT_EQ(pitch()->GetOption(), 0);
+    EXPECT_EQ(d->GetPitchOption()->ask_value(), 0);
+    EXPECT_TRUE(shown(d->GetDistance()));
+    EXPECT_FALSE(shown(d->GetThread()));
+    EXPECT_DOUBLE_EQ(pitch()->GetThreadBuilder()->GetValue(), 0.0) << "nothing converted";
+}
+
+// What the dialog computes goes into the builder through the journal, as the
+// user's own edits do, so that a replay writes it again.
+TEST_F(ThreadTurningTest, TheConvertedPitchAndTheEndOffsetFromTheToolGoThroughTheJournal)
+{
+    pitch()->SetProperty("option", 0);
+    pitch()->SetProperty("variance", 1);
+    pitch()->GetDistanceBuilder()->SetValue(2.0);
+    pitch()->GetThreadBuilder()->SetValue(0.0);
+    pitch()->GetEndIncrementBuilder()->SetValue(4.0);
+    m_thread->SetLines(m_crest, 0, 0);
+    lathedlg::set_thread_tool_length(5.0);
+    ThreadDialog* d = open({2, 1, 4});
+    user_sets(d->GetPitchOption(), "Threads per mm");
+    // A varying pitch starts with the converted value, as a typed start does.
+    const std::vector<std::string> threads = journal_log::journal("CAM.PitchSetting 8 ");
+    ASSERT_EQ(threads.size(), 1u);
+    EXPECT_EQ(threads.back(), journal_log::call("CAM.PitchSetting", 8, pitch(), "0.5"));
+    const std::vector<std::string> ends = journal_log::journal("CAM.PitchSetting 10 ");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends.back(), journal_log::call("CAM.PitchSetting", 10, pitch(), "0.25"));
+    EXPECT_DOUBLE_EQ(pitch()->GetThreadBuilder()->GetValue(), 0.5);
+    EXPECT_DOUBLE_EQ(pitch()->GetEndIncrementBuilder()->GetValue(), 0.25);
+
+    m_session->deliver(d->GetSetEnd());
+    const std::string endOffset = "CAM.InheritableDoubleBuilder 2 (" + journal_log::tag(m_thread->GetEndOffsetBuilder());
+    const std::vector<std::string> offsets = journal_log::journal(endOffset);
+    ASSERT_EQ(offsets.size(), 1u);
+    EXPECT_EQ(offsets.back(), endOffset + ", 5)");
+    EXPECT_DOUBLE_EQ(m_thread->GetEndOffsetBuilder()->GetValue(), 5.0);
+    EXPECT_DOUBLE_EQ(d->GetEndOffset()->GetDoubleValue()->ask_value(), 5.0);
+}
+
+} // namespace Velkor::CamUI
