@@ -97,8 +97,11 @@ Velkor::OM::UpdateResult ManualFeature::update()
     const Velkor::OM::tag_t builderTag = OM_ask_object_tag(builder);
     bool changed = false;
     const std::string typed = m_edtFeatureName ? m_edtFeatureName->ask_value() : "";
-    if (AskBuilderName() != typed) {
+    // A refused name is reported once: the field shows again the name the builder kept.
+    if (const std::string held = AskBuilderName(); held != typed) {
         changed = AcceptedOrReported(Journalled(BuilderInterface)->Call(SetNameOperation, {builderTag, typed}));
+        if (!changed)
+            m_edtFeatureName->set_value(held.c_str());
     }
     struct FaceEvent {
         Velkor::UICOMP_face_select* selection;

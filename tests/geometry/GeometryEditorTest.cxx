@@ -196,6 +196,19 @@ TEST_F(GeometryEditorPickTest, AComponentThatGetsNoSetIsReported)
     EXPECT_EQ(reported(SplitMessage), 1) << "no set, no message of sets";
 }
 
+// "Add" offers a new row only once every row's set holds something.
+TEST_F(GeometryEditorPickTest, AddTurnsSensitiveOnceEverySetHoldsSomething)
+{
+    Geometry* editor = open();
+    GeometryList* list = editor->GetGeometryList();
+    EXPECT_FALSE(list->ask_add_button_sensitivity());
+    ASSERT_TRUE(firstRow(editor)->GetSelection()->user_pick_object(m_topA));
+    EXPECT_FALSE(list->ask_add_button_sensitivity()) << "the second set is empty";
+    ASSERT_TRUE(static_cast<GeometrySet*>(list->ask_row(1))->GetSelection()->user_pick_object(m_topB));
+    EXPECT_EQ(m_geometry->GetSets().size(), 2U);
+    EXPECT_TRUE(list->ask_add_button_sensitivity());
+}
+
 TEST_F(GeometryEditorTest, PreselectRebuildsOnlyOnZeroAndReportsItsOwnCodes)
 {
     struct Case {
