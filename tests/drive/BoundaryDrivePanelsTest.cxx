@@ -281,7 +281,8 @@ TEST_F(BoundaryDrivePanelsTest, ReselectingAsksBeforeTheStartPointsGo)
         openAll();
         const std::size_t picks = standin::count("UI_CAM_get_point");
         standin::script_answer("modal", c.answer);
-        navis::script_points({{1, 2, 0}, {3, 4, 0}});
+        if (c.picked)
+            navis::script_points({{1, 2, 0}, {3, 4, 0}});
         click(dialog()->GetBoundaryCutRegionStart()->GetSelectButton());
         ASSERT_FALSE(warnings().empty());
         EXPECT_EQ(warnings().back(),

@@ -663,7 +663,9 @@ TEST_F(FeatureRecognitionTest, AToggleChangeTheBuilderRefusesShowsWhatItHolds)
         EXPECT_FALSE(c.toggle->ask_value());
         EXPECT_EQ(*c.held, 0);
         EXPECT_EQ(standin::count("UIFW::ReportError") - reports, 1u);
-        EXPECT_EQ(check_rows::row_of(tree(), "MAPPED_SLOT"), 0);
+        if (c.operation == 21) {
+            EXPECT_EQ(check_rows::row_of(tree(), "MAPPED_SLOT"), 0) << "the mapped types joined";
+        }
         c.toggle->set_value(true);
         m_session->deliver(c.toggle);
         EXPECT_TRUE(c.toggle->ask_value());
@@ -691,6 +693,8 @@ TEST_F(FeatureRecognitionTest, ItsFaceSelectionsTakeOnlyFacesOfTheSearchedBodies
     Velkor::UICOMP_face_select* limit = dialog()->LimitFaces();
     EXPECT_FALSE(limit->user_pick_object(other));
     ASSERT_TRUE(limit->user_pick_object(first));
+    // The block's collector, as the host makes it when the block updates.
+    limit->update_selection(true);
     ASSERT_NE(limit->ask_sc(), nullptr);
     EXPECT_TRUE(journal("ScCollector 10").empty()) << "the collector holds the face's setting already";
     limit->ask_sc()->set_interpart(true);

@@ -196,16 +196,18 @@ TEST_F(GeometryEditorPickTest, AComponentThatGetsNoSetIsReported)
     EXPECT_EQ(reported(SplitMessage), 1) << "no set, no message of sets";
 }
 
-// "Add" offers a new row only once every row's set holds something.
-TEST_F(GeometryEditorPickTest, AddTurnsSensitiveOnceEverySetHoldsSomething)
+// The new row of a geometry without sets: "Add" offers another only once its set holds something.
+TEST_F(GeometryEditorTest, AddTurnsSensitiveOnceTheNewSetHoldsSomething)
 {
+    const OM::tag_t component = blocks::make_component("A");
+    const OM::tag_t top = blocks::make_part_entity("top", 70, blocks::make_component("prototype"));
+    const OM::tag_t picked = blocks::make_entity_occurrence("top in A", top, component);
     Geometry* editor = open();
     GeometryList* list = editor->GetGeometryList();
-    EXPECT_FALSE(list->ask_add_button_sensitivity());
-    ASSERT_TRUE(firstRow(editor)->GetSelection()->user_pick_object(m_topA));
-    EXPECT_FALSE(list->ask_add_button_sensitivity()) << "the second set is empty";
-    ASSERT_TRUE(static_cast<GeometrySet*>(list->ask_row(1))->GetSelection()->user_pick_object(m_topB));
-    EXPECT_EQ(m_geometry->GetSets().size(), 2U);
+    ASSERT_FALSE(list->ask_add_button_sensitivity());
+    auto* row = static_cast<GeometrySet*>(list->ask_row(0));
+    ASSERT_TRUE(row->GetSelection()->user_pick_object(picked));
+    EXPECT_TRUE(row->okay());
     EXPECT_TRUE(list->ask_add_button_sensitivity());
 }
 

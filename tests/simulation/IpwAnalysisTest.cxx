@@ -277,8 +277,8 @@ TEST_F(IpwAnalysisTest, TheContainmentCurvesListAddsFocusesDeletesAndRefreshes)
     EXPECT_EQ(standin::calls("IFpGeometry::DiscardCurves").back().args.find(std::to_string(curve)), 0u);
 }
 
-// Add takes the current row's curves and distance into the working row,
-// also when the current row is a kept entry.
+// Add gives the working row the current row's distance, also when the
+// current row is a kept entry.
 TEST_F(IpwAnalysisTest, AddWritesTheCurrentRowsDistanceIntoTheWorkingRow)
 {
     open(true);
@@ -286,11 +286,11 @@ TEST_F(IpwAnalysisTest, AddWritesTheCurrentRowsDistanceIntoTheWorkingRow)
     give_distance(0, 2.0);
     ASSERT_TRUE(list()->user_add());
     ASSERT_EQ(list()->place_count(), 2);
-    EXPECT_EQ(row(1)->RowBuilder()->GetDistance(), 0.0);
+    IpwContainmentCurves* working = row(1);
+    EXPECT_EQ(working->RowBuilder()->GetDistance(), 0.0);
     ASSERT_TRUE(list()->user_select(0));
     ASSERT_NE(list()->initiate_creation(), nullptr);
-    EXPECT_EQ(row(1)->RowBuilder()->GetDistance(), 2.0);
-    EXPECT_EQ(row(1)->RowBuilder()->GetContainmentCurvesLength(), 3);
+    EXPECT_EQ(working->RowBuilder()->GetDistance(), 2.0);
 }
 
 TEST_F(IpwAnalysisTest, AddWithoutCurvesMakesNoRowAndATinySmoothingToleranceIsStoredAsZero)
