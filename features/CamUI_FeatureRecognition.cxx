@@ -10,7 +10,6 @@
 #include "blocks/FaceSelect.hxx"
 #include "blocks/List.hxx"
 #include "blocks/ScSelection.hxx"
-#include "blocks/Section.hxx"
 #include "blocks/Selection.hxx"
 #include "blocks/SelectionUpdate.hxx"
 #include "blocks/Selectors.hxx"
@@ -34,7 +33,6 @@
 #include "machina/Bodies.hxx"
 #include "machina/Geometry.hxx"
 #include "machina/Setup.hxx"
-#include "machina/ToolDisplay.hxx"
 #include "register/Undo.hxx"
 #include "toolbelt/Messages.hxx"
 #include "toolbelt/Status.hxx"
@@ -632,8 +630,7 @@ bool FeatureRecognition::FilterSearchFace(Velkor::UICOMP* block, Velkor::OM::tag
     Velkor::SC_collector* collector = selection ? selection->ask_sc() : nullptr;
     if (!collector)
         return true;
-    const Velkor::OM::tag_t prototype = OCC_is_occurrence(face) ? OCC_ask_prototype_of_occ(face) : face;
-    const bool interpart = PART_ask_part_of_object(face) != PART_ask_part_of_object(prototype);
+    const bool interpart = ManualFeature::LiesInAnotherPart(face);
     if (interpart != collector->ask_interpart())
         static_cast<void>(AcceptedOrReported(
             Journalled(FindFeaturesCollectorInterface)

@@ -182,10 +182,14 @@ bool ManualFeature::FilterSearchFace(Velkor::UICOMP* block, Velkor::OM::tag_t fa
     Velkor::SC_collector* collector = selection ? selection->ask_sc() : nullptr;
     if (!collector)
         return true;
-    const Velkor::OM::tag_t prototype = OCC_is_occurrence(face) ? OCC_ask_prototype_of_occ(face) : face;
-    const bool interpart = PART_ask_part_of_object(face) != PART_ask_part_of_object(prototype);
-    collector->set_interpart(interpart);
+    collector->set_interpart(LiesInAnotherPart(face));
     return true;
+}
+
+bool ManualFeature::LiesInAnotherPart(Velkor::OM::tag_t face)
+{
+    const Velkor::OM::tag_t prototype = OCC_is_occurrence(face) ? OCC_ask_prototype_of_occ(face) : face;
+    return PART_ask_part_of_object(face) != PART_ask_part_of_object(prototype);
 }
 
 bool ManualFeature::FilterFaceOfOwner(void* block, Velkor::OM::tag_t face)

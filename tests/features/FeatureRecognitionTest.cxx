@@ -108,6 +108,20 @@ protected:
 
     void find() { m_session->deliver(dialog()->FindButton()); }
 
+    // MILL holds HOLES (DRILL, TAP) and FACE; TURN holds DRILL too.
+    static void makeRuleLibraries()
+    {
+        Velkor::TmaJqFbmEngine& knowledge = featscan::machining_knowledge();
+        Velkor::TmaJqRuleLibrary* mill = knowledge.MakeLibrary("MILL", nullptr);
+        Velkor::TmaJqRuleLibrary* holes = knowledge.MakeLibrary("HOLES", mill);
+        Velkor::TmaJqRuleLibrary* turn = knowledge.MakeLibrary("TURN", nullptr);
+        Velkor::TmaJqFeatureType* type = knowledge.MakeFeatureType("HOLE_TYPE", nullptr);
+        knowledge.MakeRecognitionRule("DRILL", holes, type);
+        knowledge.MakeRecognitionRule("TAP", holes, type);
+        knowledge.MakeRecognitionRule("FACE", mill, type);
+        knowledge.MakeRecognitionRule("DRILL", turn, type);
+    }
+
     std::vector<std::string> foundRows() const { return dialog()->FoundFeaturesList()->ask_items(); }
 
     Velkor::Nav::Navigator* m_navigator = nullptr;
@@ -173,16 +187,7 @@ TEST_F(FeatureRecognitionTest, MappedTypesJoinTheTreeCheckedWhenMappingIsAvailab
 
 TEST_F(FeatureRecognitionTest, ChecksPropagateThroughTheLibraryTreeAndKeepATypeInStepUnderTwoLibraries)
 {
-    // MILL holds HOLES (DRILL, TAP) and FACE; TURN holds DRILL too.
-    Velkor::TmaJqFbmEngine& knowledge = featscan::machining_knowledge();
-    Velkor::TmaJqRuleLibrary* mill = knowledge.MakeLibrary("MILL", nullptr);
-    Velkor::TmaJqRuleLibrary* holes = knowledge.MakeLibrary("HOLES", mill);
-    Velkor::TmaJqRuleLibrary* turn = knowledge.MakeLibrary("TURN", nullptr);
-    Velkor::TmaJqFeatureType* type = knowledge.MakeFeatureType("HOLE_TYPE", nullptr);
-    knowledge.MakeRecognitionRule("DRILL", holes, type);
-    knowledge.MakeRecognitionRule("TAP", holes, type);
-    knowledge.MakeRecognitionRule("FACE", mill, type);
-    knowledge.MakeRecognitionRule("DRILL", turn, type);
+    makeRuleLibraries();
     featscan::set_registry_value(FindFeaturesRegistryKey, "UncheckedParametricTypes", "HOLE;POCKET");
     struct Step {
         const char* row;
@@ -757,13 +762,7 @@ TEST_F(FeatureRecognitionTest, UseFeatureNameAsTypeRefillsTheTreeKeepingTheCheck
 
 TEST_F(FeatureRecognitionTest, ExpandedNodesAreWrittenOnOkAndRestored)
 {
-    Velkor::TmaJqFbmEngine& knowledge = featscan::machining_knowledge();
-    Velkor::TmaJqRuleLibrary* mill = knowledge.MakeLibrary("MILL", nullptr);
-    Velkor::TmaJqRuleLibrary* holes = knowledge.MakeLibrary("HOLES", mill);
-    Velkor::TmaJqRuleLibrary* turn = knowledge.MakeLibrary("TURN", nullptr);
-    Velkor::TmaJqFeatureType* type = knowledge.MakeFeatureType("HOLE_TYPE", nullptr);
-    knowledge.MakeRecognitionRule("DRILL", holes, type);
-    knowledge.MakeRecognitionRule("FACE", turn, type);
+    makeRuleLibraries();
     featscan::script_found_features({"HOLE"});
     open();
     // The first use: every node collapsed.
