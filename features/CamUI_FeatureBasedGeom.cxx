@@ -107,11 +107,7 @@ void FeatureBasedGeom::implement_init(Velkor::OM::MethodicObject*)
     set_m_featureAccessibility(
         GeometryItemsFactory::Create("Accessibility Vectors", "Select or Edit the Vector", "constraint_vertical"));
     UpdateSensitivity();
-    std::string rule;
-    // A query: unanswered, no rule.
-    static_cast<void>(
-        Journalled(FeatureBasedGeomInterface)->Call(ReadGeometryParentOperation, {OM_ask_object_tag(builder), &rule}));
-    set_m_geomParent(Velkor::UICOMP_stringFactory::Create("Geometry Parent Rule", rule.c_str()));
+    set_m_geomParent(Velkor::UICOMP_stringFactory::Create("Geometry Parent Rule", HeldGeometryParent().c_str()));
     CreateFeatureTypesList();
     set_m_featureTypesString(Velkor::UICOMP_stringFactory::Create("##76Type", ""));
     SetInitialized(true);
@@ -339,15 +335,29 @@ void FeatureBasedGeom::ChangeNcFeatureType()
     }
 }
 
+// A query: unanswered, no rule.
+std::string FeatureBasedGeom::HeldGeometryParent() const
+{
+    std::string rule;
+    if (FeatureBasedBuilder* builder = GetFeatureBasedGeomBuilder())
+        static_cast<void>(Journalled(FeatureBasedGeomInterface)
+                              ->Call(ReadGeometryParentOperation, {OM_ask_object_tag(builder), &rule}));
+    return rule;
+}
+
+// A refused rule is reported and the field shows again the rule the builder kept.
 void FeatureBasedGeom::WriteGeometryParent()
 {
     FeatureBasedBuilder* builder = GetFeatureBasedGeomBuilder();
     if (!builder)
         return;
-    if (const int refused =
-            Journalled(FeatureBasedGeomInterface)
-                ->Call(WriteGeometryParentOperation, {OM_ask_object_tag(builder), m_geomParent->ask_value()}))
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+    const int refused =
+        Journalled(FeatureBasedGeomInterface)
+            ->Call(WriteGeometryParentOperation, {OM_ask_object_tag(builder), m_geomParent->ask_value()});
+    if (!refused)
+        return;
+    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    m_geomParent->set_value(HeldGeometryParent().c_str());
 }
 
 // The picked face chooses its classification group: the features of every
@@ -432,9 +442,7 @@ int FeatureBasedGeom::on_okay()
 {
     if (IsItemPresent(ClassificationItem))
         HandFeaturesTheirAttributes();
-    const int result = FeatureGeom::on_okay();
-    m_accepted = result == 0;
-    return result;
+    return FeatureGeom::on_okay();
 }
 
 void FeatureBasedGeom::HandFeaturesTheirAttributes()
@@ -470,12 +478,12 @@ void FeatureBasedGeom::implement_destroy()
     UI_FBM_geom_clear_display(m_uiObject);
     DSS_refresh_display();
     UIFW_set_status_message(UIFW_ask_uifw(), 0, "");
-    if (m_accepted)
-        StoreFeatureTypes();
+    StoreFeatureTypes();
 }
 
-// Closing without OK leaves the group's types as they were. An emptied list
-// stores nothing either: a feature-based group keeps at least the types it had.
+// The list is stored whichever way the dialog closes, so that types applied
+// before a Cancel stay with the group. An emptied list stores nothing: a
+// feature-based group keeps at least the types it had.
 void FeatureBasedGeom::StoreFeatureTypes()
 {
     if (!m_featureTypesList || m_featureTypesList->ask_num_items() == 0 || !m_paramObject)

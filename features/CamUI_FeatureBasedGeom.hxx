@@ -4,9 +4,10 @@
 // classification of its recognised features (a tree, a face pick that keeps
 // one classification group, "Reclassify"), accessibility vectors and "Select
 // Features". The group's feature geometry and the legacy UI object do most
-// of the work; the types are stored only when the user accepts the dialog.
+// of the work; the types are stored when the dialog closes.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "CamUI_FeatureBasedGeom_SchemaRegistrant.hxx"
@@ -72,16 +73,13 @@ private:
     void ChangeNcFeatureType();
     void KeepPickedGroup();
     void Reclassify();
+    std::string HeldGeometryParent() const;
     void WriteGeometryParent();
     void ShowSelectedTypes();
     void HandFeaturesTheirAttributes();
     void StoreFeatureTypes();
     void RefreshClassification();
     int ClassificationGroupCount() const;
-
-    // Whether the user accepted the dialog with OK: only then does closing
-    // store the feature types. Not an attribute: the dialog's own state.
-    bool m_accepted = false;
 };
 
 } // namespace Velkor::CamUI

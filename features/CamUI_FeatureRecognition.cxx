@@ -9,6 +9,7 @@
 #include "artisan/SurfaceRegionsBuilder.hxx"
 #include "blocks/FaceSelect.hxx"
 #include "blocks/List.hxx"
+#include "blocks/ScSelection.hxx"
 #include "blocks/Selection.hxx"
 #include "blocks/SelectionUpdate.hxx"
 #include "blocks/Selectors.hxx"
@@ -17,6 +18,7 @@
 #include "featscan/MachiningKnowledge.hxx"
 #include "featscan/Recognition.hxx"
 #include "featscan/Recognizer.hxx"
+#include "features/CamUI_ManualFeature.hxx"
 #include "frameset/Command.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/OverrideColour.hxx"
@@ -62,6 +64,8 @@ enum FindFeaturesOperation {
 constexpr int FindFeaturesRepeatAnswer = -2;
 constexpr std::size_t FindFeaturesStatusSize = 133;
 constexpr int FindFeaturesBodyType = 70;
+constexpr const char* FindFeaturesCollectorInterface = "ScCollector";
+constexpr int FindFeaturesCollectorInterpartOperation = 10;
 
 const char* const RecognitionTypeTitles[] = {"Feature Identification", "Parametric Recognition",
                                              "Legacy Hole Recognition", "Legacy Face and Pocket Recognition",
@@ -103,14 +107,6 @@ void WriteRecognitionSetting(int operation, std::vector<Velkor::JAM::Argument> a
 {
     if (const int refused = CallFindFeatures(operation, std::move(arguments)))
         ERROR_raise(__FILE__, __LINE__, refused, "%s", ERROR_decode(refused));
-}
-
-// A toggle whose value the builder refuses shows the builder's value again.
-void SendRecognitionToggle(int operation, Velkor::OM::tag_t builderTag, Velkor::UICOMP_toggle* toggle)
-{
-    const bool value = toggle->ask_value();
-    if (RefusedAndReported(CallFindFeatures(operation, {builderTag, value})))
-        toggle->set_value(!value);
 }
 
 void RecognitionStatus(const char* format, int count)
@@ -326,6 +322,12 @@ void FeatureRecognition::set_default_configuration()
     }
     if (m_floorFaces)
         m_floorFaces->set_selection_icon("select_floor_face");
+    // The panel's unit supplies the filter: it asks the block's owner, this dialog.
+    for (Velkor::UICOMP_face_select* faces : {m_limitFaces, m_floorFaces})
+        if (faces) {
+            faces->SetInferInterpartSCSelection(true);
+            faces->set_collector_filter_cb(&ManualFeature::FilterFaceOfOwner, faces);
+        }
     const std::pair<Velkor::UICOMP_toggle*, const char*> toggles[] = {
         {m_chkUseFeatureNameAsType, "Use Feature Name as Type"},
         {m_chkAssignColorAttr, "Assign Color Attribute"},
@@ -384,20 +386,44 @@ void FeatureRecognition::set_data_from_customer_default()
     SendSettingToggles(true);
 }
 
+// At opening a toggle the builder refused once is not sent again: it shows
+// what the builder holds, and the refusal is reported once.
 void FeatureRecognition::SendSettingToggles(bool changedOnly)
 {
-    const Velkor::OM::tag_t builderTag = Builder() ? OM_ask_object_tag(Builder()) : Velkor::OM::tag_t{0};
-    const std::pair<int, Velkor::UICOMP_toggle*> toggles[] = {
-        {RecognizerSetAssignColourOperation, m_chkAssignColorAttr},
-        {RecognizerSetAddCadAttributesOperation, m_chkAddCadAttr},
-        {RecognizerSetMapFeaturesOperation, m_chkMapFeatures}};
-    for (std::size_t i = 0; i < std::size(toggles); ++i) {
-        const auto& [operation, toggle] = toggles[i];
-        if (!toggle || !builderTag || (changedOnly && toggle->ask_value() == m_sentToggles[i]))
+    for (std::size_t i = 0; i < std::size(m_heldToggles); ++i) {
+        Velkor::UICOMP_toggle* toggle = SettingToggle(i);
+        if (!toggle)
             continue;
-        SendRecognitionToggle(operation, builderTag, toggle);
-        m_sentToggles[i] = toggle->ask_value();
+        if (changedOnly && m_refusedToggles[i])
+            toggle->set_value(m_heldToggles[i]);
+        else if (!changedOnly || toggle->ask_value() != m_heldToggles[i])
+            m_refusedToggles[i] = !SendSettingToggle(i);
     }
+}
+
+Velkor::UICOMP_toggle* FeatureRecognition::SettingToggle(std::size_t index) const
+{
+    Velkor::UICOMP_toggle* const toggles[] = {m_chkAssignColorAttr, m_chkAddCadAttr, m_chkMapFeatures};
+    return index < std::size(toggles) ? toggles[index] : nullptr;
+}
+
+// The toggle's value to the builder. A refused value is reported and the
+// toggle shows again what the builder holds (off while it was told nothing).
+bool FeatureRecognition::SendSettingToggle(std::size_t index)
+{
+    constexpr int operations[] = {RecognizerSetAssignColourOperation, RecognizerSetAddCadAttributesOperation,
+                                  RecognizerSetMapFeaturesOperation};
+    Velkor::UICOMP_toggle* toggle = SettingToggle(index);
+    const Velkor::OM::tag_t builderTag = Builder() ? OM_ask_object_tag(Builder()) : Velkor::OM::tag_t{0};
+    if (!toggle || !builderTag)
+        return true;
+    const bool value = toggle->ask_value();
+    if (RefusedAndReported(CallFindFeatures(operations[index], {builderTag, value}))) {
+        toggle->set_value(m_heldToggles[index]);
+        return false;
+    }
+    m_heldToggles[index] = value;
+    return true;
 }
 
 void FeatureRecognition::dialog_post_constructor(DLG_cb_data_s* shown)
@@ -590,18 +616,31 @@ void FeatureRecognition::ApplySearchMethod()
         RecognitionStatus("%d objects selected", static_cast<int>(obtained.size()));
 }
 
-bool FeatureRecognition::FilterSearchFace(Velkor::UICOMP*, Velkor::OM::tag_t face)
+// Only faces of the searched bodies; the collector of an accepted face
+// learns, when it changes, whether the face lies in another part than its
+// prototype.
+bool FeatureRecognition::FilterSearchFace(Velkor::UICOMP* block, Velkor::OM::tag_t face)
 {
     if (!m_selGeometryToSearch)
         return false;
     const std::vector<Velkor::OM::tag_t> searched = m_selGeometryToSearch->flatten();
-    return std::find(searched.begin(), searched.end(), ES_solid_ask_body(face)) != searched.end();
+    if (std::find(searched.begin(), searched.end(), ES_solid_ask_body(face)) == searched.end())
+        return false;
+    auto* selection = dynamic_cast<Velkor::UICOMP_face_select*>(block);
+    Velkor::SC_collector* collector = selection ? selection->ask_sc() : nullptr;
+    if (!collector)
+        return true;
+    const bool interpart = ManualFeature::LiesInAnotherPart(face);
+    if (interpart != collector->ask_interpart())
+        static_cast<void>(AcceptedOrReported(
+            Journalled(FindFeaturesCollectorInterface)
+                ->Call(FindFeaturesCollectorInterpartOperation, {OM_ask_object_tag(collector), interpart})));
+    return true;
 }
 
 Velkor::OM::UpdateResult FeatureRecognition::update()
 {
     Velkor::OM::UpdateResult result = Velkor::UICOMP::update();
-    const Velkor::OM::tag_t builderTag = Builder() ? OM_ask_object_tag(Builder()) : Velkor::OM::tag_t{0};
     if (m_cmbRecognitionType && m_cmbRecognitionType->ask_event()) {
         ApplyRecognitionType();
     } else if (m_selGeometryToSearch && m_selGeometryToSearch->ask_event()) {
@@ -622,25 +661,36 @@ Velkor::OM::UpdateResult FeatureRecognition::update()
     } else if (m_chkUseFeatureNameAsType && m_chkUseFeatureNameAsType->ask_event()) {
         SetUpFeatureTypeTree(AskRecognitionType(), false);
     } else if (m_chkAssignColorAttr && m_chkAssignColorAttr->ask_event()) {
-        SendRecognitionToggle(RecognizerSetAssignColourOperation, builderTag, m_chkAssignColorAttr);
+        SendSettingToggle(AssignColourToggleIndex);
     } else if (m_chkAddCadAttr && m_chkAddCadAttr->ask_event()) {
-        SendRecognitionToggle(RecognizerSetAddCadAttributesOperation, builderTag, m_chkAddCadAttr);
+        SendSettingToggle(AddCadAttributesToggleIndex);
     } else if (m_chkMapFeatures && m_chkMapFeatures->ask_event()) {
         const int type = AskRecognitionType();
         (*RememberedCheckedTypes())[type] = CollectCheckedTypes();
-        SendRecognitionToggle(RecognizerSetMapFeaturesOperation, builderTag, m_chkMapFeatures);
+        SendSettingToggle(MapFeaturesToggleIndex);
         if ((type == ParametricRecognition || type == LegacyHoleRecognition) && m_chkMapFeatures->ask_value() &&
             Recognizer())
             Recognizer()->GetMappingFeatureTypes(*MappedTypes());
         SetUpFeatureTypeTree(type, true);
     } else if (m_vecDirection && m_vecDirection->ask_event()) {
-        if (const Velkor::OM::tag_t direction = m_vecDirection->ask_direction_tag())
-            static_cast<void>(
-                AcceptedOrReported(CallFindFeatures(RecognizerSetDirectionOperation, {builderTag, direction})));
+        SendDirection();
     } else if (m_lstManualFeatures && m_lstManualFeatures->ask_event()) {
         UpdateManualFeatureRow();
     }
     return result;
+}
+
+// A refused direction is reported and the vector shows again the one the builder holds.
+void FeatureRecognition::SendDirection()
+{
+    const Velkor::OM::tag_t direction = m_vecDirection->ask_direction_tag();
+    if (!direction)
+        return;
+    const Velkor::OM::tag_t builderTag = Builder() ? OM_ask_object_tag(Builder()) : Velkor::OM::tag_t{0};
+    if (AcceptedOrReported(CallFindFeatures(RecognizerSetDirectionOperation, {builderTag, direction})))
+        m_heldDirection = direction;
+    else
+        m_vecDirection->set_direction_tag(m_heldDirection);
 }
 
 // ---- finding ------------------------------------------------------------------
@@ -714,8 +764,11 @@ std::vector<Velkor::OM::tag_t> FeatureRecognition::RunRecognition(Velkor::OM::ta
             mtErrorDialog("Find Features", &line, 1, 0, nullptr);
             return made;
         }
+        // The repeated run's answer is final: the user is not asked again.
+        if (repeated)
+            return made;
         const int answer = mtWarningDialog("Find Features", &line, 1, 0, code == AskRepeatCode ? "&Yes\n&No" : nullptr);
-        if (answer != FindFeaturesRepeatAnswer || repeated)
+        if (answer != FindFeaturesRepeatAnswer)
             return made;
         WriteRecognitionSetting(RecognizerSetRepeatOperation, {builderTag, true});
     }

@@ -170,15 +170,25 @@ private:
     // Runs recognition, again when the user accepts the warning that offers it; the features made.
     std::vector<Velkor::OM::tag_t> RunRecognition(Velkor::OM::tag_t builderTag);
     void SetGeometryFilters();
-    // The setting toggles to the builder; `changedOnly`: those changed since they went last.
+    // The setting toggles to the builder; `changedOnly`: those that differ from what it holds.
     void SendSettingToggles(bool changedOnly);
+    enum SettingToggleIndex { AssignColourToggleIndex, AddCadAttributesToggleIndex, MapFeaturesToggleIndex };
+    Velkor::UICOMP_toggle* SettingToggle(std::size_t index) const;
+    // False when the builder refused it.
+    bool SendSettingToggle(std::size_t index);
+    void SendDirection();
     void CollapseFeatureTypeNodes();
 
     // Whether the containers of the registered table are this dialog's to free.
     bool m_holdsContainers = false;
     // The navigator's selection filled the geometry to search.
     bool m_geometryPreset = false;
-    bool m_sentToggles[3] = {false, false, false};
+    // What the builder holds of each setting toggle, as far as it accepted them.
+    bool m_heldToggles[3] = {false, false, false};
+    // The toggles the builder refused at opening.
+    bool m_refusedToggles[3] = {false, false, false};
+    // The access direction the builder holds (0: none given).
+    Velkor::OM::tag_t m_heldDirection = 0;
     std::vector<Velkor::OM::tag_t> m_foundRowFeatures;
     std::map<const Velkor::UICOMP*, Velkor::OM::tag_t> m_manualRowFeatures;
 };

@@ -97,8 +97,11 @@ Velkor::OM::UpdateResult ManualFeature::update()
     const Velkor::OM::tag_t builderTag = OM_ask_object_tag(builder);
     bool changed = false;
     const std::string typed = m_edtFeatureName ? m_edtFeatureName->ask_value() : "";
-    if (AskBuilderName() != typed) {
+    // A refused name is reported once: the field shows again the name the builder kept.
+    if (const std::string held = AskBuilderName(); held != typed) {
         changed = AcceptedOrReported(Journalled(BuilderInterface)->Call(SetNameOperation, {builderTag, typed}));
+        if (!changed)
+            m_edtFeatureName->set_value(held.c_str());
     }
     struct FaceEvent {
         Velkor::UICOMP_face_select* selection;
@@ -179,10 +182,14 @@ bool ManualFeature::FilterSearchFace(Velkor::UICOMP* block, Velkor::OM::tag_t fa
     Velkor::SC_collector* collector = selection ? selection->ask_sc() : nullptr;
     if (!collector)
         return true;
-    const Velkor::OM::tag_t prototype = OCC_is_occurrence(face) ? OCC_ask_prototype_of_occ(face) : face;
-    const bool interpart = PART_ask_part_of_object(face) != PART_ask_part_of_object(prototype);
-    collector->set_interpart(interpart);
+    collector->set_interpart(LiesInAnotherPart(face));
     return true;
+}
+
+bool ManualFeature::LiesInAnotherPart(Velkor::OM::tag_t face)
+{
+    const Velkor::OM::tag_t prototype = OCC_is_occurrence(face) ? OCC_ask_prototype_of_occ(face) : face;
+    return PART_ask_part_of_object(face) != PART_ask_part_of_object(prototype);
 }
 
 bool ManualFeature::FilterFaceOfOwner(void* block, Velkor::OM::tag_t face)

@@ -48,6 +48,8 @@ public:
 
     // The collector filter of face selections: the owning component's FilterSearchFace answers.
     static bool FilterFaceOfOwner(void* block, Velkor::OM::tag_t face);
+    // Whether the face lies in another part than its prototype.
+    static bool LiesInAnotherPart(Velkor::OM::tag_t face);
 
 private:
     // The name the builder holds ("CAM.ManualFeatureBuilder" 1).

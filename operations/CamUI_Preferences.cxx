@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "artisan/PreferencesBuilder.hxx"
 #include "blocks/ColorPicker.hxx"
@@ -626,13 +625,9 @@ Velkor::OM::UpdateResult Preferences::update()
 int Preferences::on_apply()
 {
     Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
-    // The setup database's template set that the chooser showed at opening is
-    // what the user applies; the builder has not heard of it yet.
-    if (builder && m_templateFile && std::string_view(m_templateFile->GetValue()) != builder->GetTemplateFile() &&
-        !PreferencesWrite(builder, TemplateFileOperation, m_templateFile->GetValue())) {
-        m_templateFile->SetValue(builder->GetTemplateFile());
-        return PreferencesNotAppliedAnswer;
-    }
+    // The template set file reaches the builder only when the user chooses
+    // one: the setup database's set that the chooser shows under data
+    // management is not written on every apply.
     const int result = UICOMP::on_apply();
     // Nothing was applied: the user hears so and the dialog stays open.
     if (!builder) {

@@ -5,6 +5,7 @@
 #include "blocks/FaceSelect.hxx"
 #include "blocks/ScSelection.hxx"
 #include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor {
@@ -65,3 +66,20 @@ void SC_collector::set_interpart(bool interpart)
 }
 
 } // namespace Velkor
+
+namespace {
+
+// "ScCollector" 10 (collector tag, logical): the collector's inter-part setting.
+const bool collectorInterpartHandler = [] {
+    scribe::set_default_handler("ScCollector", 10, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        auto* collector = scribe::object_argument<Velkor::SC_collector>(arguments, Velkor::SC_collectorClassId);
+        const bool* interpart = scribe::argument<bool>(arguments, 1);
+        if (!collector || !interpart)
+            return 1;
+        collector->set_interpart(*interpart);
+        return 0;
+    });
+    return true;
+}();
+
+} // namespace

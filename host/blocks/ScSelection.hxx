@@ -43,12 +43,11 @@ public:
     // Stand-in: a section collector the collector holds.
     void add_section(OM::tag_t xform, int first, int second);
 #endif
-    // (FaceCollector.cxx) The collector's own setting, not journalled:
-    // whether its faces lie in another part than their prototypes.
+    // (FaceCollector.cxx) Whether its faces lie in another part than their
+    // prototypes: the collector's own setting, not journalled, which the
+    // journalled "ScCollector" 10 (collector, logical) sets too.
     void set_interpart(bool interpart);
-#ifdef TESSARO_STANDIN
     bool ask_interpart() const { return m_interpart; }
-#endif
 
 protected:
     SC_collector(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}

@@ -263,6 +263,38 @@ TEST_F(BoundaryDrivePanelsTest, CustomStartPointsArePickedIntoTheBoundaryDriveMe
     EXPECT_DOUBLE_EQ(boundary()->GetBoundaryStock(), 2.5);
 }
 
+// Reselecting start points the drive method holds asks first: declined, the
+// points stay and nothing is picked; accepted, they go and the pick replaces them.
+TEST_F(BoundaryDrivePanelsTest, ReselectingAsksBeforeTheStartPointsGo)
+{
+    driveBoundary(1);
+    boundary()->SetProperty("bnd_custom_start", 0);
+    struct Case {
+        int answer;
+        std::size_t points;
+        bool picked;
+    };
+    const Case cases[] = {{-3, 1, false}, {-2, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        boundaryObject()->SetStartPoints(std::vector<DPM_point_s>{{1, 1, 0}});
+        openAll();
+        const std::size_t picks = standin::count("UI_CAM_get_point");
+        standin::script_answer("modal", c.answer);
+        if (c.picked)
+            navis::script_points({{1, 2, 0}, {3, 4, 0}});
+        click(dialog()->GetBoundaryCutRegionStart()->GetSelectButton());
+        ASSERT_FALSE(warnings().empty());
+        EXPECT_EQ(warnings().back(),
+                  "\"Drive Geometry Selection Warning\", \"You are about to delete existing geometry!\", 1, 1");
+        ASSERT_NE(DPMBD_ask_start_list(boundaryObject()), nullptr);
+        EXPECT_EQ(DPMBD_ask_start_list(boundaryObject())->size(), c.points);
+        EXPECT_EQ(standin::count("UI_CAM_get_point") > picks, c.picked);
+        m_session->cancel();
+        m_session.reset();
+    }
+}
+
 // Every action that commits the operation builder without validation puts
 // validation back when it ends: after OK, after Cancel, and when the host
 // raises on the way, so that a later Apply validates the builder again.

@@ -15,6 +15,8 @@
 #include "frameset/ListBox.hxx"
 #include "frameset/StatusLine.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
 #include "vellum/Entities.hxx"
 
 namespace Velkor::CamUI {
@@ -175,7 +177,7 @@ TEST_F(FeatureBasedGeomTest, AddingATypeTakesOnlyANewOneAndOkStoresTheList)
     EXPECT_EQ(frameset::status_text(), "Feature type \"STEP\" is added");
     EXPECT_STREQ(dialog->GetFeatureTypeEntry()->ask_value(), "");
     EXPECT_TRUE(list->marked_changed());
-    // Nothing is stored before the dialog is accepted.
+    // Nothing is stored before the dialog closes.
     EXPECT_EQ(storedTypes(), (std::vector<std::string>{"POCKET", "SLOT"}));
 
     ASSERT_TRUE(list->user_select({0, 2}));
@@ -190,16 +192,27 @@ TEST_F(FeatureBasedGeomTest, AddingATypeTakesOnlyANewOneAndOkStoresTheList)
     EXPECT_EQ(storedTypes(), (std::vector<std::string>{"SLOT"}));
 }
 
-TEST_F(FeatureBasedGeomTest, CancelAndAnEmptiedListLeaveTheStoredTypes)
+// The list is stored however the dialog closes; an emptied list never is.
+TEST_F(FeatureBasedGeomTest, ClosingStoresTheListUnlessItWasEmptied)
 {
+    enum Closing { Ok, Cancel, ApplyThenCancel };
     struct Case {
         const char* name;
         bool deleteAll;
-        bool accept;
+        Closing closing;
+        std::vector<std::string> stored;
+        std::size_t writes;
     };
-    const Case cases[] = {{"a type added, then Cancel", false, false}, {"every type deleted, then OK", true, true}};
+    const Case cases[] = {
+        {"a type added, Apply, then Cancel", false, ApplyThenCancel, {"POCKET", "SLOT", "STEP"}, 1},
+        {"a type added, then Cancel", false, Cancel, {"POCKET", "SLOT", "STEP"}, 1},
+        {"every type deleted, then OK", true, Ok, {"POCKET", "SLOT"}, 0},
+        {"every type deleted, Apply, then Cancel", true, ApplyThenCancel, {"POCKET", "SLOT"}, 0},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        artisan::set_string_list(m_param, FeatureTypes, {"POCKET", "SLOT"});
+        const std::size_t writes = standin::count("PARAM_set_string_list");
         m_geometry.groups = {{m_f1}};
         FeatureBasedGeom* dialog = openFeatureBased();
         UICOMP_list_box* list = dialog->GetFeatureTypesList();
@@ -209,13 +222,16 @@ TEST_F(FeatureBasedGeomTest, CancelAndAnEmptiedListLeaveTheStoredTypes)
         } else {
             addType(dialog, "STEP");
         }
-        if (c.accept)
+        if (c.closing == ApplyThenCancel) {
+            EXPECT_EQ(m_session->apply(), 0);
+        }
+        if (c.closing == Ok)
             ASSERT_TRUE(m_session->ok());
         else
             m_session->cancel();
         m_session.reset();
-        EXPECT_EQ(storedTypes(), (std::vector<std::string>{"POCKET", "SLOT"}));
-        EXPECT_EQ(standin::count("PARAM_set_string_list"), 0u);
+        EXPECT_EQ(storedTypes(), c.stored);
+        EXPECT_EQ(standin::count("PARAM_set_string_list") - writes, c.writes);
     }
 }
 
@@ -297,6 +313,16 @@ TEST_F(FeatureBasedGeomTest, TheGeometryParentRuleGoesThroughTheBuilder)
     m_session->deliver(dialog->GetGeometryParent());
     EXPECT_EQ(m_group->GetGeometryParent(), "all pockets");
     EXPECT_EQ(journal("CAM.FeatureBasedGeomBuilder 2").size(), 1u);
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+
+    // A refused rule is reported once and the field shows the rule kept.
+    scribe::refuse("CAM.FeatureBasedGeomBuilder", 2, 4715, 1);
+    dialog->GetGeometryParent()->set_value("no pockets");
+    m_session->deliver(dialog->GetGeometryParent());
+    EXPECT_EQ(m_group->GetGeometryParent(), "all pockets");
+    EXPECT_STREQ(dialog->GetGeometryParent()->ask_value(), "all pockets");
+    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args.rfind("4715", 0), 0u);
 }
 
 TEST_F(FeatureBasedGeomTest, AccessibilityDisplayNeedsVectors)

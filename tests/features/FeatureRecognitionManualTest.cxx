@@ -191,6 +191,25 @@ TEST_F(FeatureRecognitionManualTest, ClearingTheNameOfACompleteRowMakesItNotAdda
     EXPECT_EQ(row(0)->Builder()->AskName(), "");
 }
 
+// A name the panel's builder refuses is reported once; the field shows the
+// builder's name again, so a later pick does not send it anew.
+TEST_F(FeatureRecognitionManualTest, ARefusedNameShowsTheBuildersNameAgain)
+{
+    openManual();
+    typeName(0, "POCKET");
+    scribe::refuse("CAM.ManualFeatureBuilder", 2, 4719, 1);
+    const std::size_t reports = standin::count("UIFW::ReportError");
+    const std::size_t writes = standin::count("JAM:CAM.ManualFeatureBuilder 2");
+    typeName(0, "SLOT");
+    EXPECT_EQ(standin::count("UIFW::ReportError") - reports, 1u);
+    EXPECT_EQ(row(0)->Builder()->AskName(), "POCKET");
+    EXPECT_STREQ(row(0)->NameField()->ask_value(), "POCKET");
+    pick(row(0)->FloorFaces(), m_floor);
+    EXPECT_EQ(standin::count("JAM:CAM.ManualFeatureBuilder 2") - writes, 1u);
+    EXPECT_EQ(standin::count("UIFW::ReportError") - reports, 1u);
+    EXPECT_TRUE(row(0)->IsAddable());
+}
+
 // Define Feature makes the selected row's feature, shows it, and starts the next row.
 TEST_F(FeatureRecognitionManualTest, DefiningPassesTheFirstFeatureFlagOnlyOnce)
 {

@@ -10,7 +10,10 @@
 #include "CheckRows.hxx"
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
+#include "artisan/SurfaceRegionsBuilder.hxx"
+#include "blocks/Directions.hxx"
 #include "blocks/FaceSelect.hxx"
+#include "blocks/ScSelection.hxx"
 #include "blocks/Selection.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/FindFeaturesHost.hxx"
@@ -36,6 +39,8 @@
 namespace Velkor::CamUI {
 
 namespace {
+
+using journal_log::journal;
 
 const char* const FindFeaturesRegistryKey =
     "HKEY_CURRENT_USER\\Software\\Tessaline Solutions\\###\\@@@\\General\\MFN\\Find_Features_Dlg_State\\";
@@ -103,6 +108,20 @@ protected:
 
     void find() { m_session->deliver(dialog()->FindButton()); }
 
+    // MILL holds HOLES (DRILL, TAP) and FACE; TURN holds DRILL too.
+    static void makeRuleLibraries()
+    {
+        Velkor::TmaJqFbmEngine& knowledge = featscan::machining_knowledge();
+        Velkor::TmaJqRuleLibrary* mill = knowledge.MakeLibrary("MILL", nullptr);
+        Velkor::TmaJqRuleLibrary* holes = knowledge.MakeLibrary("HOLES", mill);
+        Velkor::TmaJqRuleLibrary* turn = knowledge.MakeLibrary("TURN", nullptr);
+        Velkor::TmaJqFeatureType* type = knowledge.MakeFeatureType("HOLE_TYPE", nullptr);
+        knowledge.MakeRecognitionRule("DRILL", holes, type);
+        knowledge.MakeRecognitionRule("TAP", holes, type);
+        knowledge.MakeRecognitionRule("FACE", mill, type);
+        knowledge.MakeRecognitionRule("DRILL", turn, type);
+    }
+
     std::vector<std::string> foundRows() const { return dialog()->FoundFeaturesList()->ask_items(); }
 
     Velkor::Nav::Navigator* m_navigator = nullptr;
@@ -168,16 +187,7 @@ TEST_F(FeatureRecognitionTest, MappedTypesJoinTheTreeCheckedWhenMappingIsAvailab
 
 TEST_F(FeatureRecognitionTest, ChecksPropagateThroughTheLibraryTreeAndKeepATypeInStepUnderTwoLibraries)
 {
-    // MILL holds HOLES (DRILL, TAP) and FACE; TURN holds DRILL too.
-    Velkor::TmaJqFbmEngine& knowledge = featscan::machining_knowledge();
-    Velkor::TmaJqRuleLibrary* mill = knowledge.MakeLibrary("MILL", nullptr);
-    Velkor::TmaJqRuleLibrary* holes = knowledge.MakeLibrary("HOLES", mill);
-    Velkor::TmaJqRuleLibrary* turn = knowledge.MakeLibrary("TURN", nullptr);
-    Velkor::TmaJqFeatureType* type = knowledge.MakeFeatureType("HOLE_TYPE", nullptr);
-    knowledge.MakeRecognitionRule("DRILL", holes, type);
-    knowledge.MakeRecognitionRule("TAP", holes, type);
-    knowledge.MakeRecognitionRule("FACE", mill, type);
-    knowledge.MakeRecognitionRule("DRILL", turn, type);
+    makeRuleLibraries();
     featscan::set_registry_value(FindFeaturesRegistryKey, "UncheckedParametricTypes", "HOLE;POCKET");
     struct Step {
         const char* row;
@@ -403,29 +413,32 @@ TEST_F(FeatureRecognitionTest, ARefusedUndoMarkRaisesItsErrorAndFindsNothing)
 TEST_F(FeatureRecognitionTest, AWarningOfTheRunMayRunItAgain)
 {
     struct Case {
-        int code;
+        std::vector<int> codes;
         int answer;
         int runs;
         std::vector<int> repeatFlags;
         std::size_t rows;
     };
     const Case cases[] = {
-        {3935016, -2, 2, {0, 1}, 1},
-        {3935016, -3, 1, {0}, 0},
-        {3935015, -2, 2, {0, 1}, 1},
+        {{3935016}, -2, 2, {0, 1}, 1},
+        {{3935016}, -3, 1, {0}, 0},
+        {{3935015}, -2, 2, {0, 1}, 1},
+        // The repeated run warns again: the user is not asked a second time.
+        {{3935016, 3935016}, -2, 2, {0, 1}, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(c.codes.size());
         featscan::script_found_features({"HOLE"});
         open();
-        featscan::script_recognition_codes({c.code});
+        featscan::script_recognition_codes(c.codes);
+        const std::size_t warnings = standin::count("mtWarningDialog");
         standin::script_answer("message box", c.answer);
         find();
         const auto& last = featscan::last_recognition();
         EXPECT_EQ(last.runs, c.runs);
         EXPECT_EQ(last.repeatFlags, c.repeatFlags);
         EXPECT_EQ(foundRows().size(), c.rows);
-        ASSERT_FALSE(standin::calls("mtWarningDialog").empty());
+        ASSERT_EQ(standin::count("mtWarningDialog") - warnings, 1u);
         EXPECT_NE(standin::calls("mtWarningDialog").back().args.find("Find Features"), std::string::npos);
     }
 }
@@ -557,6 +570,17 @@ TEST_F(FeatureRecognitionTest, AnErrorLoadingTheTypeListsLeavesMapFeaturesInsens
     featscan::script_type_list_error(4714);
     EXPECT_THROW(open(), Velkor::Error::Exception);
     EXPECT_EQ(featscan::live_recognition_builders(), 0);
+    // The dialog is gone: the host log tells what "Map Features" was given.
+    std::string mapFeatures;
+    for (const auto& entry : standin::calls("UICOMP::set_label"))
+        if (entry.args.ends_with(", \"Map Features\""))
+            mapFeatures = entry.args.substr(0, entry.args.size() - std::string(", \"Map Features\"").size());
+    ASSERT_FALSE(mapFeatures.empty());
+    std::vector<std::string> sensitivity;
+    for (const auto& entry : standin::calls("UICOMP::set_sensitivity"))
+        if (entry.args.rfind(mapFeatures + ", ", 0) == 0)
+            sensitivity.push_back(entry.args.substr(mapFeatures.size() + 2));
+    EXPECT_EQ(sensitivity, std::vector<std::string>{"false"});
 }
 
 TEST_F(FeatureRecognitionTest, TheTogglesGoToTheBuilder)
@@ -578,6 +602,182 @@ TEST_F(FeatureRecognitionTest, TheTogglesGoToTheBuilder)
     }
     EXPECT_EQ(last.assignColour, 1);
     EXPECT_EQ(last.addCadAttributes, 1);
+}
+
+// A toggle the builder refuses while the dialog opens shows what the builder
+// holds (it was told nothing: off), and the refusal is reported once.
+struct RefusedToggleCase {
+    const char* name;
+    int operation;
+    int preferred;
+};
+
+class FeatureRecognitionRefusedToggleTest : public FeatureRecognitionTest,
+                                            public ::testing::WithParamInterface<RefusedToggleCase> {};
+
+TEST_P(FeatureRecognitionRefusedToggleTest, ShowsWhatTheBuilderHoldsAndIsReportedOnce)
+{
+    const RefusedToggleCase& c = GetParam();
+    featscan::set_mapping_available(true);
+    scribe::refuse(FindFeaturesInterface, c.operation, 4716);
+    featscan::RecognitionPreferences preferences;
+    preferences.recognitionType = FeatureRecognition::ParametricRecognition;
+    preferences.mapFeatures = c.preferred;
+    preferences.assignColour = c.preferred;
+    featscan::set_recognition_preferences(preferences);
+    m_session = std::make_unique<frameset::Session>("Velkor::CamUI::FeatureRecognition", m_navigator);
+    Velkor::UICOMP_toggle* refused = c.operation == 21 ? dialog()->MapFeaturesToggle() : dialog()->AssignColorToggle();
+    EXPECT_FALSE(refused->ask_value());
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    const auto& last = featscan::last_recognition();
+    EXPECT_EQ(c.operation == 21 ? last.mapFeatures : last.assignColour, -1) << "the builder took a value";
+    // The mapped types are searched only when the builder maps features.
+    const bool mapped = c.operation != 21 && c.preferred;
+    EXPECT_EQ(check_rows::row_of(tree(), "MAPPED_SLOT") != 0, mapped);
+    EXPECT_EQ(dialog()->CollectCheckedTypes().size(), mapped ? 3u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toggles, FeatureRecognitionRefusedToggleTest,
+                         ::testing::Values(RefusedToggleCase{"MapFeaturesPreferredOff", 21, 0},
+                                           RefusedToggleCase{"MapFeaturesPreferredOn", 21, 1},
+                                           RefusedToggleCase{"AssignColorPreferredOff", 17, 0},
+                                           RefusedToggleCase{"AssignColorPreferredOn", 17, 1}),
+                         [](const ::testing::TestParamInfo<RefusedToggleCase>& each) {
+                             return std::string(each.param.name);
+                         });
+
+TEST_F(FeatureRecognitionTest, AToggleChangeTheBuilderRefusesShowsWhatItHolds)
+{
+    featscan::set_mapping_available(true);
+    open(FeatureRecognition::ParametricRecognition, 0);
+    const auto& last = featscan::last_recognition();
+    struct Case {
+        Velkor::UICOMP_toggle* toggle;
+        int operation;
+        const int* held;
+    };
+    const Case cases[] = {{dialog()->MapFeaturesToggle(), 21, &last.mapFeatures},
+                          {dialog()->AssignColorToggle(), 17, &last.assignColour},
+                          {dialog()->AddCadAttributesToggle(), 19, &last.addCadAttributes}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const std::size_t reports = standin::count("UIFW::ReportError");
+        scribe::refuse(FindFeaturesInterface, c.operation, 4717, 1);
+        c.toggle->set_value(true);
+        m_session->deliver(c.toggle);
+        EXPECT_FALSE(c.toggle->ask_value());
+        EXPECT_EQ(*c.held, 0);
+        EXPECT_EQ(standin::count("UIFW::ReportError") - reports, 1u);
+        if (c.operation == 21) {
+            EXPECT_EQ(check_rows::row_of(tree(), "MAPPED_SLOT"), 0) << "the mapped types joined";
+        }
+        c.toggle->set_value(true);
+        m_session->deliver(c.toggle);
+        EXPECT_TRUE(c.toggle->ask_value());
+        EXPECT_EQ(*c.held, 1);
+    }
+    // Mapping taken: the mapped types join the tree, checked.
+    EXPECT_EQ(check_rows::rows(tree()), (std::vector<std::string>{"HOLE 2", "POCKET 2", "MAPPED_SLOT 2"}));
+}
+
+// The limit and floor faces are screened by the collector filter that the
+// panel's unit supplies: only faces of the searched bodies, and the
+// collector is told when a face changes its inter-part setting.
+TEST_F(FeatureRecognitionTest, ItsFaceSelectionsTakeOnlyFacesOfTheSearchedBodies)
+{
+    const Velkor::OM::tag_t searched = artisan::make_region_body("SEARCHED");
+    const Velkor::OM::tag_t first = artisan::make_region_face("F1", searched);
+    const Velkor::OM::tag_t second = artisan::make_region_face("F2", searched);
+    const Velkor::OM::tag_t other = artisan::make_region_face("G1", artisan::make_region_body("OTHER"));
+    featscan::set_workpiece_bodies({searched});
+    open();
+    for (Velkor::UICOMP_face_select* faces : {dialog()->LimitFaces(), dialog()->FloorFaces()}) {
+        EXPECT_TRUE(faces->GetInferInterpartSCSelection());
+        EXPECT_TRUE(faces->has_collector_filter());
+    }
+    Velkor::UICOMP_face_select* limit = dialog()->LimitFaces();
+    EXPECT_FALSE(limit->user_pick_object(other));
+    ASSERT_TRUE(limit->user_pick_object(first));
+    // The block's collector, as the host makes it when the block updates.
+    limit->update_selection(true);
+    ASSERT_NE(limit->ask_sc(), nullptr);
+    EXPECT_TRUE(journal("ScCollector 10").empty()) << "the collector holds the face's setting already";
+    limit->ask_sc()->set_interpart(true);
+    ASSERT_TRUE(limit->user_pick_object(second));
+    EXPECT_EQ(journal("ScCollector 10"),
+              std::vector<std::string>{"ScCollector 10 (" + journal_log::tag(limit->ask_sc()) + ", false)"});
+    EXPECT_FALSE(limit->ask_sc()->ask_interpart());
+}
+
+TEST_F(FeatureRecognitionTest, TheDirectionGoesToTheBuilder)
+{
+    open();
+    const double origin[3] = {0.0, 0.0, 0.0};
+    const double up[3] = {0.0, 0.0, 1.0};
+    const Velkor::OM::tag_t direction = DIRECTION_create(origin, up);
+    dialog()->DirectionWidget()->set_direction_tag(direction);
+    m_session->deliver(dialog()->DirectionWidget());
+    EXPECT_EQ(featscan::last_recognition().direction, direction);
+    EXPECT_EQ(journal(std::string(FindFeaturesInterface) + " 11").size(), 1u);
+    // A refused direction is reported and the vector shows the builder's again.
+    const double side[3] = {1.0, 0.0, 0.0};
+    scribe::refuse(FindFeaturesInterface, 11, 4718, 1);
+    dialog()->DirectionWidget()->set_direction_tag(DIRECTION_create(origin, side));
+    m_session->deliver(dialog()->DirectionWidget());
+    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args.rfind("4718", 0), 0u);
+    EXPECT_EQ(featscan::last_recognition().direction, direction);
+    EXPECT_EQ(dialog()->DirectionWidget()->ask_direction_tag(), direction);
+}
+
+TEST_F(FeatureRecognitionTest, ASearchOfThePartCountsTheObjectsSelected)
+{
+    featscan::set_part_bodies({m_body, machina::make_body("BODY2", 0, "")});
+    open();
+    choose(dialog()->SearchMethodWidget(), FeatureRecognition::SearchAllGeometry);
+    EXPECT_STREQ(toolbelt::status_text(), "2 objects selected");
+    EXPECT_EQ(dialog()->GeometrySelection()->ask_count(), 2);
+}
+
+TEST_F(FeatureRecognitionTest, UseFeatureNameAsTypeRefillsTheTreeKeepingTheChecks)
+{
+    featscan::RecognizerTypes types;
+    types.identification = {"SLOT", "STEP"};
+    types.identificationByName = {"SLOT", "MY_STEP"};
+    types.checkAll = true;
+    featscan::set_recognizer_types(types);
+    open(FeatureRecognition::FeatureIdentification);
+    check("SLOT", false);
+    choose(dialog()->RecognitionTypeWidget(), FeatureRecognition::LegacyHoleRecognition);
+    choose(dialog()->RecognitionTypeWidget(), FeatureRecognition::FeatureIdentification);
+    Velkor::UICOMP_toggle* byName = dialog()->UseFeatureNameAsTypeToggle();
+    byName->set_value(true);
+    m_session->deliver(byName);
+    // The names of the features; the remembered checks applied: SLOT stays unchecked.
+    EXPECT_EQ(check_rows::rows(tree()), (std::vector<std::string>{"SLOT 1", "MY_STEP 1"}));
+    byName->set_value(false);
+    m_session->deliver(byName);
+    EXPECT_EQ(check_rows::rows(tree()), (std::vector<std::string>{"SLOT 1", "STEP 2"}));
+}
+
+TEST_F(FeatureRecognitionTest, ExpandedNodesAreWrittenOnOkAndRestored)
+{
+    makeRuleLibraries();
+    featscan::script_found_features({"HOLE"});
+    open();
+    // The first use: every node collapsed.
+    for (const char* row : {"MILL", "HOLES", "TURN"})
+        EXPECT_FALSE(tree()->IsExpanded(check_rows::row_of(tree(), row))) << row;
+    ASSERT_TRUE(tree()->user_expand(check_rows::row_of(tree(), "MILL"), true));
+    ASSERT_TRUE(tree()->user_expand(check_rows::row_of(tree(), "HOLES"), true));
+    check("DRILL", true);
+    find();
+    ASSERT_TRUE(m_session->ok());
+    EXPECT_EQ(featscan::registry_value(FindFeaturesRegistryKey, "ExpandedNodes"), "MILL;HOLES");
+    open();
+    EXPECT_TRUE(tree()->IsExpanded(check_rows::row_of(tree(), "MILL")));
+    EXPECT_TRUE(tree()->IsExpanded(check_rows::row_of(tree(), "HOLES")));
+    EXPECT_FALSE(tree()->IsExpanded(check_rows::row_of(tree(), "TURN")));
 }
 
 } // namespace Velkor::CamUI

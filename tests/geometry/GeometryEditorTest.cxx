@@ -196,6 +196,21 @@ TEST_F(GeometryEditorPickTest, AComponentThatGetsNoSetIsReported)
     EXPECT_EQ(reported(SplitMessage), 1) << "no set, no message of sets";
 }
 
+// The new row of a geometry without sets: "Add" offers another only once its set holds something.
+TEST_F(GeometryEditorTest, AddTurnsSensitiveOnceTheNewSetHoldsSomething)
+{
+    const OM::tag_t component = blocks::make_component("A");
+    const OM::tag_t top = blocks::make_part_entity("top", 70, blocks::make_component("prototype"));
+    const OM::tag_t picked = blocks::make_entity_occurrence("top in A", top, component);
+    Geometry* editor = open();
+    GeometryList* list = editor->GetGeometryList();
+    ASSERT_FALSE(list->ask_add_button_sensitivity());
+    auto* row = static_cast<GeometrySet*>(list->ask_row(0));
+    ASSERT_TRUE(row->GetSelection()->user_pick_object(picked));
+    EXPECT_TRUE(row->okay());
+    EXPECT_TRUE(list->ask_add_button_sensitivity());
+}
+
 TEST_F(GeometryEditorTest, PreselectRebuildsOnlyOnZeroAndReportsItsOwnCodes)
 {
     struct Case {

@@ -517,6 +517,24 @@ TEST_F(HoleBossGeomTest, APitchEditRenewsEveryRowAndReorderRefreshesThem)
     EXPECT_EQ(journal("CAM.HoleBossGeom 21").size(), 1u);
 }
 
+TEST_F(HoleBossGeomTest, ARotationChangeReachesEveryRow)
+{
+    boss("B1", 1.0, 4.0);
+    boss("B2", 2.0, 4.0);
+    HoleBossGeom* dialog = openDialog();
+    BasePositionList* list = dialog->GetActivePositionList();
+    HoleBossFormPitch* block = dialog->GetFormPitch();
+    block->GetRotationOptions()->set_value(1);
+    m_session->deliver(block->GetRotationOptions());
+    EXPECT_EQ(m_geometry->GetRotation(), 1);
+    UICOMP_list* rows = list->GetListBlock();
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(m_geometry->GetSets().at(static_cast<std::size_t>(row))->GetRotation(), 1) << row;
+        EXPECT_EQ(rows->row_texts(rows->ask_row_index(list->GetRow(row))).at(5), "Left-hand") << row;
+    }
+    EXPECT_FALSE(m_geometry->GetRotationChanged());
+}
+
 TEST_F(HoleBossGeomTest, ABuilderWithoutOwnerGetsNoBlocksAndOkAccepts)
 {
     m_geometry->SetOwner(nullptr);

@@ -151,6 +151,23 @@ TEST_F(PreprocessGeometryTest, RepresentationStatusesFollowCreateChangeUpdateAnd
     EXPECT_EQ(list->row_texts(1)[1], "0.020000") << "reset to the default";
 }
 
+TEST_F(PreprocessGeometryTest, DisplayFacetsShowsTheSelectedRowsFacets)
+{
+    represent("Housing", 0.01);
+    represent("Floor", 0.03);
+    PreprocessGeometry* dialog = open();
+    const std::vector<tag_t> bodies = dialog->GetPreprocessBuilder()->GetFacetedBodies();
+    ASSERT_EQ(bodies.size(), 2U);
+    for (int row : {1, 0}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(dialog->GetList()->user_select(row));
+        m_session->deliver(dialog->GetDisplayFacets());
+        ASSERT_FALSE(standin::calls("FACET_temporary_display").empty());
+        EXPECT_EQ(standin::calls("FACET_temporary_display").back().args,
+                  std::to_string(bodies[static_cast<std::size_t>(row)]));
+    }
+}
+
 TEST_F(PreprocessGeometryTest, OnlySolidObjectsWithoutARepresentationArePicked)
 {
     represent("Housing", 0.01);

@@ -5262,13 +5262,13 @@ feature-based-geom)
     [ "$(grep -c '^UICOMP_list_box::insert_item(' "$work/out")" -eq 1 ] || fail "not one type was added"
     has_pattern '^UIFW_set_status_message\(.*Feature type .STEP. is added'
     has_pattern '^PARAM_set_string_list\(Velkor::FBM_geom#[0-9]+, 5226, 3\)'
-    # OK is refused while two groups remain; a deleted type and Cancel store nothing.
+    # OK is refused while two groups remain; Cancel stores the list left by a deletion.
     run 0 open Velkor::CamUI::FeatureBasedGeom --log \
         --items "$examples/feature-based-geom.items" --host "$examples/feature-based-geom.host" \
         --script "$examples/feature-based-geom-cancel.script"
     has_pattern 'OK refused'
     has_pattern '^UIFW_set_status_message\(.*1 feature type is deleted'
-    grep -q '^PARAM_set_string_list(' "$work/out" && fail "Cancel stored the feature types"
+    has_pattern '^PARAM_set_string_list\(Velkor::FBM_geom#[0-9]+, 5226, 1\)'
     # Without NC feature types item 8500 places nothing; a list without an add button is refused.
     grep -v '^nc-feature-type' "$examples/feature-based-geom.host" >"$work/host"
     run 0 open Velkor::CamUI::FeatureBasedGeom \
@@ -8070,6 +8070,7 @@ preferences)
     has_line 'MB_set_button_availability(19560, 1, 1)'
     has_line 'VQMGR_cam_export_resources(1)'
     [ "$(grep -c '^UI_CAM_session_refresh_all_ont' "$work/out")" -eq 2 ] || fail "the navigator is not refreshed twice"
+    grep -q '^JAM:CAM.Preferences 148' "$work/out" && fail "OK wrote the template set file the user never chose"
     # A refused filter is reported and the choice shows the builder's filter.
     printf 'page "Selection"\nrefuse CAM.Preferences 82 5 1\nset "Walls" "Sheet Bodies"\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" \

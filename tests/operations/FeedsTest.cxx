@@ -461,9 +461,11 @@ TEST_F(FeedsLimitTest, OKWithOptimisationLimitsOutOfOrderIsRefusedOnce)
     EXPECT_NE(machina::path_status(m_param), 2) << "the path is not marked for optimisation";
 }
 
-// Each limit field, accepted and refused, in its own range.
+// Each limit field, accepted and refused, in its own range: an accepted
+// limit goes to the builder through its own operation.
 TEST_F(FeedsLimitTest, EachLimitIsCheckedAgainstItsPartner)
 {
+    using Data = Velkor::CamBuilder::FeedsOptimizationData;
     struct Case {
         const char* range;
         const char* field;
@@ -471,16 +473,22 @@ TEST_F(FeedsLimitTest, EachLimitIsCheckedAgainstItsPartner)
         bool accepted;
         const char* message;
         double shown;
+        int operation;
+        double (Data::*held)() const;
     };
     const Case cases[] = {
-        {"0", "Lower Limit %", "80", true, nullptr, 80.0},
-        {"0", "Lower Limit %", "150", false, "The Lower Limit must be less than Upper Limit.", 50.0},
-        {"0", "Upper Limit %", "120", true, nullptr, 120.0},
-        {"0", "Upper Limit %", "40", false, "The Upper Limit must be greater than Lower Limit.", 150.0},
-        {"1", "Lower Limit (mmpm)", "500", true, nullptr, 500.0},
-        {"1", "Lower Limit (mmpm)", "2000", false, "The Lower Limit must be less than Upper Limit.", 100.0},
-        {"1", "Upper Limit (mmpm)", "1500", true, nullptr, 1500.0},
-        {"1", "Upper Limit (mmpm)", "99", false, "The Upper Limit must be greater than Lower Limit.", 2000.0},
+        {"0", "Lower Limit %", "80", true, nullptr, 80.0, 8, &Data::GetPercentLowerLimit},
+        {"0", "Lower Limit %", "150", false, "The Lower Limit must be less than Upper Limit.", 50.0, 8,
+         &Data::GetPercentLowerLimit},
+        {"0", "Upper Limit %", "120", true, nullptr, 120.0, 10, &Data::GetPercentUpperLimit},
+        {"0", "Upper Limit %", "40", false, "The Upper Limit must be greater than Lower Limit.", 150.0, 10,
+         &Data::GetPercentUpperLimit},
+        {"1", "Lower Limit (mmpm)", "500", true, nullptr, 500.0, 12, &Data::GetConstantLowerLimit},
+        {"1", "Lower Limit (mmpm)", "2000", false, "The Lower Limit must be less than Upper Limit.", 100.0, 12,
+         &Data::GetConstantLowerLimit},
+        {"1", "Upper Limit (mmpm)", "1500", true, nullptr, 1500.0, 14, &Data::GetConstantUpperLimit},
+        {"1", "Upper Limit (mmpm)", "99", false, "The Upper Limit must be greater than Lower Limit.", 2000.0, 14,
+         &Data::GetConstantUpperLimit},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.field) + " " + test.value);
@@ -491,7 +499,13 @@ TEST_F(FeedsLimitTest, EachLimitIsCheckedAgainstItsPartner)
         set(widget(test.field), test.value);
         auto* field = static_cast<Velkor::UICOMP_double*>(widget(test.field));
         EXPECT_EQ(field->ask_value(), test.shown);
-        EXPECT_EQ(journal("CAM.FeedsOptimizationData").size() - written, test.accepted ? 1u : 0u);
+        EXPECT_EQ((data()->*test.held)(), test.shown);
+        const std::vector<std::string> writes = journal("CAM.FeedsOptimizationData");
+        ASSERT_EQ(writes.size() - written, test.accepted ? 1u : 0u);
+        if (test.accepted) {
+            EXPECT_EQ(writes.back().rfind("CAM.FeedsOptimizationData " + std::to_string(test.operation) + " (", 0), 0u)
+                << writes.back();
+        }
         ASSERT_EQ(standin::count("UIFW::ReportError") - reported, test.accepted ? 0u : 1u);
         if (!test.accepted) {
             EXPECT_NE(standin::calls("UIFW::ReportError").back().args.find(test.message), std::string::npos);

@@ -189,6 +189,28 @@ TEST_F(PocketTurretGroupTest, ThePocketListsTheHoldingSystemsItStores)
     EXPECT_EQ(builder->GetHoldingSystemsList()->Size(), 2);
 }
 
+// A row that takes the focus is selected and scrolled to; losing the focus,
+// or the focus going elsewhere, leaves the selection.
+TEST_F(PocketTurretGroupTest, ARowTakingTheFocusIsSelectedAndMadeVisible)
+{
+    usePocket();
+    artisan::set_string_list(m_param, MachinePocketGroup::HoldingSystemNamesIndex, {"HSK63", "CAT40"});
+    ItemList items = PocketItems();
+    MachinePocketGroup* dialog = openPocket(items);
+    UICOMP_list* list = dialog->GetHoldingSystemsList();
+    UICOMP* second = list->place_component(1);
+    dialog->focus_notify(second, true);
+    EXPECT_EQ(list->selected_index(), 1);
+    ASSERT_FALSE(standin::calls("UICOMP_list::EnsureVisible").empty());
+    EXPECT_EQ(standin::calls("UICOMP_list::EnsureVisible").back().args,
+              standin::describe(list) + ", " + standin::describe(second));
+    const std::size_t scrolled = standin::count("UICOMP_list::EnsureVisible");
+    dialog->focus_notify(list->place_component(0), false);
+    dialog->focus_notify(dialog->GetHoldingSystemsList(), true);
+    EXPECT_EQ(list->selected_index(), 1);
+    EXPECT_EQ(standin::count("UICOMP_list::EnsureVisible"), scrolled);
+}
+
 // "##19New" with the next index only with rows, one of them selected; else
 // the seed row's typed name.
 TEST_F(PocketTurretGroupTest, AnAddedRowTakesItsNameFromSelectionAndRows)

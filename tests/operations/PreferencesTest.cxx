@@ -331,9 +331,10 @@ TEST_F(PreferencesTest, TemplateChooserShowsTheSetupDatabaseSetUnderDataManageme
         toolbelt::set_vqmanager_active(c.dataManagement);
         Preferences* dialog = open();
         EXPECT_STREQ(dialog->GetTemplateFile()->GetValue(), c.shown);
-        // What the dialog showed is what OK sends.
+        // The shown path is not the user's choice: applying leaves the builder's file.
         EXPECT_EQ(m_session->apply(), 0);
-        EXPECT_STREQ(builder()->GetTemplateFile(), c.shown);
+        EXPECT_STREQ(builder()->GetTemplateFile(), "/cam/templates/cam_general.opt");
+        EXPECT_TRUE(journal("CAM.Preferences 148").empty());
         m_session.reset();
     }
 }

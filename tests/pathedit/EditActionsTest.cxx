@@ -737,6 +737,37 @@ TEST_F(EditActionsTest, TrimOnAPlaneCutsTheSelectedMotionsBackToItOnOk)
     EXPECT_EQ(builder()->GetUiParam(), nullptr);
 }
 
+// The editor trims in the work view: its normal goes to the builder first.
+TEST_F(EditActionsTest, TheTrimGivesTheEditorTheWorkViewsNormalBeforeItTrims)
+{
+    const double view[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
+    blocks::set_view_matrix(view);
+    open_editor();
+    select({"CUT1"});
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        const double point[3] = {5, 0, 0};
+        const double normal[3] = {1, 0, 0};
+        TrimPickPlane(trim, "m_trimPlane", point, normal);
+        TrimChoose(trim, "m_connMethod", TrimToolPath::Direct);
+    });
+    ASSERT_TRUE(press("Trim"));
+    double held[3] = {};
+    builder()->AskViewNormal(held);
+    EXPECT_EQ(std::vector<double>(held, held + 3), (std::vector<double>{0, -1, 0}));
+    const auto& log = standin::log();
+    std::size_t trimmed = log.size();
+    for (std::size_t i = 0; i < log.size() && trimmed == log.size(); ++i)
+        if (log[i].call == "JAM:CAM.ToolPathEditorBuilder 62")
+            trimmed = i;
+    ASSERT_LT(trimmed, log.size());
+    std::vector<std::size_t> asked;
+    for (std::size_t i = 0; i < log.size(); ++i)
+        if (log[i].call == "VIEW_ask_matrix")
+            asked.push_back(i);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_LT(asked.back(), trimmed) << "the view was read after the trim";
+}
+
 TEST_F(EditActionsTest, AFailingTrimIsReportedTheDialogStaysOpenAndCancelReturnsToTheMark)
 {
     open_editor();

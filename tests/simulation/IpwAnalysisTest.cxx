@@ -277,6 +277,22 @@ TEST_F(IpwAnalysisTest, TheContainmentCurvesListAddsFocusesDeletesAndRefreshes)
     EXPECT_EQ(standin::calls("IFpGeometry::DiscardCurves").back().args.find(std::to_string(curve)), 0u);
 }
 
+// Add gives the working row the current row's distance, also when the
+// current row is a kept entry.
+TEST_F(IpwAnalysisTest, AddWritesTheCurrentRowsDistanceIntoTheWorkingRow)
+{
+    open(true);
+    simulo::set_curves_found({3});
+    give_distance(0, 2.0);
+    ASSERT_TRUE(list()->user_add());
+    ASSERT_EQ(list()->place_count(), 2);
+    IpwContainmentCurves* working = row(1);
+    EXPECT_EQ(working->RowBuilder()->GetDistance(), 0.0);
+    ASSERT_TRUE(list()->user_select(0));
+    ASSERT_NE(list()->initiate_creation(), nullptr);
+    EXPECT_EQ(working->RowBuilder()->GetDistance(), 2.0);
+}
+
 TEST_F(IpwAnalysisTest, AddWithoutCurvesMakesNoRowAndATinySmoothingToleranceIsStoredAsZero)
 {
     open(true);

@@ -374,16 +374,17 @@ TEST_F(RowListsAndBuildersTest, AMovedRowIsSelectedAndAddCopiesIt)
 // A list bound to its builder again lists each row once and keeps its selection.
 TEST_F(RowListsAndBuildersTest, AListBoundAgainListsTheBuildersRowsOnce)
 {
-    for (const ListCase& list : lists()) {
-        SCOPED_TRACE(list.name);
-        (this->*list.open)({1, 2, 3});
-        select(rows(), 1);
-        m_list->SetListBuilder(m_list->GetCompBuilder());
-        EXPECT_EQ(shown(list.keyColumn), (Keys{1, 2, 3}));
-        EXPECT_EQ(rows()->selected_index(), placeOf(rows(), 1));
-        edit(rows(), 2, list.keyField, "7");
-        EXPECT_EQ(held(), (Keys{1, 2, 7}));
-    }
+    for (const ListCase& list : lists())
+        for (int selected : {0, 1}) {
+            SCOPED_TRACE(std::string(list.name) + " row " + std::to_string(selected));
+            (this->*list.open)({1, 2, 3});
+            select(rows(), selected);
+            m_list->SetListBuilder(m_list->GetCompBuilder());
+            EXPECT_EQ(shown(list.keyColumn), (Keys{1, 2, 3}));
+            EXPECT_EQ(rows()->selected_index(), placeOf(rows(), selected));
+            edit(rows(), 2, list.keyField, "7");
+            EXPECT_EQ(held(), (Keys{1, 2, 7}));
+        }
 }
 
 // The passes of the stock list are the builder's: the user neither moves nor deletes them.
