@@ -15,6 +15,7 @@
 #include "blocks/FaceSelect.hxx"
 #include "blocks/ScSelection.hxx"
 #include "blocks/Selection.hxx"
+#include "blocks/Selectors.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/FindFeaturesHost.hxx"
 #include "featscan/MachiningKnowledge.hxx"
