@@ -323,8 +323,9 @@ TEST_F(TurningToolPartTest, CancelGivesTheToolBackItsWorkspaceAndApplyKeepsThePl
         CUTTER_set_tool_workspace(m_tool, held.data());
         openTurn();
         pickToolTip();
-        if (c.applyFirst)
+        if (c.applyFirst) {
             ASSERT_EQ(m_session->apply(), 0);
+        }
         const std::size_t from = mark();
         m_session->cancel();
         EXPECT_EQ(countSince(from, "CUTTER_set_tool_workspace"), c.writes);
