@@ -141,13 +141,18 @@ protected:
         return opened;
     }
 
-    // The user adds the catalogue's event `available` in the events editor.
-    static void addInEditor(int available)
+    // The user adds the catalogue's event `available` in the events editor;
+    // with a `secondRaises` code, a second add then raises that host error.
+    static void addInEditor(int available, int secondRaises = 0)
     {
-        frameset::drive_next_dialog([available](frameset::Session& dialog) {
+        frameset::drive_next_dialog([available, secondRaises](frameset::Session& dialog) {
             auto* editor = dynamic_cast<UdeSet*>(dialog.dialog());
             ASSERT_NE(editor, nullptr);
             editor->GetAvailableList()->user_select({available});
+            dialog.deliver(editor->GetAddButton());
+            if (secondRaises == 0)
+                return;
+            scribe::refuse("CAM.UdeSet", 2, secondRaises, 1, scribe::Refusal::Raise);
             dialog.deliver(editor->GetAddButton());
         });
     }
@@ -367,14 +372,7 @@ TEST_F(InPathEventListTest, EditorThatRaisesKeepsNothingAndLeavesNoMark)
 {
     EventBuilder* held0 = event(0, 1, 1.0);
     open();
-    frameset::drive_next_dialog([](frameset::Session& dialog) {
-        auto* editor = dynamic_cast<UdeSet*>(dialog.dialog());
-        ASSERT_NE(editor, nullptr);
-        editor->GetAvailableList()->user_select({0});
-        dialog.deliver(editor->GetAddButton());
-        scribe::refuse("CAM.UdeSet", 2, EventRefusal, 1, scribe::Refusal::Raise);
-        dialog.deliver(editor->GetAddButton());
-    });
+    addInEditor(0, EventRefusal);
     std::string problem;
     try {
         rows()->user_press(list_rows::placeOf(rows(), 0), "In Path Events", problem);

@@ -75,6 +75,22 @@ protected:
         ASSERT_TRUE(rows()->user_press(list_rows::placeOf(rows(), live), "In Path Events", problem)) << problem;
     }
 
+    // The user adds the catalogue's first event in the events editor; with a
+    // `secondRaises` code, a second add then raises that host error.
+    static void addInEditor(int secondRaises = 0)
+    {
+        frameset::drive_next_dialog([secondRaises](frameset::Session& dialog) {
+            auto* editor = dynamic_cast<UdeSet*>(dialog.dialog());
+            ASSERT_NE(editor, nullptr);
+            editor->GetAvailableList()->user_select({0});
+            dialog.deliver(editor->GetAddButton());
+            if (secondRaises == 0)
+                return;
+            scribe::refuse("CAM.UdeSet", 2, secondRaises, 1, scribe::Refusal::Raise);
+            dialog.deliver(editor->GetAddButton());
+        });
+    }
+
     std::unique_ptr<frameset::Session> m_sets;
 };
 
@@ -255,12 +271,7 @@ TEST_F(InPathEventSetListTest, ACancelledEditorKeepsNoneOfItsChanges)
         SCOPED_TRACE(answer);
         openSets(2);
         Velkor::CamBuilder::UdeSet* events = set(1)->GetUdeSetBuilder();
-        frameset::drive_next_dialog([](frameset::Session& dialog) {
-            auto* editor = dynamic_cast<UdeSet*>(dialog.dialog());
-            ASSERT_NE(editor, nullptr);
-            editor->GetAvailableList()->user_select({0});
-            dialog.deliver(editor->GetAddButton());
-        });
+        addInEditor();
         // The added event's own dialog is left with OK, the editor with the answer.
         standin::script_answer("edit command", -2);
         standin::script_answer("edit command", answer);
@@ -280,14 +291,7 @@ TEST_F(InPathEventSetListTest, AnEditorThatRaisesKeepsNothingAndLeavesNoMark)
 {
     openSets(2);
     Velkor::CamBuilder::UdeSet* events = set(1)->GetUdeSetBuilder();
-    frameset::drive_next_dialog([](frameset::Session& dialog) {
-        auto* editor = dynamic_cast<UdeSet*>(dialog.dialog());
-        ASSERT_NE(editor, nullptr);
-        editor->GetAvailableList()->user_select({0});
-        dialog.deliver(editor->GetAddButton());
-        scribe::refuse("CAM.UdeSet", 2, EventSetRefusal, 1, scribe::Refusal::Raise);
-        dialog.deliver(editor->GetAddButton());
-    });
+    addInEditor(EventSetRefusal);
     std::string problem;
     try {
         rows()->user_press(list_rows::placeOf(rows(), 1), "In Path Events", problem);
