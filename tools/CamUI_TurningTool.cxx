@@ -336,7 +336,7 @@ void TurningTool::PlaceToolAtJunction()
     display->SetManipulatorOrigin(placed);
     display->SetManipulatorMatrix(axes);
     WCS_set_origin_and_orientation(placed, axes);
-    CUTTER_set_tool_workspace(tool, axes);
+    SetToolWorkspace(axes);
     base_WCS_Origin();
 }
 
@@ -486,7 +486,7 @@ Velkor::OM::UpdateResult TurningTool::update()
     return Tool::update();
 }
 
-// ---- the tool's subtype ----------------------------------------------------------------
+// ---- what goes into the tool at once --------------------------------------------------------
 
 void TurningTool::SetToolSubtype(int subtype)
 {
@@ -496,6 +496,19 @@ void TurningTool::SetToolSubtype(int subtype)
     if (!m_subtypeBeforeEdit)
         m_subtypeBeforeEdit = CUTTER_ask_subtype(tool);
     CUTTER_set_subtype(tool, subtype);
+}
+
+void TurningTool::SetToolWorkspace(const double axes[9])
+{
+    Velkor::CUTTER* tool = GetCutter();
+    if (!tool)
+        return;
+    if (!m_workspaceBeforeEdit) {
+        std::array<double, 9> held{};
+        CUTTER_ask_tool_workspace(tool, held.data());
+        m_workspaceBeforeEdit = held;
+    }
+    CUTTER_set_tool_workspace(tool, axes);
 }
 
 void TurningTool::LimitRadiusIds(int maximum)
@@ -533,6 +546,7 @@ int TurningTool::on_apply()
     if (result != 0)
         return result;
     m_subtypeBeforeEdit.reset();
+    m_workspaceBeforeEdit.reset();
     if (m_tracking)
         m_tracking->KeepToolCurrentPoint();
     return result;
@@ -544,6 +558,9 @@ void TurningTool::on_cancel()
     if (tool && m_subtypeBeforeEdit)
         CUTTER_set_subtype(tool, *m_subtypeBeforeEdit);
     m_subtypeBeforeEdit.reset();
+    if (tool && m_workspaceBeforeEdit)
+        CUTTER_set_tool_workspace(tool, m_workspaceBeforeEdit->data());
+    m_workspaceBeforeEdit.reset();
     if (m_tracking)
         m_tracking->RestoreToolCurrentPoint();
     Tool::on_cancel();

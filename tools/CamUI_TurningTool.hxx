@@ -5,6 +5,7 @@
 // the junctions of the tool-as-part panel.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "CamUI_TurningTool_SchemaRegistrant.hxx"
@@ -74,6 +75,9 @@ protected:
     // The subtype goes into the tool at once, outside the builder: Cancel
     // gives the tool back the one it had before this dialog first set it.
     void SetToolSubtype(int subtype);
+    // The workspace goes into the tool at once too, and Cancel gives it back
+    // the same way.
+    void SetToolWorkspace(const double axes[9]);
     // A new insert's radius-ID count: the tracking list offers that many and
     // drops the points above it.
     void LimitRadiusIds(int maximum);
@@ -114,6 +118,7 @@ private:
     // tool is in none of the groups offered).
     int m_shownSpindleGroup = 0;
     std::optional<int> m_subtypeBeforeEdit;
+    std::optional<std::array<double, 9>> m_workspaceBeforeEdit;
 };
 
 } // namespace Velkor::CamUI

@@ -17,6 +17,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_SessionJournal.hxx"
+#include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "machina/WedmGeometry.hxx"
 #include "operations/CamUI_DisplayLabel.hxx"
@@ -51,6 +52,11 @@ void InPathShowPasses(Velkor::UICOMP_enum* option, int passes, int stored)
     option->set_choices(static_cast<int>(choices.size()), choices.data());
     for (int pass = passes + 1; pass < last; ++pass)
         option->set_option_visibility(pass, false);
+}
+
+void RemoveInPathEditMark(int mark)
+{
+    static_cast<void>(Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, InPathEditMarkName}));
 }
 
 } // namespace
@@ -221,11 +227,20 @@ int EditInPathEvents(Velkor::OM::Object* events)
     int mark = 0;
     static_cast<void>(
         Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkShown, InPathEditMarkName, &mark}));
-    UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
-    const int edited = UIFW_edit_command("Velkor::CamUI::UdeSet", events, nullptr);
+    int edited = 0;
+    try {
+        UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
+        edited = UIFW_edit_command("Velkor::CamUI::UdeSet", events, nullptr);
+    } catch (Velkor::Error::Exception& error) {
+        error.AddLocation(__FILE__, __LINE__);
+        // An editor that failed keeps none of what it wrote; its error is the one the user hears.
+        static_cast<void>(UNDO_VQ_undo_to_mark(mark, InPathEditMarkName));
+        RemoveInPathEditMark(mark);
+        throw;
+    }
     if (DialogShown(edited) && edited != OkResult)
         AcceptedOrReported(UNDO_VQ_undo_to_mark(mark, InPathEditMarkName));
-    static_cast<void>(Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, InPathEditMarkName}));
+    RemoveInPathEditMark(mark);
     return edited;
 }
 

@@ -305,6 +305,36 @@ TEST_F(TurningToolPartTest, AnEventOfTheToolPartPlacesTheToolAtItsJunction)
     EXPECT_EQ(standin::count("TURN_TRACKPOINTFactory::object"), 0u);
 }
 
+// The placement writes the tool's workspace at once; Cancel gives back what
+// the tool held when the dialog opened, or at its last Apply.
+TEST_F(TurningToolPartTest, CancelGivesTheToolBackItsWorkspaceAndApplyKeepsThePlacedOne)
+{
+    const std::vector<double> held = {0, 0, 1, 0, 1, 0, -1, 0, 0};
+    const std::vector<double> placed = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+    struct Case {
+        bool applyFirst;
+        std::vector<double> after;
+        std::size_t writes; // of the workspace by Cancel
+    };
+    const Case cases[] = {{false, held, 1u}, {true, placed, 0u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.applyFirst);
+        m_session.reset();
+        CUTTER_set_tool_workspace(m_tool, held.data());
+        openTurn();
+        pickToolTip();
+        if (c.applyFirst) {
+            ASSERT_EQ(m_session->apply(), 0);
+        }
+        const std::size_t from = mark();
+        m_session->cancel();
+        EXPECT_EQ(countSince(from, "CUTTER_set_tool_workspace"), c.writes);
+        double workspace[9];
+        CUTTER_ask_tool_workspace(m_tool, workspace);
+        EXPECT_EQ(std::vector<double>(workspace, workspace + 9), c.after);
+    }
+}
+
 TEST_F(TurningToolPartTest, TheOffsetsQuestionKeepsTheNewOffsetsOnlyOnYes)
 {
     struct Case {

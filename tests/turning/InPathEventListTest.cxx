@@ -18,6 +18,7 @@
 #include "frameset/ListBox.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "machina/WedmGeometry.hxx"
 #include "operations/CamUI_DisplayLabel.hxx"
 #include "operations/CamUI_UdeSet.hxx"
@@ -140,13 +141,18 @@ protected:
         return opened;
     }
 
-    // The user adds the catalogue's event `available` in the events editor.
-    static void addInEditor(int available)
+    // The user adds the catalogue's event `available` in the events editor;
+    // with a `secondRaises` code, a second add then raises that host error.
+    static void addInEditor(int available, int secondRaises = 0)
     {
-        frameset::drive_next_dialog([available](frameset::Session& dialog) {
+        frameset::drive_next_dialog([available, secondRaises](frameset::Session& dialog) {
             auto* editor = dynamic_cast<UdeSet*>(dialog.dialog());
             ASSERT_NE(editor, nullptr);
             editor->GetAvailableList()->user_select({available});
+            dialog.deliver(editor->GetAddButton());
+            if (secondRaises == 0)
+                return;
+            scribe::refuse("CAM.UdeSet", 2, secondRaises, 1, scribe::Refusal::Raise);
             dialog.deliver(editor->GetAddButton());
         });
     }
@@ -358,6 +364,28 @@ TEST_F(InPathEventListTest, CancelledEditorLeavesARowWithoutPathWithout)
     EXPECT_EQ(held0->GetUdeSet(), 0u);
     EXPECT_EQ(standin::count("UdeSet::SyncPathToBuilder"), 0u);
     EXPECT_EQ(column(2), (std::vector<std::string>{""}));
+}
+
+// An editor that raises after a first write: the write is undone, no mark
+// is left, and the host's error goes on.
+TEST_F(InPathEventListTest, EditorThatRaisesKeepsNothingAndLeavesNoMark)
+{
+    EventBuilder* held0 = event(0, 1, 1.0);
+    open();
+    addInEditor(0, EventRefusal);
+    std::string problem;
+    try {
+        rows()->user_press(list_rows::placeOf(rows(), 0), "In Path Events", problem);
+        ADD_FAILURE() << "the editor's error was swallowed";
+    } catch (const Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), EventRefusal);
+    }
+    EXPECT_EQ(held0->EventSet()->GetUdeJaList()->Size(), 0) << "the event added before the error is undone";
+    ASSERT_EQ(standin::count("UNDO_VQ_undo_to_mark"), 1u);
+    EXPECT_EQ(standin::calls("UNDO_VQ_undo_to_mark").at(0).args, "1, \"Edit In Path Events\"");
+    EXPECT_EQ(journal_log::journal("Session 7 ").size(), 1u);
+    EXPECT_EQ(undo::mark_count(), 0);
+    EXPECT_EQ(held0->GetUdeSet(), 0u);
 }
 
 // A row with a path: the set is loaded from it first, and it stays the row's path.

@@ -12,6 +12,7 @@
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
+#include "kernos/Error.hxx"
 #include "operations/CamUI_UdeSet.hxx"
 #include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
@@ -72,6 +73,22 @@ protected:
     {
         std::string problem;
         ASSERT_TRUE(rows()->user_press(list_rows::placeOf(rows(), live), "In Path Events", problem)) << problem;
+    }
+
+    // The user adds the catalogue's first event in the events editor; with a
+    // `secondRaises` code, a second add then raises that host error.
+    static void addInEditor(int secondRaises = 0)
+    {
+        frameset::drive_next_dialog([secondRaises](frameset::Session& dialog) {
+            auto* editor = dynamic_cast<UdeSet*>(dialog.dialog());
+            ASSERT_NE(editor, nullptr);
+            editor->GetAvailableList()->user_select({0});
+            dialog.deliver(editor->GetAddButton());
+            if (secondRaises == 0)
+                return;
+            scribe::refuse("CAM.UdeSet", 2, secondRaises, 1, scribe::Refusal::Raise);
+            dialog.deliver(editor->GetAddButton());
+        });
     }
 
     std::unique_ptr<frameset::Session> m_sets;
@@ -254,12 +271,7 @@ TEST_F(InPathEventSetListTest, ACancelledEditorKeepsNoneOfItsChanges)
         SCOPED_TRACE(answer);
         openSets(2);
         Velkor::CamBuilder::UdeSet* events = set(1)->GetUdeSetBuilder();
-        frameset::drive_next_dialog([](frameset::Session& dialog) {
-            auto* editor = dynamic_cast<UdeSet*>(dialog.dialog());
-            ASSERT_NE(editor, nullptr);
-            editor->GetAvailableList()->user_select({0});
-            dialog.deliver(editor->GetAddButton());
-        });
+        addInEditor();
         // The added event's own dialog is left with OK, the editor with the answer.
         standin::script_answer("edit command", -2);
         standin::script_answer("edit command", answer);
@@ -271,6 +283,26 @@ TEST_F(InPathEventSetListTest, ACancelledEditorKeepsNoneOfItsChanges)
         m_sets.reset();
         standin::reset();
     }
+}
+
+// An editor that raises after a first write: the write is undone, no mark
+// is left, and the host's error goes on.
+TEST_F(InPathEventSetListTest, AnEditorThatRaisesKeepsNothingAndLeavesNoMark)
+{
+    openSets(2);
+    Velkor::CamBuilder::UdeSet* events = set(1)->GetUdeSetBuilder();
+    addInEditor(EventSetRefusal);
+    std::string problem;
+    try {
+        rows()->user_press(list_rows::placeOf(rows(), 1), "In Path Events", problem);
+        ADD_FAILURE() << "the editor's error was swallowed";
+    } catch (const Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), EventSetRefusal);
+    }
+    EXPECT_EQ(events->GetUdeJaList()->Size(), 0) << "the event added before the error is undone";
+    EXPECT_EQ(standin::count("UNDO_VQ_undo_to_mark"), 1u);
+    EXPECT_EQ(journal_log::journal("Session 7 ").size(), 1u);
+    EXPECT_EQ(undo::mark_count(), 0);
 }
 
 TEST_F(InPathEventSetListTest, WithoutAnEventSetTheButtonOpensNothing)
