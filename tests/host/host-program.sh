@@ -8337,7 +8337,10 @@ $calls
 CALLS
     done
     # The first row of the cut volume's list; the thread angle panel, whose
-    # first write raises before the dialog held it.
+    # first write raises before the dialog held it; the parts the machine
+    # model holds, while the builder's list takes them; the tool base's
+    # builder, named as the dialog opens; the faceting list's rows, each
+    # made once its representation is known.
     while IFS='|' read -r dialog example raise; do
         { cat "$examples/$example.host"; printf '%s\n' "$raise"; } >"$work/host"
         run 1 --library "$library" open "Velkor::CamUI::$dialog" --items "$examples/$example.items" --host "$work/host" \
@@ -8348,6 +8351,9 @@ CALLS
     done <<'CASES'
 CutVolumeGeom|cut-volume|raise ObjectList 1 4104
 ThreadTurning|thread-turning|raise CAM.CutAngle 1 4104
+NcmctPartMounting|part-mounting|raise SelectObjectList 6 4104
+SimKimComponent|tool-base|raise SIM.KinematicComponentBuilder 2 4104
+PreprocessGeometry|cam-faceting|raise CAM.PreprocessGeometryBuilder 7 4104
 CASES
     ;;
 repeated-items)
