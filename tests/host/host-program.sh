@@ -8356,6 +8356,23 @@ SimKimComponent|tool-base|raise SIM.KinematicComponentBuilder 2 4104
 PreprocessGeometry|cam-faceting|raise CAM.PreprocessGeometryBuilder 7 4104
 CASES
     ;;
+step-raise)
+    # A host error raised by the call a script step makes: the step fails and
+    # leaves nothing of what it held (each run a process of its own, the
+    # library named, for the leak check at its end). The head name goes to
+    # the builder in the locale's encoding.
+    examples=$(dirname "$0")/../../examples
+    while IFS='|' read -r dialog example raise step; do
+        printf '%s\n%s\ncancel\n' "$raise" "$step" >"$work/script"
+        run 1 --library "$library" open "Velkor::CamUI::$dialog" --items "$examples/$example.items" \
+            --host "$examples/$example.host" --script "$work/script" --log JAM:
+        set -- $raise
+        has_pattern "^JAM:$2 $3\(.*\) -> raised$"
+        ! grep -q "LeakSanitizer" "$work/err" || fail "$dialog ($step) left what it held: $(grep -m 3 ' in ' "$work/err")"
+    done <<'CASES'
+MachineTurretGroup|machine-turret-group|raise CAM.MachineTurretGroupBuilder 2 4104 1|set "Head Name" "HEAD_A"
+CASES
+    ;;
 repeated-items)
     # A list that repeats one code costs each copy alike: rough turning
     # fills each copy of item 0 itself and hears of each once it stands, and
