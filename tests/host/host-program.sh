@@ -8359,8 +8359,8 @@ CASES
 step-raise)
     # A host error raised by the call a script step makes: the step fails and
     # leaves nothing of what it held (each run a process of its own, the
-    # library named, for the leak check at its end). The head name goes to
-    # the builder in the locale's encoding.
+    # library named, for the leak check at its end). The head name and a
+    # device's id go to the builder in the locale's encoding.
     examples=$(dirname "$0")/../../examples
     while IFS='|' read -r dialog example raise step; do
         printf '%s\n%s\ncancel\n' "$raise" "$step" >"$work/script"
@@ -8371,6 +8371,7 @@ step-raise)
         ! grep -q "LeakSanitizer" "$work/err" || fail "$dialog ($step) left what it held: $(grep -m 3 ' in ' "$work/err")"
     done <<'CASES'
 MachineTurretGroup|machine-turret-group|raise CAM.MachineTurretGroupBuilder 2 4104 1|set "Head Name" "HEAD_A"
+SimKimComponent|machine-component|raise SIM.KinematicComponentBuilder 4 4104 1|tree-check "_DEVICE"
 CASES
     ;;
 repeated-items)
