@@ -293,7 +293,6 @@ void PreprocessGeometry::PopulateList()
     const std::vector<tag_t> sources = builder->GetSourceObjects();
     set_m_objectStatus_length(static_cast<int>(sources.size()));
     for (std::size_t at = 0; at < sources.size(); ++at) {
-        auto* row = static_cast<PreprocessGeometrySeed*>(PreprocessGeometrySeedFactory::Create(builder));
         double tolerance = 0.0;
         tag_t vector = 0;
         if (sources[at])
@@ -301,6 +300,8 @@ void PreprocessGeometry::PopulateList()
         const std::string object = ObjectText(sources[at]);
         const std::string shown = ToleranceText(tolerance);
         const char* texts[3] = {object.c_str(), shown.c_str(), nat110("##03Current")};
+        // Made once the host has answered: until the list holds it, nothing would release it.
+        auto* row = static_cast<PreprocessGeometrySeed*>(PreprocessGeometrySeedFactory::Create(builder));
         Velkor::UICOMP* component = row;
         m_camList->append(1, texts, &component);
         set_m_objectStatus(static_cast<int>(at), true);

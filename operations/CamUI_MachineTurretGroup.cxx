@@ -1,6 +1,7 @@
 #include "operations/CamUI_MachineTurretGroup.hxx"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,10 +145,10 @@ void MachineTurretGroup::WriteCarrierName(Velkor::CamBuilder::MachineTurretGroup
 {
     Velkor::CamBuilder::InheritableTextBuilder* nameBuilder = builder->GetCarrierNameBuilder();
     const Velkor::OM::tag_t nameTag = OM_ask_object_tag(nameBuilder);
-    char* text = TEXT_to_locale(name->ask_value());
-    const int answer =
-        Journalled(TurretBuilderInterface)->Call(SetCarrierName, {nameTag, static_cast<const char*>(text ? text : "")});
-    SM_free(text);
+    // Held through the write, which may raise.
+    const std::unique_ptr<char, void (*)(void*)> text(TEXT_to_locale(name->ask_value()), &SM_free);
+    const int answer = Journalled(TurretBuilderInterface)
+                           ->Call(SetCarrierName, {nameTag, static_cast<const char*>(text ? text.get() : "")});
     if (AcceptedOrReported(answer)) {
         m_acceptedName = nameBuilder ? nameBuilder->GetValue() : "";
         return;

@@ -1,5 +1,6 @@
 #include "simulation/CamUI_NcmctPartMounting.hxx"
 
+#include <memory>
 #include <vector>
 
 #include "artisan/NcmctPartMountingBuilder.hxx"
@@ -162,6 +163,8 @@ void NcmctPartMounting::FillPartsFromModel()
     int count = 0;
     Velkor::OM::tag_t* geometry = nullptr;
     SIM_KIM_find_geo_by_system_class(kim, PartMountingPartBit, &count, &geometry);
+    // Held through the host's calls below, which may raise.
+    const std::unique_ptr<Velkor::OM::tag_t, void (*)(void*)> geometryHeld(geometry, &SM_free);
     for (int i = 0; i < count; ++i) {
         m_selectionPart->insert(geometry[i]);
         if (list) {
@@ -170,7 +173,6 @@ void NcmctPartMounting::FillPartsFromModel()
                 Journalled(PartMountingListInterface)->Call(PartMountingListAdd, {list, geometry[i], &added})));
         }
     }
-    SM_free(geometry);
 }
 
 void NcmctPartMounting::ShowForPositioning(int positioning)

@@ -221,6 +221,8 @@ void SimKimComponent::implement_init(Velkor::OM::MethodicObject* data)
     if (!builder)
         return;
     m_componentBuilder = builder;
+    // Held before the host's calls below: when one raises, the dialog goes and its builder with it.
+    SetBuilder(builder);
     builder->SetSimKimMain(dynamic_cast<Velkor::Sim::KinematicConfigurator*>(OM_ask_object_of_tag(configurator)));
     switch (ActionCode()) {
     case CreateMachineBaseAction:
@@ -264,7 +266,6 @@ void SimKimComponent::SetUpJunctionFlags(bool lathe)
         SIM_KIM_has_junction_of_class(model, SimKimHeadMountJunction))
         builder->SetEnableToolMountJunction(false);
     builder->SetEnableLatheWorkPlane(lathe);
-    SetBuilder(builder);
     set_m_kimGeomTags(new SimKimTagArray);
     set_m_allGeomTags(new SimKimTagArray);
     set_m_junctionName(new SimKimNameArray);

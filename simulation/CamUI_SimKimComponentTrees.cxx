@@ -554,9 +554,11 @@ void SimKimComponent::ClassifyStateChanged(int id, int event)
             if (modeOne) {
                 SimKimShow(m_groupChannel, true);
                 SimKimShow(m_groupDeviceData, true);
-                char* deviceId = TEXT_to_locale(builder->GetDeviceId());
-                AcceptedOrReported(SimKimWriteBuilder(builder, 4, std::string(deviceId ? deviceId : "")));
-                SM_free(deviceId);
+                // Freed before the write, which may raise.
+                char* locale = TEXT_to_locale(builder->GetDeviceId());
+                const std::string deviceId = locale ? locale : "";
+                SM_free(locale);
+                AcceptedOrReported(SimKimWriteBuilder(builder, 4, deviceId));
             }
             builder->SetEnableLatheWorkPlane(true);
         } else if (id == 7) {

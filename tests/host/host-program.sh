@@ -8337,7 +8337,10 @@ $calls
 CALLS
     done
     # The first row of the cut volume's list; the thread angle panel, whose
-    # first write raises before the dialog held it.
+    # first write raises before the dialog held it; the parts the machine
+    # model holds, while the builder's list takes them; the tool base's
+    # builder, named as the dialog opens; the faceting list's rows, each
+    # made once its representation is known.
     while IFS='|' read -r dialog example raise; do
         { cat "$examples/$example.host"; printf '%s\n' "$raise"; } >"$work/host"
         run 1 --library "$library" open "Velkor::CamUI::$dialog" --items "$examples/$example.items" --host "$work/host" \
@@ -8348,6 +8351,27 @@ CALLS
     done <<'CASES'
 CutVolumeGeom|cut-volume|raise ObjectList 1 4104
 ThreadTurning|thread-turning|raise CAM.CutAngle 1 4104
+NcmctPartMounting|part-mounting|raise SelectObjectList 6 4104
+SimKimComponent|tool-base|raise SIM.KinematicComponentBuilder 2 4104
+PreprocessGeometry|cam-faceting|raise CAM.PreprocessGeometryBuilder 7 4104
+CASES
+    ;;
+step-raise)
+    # A host error raised by the call a script step makes: the step fails and
+    # leaves nothing of what it held (each run a process of its own, the
+    # library named, for the leak check at its end). The head name and a
+    # device's id go to the builder in the locale's encoding.
+    examples=$(dirname "$0")/../../examples
+    while IFS='|' read -r dialog example raise step; do
+        printf '%s\n%s\ncancel\n' "$raise" "$step" >"$work/script"
+        run 1 --library "$library" open "Velkor::CamUI::$dialog" --items "$examples/$example.items" \
+            --host "$examples/$example.host" --script "$work/script" --log JAM:
+        set -- $raise
+        has_pattern "^JAM:$2 $3\(.*\) -> raised$"
+        ! grep -q "LeakSanitizer" "$work/err" || fail "$dialog ($step) left what it held: $(grep -m 3 ' in ' "$work/err")"
+    done <<'CASES'
+MachineTurretGroup|machine-turret-group|raise CAM.MachineTurretGroupBuilder 2 4104 1|set "Head Name" "HEAD_A"
+SimKimComponent|machine-component|raise SIM.KinematicComponentBuilder 4 4104 1|tree-check "_DEVICE"
 CASES
     ;;
 repeated-items)
