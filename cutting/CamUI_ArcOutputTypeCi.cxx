@@ -6,6 +6,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Format.hxx"
 #include "kernos/Memory.hxx"
@@ -25,12 +26,12 @@ constexpr double MostSplinePercent = 200.0;
 // The framework's error display takes the messages with this code.
 constexpr int ClampMessageCode = -1;
 
-// Tells the user of a clamped tolerance inside the dialog.
+// Tells the user of a clamped tolerance inside the dialog of `panel`.
 template <class... Values>
-void ReportClamp(const char* format, Values... values)
+void ReportClamp(const Velkor::UICOMP* panel, const char* format, Values... values)
 {
     char* text = SM_sprintf(format, values...);
-    UIFW_ask_uifw()->ReportError(ClampMessageCode, text, 0);
+    ReportOnDialog(panel, ClampMessageCode, text, 0);
     SM_free(text);
 }
 
@@ -131,7 +132,7 @@ void ArcOutputTypeCi::WriteTolerance(double value, Velkor::UICOMP_double* field,
     const int refused =
         Journalled(ArcOutputInterface)->Call(SetSplineFitToleranceOperation, {OM_ask_object_tag(builder), value});
     if (refused) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         field->set_value((builder->*held)());
     }
 }
@@ -145,7 +146,7 @@ void ArcOutputTypeCi::ClampNurbsTolerance(Velkor::CamBuilder::ArcOutputTypeCiBui
     if (value >= least - ToleranceMargin && value <= most + ToleranceMargin)
         return;
     const double limit = value < least ? least : most;
-    ReportClamp("Nurbs Fitting Tolerance must be between %f and %f.\nIt will be set to %f automatically.", least,
+    ReportClamp(this, "Nurbs Fitting Tolerance must be between %f and %f.\nIt will be set to %f automatically.", least,
                 most, limit);
     // The field is bound: the host carries the limit to the builder.
     m_nurbsFitTolerance->set_value(limit);
@@ -155,10 +156,10 @@ void ArcOutputTypeCi::WriteSplinePercent()
 {
     double percent = m_splineFitTolerancePercent->ask_value();
     if (percent < LeastSplinePercent - ToleranceMargin) {
-        ReportClamp("Spline Fitting Tolerance Percent must be between 10 and 200.\nIt will be set to 10 automatically.");
+        ReportClamp(this, "Spline Fitting Tolerance Percent must be between 10 and 200.\nIt will be set to 10 automatically.");
         percent = LeastSplinePercent;
     } else if (percent > MostSplinePercent + ToleranceMargin) {
-        ReportClamp("Spline Fitting Tolerance Percent must be between 10 and 200.\nIt will be set to 200 automatically.");
+        ReportClamp(this, "Spline Fitting Tolerance Percent must be between 10 and 200.\nIt will be set to 200 automatically.");
         percent = MostSplinePercent;
     }
     m_splineFitTolerancePercent->set_value(percent);
@@ -173,12 +174,12 @@ void ArcOutputTypeCi::WriteSplineValue(Velkor::CamBuilder::ArcOutputTypeCiBuilde
     builder->GetSplineFitToleranceValueLimits(&least, &most);
     double value = m_splineFitToleranceValue->ask_value();
     if (value < least - ToleranceMargin) {
-        ReportClamp("Spline Fitting Tolerance Value must be between %f and %f.\nIt will be set to %f automatically.",
+        ReportClamp(this, "Spline Fitting Tolerance Value must be between %f and %f.\nIt will be set to %f automatically.",
                     least, most, least);
         value = least;
     } else if (value > most + ToleranceMargin) {
         // The host's message reads "wiil" here.
-        ReportClamp("Spline Fitting Tolerance Value must be between %f and %f.\nIt wiil be set to %f automatically.",
+        ReportClamp(this, "Spline Fitting Tolerance Value must be between %f and %f.\nIt wiil be set to %f automatically.",
                     least, most, most);
         value = most;
     }

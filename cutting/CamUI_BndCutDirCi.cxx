@@ -6,6 +6,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_Operation.hxx"
 #include "machina/FeatureMillingQueries.hxx"
@@ -81,7 +82,7 @@ Velkor::OM::UpdateResult PmopBndCutDirCi::update()
                             ->Call(SetCutDirectionOperation, {OM_ask_object_tag(m_builder), m_bndCutDir->ask_value()});
     if (refused != 0) {
         // The builder kept its direction: the user hears why, and sees it again.
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         m_bndCutDir->set_value(m_builder->GetValue());
         return Velkor::OM::UpdateHandled;
     }

@@ -7,7 +7,9 @@
 #include "blocks/Directions.hxx"
 #include "blocks/Selectors.hxx"
 #include "forma/DialogItem.hxx"
+#include "framecalc/Csys.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Gestures.hxx"
 #include "frameset/Handles.hxx"
@@ -15,7 +17,6 @@
 #include "frameset/Widgets.hxx"
 #include "machenv/CamEnvironment.hxx"
 #include "numera/Vector.hxx"
-#include "numera/WorkCsys.hxx"
 #include "toolbelt/Messages.hxx"
 #include "vellum/Context.hxx"
 
@@ -49,9 +50,8 @@ struct WcsAxes {
 
 WcsAxes AskWcsAxes()
 {
-    double origin[3];
     double matrix[9];
-    WCS_ask_csys(origin, matrix);
+    WCS_ask_matrix(matrix);
     WcsAxes axes{};
     for (int i = 0; i < 3; ++i) {
         axes.x[i] = matrix[i];
@@ -77,10 +77,10 @@ Velkor::Vector3 TurnedX(double angle, double height, double length)
 }
 
 // Operation `operation` of the builder with `value`; a refusal, answered
-// (reported here, once) or raised (the host's to report), shows what the
-// builder holds again. Answers whether the builder took it.
-bool WriteCutAngle(Velkor::CamBuilder::CutAngle* builder, int operation, Velkor::JAM::Argument value,
-                   const std::function<void()>& showHeld)
+// (reported here, once, on the panel's dialog) or raised (the host's to
+// report), shows what the builder holds again. Answers whether the builder took it.
+bool WriteCutAngle(const Velkor::UICOMP* panel, Velkor::CamBuilder::CutAngle* builder, int operation,
+                   Velkor::JAM::Argument value, const std::function<void()>& showHeld)
 {
     int refused = 0;
     try {
@@ -91,7 +91,7 @@ bool WriteCutAngle(Velkor::CamBuilder::CutAngle* builder, int operation, Velkor:
     }
     if (refused == 0)
         return true;
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    ReportOnDialog(panel, refused);
     showHeld();
     return false;
 }
@@ -225,7 +225,7 @@ bool CutAngle::WriteMethod(int method)
     Velkor::CamBuilder::CutAngle* builder = Builder();
     if (!builder)
         return true;
-    return WriteCutAngle(builder, SetMethodOperation, method,
+    return WriteCutAngle(this, builder, SetMethodOperation, method,
                          [this, builder] { m_cutAngleType->set_value(builder->GetMethod()); });
 }
 
@@ -234,7 +234,7 @@ bool CutAngle::WriteDirection(Velkor::OM::tag_t direction)
     Velkor::CamBuilder::CutAngle* builder = Builder();
     if (!builder)
         return true;
-    return WriteCutAngle(builder, SetDirectionOperation, direction, [this, builder] {
+    return WriteCutAngle(this, builder, SetDirectionOperation, direction, [this, builder] {
         m_direction->set_direction_tag(builder->GetDirection());
         m_twoWayDir->set_direction_tag(builder->GetDirection());
     });
@@ -303,7 +303,7 @@ void CutAngle::SetAngle(double angle, bool write)
         return;
     if (method == CutAngleSpecify) {
         if (Velkor::CamBuilder::CutAngle* builder = Builder())
-            static_cast<void>(WriteCutAngle(builder, SetAngleOperation, angle,
+            static_cast<void>(WriteCutAngle(this, builder, SetAngleOperation, angle,
                                             [this, builder, method] { ShowAngle(builder->GetAngle(), method); }));
     } else if (method == CutAngleTwoWayVector) {
         TurnTwoWayDirection(angle, true);

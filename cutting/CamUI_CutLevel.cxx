@@ -12,6 +12,7 @@
 #include "framework/CamUI_ApplyErrors.hxx"
 #include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -49,13 +50,14 @@ constexpr int HostLevelColour = -2;
 constexpr int OptimizedLevelMode = 2;
 constexpr const char TwoButtons[4] = {1, 1, 0, 0};
 
-// The builder's commit of a sub-builder; the listing goes on with what it holds.
-void CommitSubBuilder(Velkor::JAX_BASE_BUILDER* builder)
+// The builder's commit of a sub-builder; the listing goes on with what it
+// holds. A refusal is shown on the dialog of `panel`.
+void CommitSubBuilder(const Velkor::UICOMP* panel, Velkor::JAX_BASE_BUILDER* builder)
 {
     if (!builder)
         return;
     if (const int refused = CommitBuilder(builder))
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(panel, refused);
 }
 
 } // namespace
@@ -360,7 +362,7 @@ void CutLevel::RangeTypeChanged()
     }
     if (const int refused = JournalCutLevel(builder, CB::CutLevelSetRangeType, {chosen})) {
         // The ranges stay those of the type the builder kept.
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         m_rangeType->set_value(builder->GetRangeType());
         return;
     }
@@ -427,7 +429,7 @@ void CutLevel::CommonDepthPerCutChanged()
     if (answer != WarningAccepted)
         return;
     if (const int refused = JournalCutLevel(builder, CB::CutLevelApplyDepthPerCut)) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         return;
     }
     if (m_rangeList) {
@@ -449,8 +451,8 @@ void CutLevel::ListCutLevels()
     if (status != ListingWindowOpen)
         return;
     g513(status);
-    CommitSubBuilder(builder->GetDepthPerCutBuilder());
-    CommitSubBuilder(builder->GetDistBelow());
+    CommitSubBuilder(this, builder->GetDepthPerCutBuilder());
+    CommitSubBuilder(this, builder->GetDistBelow());
     CLV_dumpInfo(levels, builder->GetParamObject());
     CloseListingWindow();
 }
@@ -471,7 +473,7 @@ bool CutLevel::RefuseNegativeDistanceBelow()
     // Refused, the field shows the distance the builder kept, told why.
     if (const int refused = Journalled(InheritableDoubleInterface)
                                 ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(below), m_acceptedDistanceBelow}))
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
     m_distanceBelow->SetInheritBuilder(below);
     return true;
 }

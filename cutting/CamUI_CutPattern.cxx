@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "artisan/CutPattern.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Property.hxx"
@@ -289,7 +290,7 @@ void CutPattern::WriteCutPattern(int pattern)
     if (IsFromCurve(pattern)) {
         builder->SetJaCutPattern(pattern);
     } else if (const int refused = SetJournalledCutPattern(builder, pattern)) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         m_cutPattern->set_value(builder->GetCutPattern());
     }
 }

@@ -135,7 +135,7 @@ Velkor::UICOMP* MultipleStepoverList::CreateRow(std::vector<std::string>* texts)
     Velkor::CamBuilder::MultipleStepoverBuilder* builder = MultipleBuilder();
     if (builder) {
         if (int refused = Journal(InsertRow, {index, passes, distance, units})) {
-            AcceptedOrReported(refused);
+            AcceptedOrReported(this, refused);
             return nullptr;
         }
         if (rows >= builder->GetMaximumNumberOfItems() - 1)
@@ -157,7 +157,7 @@ int MultipleStepoverList::DeleteRow(Velkor::UICOMP* row, int place)
         const int index = GetItemIndex(place);
         if (index >= 0 && index < builder->GetNumberOfItems()) {
             if (int refused = Journal(DeleteBuilderRow, {index})) {
-                AcceptedOrReported(refused);
+                AcceptedOrReported(this, refused);
                 return 1;
             }
         }
@@ -199,7 +199,7 @@ Velkor::OM::UpdateResult MultipleStepoverList::update()
     if (Velkor::CamBuilder::MultipleStepoverBuilder* builder = MultipleBuilder()) {
         const bool held = builder->GetNumberOfItems() > 0;
         if (int refused = Journal(held ? ReplaceRow : InsertRow, {index, passes, distance, units})) {
-            AcceptedOrReported(refused);
+            AcceptedOrReported(this, refused);
             // The row shows what the builder kept, so that its next edit does not send the refused value.
             ShowHeldRow(row, index);
             return Velkor::OM::UpdateHandled;
@@ -225,7 +225,7 @@ bool MultipleStepoverList::MoveBuilderRow(int from, int steps)
         for (int back = done; back != 0; back -= direction)
             // Taking back steps the builder took: the refusal below is the one told.
             static_cast<void>(Journal(direction > 0 ? MoveRowUp : MoveRowDown, {from + back}));
-        AcceptedOrReported(refused);
+        AcceptedOrReported(this, refused);
         return false;
     }
     return true;

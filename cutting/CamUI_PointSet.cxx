@@ -6,13 +6,14 @@
 
 #include "blocks/List.hxx"
 #include "blocks/Selectors.hxx"
+#include "framecalc/Csys.hxx"
+#include "framecalc/WcsOrigin.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
-#include "numera/WorkCsys.hxx"
 
 namespace Velkor::CamUI {
 
@@ -63,7 +64,8 @@ struct PointRowTexts {
         double origin[3];
         double axes[9];
         AsPointRow(row)->ask_point(point);
-        WCS_ask_csys(origin, axes);
+        WCS_ask_origin(origin);
+        WCS_ask_matrix(axes);
         for (int i = 0; i < PointSetColumns; ++i) {
             double coordinate = 0.0;
             for (int j = 0; j < 3; ++j)

@@ -360,7 +360,7 @@ void RangeDefinition::implement_destroy()
     if (!range || !OM_valid_pointer(range) || !range->IsNewCreated())
         return;
     UPDATE_log_object_to_delete(range);
-    UpdateHostModel();
+    UpdateHostModel(this);
 }
 
 } // namespace Velkor::CamUI

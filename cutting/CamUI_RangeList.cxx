@@ -15,6 +15,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -43,13 +44,14 @@ constexpr int NoRangeAdded = -1;
 constexpr const char* RangeNotAdded =
     "The new range cannot be added there: it would lie at or above the top level or on another range's level.";
 
-// The range a row made for a new range still holds goes at once.
-void DeleteNewRange(CB::RangeDefinition* range)
+// The range a row made for a new range still holds goes at once; a refused
+// update is shown on the dialog of `list`.
+void DeleteNewRange(const Velkor::UICOMP* list, CB::RangeDefinition* range)
 {
     if (!range || !range->IsNewCreated() || !OM_valid_pointer(range))
         return;
     UPDATE_log_object_to_delete(range);
-    UpdateHostModel();
+    UpdateHostModel(list);
 }
 
 } // namespace
@@ -182,7 +184,7 @@ void RangeList::DropNewRange(RangeDefinition* row)
     CB::RangeDefinition* range = row->AskRange();
     if (range && !IsBuilderRange(range)) {
         row->SetRange(nullptr);
-        DeleteNewRange(range);
+        DeleteNewRange(this, range);
     }
 }
 
@@ -328,7 +330,7 @@ int RangeList::DeleteRangeRow(Velkor::UICOMP* component, int)
             throw;
         }
         if (refused) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             KeepDeletedRow(row);
             set_m_updateType(ListNoChange);
             return 1;
@@ -599,14 +601,14 @@ void RangeList::CommitNewRange(RangeDefinition* row)
         if (index == NoRangeAdded)
             UIFW_ask_uifw()->ShowError(RangeNotAdded);
         else
-            UIFW_ask_uifw()->ReportError(index, "", 0);
+            ReportOnDialog(this, index);
         ShowRowTexts(row, RefreshedNewRow);
         row->ResetUpdateType();
         SelectRow(row);
         return;
     }
     row->SetRange(builder->GetRange(index));
-    DeleteNewRange(range);
+    DeleteNewRange(this, range);
     PopulateList(true);
 }
 
@@ -622,7 +624,7 @@ Velkor::OM::UpdateResult RangeList::RowChanged(RangeDefinition* row)
         } else {
             const Velkor::OM::tag_t object = row->AskSelectedObject();
             if (const int refused = JournalCutLevel(Builder(), CB::CutLevelSetRangeObject, {index, object})) {
-                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                ReportOnDialog(this, refused);
                 RefreshRow(row);
             } else if (object) {
                 PopulateList(true);
@@ -638,7 +640,7 @@ Velkor::OM::UpdateResult RangeList::RowChanged(RangeDefinition* row)
             // The list shows the builder's ranges again, taken or not.
             if (const int refused =
                     JournalCutLevel(Builder(), CB::CutLevelSetRangeDepth, {index, row->AskRangeDepth(), reference}))
-                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                ReportOnDialog(this, refused);
             PopulateList(true);
             if (RangeDefinition* selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row()))
                 selected->SetMeasuredFrom(reference);
@@ -650,7 +652,7 @@ Velkor::OM::UpdateResult RangeList::RowChanged(RangeDefinition* row)
             range->SetDepthPerCut(row->AskDepthPerCut());
         else if (const int refused =
                      JournalCutLevel(Builder(), CB::CutLevelSetRangeDepthPerCut, {index, row->AskDepthPerCut()}))
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
         RefreshRow(row); // what the builder holds, taken or not
         return Velkor::OM::UpdateHandled;
     case RowFocused: {

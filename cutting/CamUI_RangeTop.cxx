@@ -10,6 +10,7 @@
 #include "cutting/CamUI_RangePlaneHandle.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "kernos/Error.hxx"
 #include "numera/Tolerance.hxx"
 #include "toolbelt/Status.hxx"
@@ -98,7 +99,7 @@ Velkor::OM::UpdateResult RangeTop::SelectionChanged()
         }
     }
     if (const int refused = JournalCutLevel(builder, Velkor::CamBuilder::CutLevelSetTopObject, {object})) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         return Velkor::OM::UpdateHandled;
     }
     set_m_updateType(object ? TopObjectSelected : TopChanged);

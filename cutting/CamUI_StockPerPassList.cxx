@@ -7,6 +7,7 @@
 #include "blocks/List.hxx"
 #include "cutting/CamUI_StockPerPass.hxx"
 #include "cutting/CamUI_ValueList.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
@@ -83,7 +84,7 @@ Velkor::OM::UpdateResult StockPerPassList::update()
         return Velkor::OM::UpdateNotHandled;
     if (int refused = Journalled("CAM.StockPerPassBuilder")
                           ->Call(SetPassStockOperation, {OM_ask_object_tag(builder), pass, stock})) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         // The row shows the stock the builder kept, as its column does.
         const double held = builder->GetStock(pass);
         row->SetData(held);

@@ -375,7 +375,7 @@ bool TurnRoughFinishLocalReturn::StoreShownOrder()
 
 bool TurnRoughFinishLocalReturn::WriteLocalReturn(int operation, int value)
 {
-    return AcceptedOrReported(
+    return AcceptedOrReported(this, 
         Journalled(LocalReturnInterface)->Call(operation, {OM_ask_object_tag(m_compBuilder), value}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 
 namespace Velkor::CamUI {
@@ -17,7 +18,7 @@ bool WriteTurnStrategy(const char* interfaceName, Velkor::JAX_BASE_BUILDER* buil
     const int refused = Journalled(interfaceName)->Call(SetTurnStrategyOperation, {OM_ask_object_tag(builder), value});
     if (refused == 0)
         return true;
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    ReportOnDialog(choice, refused);
     choice->set_value(keptChoice);
     return false;
 }

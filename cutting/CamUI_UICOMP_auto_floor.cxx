@@ -15,6 +15,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
@@ -245,7 +246,7 @@ void UICOMP_auto_floor::apply_value()
                                               {OM_ask_object_tag(m_surfaceContourBuilder), distance})) {
         // The builder kept its distance: the field, the box and the handle
         // go back to it, as the plane drawn from it below does.
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        Velkor::CamUI::ReportOnDialog(this, refused);
         const double held = m_surfaceContourBuilder->GetAutoAuxFloorDistance();
         ShowDistance(against ? -held : held);
     }
@@ -382,7 +383,7 @@ void UICOMP_auto_floor::cascade_destroy()
                 return;
             UPDATE_log_object_to_delete(m_tempPlane);
             set_m_tempPlane(nullptr);
-            CamUI::UpdateHostModel();
+            CamUI::UpdateHostModel(this);
         },
         [this] {
             DeleteWireframe();

@@ -5,6 +5,7 @@
 #include "artisan/BladeBuilders.hxx"
 #include "artisan/Inheritable.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -99,7 +100,7 @@ int BladeEdgeCi::SetEdgeDefinitionOptions(const int* options, const bool* visibl
         if (Velkor::CamBuilder::BladeEdge* builder = EdgeBuilder())
             if (const int refused = Journalled(BladeEdgeInterface)
                                         ->Call(SetEdgeDefinitionOperation, {OM_ask_object_tag(builder), option}))
-                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                ReportOnDialog(this, refused);
         break;
     }
     return before;

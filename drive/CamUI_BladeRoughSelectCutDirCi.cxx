@@ -5,6 +5,7 @@
 #include "frameset/RegionListPreviewPlanes.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "machina/ParamValues.hxx"
@@ -97,7 +98,7 @@ void BladeRoughSelectCutDirCi::SpecifyStart()
     // Refused, the start drawn stays the one the builder holds.
     if (const int refused =
             Journalled(BladeCutStartInterface)->Call(SetCutStartOperation, {OM_ask_object_tag(builder), choice})) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         return;
     }
     if (choice >= 1 && choice <= RoughingStarts)

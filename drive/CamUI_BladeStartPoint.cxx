@@ -3,6 +3,7 @@
 #include "artisan/BladeBuilders.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "machina/Param.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
@@ -75,7 +76,7 @@ void BladeStartPoint::SetOptionVisibility(int option, bool visible)
         m_startPoint->set_value(other);
         if (const int refused =
                 Journalled(BladeStartPointInterface)->Call(SetStartPointOperation, {OM_ask_object_tag(builder), other}))
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
     }
     m_startPoint->set_option_visibility(option, visible);
 }

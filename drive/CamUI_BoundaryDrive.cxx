@@ -9,6 +9,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "numera/Tolerance.hxx"
 
@@ -62,7 +63,7 @@ Velkor::OM::UpdateResult UpdateBoundaryTolerance(CamCiBaseComp* panel, Velkor::U
         tolerances[member] = value;
         if (int refused = Journalled(BoundaryBuilderInterface)
                               ->Call(BoundaryTolerancesOperation, {tag, 2, tolerances[0], tolerances[1]})) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(panel, refused);
             builder->GetBoundaryTolerances(tolerances);
             field->set_value(tolerances[member]);
         }

@@ -11,6 +11,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "machina/Geometry.hxx"
@@ -132,7 +133,7 @@ void ChangeExtension(const CutEndRole& role, DmCmBuilder* builder, const CutEndW
 {
     const int chosen = widgets.extend->ask_value();
     const int previous = (builder->*role.extension)();
-    if (!WriteContourProfile(builder, role.extensionOperation, chosen)) {
+    if (!WriteContourProfile(widgets.extend, builder, role.extensionOperation, chosen)) {
         widgets.extend->set_value(previous);
         return;
     }
@@ -177,24 +178,27 @@ Velkor::DPMCM* ContourProfileProcessor(Velkor::CamBuilder::DmCmBuilder* builder)
 
 namespace {
 
-bool WriteContourProfileValue(DmCmBuilder* builder, int operation, Velkor::JAM::Argument value)
+bool WriteContourProfileValue(const Velkor::UICOMP* panel, DmCmBuilder* builder, int operation,
+                              Velkor::JAM::Argument value)
 {
     const int refused = Journalled(ContourProfileInterface)->Call(operation, {OM_ask_object_tag(builder), value});
     if (refused)
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(panel, refused);
     return refused == 0;
 }
 
 } // namespace
 
-bool WriteContourProfile(Velkor::CamBuilder::DmCmBuilder* builder, int operation, int value)
+bool WriteContourProfile(const Velkor::UICOMP* panel, Velkor::CamBuilder::DmCmBuilder* builder, int operation,
+                         int value)
 {
-    return WriteContourProfileValue(builder, operation, value);
+    return WriteContourProfileValue(panel, builder, operation, value);
 }
 
-bool WriteContourProfile(Velkor::CamBuilder::DmCmBuilder* builder, int operation, bool flag)
+bool WriteContourProfile(const Velkor::UICOMP* panel, Velkor::CamBuilder::DmCmBuilder* builder, int operation,
+                         bool flag)
 {
-    return WriteContourProfileValue(builder, operation, flag);
+    return WriteContourProfileValue(panel, builder, operation, flag);
 }
 
 CutEndWidgets CreateCutEndWidgets(CutEnd end, Velkor::CamBuilder::DmCmBuilder* builder)

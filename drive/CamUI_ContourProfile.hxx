@@ -40,10 +40,13 @@ Velkor::SCOPR* ActiveContourProfile(Velkor::CamBuilder::DmCmBuilder* builder);
 Velkor::DPMCM* ContourProfileProcessor(Velkor::CamBuilder::DmCmBuilder* builder);
 
 // Writes a value through the journalled "CAM.DmCmBuilder". A refused write
-// changes nothing: the framework reports the host's code and the answer is
-// false, so that the panel shows the builder's value again.
-bool WriteContourProfile(Velkor::CamBuilder::DmCmBuilder* builder, int operation, int value);
-bool WriteContourProfile(Velkor::CamBuilder::DmCmBuilder* builder, int operation, bool flag);
+// changes nothing: the framework reports the host's code on the dialog of
+// `panel` and the answer is false, so that the panel shows the builder's
+// value again.
+bool WriteContourProfile(const Velkor::UICOMP* panel, Velkor::CamBuilder::DmCmBuilder* builder, int operation,
+                         int value);
+bool WriteContourProfile(const Velkor::UICOMP* panel, Velkor::CamBuilder::DmCmBuilder* builder, int operation,
+                         bool flag);
 
 enum class CutEnd { Start, End };
 

@@ -415,8 +415,10 @@ Velkor::UICOMP* DPMItp::ask_default_focus()
 void DPMItp::implement_focus_notify(Velkor::OM::Object* child, bool gained)
 {
     if (gained) {
-        if (m_flowCurves && m_flowCurves->HoldsRow(child))
-            set_cue(m_flowCurves->AskStatusText());
+        if (m_flowCurves && m_flowCurves->HoldsRow(child)) {
+            const char* status = OM_ask_string(m_flowCurves, Velkor::UICOMP::statusAttId);
+            set_cue(status ? status : "");
+        }
         return;
     }
     for (Velkor::UI::Comp::SectionList* list : {m_flowCurves, m_crossCurves})

@@ -46,7 +46,7 @@ Velkor::OM::UpdateResult DmCmFollowWallBottomCi::update()
     if (!builder || !m_followWallBottom || !m_followWallBottom->ask_event())
         return Velkor::OM::UpdateNotHandled;
     // The toggle is not bound: a write the builder refuses shows its flag again.
-    if (!WriteContourProfile(builder, SetFollowWallBottomOperation, m_followWallBottom->ask_value()))
+    if (!WriteContourProfile(this, builder, SetFollowWallBottomOperation, m_followWallBottom->ask_value()))
         m_followWallBottom->set_value(builder->GetFollowWallBottom());
     SetCompSensitivity();
     return Velkor::OM::UpdateHandled;

@@ -9,6 +9,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "machina/Param.hxx"
 #include "milldlg/SurfaceArea.hxx"
@@ -26,6 +27,7 @@ enum CutAreaCalloutMode : int { EditPercentagesMode = 0, DiagonalPointsMode = 1 
 struct CutAreaCallout : Velkor::UIFW_modal_record {
     int mode = EditPercentagesMode;
     Velkor::CamBuilder::DmSurfBuilder* builder = nullptr;
+    const Velkor::UICOMP* panel = nullptr; // whose dialog shows a refusal
     SGRID_list_s* surfaces = nullptr; // the surface-area processor's, for diagonal points
     SurfacePercentages percentages{};
     int answer = 0;
@@ -35,7 +37,7 @@ void CutAreaDialogCallback(Velkor::UIFW_modal_record* record)
 {
     auto* callout = static_cast<CutAreaCallout*>(record);
     if (callout->mode == EditPercentagesMode) {
-        callout->answer = EditSurfacePercentages(callout->builder);
+        callout->answer = EditSurfacePercentages(callout->panel, callout->builder);
         return;
     }
     callout->answer = 1;
@@ -104,6 +106,7 @@ void DmSurfCutAreaCi::EditCutArea(Velkor::CamBuilder::DmSurfBuilder* builder)
         callout.input = builder;
         callout.mode = area == SurfacePercentCutArea ? EditPercentagesMode : DiagonalPointsMode;
         callout.builder = builder;
+        callout.panel = this;
         callout.percentages = percent;
         if (area == DiagonalPointsCutArea && code == SurfaceAreaDriveMethod)
             callout.surfaces = shown;
@@ -123,7 +126,7 @@ void DmSurfCutAreaCi::EditCutArea(Velkor::CamBuilder::DmSurfBuilder* builder)
         }
         if (const int refused = Journalled("CAM.DmSurfBuilder")
                                     ->Call(Velkor::CamBuilder::DmSurfSetCutArea, {OM_ask_object_tag(builder), area})) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             return;
         }
         DisplaySurfaceBoundary(shown, percent);

@@ -3,6 +3,7 @@
 #include "drive/CamUI_SurfaceArea.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "kernos/Error.hxx"
@@ -61,7 +62,7 @@ void DmSurfSelectCutDirCi::SelectCutDirection()
         return;
     if (const int refused = Journalled("CAM.DmSurfBuilder")
                                 ->Call(Velkor::CamBuilder::DmSurfSetCutDirection, {OM_ask_object_tag(builder), direction})) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         return;
     }
     builder->ApplyCutDirection();

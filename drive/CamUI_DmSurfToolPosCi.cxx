@@ -7,6 +7,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "machina/Param.hxx"
 
@@ -45,7 +46,7 @@ Velkor::OM::UpdateResult DmSurfToolPosCi::update()
         if (const int refused = Journalled("CAM.DmSurfBuilder")
                                     ->Call(Velkor::CamBuilder::DmSurfSetToolPosition,
                                            {OM_ask_object_tag(builder), int{ToolPositionTanto}}))
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
         // The choice shows what the builder holds again.
         refresh_dialog();
     }

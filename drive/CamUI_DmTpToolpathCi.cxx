@@ -10,6 +10,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "machina/Param.hxx"
 
@@ -126,7 +127,7 @@ Velkor::OM::UpdateResult DmTpToolpathCi::update()
                                     ->Call(ChooseToolPathOperation, {OM_ask_object_tag(builder),
                                                                      entry->path ? entry->path->name.c_str() : ""})) {
             // The builder kept its path: so do its place and the list.
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             builder->SetSelPosition(previous);
             SelectBuilderPosition(previous);
         }

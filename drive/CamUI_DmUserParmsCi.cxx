@@ -41,7 +41,7 @@ Velkor::OM::UpdateResult DmUserParmsCi::update()
         try {
             DPMUD_user_exit_parms(processor, operation);
         } catch (const Velkor::Error::Exception& error) {
-            ReportUserExitFailure(error, processor);
+            ReportUserExitFailure(this, error, processor);
         }
     }
     return Velkor::OM::UpdateHandled;

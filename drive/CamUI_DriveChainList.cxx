@@ -12,6 +12,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
@@ -36,8 +37,9 @@ constexpr int RowSectionActivation = 13;
 constexpr int CustomCutFeed = 69;
 constexpr double SmallestTolerance = 1.0e-10;
 
-// What a refused section or item builder tells the user: the host's answer.
-void ReportRefusedDriveSet(int answer) { UIFW_ask_uifw()->ReportError(answer, "", 0); }
+// What a refused section or item builder tells the user, on the dialog of
+// `list`: the host's answer.
+void ReportRefusedDriveSet(const Velkor::UICOMP* list, int answer) { ReportOnDialog(list, answer); }
 
 // An object still referred to goes at the next update, else at once.
 void DisposeObject(Velkor::OM::Object* object)
@@ -316,7 +318,7 @@ Velkor::CamBuilder::DriveChainItemBuilder* DriveChainList::CreateItemBuilder(boo
                      ->Call(SectionCollectionCreateSection,
                             {CONTEXT_ask_work_part(), tolerances[1], tolerances[0], tolerances[2], &section});
     if (answer != 0 || section == 0) {
-        ReportRefusedDriveSet(answer);
+        ReportRefusedDriveSet(this, answer);
         return nullptr;
     }
     Velkor::CamBuilder::DmCurveBuilder* curve = m_builder ? m_builder->GetCurveBuilder() : nullptr;
@@ -326,7 +328,7 @@ Velkor::CamBuilder::DriveChainItemBuilder* DriveChainList::CreateItemBuilder(boo
     auto* builder = ObjectAs<Velkor::CamBuilder::DriveChainItemBuilder>(
         OM_ask_object_of_tag(item), Velkor::CamBuilder::DriveChainItemBuilderClassId);
     if (answer != 0 || !builder) {
-        ReportRefusedDriveSet(answer);
+        ReportRefusedDriveSet(this, answer);
         // No row stands for the section made for it.
         UPDATE_log_entity_to_delete(section);
         return nullptr;

@@ -8,6 +8,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
@@ -29,8 +30,9 @@ bool DrawsSurfaceVectors(int driveMethod) { return driveMethod == 30 || driveMet
 bool HasDriveGeometry(Velkor::DPM* processor) { return processor && DPM_ask_has_drive_geometry(processor); }
 
 // The new-style selection: a dialog of the drive-geometry builder, whose
-// OK commits that builder; without one nothing runs.
-int RunNewStyleSelection(Velkor::CamBuilder::SurfaceDriveGeometryBuilder* driveGeometry)
+// OK commits that builder; without one nothing runs. A refused commit is
+// shown on the dialog of `panel`.
+int RunNewStyleSelection(const Velkor::UICOMP* panel, Velkor::CamBuilder::SurfaceDriveGeometryBuilder* driveGeometry)
 {
     if (!driveGeometry)
         return DialogCancel;
@@ -38,7 +40,7 @@ int RunNewStyleSelection(Velkor::CamBuilder::SurfaceDriveGeometryBuilder* driveG
     // A selection the builder did not take is no OK.
     if (answer == DialogOk)
         if (const int refused = CommitBuilder(driveGeometry)) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(panel, refused);
             return DialogCancel;
         }
     return answer;
@@ -99,12 +101,12 @@ void DriveGeometryCi::SelectOrEdit()
     // The host's dialogs would not see what the dialog shows after a refused commit.
     if (builder)
         if (const int refused = CommitBuilder(builder)) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             return;
         }
     int answer = DialogCancel;
     if (driveGeometry)
-        answer = RunNewStyleSelection(driveGeometry);
+        answer = RunNewStyleSelection(this, driveGeometry);
     else if (HasDriveGeometry(processor))
         answer = ui_scop__edit_drive_geom(ui);
     else

@@ -5,6 +5,7 @@
 #include "drive/CamUI_SurfaceArea.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "milldlg/SurfaceArea.hxx"
@@ -43,7 +44,7 @@ Velkor::OM::UpdateResult FlipMaterialCi::update()
         // Refused, the material side stays: nothing is turned on the screen either.
         if (const int refused =
                 Journalled("CAM.DmSurfBuilder")->Call(Velkor::CamBuilder::DmSurfFlipMaterial, {OM_ask_object_tag(surf)})) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             return Velkor::OM::UpdateHandled;
         }
     }

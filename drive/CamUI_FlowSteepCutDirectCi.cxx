@@ -6,6 +6,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 
 namespace Velkor::CamUI {
@@ -57,7 +58,7 @@ Velkor::OM::UpdateResult FlowSteepCutDirectCi::update()
         return Velkor::OM::UpdateNotHandled;
     const int direction = m_flowSteepCutDirect->ask_value();
     if (int refused = Journalled(FlowContainmentJournal)->Call(SteepCutDirectionWrite, {tag, direction})) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         m_flowSteepCutDirect->set_value(containment->GetSteepCutDirection());
     }
     UpdateDialog();

@@ -310,7 +310,7 @@ InterpolateAngleList::RowUpdate InterpolateAngleList::UpdateRow(InterpolateAngle
         if (int refused = JournalDataPoint(
                 family, CB::InterpolateAdd,
                 {index, pointTag, row->GetPointBlock()->GetMapView(), lead, tilt})) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             ShowHeldDataPoint(row);
             return RowUpdate::Unhandled;
         }
@@ -336,7 +336,7 @@ InterpolateAngleList::RowUpdate InterpolateAngleList::UpdateRow(InterpolateAngle
             row->AskDataPoint(&pointTag, nullptr, nullptr);
         }
         if (int refused = JournalDataPoint(family, CB::InterpolateEdit, {index, pointTag, lead, tilt})) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             ShowHeldDataPoint(row);
             return RowUpdate::Unhandled;
         }

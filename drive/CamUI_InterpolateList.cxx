@@ -158,7 +158,7 @@ bool InterpolateList::ResetToDefault()
         return false;
     DSS_REFRSH_refresh_display();
     if (int refused = JournalListOperation(ToolAxisInterpolateInterface, m_compBuilder, ToolAxisInterpolateReset, {})) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         return true;
     }
     ResetList();
@@ -466,7 +466,7 @@ int InterpolateList::DeleteRow(const InterpolateFamily& family, Velkor::UICOMP* 
             return 1;
         }
         if (int refused = JournalDataPoint(family, CB::InterpolateDelete, {index})) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             return 1;
         }
     }
@@ -490,7 +490,7 @@ bool InterpolateList::JournalMoveSteps(const InterpolateFamily& family, int inde
             continue;
         for (int back = done; back != 0; back -= direction)
             JournalDataPoint(family, direction > 0 ? up : down, {index + back});
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         return false;
     }
     return true;

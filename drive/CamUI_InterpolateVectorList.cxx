@@ -7,6 +7,7 @@
 #include "blocks/Selectors.hxx"
 #include "drive/CamUI_InterpolateVector.hxx"
 #include "forma/DialogItem.hxx"
+#include "framecalc/Csys.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/Manip.hxx"
@@ -18,7 +19,6 @@
 #include "kernos/System.hxx"
 #include "machina/ToolAxisQueries.hxx"
 #include "machina/Turning.hxx"
-#include "numera/WorkCsys.hxx"
 #include "pathcalc/InterpolationDisplay.hxx"
 #include "simulation/CamUI_MachineToolPositioning.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
@@ -76,9 +76,8 @@ int InterpolateVectorList::GetNumColumns() { return 0; }
 
 void InterpolateVectorList::WorkVector(const double vector[3], double work[3])
 {
-    double origin[3];
     double axes[9];
-    WCS_ask_csys(origin, axes);
+    WCS_ask_matrix(axes);
     for (int row = 0; row < 3; ++row)
         work[row] = axes[3 * row] * vector[0] + axes[3 * row + 1] * vector[1] + axes[3 * row + 2] * vector[2];
 }
@@ -392,7 +391,7 @@ InterpolateVectorList::RowUpdate InterpolateVectorList::UpdateRow(InterpolateVec
         const int added = builder->GetNumberOfDataPoints();
         if (int refused = JournalDataPoint(family, CB::InterpolateAdd,
                                            {added, pointTag, DSS_VIEW_ask_work_view(), vectorTag})) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             ShowHeldDataPoint(row);
             return RowUpdate::Unhandled;
         }
@@ -403,7 +402,7 @@ InterpolateVectorList::RowUpdate InterpolateVectorList::UpdateRow(InterpolateVec
         Renumber();
     } else {
         if (int refused = JournalDataPoint(family, CB::InterpolateEdit, {index, pointTag, vectorTag})) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             ShowHeldDataPoint(row);
             return RowUpdate::Unhandled;
         }
@@ -505,7 +504,7 @@ void InterpolateVectorList::ApplyToolPosition()
         Velkor::OM::tag_t vectorTag = 0;
         row->AskDataPoint(&pointTag, &vectorTag);
         if (int refused = JournalDataPoint(Family(), CB::InterpolateEdit, {index, pointTag, vectorTag})) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             // The row and the tool show what the builder kept, not where the user dragged.
             ShowHeldDataPoint(row);
             builder->GetDataPoint(index, point, direction);
@@ -659,9 +658,8 @@ void InterpolateVectorList::dialog_post_constructor(DLG_cb_data_s* shown)
     SetUpToolDisplay();
     if (m_camList->ask_selected_row() && m_toolDisplay && !m_toolDisplay->GetManipulator()) {
         Velkor::UICOMP_manip* manipulator = Velkor::UICOMP_manipFactory::Create("");
-        double origin[3];
         double axes[9];
-        WCS_ask_csys(origin, axes);
+        WCS_ask_matrix(axes);
         manipulator->set_orientation(axes);
         manipulator->set_setting(ManipulatorWorkSetting);
         manipulator->SetHasOriginGwif(false);

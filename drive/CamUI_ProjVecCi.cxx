@@ -6,6 +6,7 @@
 #include "blocks/Selectors.hxx"
 #include "contora/DriveMethod.hxx"
 #include "contora/DriveProcessor.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "pathcalc/InterpolationDisplay.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_UserExitFailure.hxx"
@@ -48,11 +49,13 @@ struct ProjectionVectorRecord : Velkor::UIFW_modal_record {
     Velkor::PARAM* param = nullptr;
     int type = 0;
     Velkor::CamBuilder::ProjVecCiBuilder* builder = nullptr;
+    const Velkor::UICOMP* panel = nullptr; // whose dialog shows a failed user exit
 };
 
 // Types above "Toward Point" act through the operation's processor: the
 // line types open the line dialog, "User Defined" runs the user exit.
-int ProjectionVectorAction(Velkor::PARAM* param, int type, Velkor::CamBuilder::ProjVecCiBuilder* builder)
+int ProjectionVectorAction(const Velkor::UICOMP* panel, Velkor::PARAM* param, int type,
+                           Velkor::CamBuilder::ProjVecCiBuilder* builder)
 {
     int answer = ProjectionAnswerOk;
     Velkor::SCOPR* operation = SurfaceContourOperation(param);
@@ -65,7 +68,7 @@ int ProjectionVectorAction(Velkor::PARAM* param, int type, Velkor::CamBuilder::P
         try {
             DPMUD_user_exit_proj_vec(processor, operation);
         } catch (const Velkor::Error::Exception& error) {
-            ReportUserExitFailure(error, processor);
+            ReportUserExitFailure(panel, error, processor);
         }
     }
     return answer;
@@ -74,7 +77,7 @@ int ProjectionVectorAction(Velkor::PARAM* param, int type, Velkor::CamBuilder::P
 void RunProjectionVectorAction(Velkor::UIFW_modal_record* base)
 {
     auto* record = static_cast<ProjectionVectorRecord*>(base);
-    record->result = ProjectionVectorAction(record->param, record->type, record->builder);
+    record->result = ProjectionVectorAction(record->panel, record->param, record->type, record->builder);
 }
 
 } // namespace
@@ -121,7 +124,7 @@ bool ProjVecCi::SetJournalledType(Velkor::CamBuilder::ProjVecCiBuilder* builder,
     const int refused = Journalled(ProjVecInterface)->Call(SetProjVecTypeOperation, {OM_ask_object_tag(builder), type});
     if (refused == 0)
         return true;
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    ReportOnDialog(this, refused);
     m_projVecEnum->set_value(builder->GetType());
     return false;
 }
@@ -239,6 +242,7 @@ Velkor::OM::UpdateResult ProjVecCi::update()
     record.param = builder->GetParamObject();
     record.type = type;
     record.builder = builder;
+    record.panel = this;
     UIFW_ask_uifw()->RunModally(&RunProjectionVectorAction, &record);
     SetCompSensitivity();
     if (typeChanged) {

@@ -8,6 +8,7 @@
 #include "frameset/Uifw.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Help.hxx"
@@ -105,7 +106,7 @@ void DisplaySurfaceBoundary(SGRID_list_s* surfaces, const SurfacePercentages& pe
     }
 }
 
-int EditSurfacePercentages(Velkor::CamBuilder::DmSurfBuilder* builder)
+int EditSurfacePercentages(const Velkor::UICOMP* panel, Velkor::CamBuilder::DmSurfBuilder* builder)
 {
     static constexpr const char* labels[] = {"Start First %", "End First %", "Start Last %",
                                              "End Last %",    "Start Step %", "End Step %"};
@@ -151,7 +152,7 @@ int EditSurfacePercentages(Velkor::CamBuilder::DmSurfBuilder* builder)
         firstRefusal = firstRefusal ? firstRefusal : refused;
     }
     if (firstRefusal)
-        UIFW_ask_uifw()->ReportError(firstRefusal, "", 0);
+        ReportOnDialog(panel, firstRefusal);
     return answer;
 }
 

@@ -11,6 +11,7 @@ struct SGRID_list_s;
 
 namespace Velkor {
 class DPM;
+class UICOMP;
 }
 
 namespace Velkor::CamUI {
@@ -47,7 +48,8 @@ void DisplaySurfaceBoundary(SGRID_list_s* surfaces, const Velkor::CamBuilder::Su
 // The host's percentage form on the builder's percentages. OK writes them
 // through the journal and answers -2; any answer but OK or another look (1)
 // leaves without writing, also when the entry is invalid. An invalid entry
-// confirmed is warned of and shown again.
-int EditSurfacePercentages(Velkor::CamBuilder::DmSurfBuilder* builder);
+// confirmed is warned of and shown again. Refused writes are reported on the
+// dialog of `panel`.
+int EditSurfacePercentages(const Velkor::UICOMP* panel, Velkor::CamBuilder::DmSurfBuilder* builder);
 
 } // namespace Velkor::CamUI

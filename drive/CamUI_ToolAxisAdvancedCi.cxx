@@ -10,6 +10,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
@@ -169,7 +170,7 @@ Velkor::OM::UpdateResult ToolAxisAdvancedCi::update()
         ShowSwitchError(error.askCode());
         // A refused restore leaves the builder on the new type: show that.
         if (const int refused = WriteBladeAxisType(builder, previous))
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
         m_toolAxis->set_value(builder->GetAxisType());
         if (vectors && vectors->GetRevertFlag())
             vectors->Revert();

@@ -167,7 +167,7 @@ Velkor::OM::UpdateResult ToolAxisFixed::update()
     if (m_toolAxis->ask_event()) {
         // Only a change the builder took counts as the previous type.
         const int before = builder->GetAxisType();
-        if (WriteAxisType(ToolAxisFixedInterface, builder, m_toolAxis->ask_value(), m_toolAxis))
+        if (WriteAxisType(this, ToolAxisFixedInterface, builder, m_toolAxis->ask_value(), m_toolAxis))
             set_m_previousType(before);
         SetCompSensitivity();
         return Velkor::OM::UpdateHandled;

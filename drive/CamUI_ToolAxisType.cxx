@@ -3,6 +3,7 @@
 #include "artisan/ToolAxisBuilders.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 
 namespace Velkor::CamUI {
@@ -14,15 +15,15 @@ constexpr int WriteAxisTypeOperation = 1;
 
 } // namespace
 
-bool WriteAxisType(const char* interfaceName, Velkor::CamBuilder::ToolAxisBase* builder, int code,
-                   Velkor::UICOMP_enum* choice)
+bool WriteAxisType(const Velkor::UICOMP* panel, const char* interfaceName, Velkor::CamBuilder::ToolAxisBase* builder,
+                   int code, Velkor::UICOMP_enum* choice)
 {
     if (!builder)
         return false;
     const int refused = Journalled(interfaceName)->Call(WriteAxisTypeOperation, {OM_ask_object_tag(builder), code});
     if (refused == 0)
         return true;
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    ReportOnDialog(panel, refused);
     if (choice)
         choice->set_value(builder->GetAxisType());
     return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 namespace Velkor {
+class UICOMP;
 class UICOMP_enum;
 namespace CamBuilder {
 class ToolAxisBase;
@@ -17,9 +18,9 @@ constexpr const char* ToolAxisFixedInterface = "CAM.ToolAxisFixed";
 constexpr const char* ToolAxisVariableInterface = "CAM.ToolAxisVariable";
 
 // Writes `code` through `interfaceName`'s set-axis-type operation; on a
-// refusal reports its code and sets `choice` (when given) back to the
-// builder's axis type. Answers whether the builder took the code.
-bool WriteAxisType(const char* interfaceName, Velkor::CamBuilder::ToolAxisBase* builder, int code,
-                   Velkor::UICOMP_enum* choice);
+// refusal reports its code on the dialog of `panel` and sets `choice` (when
+// given) back to the builder's axis type. Answers whether the builder took the code.
+bool WriteAxisType(const Velkor::UICOMP* panel, const char* interfaceName, Velkor::CamBuilder::ToolAxisBase* builder,
+                   int code, Velkor::UICOMP_enum* choice);
 
 } // namespace Velkor::CamUI

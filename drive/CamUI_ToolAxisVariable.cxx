@@ -13,6 +13,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Help.hxx"
@@ -106,11 +107,12 @@ void ResetStreamlineToolAxis(Velkor::PARAM* param)
         static_cast<Velkor::DPMITP*>(driveMethod)->ResetToolAxis(param);
 }
 
-// The sub-dialog's OK stands; what its builder refused is told.
-void ReportRefusedCommit(int refused)
+// The sub-dialog's OK stands; what its builder refused is told on the
+// dialog of `panel`.
+void ReportRefusedCommit(const Velkor::UICOMP* panel, int refused)
 {
     if (refused)
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(panel, refused);
 }
 
 void RunInterpolateVector(AxisDialogRecord* record, Velkor::CamBuilder::ToolAxisVariable* builder)
@@ -120,7 +122,7 @@ void RunInterpolateVector(AxisDialogRecord* record, Velkor::CamBuilder::ToolAxis
         vectors->PrepareForEdit();
     record->result = UIFW_create_command(InterpolateVectorDialog, vectors, nullptr);
     if (record->result == -2)
-        ReportRefusedCommit(CommitBuilder(vectors));
+        ReportRefusedCommit(record->panel, CommitBuilder(vectors));
     else if (record->result == -3)
         ResetStreamlineToolAxis(builder->GetParamObject());
 }
@@ -134,7 +136,7 @@ void RunInterpolateAngle(AxisDialogRecord* record, Velkor::CamBuilder::ToolAxisV
         angles->PrepareForEdit();
     record->result = UIFW_create_command(InterpolateAngleDialog, builder, nullptr);
     if (record->result == -2)
-        ReportRefusedCommit(CommitBuilder(angles));
+        ReportRefusedCommit(record->panel, CommitBuilder(angles));
 }
 
 void RunAxisDialog(Velkor::UIFW_modal_record* modal)
@@ -289,7 +291,7 @@ void ToolAxisVariable::SetCompSensitivity()
             fallback = candidate;
     if (fallback >= 0) {
         m_toolAxisEnum->set_value(fallback);
-        WriteAxisType(ToolAxisVariableInterface, builder, fallback, m_toolAxisEnum);
+        WriteAxisType(this, ToolAxisVariableInterface, builder, fallback, m_toolAxisEnum);
     }
     // The widgets follow the code the builder holds now, not the one it left.
     ShowWidgetsFor(builder->GetAxisType());
@@ -313,7 +315,7 @@ void ToolAxisVariable::ChangeAxis()
     {
         ValidationSkipped skipped(builder->GetOwningBuilder());
         CommitOwningBuilder();
-        taken = WriteAxisType(ToolAxisVariableInterface, builder, code, m_toolAxisEnum);
+        taken = WriteAxisType(this, ToolAxisVariableInterface, builder, code, m_toolAxisEnum);
         DSS_REFRSH_refresh_display();
     }
     if (!taken) {

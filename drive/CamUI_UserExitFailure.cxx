@@ -4,6 +4,7 @@
 
 #include "contora/DriveProcessor.hxx"
 #include "frameset/Uifw.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "toolbelt/Messages.hxx"
@@ -16,10 +17,11 @@ constexpr int UserExitVariableUndefined = 1350001;
 
 } // namespace
 
-void ReportUserExitFailure(const Velkor::Error::Exception& error, Velkor::DPM* processor)
+void ReportUserExitFailure(const Velkor::UICOMP* panel, const Velkor::Error::Exception& error,
+                           Velkor::DPM* processor)
 {
     if (error.askCode() != UserExitVariableUndefined) {
-        UIFW_ask_uifw()->ReportError(error.askCode(), nullptr, 0);
+        ReportOnDialog(panel, error.askCode(), nullptr, 0);
         return;
     }
     char variable[133];

@@ -3,6 +3,7 @@
 
 namespace Velkor {
 class DPM;
+class UICOMP;
 namespace Error {
 class Exception;
 }
@@ -11,7 +12,9 @@ class Exception;
 namespace Velkor::CamUI {
 
 // An undefined environment variable names the variable in "User Defined
-// Drive Method"; any other failure is reported by its code.
-void ReportUserExitFailure(const Velkor::Error::Exception& error, Velkor::DPM* processor);
+// Drive Method"; any other failure is reported by its code, on the dialog
+// of `panel`.
+void ReportUserExitFailure(const Velkor::UICOMP* panel, const Velkor::Error::Exception& error,
+                           Velkor::DPM* processor);
 
 } // namespace Velkor::CamUI

@@ -10,6 +10,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "geometry/CamUI_GeometrySelection.hxx"
 #include "kernos/Error.hxx"
@@ -141,7 +142,7 @@ void CutVolume::CreateFeatures()
         return;
     // A refused commit made no features: the row keeps what it had.
     if (const int refused = temporary.collection->Commit()) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         return;
     }
     if (!m_selection)

@@ -19,6 +19,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
@@ -356,7 +357,7 @@ void FeatureBasedGeom::WriteGeometryParent()
             ->Call(WriteGeometryParentOperation, {OM_ask_object_tag(builder), m_geomParent->ask_value()});
     if (!refused)
         return;
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    ReportOnDialog(this, refused);
     m_geomParent->set_value(HeldGeometryParent().c_str());
 }
 

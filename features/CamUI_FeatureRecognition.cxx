@@ -418,7 +418,7 @@ bool FeatureRecognition::SendSettingToggle(std::size_t index)
     if (!toggle || !builderTag)
         return true;
     const bool value = toggle->ask_value();
-    if (RefusedAndReported(CallFindFeatures(operations[index], {builderTag, value}))) {
+    if (RefusedAndReported(this, CallFindFeatures(operations[index], {builderTag, value}))) {
         toggle->set_value(m_heldToggles[index]);
         return false;
     }
@@ -632,7 +632,7 @@ bool FeatureRecognition::FilterSearchFace(Velkor::UICOMP* block, Velkor::OM::tag
         return true;
     const bool interpart = ManualFeature::LiesInAnotherPart(face);
     if (interpart != collector->ask_interpart())
-        static_cast<void>(AcceptedOrReported(
+        static_cast<void>(AcceptedOrReported(this, 
             Journalled(FindFeaturesCollectorInterface)
                 ->Call(FindFeaturesCollectorInterpartOperation, {OM_ask_object_tag(collector), interpart})));
     return true;
@@ -687,7 +687,7 @@ void FeatureRecognition::SendDirection()
     if (!direction)
         return;
     const Velkor::OM::tag_t builderTag = Builder() ? OM_ask_object_tag(Builder()) : Velkor::OM::tag_t{0};
-    if (AcceptedOrReported(CallFindFeatures(RecognizerSetDirectionOperation, {builderTag, direction})))
+    if (AcceptedOrReported(this, CallFindFeatures(RecognizerSetDirectionOperation, {builderTag, direction})))
         m_heldDirection = direction;
     else
         m_vecDirection->set_direction_tag(m_heldDirection);
@@ -839,7 +839,7 @@ bool FeatureRecognition::OnDelete(Velkor::UICOMP_list_box* list, const std::vect
             continue;
         const Velkor::OM::tag_t feature = m_foundRowFeatures[static_cast<std::size_t>(row)];
         NCFEAT_remove_display(feature);
-        if (AcceptedOrReported(CallFindFeatures(RecognizerDeleteFeatureOperation, {builderTag, feature})))
+        if (AcceptedOrReported(this, CallFindFeatures(RecognizerDeleteFeatureOperation, {builderTag, feature})))
             deleted.push_back(feature);
     }
     auto gone = [&deleted](Velkor::OM::tag_t tag) {

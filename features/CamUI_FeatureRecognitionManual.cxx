@@ -245,7 +245,7 @@ int FeatureRecognition::DeleteManualFeatureRow(Velkor::UICOMP* row, int /*index*
     ManualFeature* panel = ManualPanel(row);
     if (const tag_t feature = ManualFeatureOf(row)) {
         NCFEAT_remove_display(feature);
-        if (RefusedAndReported(Journalled(ManualListRecognitionInterface)
+        if (RefusedAndReported(this, Journalled(ManualListRecognitionInterface)
                                    ->Call(DeleteManualFeatureOperation, {OM_ask_object_tag(GetBuilder()), feature}))) {
             NCFEAT_display(feature, CP_ask_part_geom_color());
             return 1;
@@ -270,7 +270,7 @@ void FeatureRecognition::RebuildManualFeature(ManualFeature* panel)
 {
     const tag_t old = ManualFeatureOf(panel);
     NCFEAT_remove_display(old);
-    if (RefusedAndReported(Journalled(ManualListRecognitionInterface)
+    if (RefusedAndReported(this, Journalled(ManualListRecognitionInterface)
                                ->Call(DeleteManualFeatureOperation, {OM_ask_object_tag(GetBuilder()), old})))
         return;
     // The old feature is gone whatever the new one does.

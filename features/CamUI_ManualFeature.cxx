@@ -99,7 +99,7 @@ Velkor::OM::UpdateResult ManualFeature::update()
     const std::string typed = m_edtFeatureName ? m_edtFeatureName->ask_value() : "";
     // A refused name is reported once: the field shows again the name the builder kept.
     if (const std::string held = AskBuilderName(); held != typed) {
-        changed = AcceptedOrReported(Journalled(BuilderInterface)->Call(SetNameOperation, {builderTag, typed}));
+        changed = AcceptedOrReported(this, Journalled(BuilderInterface)->Call(SetNameOperation, {builderTag, typed}));
         if (!changed)
             m_edtFeatureName->set_value(held.c_str());
     }
@@ -114,7 +114,7 @@ Velkor::OM::UpdateResult ManualFeature::update()
         face.selection->update_selection(true);
         const Velkor::OM::tag_t collector = OM_ask_object_tag(face.selection->ask_sc());
         changed =
-            AcceptedOrReported(Journalled(BuilderInterface)->Call(face.operation, {builderTag, collector})) || changed;
+            AcceptedOrReported(this, Journalled(BuilderInterface)->Call(face.operation, {builderTag, collector})) || changed;
         break;
     }
     if (!changed)

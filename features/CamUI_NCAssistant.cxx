@@ -112,7 +112,7 @@ bool NCAssistant::CreateAssistantBuilder()
     tag_t builderTag = 0;
     const int refused =
         Journalled("CAM.CAMSetup")->Call(NCAssistantCreateBuilderOperation, {OM_ask_object_tag(setup), &builderTag});
-    if (RefusedAndReported(refused))
+    if (RefusedAndReported(this, refused))
         return false;
     auto* builder = ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(TAG_ask_pointer_of_tag(builderTag),
                                                                      Velkor::CamBuilder::NCAssistantBuilderClassId);
@@ -388,7 +388,7 @@ int NCAssistant::on_apply()
     if (applied != 0 || m_neednotDoAnalyzeGeometry || builderTag == 0)
         return applied;
     const int analysed = Journalled(NCAssistantInterface)->Call(NCAssistantAnalyzeOperation, {builderTag});
-    return AcceptedOrReported(analysed) ? applied : analysed;
+    return AcceptedOrReported(this, analysed) ? applied : analysed;
 }
 
 int NCAssistant::on_okay()

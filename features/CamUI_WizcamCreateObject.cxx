@@ -7,6 +7,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -82,7 +83,7 @@ OM::UpdateResult WizcamCreateObject::update()
         m_dataObject->SetNameChanged(text);
         // The name stays in the data object even when the host refuses it.
         if (const int code = m_dataObject->CheckName(text))
-            UIFW_ask_uifw()->ReportError(code, nullptr, 0);
+            ReportOnDialog(this, code, nullptr, 0);
     }
     return OM::UpdateNotHandled;
 }

@@ -815,7 +815,7 @@ int Cstd::on_apply()
     const int raised = ApplyReportingInputValidation(__FILE__, __LINE__, [&] {
         if (m_commitBuilderOnApply) {
             refused = CommitBuilder(builder);
-            if (AcceptedOrReported(refused))
+            if (AcceptedOrReported(this, refused))
                 MapDataToObject();
             return;
         }

@@ -541,7 +541,7 @@ bool Customize::MayGoHere(int position, int code)
     const int group = builder->GetGroupItem(position);
     if (group == -1 || builder->CanGroupTakeItem(group, code))
         return true;
-    Items::Report("This item cannot be added to this group.");
+    Items::Report(this, "This item cannot be added to this group.");
     return false;
 }
 
@@ -646,7 +646,7 @@ void Customize::AddStructure(int type)
     const std::string label = m_label->ask_value();
     const bool needsLabel = type == Items::Group || type == Items::TabPage || type == Items::Label ||
                             type == Items::Picture;
-    if (needsLabel && !Items::CheckLabelNotEmpty(label.c_str()))
+    if (needsLabel && !Items::CheckLabelNotEmpty(this, label.c_str()))
         return;
     const int state = m_grpState->ask_value();
     const int position = InsertPosition(m_treeAppUsed);
@@ -693,13 +693,13 @@ void Customize::RenameSelected()
     if (!CanEditItemLabel(builder->GetItemTag(row), ChosenType()))
         return;
     const std::string label = m_label->ask_value();
-    if (!Items::CheckLabelNotEmpty(label.c_str()))
+    if (!Items::CheckLabelNotEmpty(this, label.c_str()))
         return;
     // The row's own label typed again names nothing new.
     if (label == builder->AskItemLabel(row))
         return;
     if (!builder->IsLabelUnique(label.c_str())) {
-        Items::Report("The name you entered has already been used.", Items::DuplicateNameCode);
+        Items::Report(this, "The name you entered has already been used.", Items::DuplicateNameCode);
         return;
     }
     if (!builder->SetItemLabel(row, label.c_str()) || !Validate())
@@ -729,7 +729,7 @@ void Customize::ResetToDefault()
 void Customize::UpdateFromTemplate()
 {
     Velkor::PARAM* param = Builder()->GetParamObject();
-    if (!param || !Items::UpdateObjectFromTemplate(OM_ask_object_tag(param)))
+    if (!param || !Items::UpdateObjectFromTemplate(this, OM_ask_object_tag(param)))
         return;
     Builder()->UpdateFromTemplate();
     FillItemsUsed();

@@ -458,7 +458,7 @@ void CustomizeFrom::OnSourceChoice()
         return;
     }
     if (index + 1 == static_cast<int>(before.size())) {
-        const int loaded = CustomizeItems::BrowseForPart();
+        const int loaded = CustomizeItems::BrowseForPart(this);
         if (loaded == 0) {
             // "Browse..." is no source; the choice shown goes back with the option.
             builder->SetSelectedOption(builder->GetPrevSelectedOption());
@@ -523,7 +523,7 @@ void CustomizeFrom::Preview()
 {
     const EASYTL_node_t source = SelectedSource();
     if (source == 0) {
-        CustomizeItems::Report("Select a node in source tree first.");
+        CustomizeItems::Report(this, "Select a node in source tree first.");
         return;
     }
     Velkor::PARAM* object = ParamOfRow(source);
@@ -545,7 +545,7 @@ void CustomizeFrom::RunUpdate()
     for (EASYTL_node_t node : SelectedTargets())
         if (Velkor::PARAM* object = ParamOfRow(node))
             targets.push_back({node, ObjectName(object)});
-    CustomizeItems::UpdateTargets(targets, IsTemplateChoice(), SelectedSource());
+    CustomizeItems::UpdateTargets(this, targets, IsTemplateChoice(), SelectedSource());
 }
 
 int CustomizeFrom::on_apply()

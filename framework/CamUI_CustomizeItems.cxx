@@ -1,4 +1,5 @@
 #include "framework/CamUI_CustomizeItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 
 #include <memory>
 
@@ -52,7 +53,7 @@ OM::tag_t CurrentSetupTag() { return OM_ask_object_tag(SETUP_ask_current_setup()
 
 } // namespace
 
-void Report(const char* text, int code) { UIFW_ask_uifw()->ReportError(code, text, 0); }
+void Report(const Velkor::UICOMP* editor, const char* text, int code) { ReportOnDialog(editor, code, text, 0); }
 
 bool IsRefusingStatus(int status)
 {
@@ -157,22 +158,22 @@ bool IsListAccepted(const CAM_item_id_s* items, int count)
     return UI_CSTD_check_page_outside(items, count) != 1;
 }
 
-bool CheckLabelNotEmpty(const char* label)
+bool CheckLabelNotEmpty(const Velkor::UICOMP* editor, const char* label)
 {
     if (label && label[0])
         return true;
-    Report("The label specified does not contain\nany characters. Specify at least one\ncharacter for the label.");
+    Report(editor, "The label specified does not contain\nany characters. Specify at least one\ncharacter for the label.");
     return false;
 }
 
-bool UpdateObjectFromTemplate(OM::tag_t object)
+bool UpdateObjectFromTemplate(const Velkor::UICOMP* editor, OM::tag_t object)
 {
     ScopedPool pool(8, "Customize - UI setup customize dialog");
     auto* tags = static_cast<OM::tag_t*>(CMEM_private_alloc_in_pool(pool.get(), sizeof(OM::tag_t)));
     tags[0] = object;
     if (SetupOperation(SetupUpdateFromTemplateOperation, {CurrentSetupTag(), 1, tags}) == 0)
         return true;
-    Report("The object could not be updated\nfrom the template part files.");
+    Report(editor, "The object could not be updated\nfrom the template part files.");
     return false;
 }
 
@@ -186,15 +187,15 @@ void RunComponentPreview(const char* className, PARAM* object, CAM_items_list_s*
     static_cast<void>(UI_CAM_run_component_dialog(className, data.get()));
 }
 
-bool UpdateTargets(const std::vector<Target>& targets, bool fromTemplate, OM::tag_t source,
-                   std::vector<std::string>* failed)
+bool UpdateTargets(const Velkor::UICOMP* editor, const std::vector<Target>& targets, bool fromTemplate,
+                   OM::tag_t source, std::vector<std::string>* failed)
 {
     if (targets.empty()) {
-        Report("Select an object in Work Part.");
+        Report(editor, "Select an object in Work Part.");
         return false;
     }
     if (!fromTemplate && source == 0) {
-        Report("Select an object in Copy Customization From list.");
+        Report(editor, "Select an object in Copy Customization From list.");
         return false;
     }
     const OM::tag_t setup = CurrentSetupTag();
@@ -213,18 +214,18 @@ bool UpdateTargets(const std::vector<Target>& targets, bool fromTemplate, OM::ta
         for (const std::string& name : failures)
             text += name + "\n";
         text += "\nIf required update the object(s) manually.";
-        Report(text.c_str());
+        Report(editor, text.c_str());
     }
     if (failed)
         *failed = std::move(failures);
     return true;
 }
 
-bool CheckMoveTypeName(const char* name)
+bool CheckMoveTypeName(const Velkor::UICOMP* editor, const char* name)
 {
     if (name && name[0])
         return true;
-    Report("The label specified does not contain any characters. Specify at least one character for the label.");
+    Report(editor, "The label specified does not contain any characters. Specify at least one character for the label.");
     return false;
 }
 
@@ -235,12 +236,12 @@ bool CanEditSubopLabel(int code, int type, bool isSubopItem, bool isCustomMoveTy
     return CanEditItemLabel(code, type);
 }
 
-bool AcceptSubopGroup(bool itemsValid, bool namesUnique)
+bool AcceptSubopGroup(const Velkor::UICOMP* editor, bool itemsValid, bool namesUnique)
 {
     if (!itemsValid)
-        Report("The Sub-Operation Manager group contains invalid items");
+        Report(editor, "The Sub-Operation Manager group contains invalid items");
     if (!namesUnique)
-        Report("The Sub-Operation Manager group contains duplicate move type names.");
+        Report(editor, "The Sub-Operation Manager group contains duplicate move type names.");
     return itemsValid && namesUnique;
 }
 
@@ -253,7 +254,7 @@ std::vector<std::string> SourceChoices()
     return choices;
 }
 
-int BrowseForPart()
+int BrowseForPart(const Velkor::UICOMP* editor)
 {
     char name[1024] = {};
     if (UI_file_box("Enter Filename", "File Selection", "*.prt", name, sizeof name) != 0 || name[0] == '\0')
@@ -263,7 +264,7 @@ int BrowseForPart()
     std::string text = std::string("Error loading Part:\n Part-File: ") + name + " can not be loaded.";
     if (text.size() > CAM_ITEM_TITLE_SIZE)
         text.resize(WholeCharactersLength(text.c_str(), CAM_ITEM_TITLE_SIZE));
-    Report(text.c_str());
+    Report(editor, text.c_str());
     return -1;
 }
 

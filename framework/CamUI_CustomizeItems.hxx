@@ -11,6 +11,7 @@
 
 namespace Velkor {
 class PARAM;
+class UICOMP;
 }
 
 namespace Velkor::CamUI::CustomizeItems {
@@ -24,8 +25,9 @@ enum Type {
 // Error code of a label that the list already uses.
 constexpr int DuplicateNameCode = 3780000;
 
-// Shows an error through the UI framework, as every customisation editor does.
-void Report(const char* text, int code = 0);
+// Shows an error through the UI framework on the dialog of `editor`, as
+// every customisation editor does.
+void Report(const Velkor::UICOMP* editor, const char* text, int code = 0);
 
 // Statuses of CheckItemList that refuse a change.
 bool IsRefusingStatus(int status);
@@ -49,11 +51,11 @@ int CheckItemList(const CAM_item_id_s* items, int count);
 bool IsListAccepted(const CAM_item_id_s* items, int count);
 
 // A label the user typed for a type that needs one; reports the empty-label message.
-bool CheckLabelNotEmpty(const char* label);
+bool CheckLabelNotEmpty(const Velkor::UICOMP* editor, const char* label);
 
 // "Update from Template" of the editor: updates `object` from the template
 // part files; false (reported) when the setup refuses.
-bool UpdateObjectFromTemplate(OM::tag_t object);
+bool UpdateObjectFromTemplate(const Velkor::UICOMP* editor, OM::tag_t object);
 
 // Runs the component dialog `className` of `object` on `items` in preview
 // mode, titled `title` (translated); the data object goes with the run, also
@@ -68,24 +70,24 @@ struct Target {
 // The update of "Update Customization": from the template part files, or a
 // copy of `source`'s customisation. False when refused for want of a
 // selection; objects that failed are reported and listed in `failed`.
-bool UpdateTargets(const std::vector<Target>& targets, bool fromTemplate, OM::tag_t source,
-                   std::vector<std::string>* failed = nullptr);
+bool UpdateTargets(const Velkor::UICOMP* editor, const std::vector<Target>& targets, bool fromTemplate,
+                   OM::tag_t source, std::vector<std::string>* failed = nullptr);
 
 // Sub-operation move types: a user-defined move type's name must not be
 // empty (the one-line message of that editor).
-bool CheckMoveTypeName(const char* name);
+bool CheckMoveTypeName(const Velkor::UICOMP* editor, const char* name);
 // A sub-operation item takes a new label only when it is a user-defined move
 // type and that type is chosen; any other item follows CanEditItemLabel.
 bool CanEditSubopLabel(int code, int type, bool isSubopItem, bool isCustomMoveType);
 // OK of the sub-operation editor with the builder's two answers on the
 // pending list: both are reported when both fail; false refuses OK.
-bool AcceptSubopGroup(bool itemsValid, bool namesUnique);
+bool AcceptSubopGroup(const Velkor::UICOMP* editor, bool itemsValid, bool namesUnique);
 
 // Choices of "Objects in": "Template", "Work Part", the other loaded parts, "Browse...".
 std::vector<std::string> SourceChoices();
 // "Browse...": asks for a part file and loads it quietly through the host.
 // 1 loaded, 0 cancelled or no name, -1 not loadable (reported).
-int BrowseForPart();
+int BrowseForPart(const Velkor::UICOMP* editor);
 // The choice to select after a load: the first that differs from the
 // choices before it; 0 ("Template") when none differs.
 int NewChoice(const std::vector<std::string>& before, const std::vector<std::string>& after);

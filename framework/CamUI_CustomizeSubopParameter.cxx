@@ -250,7 +250,7 @@ void CustomizeSubopParameter::AddItem()
     const bool closed = m_groupState->ask_value() == Closed;
     const int type = BuilderType(choice, closed);
     if (int code = builder->IsNameValid(type, name.c_str()); code != 0) {
-        CustomizeItems::Report(NameMessage(code));
+        CustomizeItems::Report(this, NameMessage(code));
         return;
     }
     const int returned = builder->AddItem(insertIndex, type, name.c_str());
@@ -394,7 +394,7 @@ void CustomizeSubopParameter::UpdateLabel()
     if (label == builder->GetItemLabel(item))
         return;
     if (!builder->IsNameUnique(label.c_str())) {
-        CustomizeItems::Report("The name has already been used.");
+        CustomizeItems::Report(this, "The name has already been used.");
         return;
     }
     builder->SetItemLabel(item, label.c_str());
@@ -460,7 +460,7 @@ bool CustomizeSubopParameter::okay()
 {
     ListBuilder* builder = GetCompBuilder();
     if (builder && !builder->AreAllNamesUnique()) {
-        CustomizeItems::Report("The Items Used list contains duplicate names.");
+        CustomizeItems::Report(this, "The Items Used list contains duplicate names.");
         return false;
     }
     return UICOMP::okay();

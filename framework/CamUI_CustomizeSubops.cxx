@@ -1,4 +1,5 @@
 #include "framework/CamUI_CustomizeSubops.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 
 #include <string>
 
@@ -28,11 +29,11 @@ Velkor::CamBuilder::CustomizeSubops* CustomizeSubops::SubopBuilder() const
 void CustomizeSubops::AddUserDefinedMoveType()
 {
     const std::string name = m_label->ask_value();
-    if (!Items::CheckMoveTypeName(name.c_str()))
+    if (!Items::CheckMoveTypeName(this, name.c_str()))
         return;
     const int position = InsertPosition(m_treeAppUsed);
     if (!SubopBuilder()->AddSubop(position, name.c_str())) {
-        UIFW_ask_uifw()->ReportError(0, "The item cannot be added at this position.", 0);
+        ReportOnDialog(this, 0, "The item cannot be added at this position.", 0);
         return;
     }
     if (!Validate())
@@ -80,7 +81,7 @@ bool CustomizeSubops::okay()
     const bool valid = builder->CheckItems(list ? list->items : nullptr, list ? list->count : 0);
     const bool unique = builder->AreAllNamesUnique();
     UI_CSTD_delete_dialog_items(list);
-    return Items::AcceptSubopGroup(valid, unique);
+    return Items::AcceptSubopGroup(this, valid, unique);
 }
 
 int CustomizeSubops::on_apply()

@@ -7,11 +7,12 @@
 
 namespace Velkor::CamUI {
 
-// An update the host refuses is shown to the user once; what it left pending
-// goes with the host's next update. Answers whether it ran.
-inline bool UpdateHostModel()
+// An update the host refuses is shown to the user once, on the dialog
+// `component` sits in; what it left pending goes with the host's next
+// update. Answers whether it ran.
+inline bool UpdateHostModel(const Velkor::UICOMP* component)
 {
-    return AcceptedOrReported(UPDATE_do_update());
+    return AcceptedOrReported(component, UPDATE_do_update());
 }
 
 } // namespace Velkor::CamUI

@@ -1,3 +1,4 @@
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableExtendFeed.hxx"
 
 #include <limits>
@@ -74,7 +75,7 @@ void InheritableExtendFeed::ValidateDoubleValue()
         return;
     bool applies = GetParamIndex() == RapidFeedIndex ? builder->GetSecondValue() == 1 : ShownUnit() != UnitRapid;
     if (applies && m_doubleValue->ask_value() < SmallestFeed)
-        UIFW_ask_uifw()->ReportError(NotPositiveError, nullptr, 0);
+        ReportOnDialog(this, NotPositiveError, nullptr, 0);
 }
 
 void InheritableExtendFeed::SetAttachments()

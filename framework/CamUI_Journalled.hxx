@@ -3,7 +3,7 @@
 #pragma once
 
 #include "artisan/Builder.hxx"
-#include "frameset/Uifw.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
@@ -13,17 +13,20 @@ inline Velkor::JAM::Interface* Journalled(const char* name)
     return Velkor::JAM::ClassInitializer::GetJournalledInterface(name);
 }
 
-// A host answer other than 0 is shown to the user, once, here; answers
-// whether the call was accepted.
-inline bool AcceptedOrReported(int answer)
+// A host answer other than 0 is shown to the user, once, here, on the dialog
+// `component` sits in; answers whether the call was accepted.
+inline bool AcceptedOrReported(const Velkor::UICOMP* component, int answer)
 {
     if (answer != 0)
-        UIFW_ask_uifw()->ReportError(answer, "", 0);
+        ReportOnDialog(component, answer);
     return answer == 0;
 }
 
 // The same, read the other way: whether the host refused (and the user was told).
-inline bool RefusedAndReported(int answer) { return !AcceptedOrReported(answer); }
+inline bool RefusedAndReported(const Velkor::UICOMP* component, int answer)
+{
+    return !AcceptedOrReported(component, answer);
+}
 
 // The host's "Builder" interface: (builder tag[, out value]) commits the builder.
 constexpr const char* BuilderInterface = "Builder";

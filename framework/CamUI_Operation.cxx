@@ -684,7 +684,7 @@ int Operation::MceListDialog()
         if (kind.machineType != machineType)
             continue;
         Velkor::OM::tag_t setTag = 0;
-        if (!AcceptedOrReported(Journalled(kind.interfaceName)->Call(kind.operation, {TagOf(m_paramObject), &setTag})))
+        if (!AcceptedOrReported(this, Journalled(kind.interfaceName)->Call(kind.operation, {TagOf(m_paramObject), &setTag})))
             break;
         Velkor::OM::Object* object = OM_ask_object_of_tag(setTag);
         auto* set =
@@ -705,7 +705,7 @@ int Operation::MceListDialog()
 bool Operation::CommitOperationBuilder()
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return !builder || AcceptedOrReported(CommitBuilder(builder));
+    return !builder || AcceptedOrReported(this, CommitBuilder(builder));
 }
 
 void Operation::Resequence()
@@ -783,14 +783,14 @@ EventOutcome Operation::ReactToEvent()
 
 void Operation::StoreHoleAxis(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    AcceptedOrReported(Journalled(OperationBuilderInterface)
+    AcceptedOrReported(this, Journalled(OperationBuilderInterface)
                            ->Call(SetHoleAxisOperation, {TagOf(builder), 3, m_holeAxis[0]->ask_value(),
                                                          m_holeAxis[1]->ask_value(), m_holeAxis[2]->ask_value()}));
 }
 
 void Operation::StoreChannel(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    if (!AcceptedOrReported(
+    if (!AcceptedOrReported(this, 
             Journalled(OperationBuilderInterface)
                 ->Call(SetChannelOperation, {TagOf(builder), std::string(builder->GetChannelName(m_channel->ask_value()))})))
         m_channel->set_value(builder->GetCurrentChannel());
@@ -960,7 +960,7 @@ void Operation::GenerateToolPath()
     Velkor::OM::tag_t setup = TagOf(SETUP_ask_current_setup());
     // The word goes back to the pool however generation ends.
     try {
-        AcceptedOrReported(Journalled(CamSetupInterface)->Call(GeneratePathOperation, {setup, 1, word}));
+        AcceptedOrReported(this, Journalled(CamSetupInterface)->Call(GeneratePathOperation, {setup, 1, word}));
     } catch (...) {
         CMEM_private_delete_object(word);
         throw;
@@ -1035,7 +1035,7 @@ void Operation::Replay()
 {
     const int savedLevel = ABORT_set_lock_level(0);
     try {
-        if (AcceptedOrReported(CommitWithoutValidation(GetBuilder())) && m_uiObject)
+        if (AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())) && m_uiObject)
             UI_OPER_replay_tool_path(m_uiObject);
     } catch (std::exception& error) {
         ReportPathActionError(error, "Tool Path Replay", savedLevel);
@@ -1065,7 +1065,7 @@ void Operation::List()
     const int savedLevel = ABORT_set_lock_level(0);
     try {
         if (CommitOperationBuilder())
-            AcceptedOrReported(Journalled(CamSetupInterface)->Call(ListPathOperation, {setup, 1, operation}));
+            AcceptedOrReported(this, Journalled(CamSetupInterface)->Call(ListPathOperation, {setup, 1, operation}));
     } catch (std::exception& error) {
         ReportPathActionError(error, "Tool Path Listing", savedLevel);
     }

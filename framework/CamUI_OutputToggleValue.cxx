@@ -34,7 +34,7 @@ Velkor::OM::UpdateResult WriteOutputValueOf(Velkor::JAX_BASE_BUILDER* builder, O
         putBack();
         throw;
     }
-    if (RefusedAndReported(answer))
+    if (RefusedAndReported(field, answer))
         putBack();
     return Velkor::OM::UpdateHandled;
 }

@@ -432,7 +432,7 @@ void Param::UpdateIpwSensitivity()
 
 // The older host dialogs that follow read the parameter object; a refused
 // commit is shown and they do not open.
-bool Param::CommitSkippingValidation() { return AcceptedOrReported(CommitWithoutValidation(GetBuilder())); }
+bool Param::CommitSkippingValidation() { return AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())); }
 
 Velkor::OM::UpdateResult Param::update()
 {

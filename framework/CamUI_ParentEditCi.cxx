@@ -325,7 +325,7 @@ Velkor::OM::UpdateResult ParentEditCi::update()
     Cstd* dialog = IsA(owner, Velkor::CamUI::CstdClassId) ? static_cast<Cstd*>(owner) : nullptr;
 
     // The change works on the operation as the dialog shows it.
-    if (!AcceptedOrReported(CommitWithoutValidation(builder)))
+    if (!AcceptedOrReported(this, CommitWithoutValidation(builder)))
         return Velkor::OM::UpdateHandled;
 
     bool handled = false;

@@ -11,6 +11,8 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_BoundField.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
+#include "framework/CamUI_FloatingLabel.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
@@ -185,7 +187,7 @@ void BasePosition::PropagateField(PositionLockDouble* field, InferredOfRow infer
         // The row shows what its set holds, taken or not.
         row->refresh_dialog();
     }
-    ReportFirstRefusal(firstRefusal);
+    ReportFirstRefusal(this, firstRefusal);
 }
 
 void BasePosition::ApplyLengthToSelectedRows(BasePosition*, Velkor::UICOMP_list*, double) {}
@@ -228,8 +230,7 @@ void BasePosition::PlaceNumberLabel()
 
 void BasePosition::SetNumberText(int number)
 {
-    if (m_gwif)
-        m_gwif->SetItemText(PositionLabelText(number).c_str());
+    SetFloatingLabelText(m_gwif, PositionLabelText(number).c_str());
 }
 
 void BasePosition::SetNumberLabelVisibility(bool visible)
@@ -305,7 +306,7 @@ Velkor::OM::UpdateResult BasePosition::update()
         // Refused, the manipulator below still shows the set's direction.
         if (m_compBuilder)
             ReportFirstRefusal(
-                Journalled(HPJ::HoleBossSet)->Call(HPJ::ReverseDirection, {OM_ask_object_tag(m_compBuilder)}));
+                this, Journalled(HPJ::HoleBossSet)->Call(HPJ::ReverseDirection, {OM_ask_object_tag(m_compBuilder)}));
         if (BasePositionList* list = PositionList()) {
             list->UpdateManipulator();
             list->RefreshHighlight(true);
@@ -340,10 +341,10 @@ int WriteSetSize(Velkor::CamBuilder::HoleBossSet* set, const std::string& size)
     return Journalled(HPJ::HoleBossSet)->Call(HPJ::SetSize, {OM_ask_object_tag(set), size});
 }
 
-void ReportFirstRefusal(int refused)
+void ReportFirstRefusal(const Velkor::UICOMP* row, int refused)
 {
     if (refused)
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(row, refused);
 }
 
 } // namespace Velkor::CamUI

@@ -33,8 +33,8 @@ class BasePositionList;
 int WriteSetLength(Velkor::CamBuilder::HoleBossSet* set, double length);
 // The same for the thread size.
 int WriteSetSize(Velkor::CamBuilder::HoleBossSet* set, const std::string& size);
-// Reports the first refusal of a write to several rows, once.
-void ReportFirstRefusal(int refused);
+// Reports the first refusal of a write to several rows, once, on the dialog of `row`.
+void ReportFirstRefusal(const Velkor::UICOMP* row, int refused);
 
 namespace PositionEvent {
 constexpr int Size = 1;

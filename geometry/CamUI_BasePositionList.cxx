@@ -15,6 +15,7 @@
 #include "frameset/OverrideColour.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ObjectListJournal.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
@@ -296,7 +297,7 @@ Velkor::CamBuilder::HoleBossSet* BasePositionList::NewPlainSet(BasePosition* ref
     const int limit = hole && reference && reference->GetDepthLimit() ? reference->GetDepthLimit()->ask_value() : 0;
     Velkor::OM::tag_t made = 0;
     // Refused, no set comes out, and no row is made for it.
-    if (!AcceptedOrReported(Journalled(HPJ::HoleBossGeom)
+    if (!AcceptedOrReported(this, Journalled(HPJ::HoleBossGeom)
                                 ->Call(HPJ::NewPlainSet, {OM_ask_object_tag(builder), 1, m_activeEntity, diameter,
                                                           depth, 0, limit, &made})))
         return nullptr;
@@ -642,7 +643,7 @@ bool BasePositionList::PassEntityToSelectedRow(Velkor::OM::tag_t entity)
     if (const int refused =
             Journalled(HPJ::HoleBossSet)->Call(HPJ::AddEntity, {OM_ask_object_tag(row->GetSet()), entity})) {
         // The entity is no position: its new set leaves the builder's list, its row this list.
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         if (RemoveSetOfRow(row))
             m_geomList->remove_row(row);
         for (int index = 0; GetRow(index); ++index)
@@ -794,7 +795,7 @@ bool BasePositionList::RemoveMultiStartThreads(std::vector<Velkor::OM::tag_t>& e
         Velkor::IEntityInterrogatorFactory::Destroy(interrogator);
     }
     if (warn)
-        UIFW_ask_uifw()->ReportError(-1, "Thread with multiple starts is not supported.", 0);
+        ReportOnDialog(this, -1, "Thread with multiple starts is not supported.", 0);
     return !entities.empty();
 }
 
@@ -840,7 +841,7 @@ bool BasePositionList::ListNewSet(int index, Velkor::CamBuilder::HoleBossSet* se
     if (refused == 0)
         return true;
     // Unlisted, the set stays the builder's, which deletes it with itself; no row stands for it.
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    ReportOnDialog(this, refused);
     return false;
 }
 
@@ -859,7 +860,7 @@ bool BasePositionList::RemoveSetOfRow(BasePosition* row)
             ->Call(RemoveFromListOperation, {OM_ask_object_tag(list), static_cast<int>(found - tags.begin()), 1});
     if (refused == 0)
         return true;
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    ReportOnDialog(this, refused);
     return false;
 }
 
@@ -1022,7 +1023,7 @@ void BasePositionList::ManipulatorEvent()
     if (std::fabs(dot - TurnedOver) <= HPJ::SameValue) {
         // Refused, the manipulator goes back to the set's direction.
         if (const int refused = Journalled(HPJ::HoleBossSet)->Call(HPJ::ReverseDirection, {setTag}))
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
         UpdateManipulator();
     } else if (!PointsWithinDistance(featureOrigin, origin, EQ_ask_length_tolerance())) {
         if (MACH__checking_level > 0)

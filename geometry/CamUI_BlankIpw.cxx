@@ -9,6 +9,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "kernos/Memory.hxx"
@@ -174,7 +175,7 @@ void BlankIpw::UpdateLocalFromSource(Velkor::CamBuilder::BlankIpwBuilder* builde
         const int length = std::snprintf(nullptr, 0, format, part.c_str(), object.c_str());
         std::string message(static_cast<std::size_t>(length), '\0');
         std::snprintf(message.data(), message.size() + 1, format, part.c_str(), object.c_str());
-        UIFW_ask_uifw()->ReportError(IpwMessageCode, message.c_str(), 0);
+        ReportOnBlock(this, IpwMessageCode, message.c_str(), 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "geometry/CamUI_AutoBlockOffset.hxx"
 #include "kernos/Error.hxx"
 #include "numera/Tolerance.hxx"
@@ -198,7 +199,7 @@ bool BoundingBlockGeometry::UpdateBlockFaces()
     double csys[12] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
     double extent[6] = {0, 0, 0, 0, 0, 0};
     if (const int error = builder->AskBox(csys, extent); error != 0)
-        UIFW_ask_uifw()->ReportError(error, nullptr, 0);
+        ReportOnBlock(this, error, nullptr, 0);
     const double tolerance = EQ_ask_length_tolerance();
     const double offsets[6] = {builder->GetAutoBlockOffsetNegativeX(), builder->GetAutoBlockOffsetPositiveX(),
                                builder->GetAutoBlockOffsetNegativeY(), builder->GetAutoBlockOffsetPositiveY(),

@@ -8,6 +8,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_BoundField.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "kernos/Error.hxx"
 
@@ -381,14 +382,14 @@ void CustomData::SetSetNumberLabel(const char* text)
 
 namespace {
 
-// A refused write is shown to the user, then passed on.
+// A refused write is shown to the user, on the dialog of `editor`, then passed on.
 template <class Write>
-void WriteCustomFeed(Write write)
+void WriteCustomFeed(const Velkor::UICOMP* editor, Write write)
 {
     try {
         write();
     } catch (const Velkor::Error::Exception& error) {
-        UIFW_ask_uifw()->ReportError(error.askCode(), "", 0);
+        ReportOnDialog(editor, error.askCode());
         throw;
     }
 }
@@ -398,13 +399,13 @@ void WriteCustomFeed(Write write)
 void CustomData::SetFeedValue(double value)
 {
     if (auto* builder = GetBuilder(); builder && Data())
-        WriteCustomFeed([&] { Velkor::Property::Framework::SetDouble(builder, "feed_value", value); });
+        WriteCustomFeed(this, [&] { Velkor::Property::Framework::SetDouble(builder, "feed_value", value); });
 }
 
 void CustomData::SetFeedUnit(int unit)
 {
     if (auto* builder = GetBuilder(); builder && Data())
-        WriteCustomFeed([&] { Velkor::Property::Framework::SetInteger(builder, "feed_unit", unit); });
+        WriteCustomFeed(this, [&] { Velkor::Property::Framework::SetInteger(builder, "feed_unit", unit); });
 }
 
 void CustomData::OnKeystroke(const Velkor::UICOMP* widget)

@@ -3,6 +3,7 @@
 #include "artisan/DrillBuilders.hxx"
 #include "blocks/EntityQueries.hxx"
 #include "blocks/Selectors.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -50,7 +51,7 @@ bool DrillGeom::Store(int operation, int value) const
     const int refused =
         Journalled("CAM.DrillGeomBuilder")->Call(operation, {OM_ask_object_tag(GetDrillGeomBuilder()), value});
     if (refused)
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
     return refused == 0;
 }
 
@@ -159,7 +160,7 @@ void DrillGeom::DirectionChanged()
         return;
     if (const int refused = Journalled("CAM.DrillGeomBuilder")
                                 ->Call(SetDirection, {OM_ask_object_tag(GetDrillGeomBuilder()), direction})) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         m_toolAxisVector->set_direction_tag(held);
         return;
     }

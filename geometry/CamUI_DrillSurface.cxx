@@ -4,12 +4,15 @@
 #include "blocks/EntityQueries.hxx"
 #include "blocks/FaceSelect.hxx"
 #include "blocks/Plane.hxx"
+#include "framecalc/Csys.hxx"
+#include "framecalc/WcsOrigin.hxx"
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/RegionListPreviewPlanes.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ApplyErrors.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ListingWindow.hxx"
 #include "geometry/CamUI_CamPlane.hxx"
@@ -17,7 +20,6 @@
 #include "machina/ParamDump.hxx"
 #include "navis/DrillSurfaceData.hxx"
 #include "navis/TempPlaneDisplay.hxx"
-#include "numera/WorkCsys.hxx"
 
 namespace Velkor::CamUI {
 
@@ -180,7 +182,7 @@ void DrillSurface::StoreOrShowHeld(const std::function<bool()>& store, const std
 bool DrillSurface::Stored(int refused)
 {
     if (refused)
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
     return refused == 0;
 }
 
@@ -254,7 +256,8 @@ void DrillSurface::DisplayZcPlane()
     base_Display_Refresh();
     double origin[3];
     double axes[9];
-    WCS_ask_csys(origin, axes);
+    WCS_ask_origin(origin);
+    WCS_ask_matrix(axes);
     const double zc = m_zcConstant->ask_value();
     const double point[3] = {origin[0] + zc * axes[6], origin[1] + zc * axes[7], origin[2] + zc * axes[8]};
     DSS_view_spec_s view;

@@ -5,6 +5,7 @@
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/Inheritable.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
@@ -165,7 +166,7 @@ void FeatureGeom::ChoosePartMaterial()
     if (material != 0 && material != builder->GetMaterial())
         if (const int refused = Journalled("CAM.FeatureGeomBuilder")
                                     ->Call(StoreMaterialOperation, {OM_ask_object_tag(builder), material}))
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
     char label[133];
     MaterialLabel(label);
     m_partMaterialBtn->set_label(label);

@@ -11,6 +11,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "geometry/CamUI_CustomData.hxx"
 #include "geometry/CamUI_GeometryList.hxx"
@@ -359,7 +360,7 @@ std::vector<GeometrySet*> Geometry::CreateSetsFromPendingEntities(GeometrySet* r
     }
     // Picks the user saw taken must not vanish without a word.
     if (dropped)
-        UIFW_ask_uifw()->ReportError(0, DroppedText, 0);
+        ReportOnDialog(this, 0, DroppedText, 0);
     if (made.empty())
         return {};
     RebuildSetList();
@@ -367,7 +368,7 @@ std::vector<GeometrySet*> Geometry::CreateSetsFromPendingEntities(GeometrySet* r
     for (GeometrySet* known : SetRows())
         if (std::find(made.begin(), made.end(), known->GetSetBuilder()) != made.end())
             rows.push_back(known);
-    UIFW_ask_uifw()->ReportError(0, SplitText, 0);
+    ReportOnDialog(this, 0, SplitText, 0);
     return rows;
 }
 
@@ -444,7 +445,7 @@ void Geometry::ExpandSelectedSets()
     // The list is rebuilt from the builder whether or not it expanded the sets.
     if (const int refused = GeometryJournal()->Call(
             ExpandSetsOperation, {OM_ask_object_tag(geometry), static_cast<int>(tags.size()), tags.data()}))
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
     RebuildSetList();
 }
 
@@ -546,7 +547,7 @@ Velkor::OM::UpdateResult Geometry::update()
         if (code == 0)
             RebuildSetList();
         else if (code >= FirstPreselectError && code <= LastPreselectError)
-            UIFW_ask_uifw()->ReportError(code, nullptr, 0);
+            ReportOnDialog(this, code, nullptr, 0);
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

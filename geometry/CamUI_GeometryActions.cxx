@@ -7,9 +7,12 @@
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "blocks/Plane.hxx"
+#include "framecalc/Csys.hxx"
+#include "framecalc/WcsOrigin.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "frameset/Uifw.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "geometry/CamUI_GeometryTypes.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Format.hxx"
@@ -18,7 +21,6 @@
 #include "machina/Geometry.hxx"
 #include "machina/ParamValues.hxx"
 #include "numera/Tolerance.hxx"
-#include "numera/WorkCsys.hxx"
 #include "toolbelt/Status.hxx"
 
 namespace Velkor::CamUI {
@@ -30,11 +32,12 @@ namespace Index = GeometryParameter;
 
 namespace {
 
-// What the host's editor changed did not reach the operation: the user is told.
-void ReportFailedWrite(int failed)
+// What the host's editor changed did not reach the operation: the user is
+// told, on the block's dialog.
+void ReportFailedWrite(const GeometryBlockData& data, int failed)
 {
     if (failed)
-        UIFW_ask_uifw()->ReportError(failed, "", 0);
+        ReportOnDialog(data.block, failed);
 }
 
 bool IsBoundary(int type) { return type >= Code::PartBoundaries && type <= Code::TrimBoundaries; }
@@ -176,7 +179,7 @@ int CustomOptionsEdit(GeometryBlockData& data, RING_header_s* list, int type)
         }
         PARAM_set_int(param, Index::BlankDefinition, BlankDefinition::Geometry);
     }
-    ReportFailedWrite(NCGEOM_write_camgeom_list_of_type(param, list, type, nullptr, &NCGEOM_write_camgeom_item_cb, nullptr));
+    ReportFailedWrite(data, NCGEOM_write_camgeom_list_of_type(param, list, type, nullptr, &NCGEOM_write_camgeom_item_cb, nullptr));
     return response;
 }
 
@@ -190,7 +193,7 @@ int WallEdit(GeometryBlockData& data, RING_header_s* walls, int type)
     const EditorValues values = ReadEditorValues(data.param);
     const int response = UI_GEOM_edit_wall_geom(walls, ListOfType(data, Code::Part), ListOfType(data, Code::CutArea), 2,
                                                 &custom, values.valueA, values.valueB, UpAxis, nullptr);
-    ReportFailedWrite(NCGEOM_write_camgeom_list_of_type(data.param, walls, type, nullptr, nullptr, nullptr));
+    ReportFailedWrite(data, NCGEOM_write_camgeom_list_of_type(data.param, walls, type, nullptr, nullptr, nullptr));
     return response;
 }
 
@@ -445,9 +448,9 @@ int TurningSelect(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s
     const int answer = UI_GM_select_dialog(items, count, 14, list, record->colours[row], &machineData, &cornerData, 257,
                                            record->names[row], &defaults, nullptr);
     NCGEOM_bnd_context_s context{data.param, 0, type};
-    ReportFailedWrite(NCGEOM_write_bnd_list_of_type(data.param, list, type, &GM_item_of_list_is_bnd,
-                                                    &GM_APP_write_list_machine_data, &GM_APP_write_item_machine_data,
-                                                    &context));
+    ReportFailedWrite(data, NCGEOM_write_bnd_list_of_type(data.param, list, type, &GM_item_of_list_is_bnd,
+                                                          &GM_APP_write_list_machine_data,
+                                                          &GM_APP_write_item_machine_data, &context));
     return answer;
 }
 
@@ -580,7 +583,8 @@ void DisplayFloorPlane(Velkor::PARAM* param, Velkor::OM::tag_t plane)
     CAM_GEOMETRY_TYPE_ask_direction(plane, direction);
     double origin[3];
     double axes[9];
-    WCS_ask_csys(origin, axes);
+    WCS_ask_origin(origin);
+    WCS_ask_matrix(axes);
     const double tolerance = EQ_ask_number_tolerance();
     const char* const formats[3] = {"XC = %f", "YC = %f", "ZC = %f"};
     for (int axis = 0; axis < 3; ++axis) {

@@ -12,6 +12,7 @@ struct CMEM_pool_s;
 namespace Velkor {
 class JAX_BUILDER;
 class PARAM;
+class UICOMP;
 namespace CamBuilder {
 class GeometryCiBuilder;
 }
@@ -25,6 +26,8 @@ struct GeometryBlockData {
     UI_PARAM_ci_geometry_data_s record;
     CMEM_pool_s* pool;
     Velkor::PARAM* param;
+    // The block itself, on whose dialog an action reports what it could not write.
+    Velkor::UICOMP* block;
 };
 
 GeometryBlockData* BlockDataOf(UI_PARAM_ci_geometry_data_s* record);

@@ -15,6 +15,7 @@
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
@@ -247,6 +248,7 @@ void GeometryCi::implement_init(Velkor::OM::MethodicObject* data)
     std::memset(static_cast<void*>(blockData), 0, sizeof(GeometryBlockData));
     blockData->pool = pool;
     blockData->param = param;
+    blockData->block = this;
     blockData->record.ui = UI_CAM_create_ui_obj(param, pool);
     blockData->record.turningBoundaryGroup = IsExactly(param, Velkor::TURN_bndClassId);
     set_m_geomCiData(blockData);
@@ -688,7 +690,7 @@ void GeometryCi::EditFloorPlane()
     if (answer == OkResult)
         if (const int refused = Journalled("CAM.GeometryCiBuilder")
                                     ->Call(StoreFloorPlaneOperation, {OM_ask_object_tag(m_builder), plane}))
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
     if (DialogShown(answer))
         UpdateSensitivity();
 }
@@ -921,7 +923,7 @@ void GeometryCi::preview_body(int* count, int** facets)
     CAMGEOM_delete_list(part);
     if (!computed) {
         UIFW_delete_preview(this);
-        UIFW_ask_uifw()->ReportError(3776608, nullptr, 0);
+        ReportOnBlock(this, 3776608, nullptr, 0);
     } else if (computedCount >= 1) {
         *facets = static_cast<int*>(SM_alloc(sizeof(int) * static_cast<std::size_t>(computedCount)));
         std::memcpy(*facets, computedFacets, sizeof(int) * static_cast<std::size_t>(computedCount));
@@ -937,7 +939,7 @@ void GeometryCi::implement_destroy()
         OM_delete_object(m_previewBody);
         m_previewBody = nullptr;
     }
-    UpdateHostModel();
+    UpdateHostModel(this);
     if (m_memoryPool) {
         CMEM_private_delete_pool(m_memoryPool);
         set_m_memoryPool(nullptr);

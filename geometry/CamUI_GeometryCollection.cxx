@@ -4,6 +4,7 @@
 #include "artisan/ObjectList.hxx"
 #include "blocks/List.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ObjectListJournal.hxx"
@@ -151,7 +152,7 @@ GeometrySeed* GeometryCollection::CreateListItem(CB::GeometrySeed* builder, std:
         },
         [this, row] { DeleteListItem(row, -1); });
     if (refused) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         DeleteListItem(row, -1);
         return nullptr;
     }
@@ -320,7 +321,7 @@ void GeometryCollection::implement_destroy()
         return;
     if (Velkor::JAX_BUILDER* builder = seed->GetBuilder())
         UPDATE_log_object_to_delete(builder);
-    UpdateHostModel();
+    UpdateHostModel(this);
 }
 
 } // namespace Velkor::CamUI

@@ -6,6 +6,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
@@ -178,7 +179,7 @@ void GeometryGroup::type_changed(int index)
             throw;
         }
         if (refused) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             types->select(kept);
             index = kept;
         }
@@ -221,7 +222,7 @@ void GeometryGroup::preview_body(int* count, int** bodies)
     if (const int error = group->Preview(&made, &tags); error != 0) {
         SM_free(tags);
         UIFW_delete_preview(this);
-        UIFW_ask_uifw()->ReportError(error, nullptr, 0);
+        ReportOnDialog(this, error, nullptr, 0);
         return;
     }
     if (made > 0) {
@@ -269,7 +270,7 @@ void GeometryGroup::cascade_destroy()
             m_previewBody = nullptr;
             if (body && OM_valid_pointer(body))
                 OM_delete_object(body);
-            UpdateHostModel();
+            UpdateHostModel(this);
         },
         [this] { UICOMP::cascade_destroy(); });
 }

@@ -5,6 +5,7 @@
 
 #include "artisan/GeometrySetBuilder.hxx"
 #include "frameset/Uifw.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "geometry/CamUI_GeometrySet.hxx"
 #include "kernos/Error.hxx"
 #include "machina/ToolDisplay.hxx"
@@ -66,7 +67,7 @@ void GeometrySelection::AddToSelectObjectList(Velkor::OM::tag_t tag)
         return;
     if (const int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface(SelectObjectListInterface)
                                 ->Call(AddToSelectObjectListOperation, {OM_ask_object_tag(m_selectObjectList), tag, true}))
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
 }
 
 PendingEntities* GeometrySelection::GetPendingEntities() { return m_pendingEntitiesToAdd; }
@@ -286,7 +287,7 @@ bool GeometrySelection::StoreDirectSelections()
         refused = true;
     }
     if (refused)
-        UIFW_ask_uifw()->ReportError(0, NotStoredText, 0);
+        ReportOnDialog(this, 0, NotStoredText, 0);
     for (int index = 0; index < m_selectObjectList->ask_count(); ++index) {
         const Velkor::OM::tag_t object = m_selectObjectList->ask_object(index);
         if (object == 0 || (collector && object == OM_ask_object_tag(collector)) || InGesture(direct, object))

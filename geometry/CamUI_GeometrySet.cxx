@@ -13,6 +13,8 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
+#include "framework/CamUI_FloatingLabel.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "geometry/CamUI_CustomData.hxx"
 #include "geometry/CamUI_GeometrySelection.hxx"
@@ -307,8 +309,7 @@ PendingEntities* GeometrySet::GetPendingEntities()
 
 void GeometrySet::SetSetNumber(int number)
 {
-    if (m_gwif)
-        m_gwif->SetItemText(SetNumberText(number).c_str());
+    SetFloatingLabelText(m_gwif, SetNumberText(number).c_str());
     UpdateSetNumberLabel(true);
 }
 
@@ -501,7 +502,7 @@ bool GeometrySet::ReverseMaterialSide()
     try {
         Velkor::Property::Framework::SetEnum(set, "material_side", reversed);
     } catch (const Velkor::Error::Exception& error) {
-        UIFW_ask_uifw()->ReportError(error.askCode(), nullptr, 0);
+        ReportOnBlock(m_materialSide, error.askCode(), nullptr, 0);
         return false;
     }
     set_m_updateType(MaterialReversed);

@@ -6,6 +6,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"
@@ -227,7 +228,7 @@ void HoleBossFormPitch::SelectFirstAvailableForm()
         GetFormFromOption(option, &form, &name);
         if (const int refused =
                 Journalled(HPJ::HoleBossGeom)->Call(HPJ::SetForm, {OM_ask_object_tag(builder), form, name})) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             SetFormFromBuilder();
         }
         return;
@@ -289,7 +290,7 @@ void HoleBossFormPitch::OptionChanged()
                                 ->Call(HPJ::SetFormPitchSource,
                                        {OM_ask_object_tag(builder), m_formPitchOptions->ask_value()})) {
         // The positions stay as the source the builder kept.
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         m_formPitchOptions->set_value(builder->GetFormPitchSource());
         return;
     }
@@ -313,7 +314,7 @@ void HoleBossFormPitch::FormChanged()
     std::string name;
     GetFormFromOption(m_formOptions->ask_value(), &form, &name);
     if (const int refused = Journalled(HPJ::HoleBossGeom)->Call(HPJ::SetForm, {OM_ask_object_tag(builder), form, name})) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         SetFormFromBuilder();
         return;
     }

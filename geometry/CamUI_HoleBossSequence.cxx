@@ -5,6 +5,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "geometry/CamUI_HoleBossGeometry.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"
@@ -67,7 +68,7 @@ Velkor::OM::UpdateResult HoleBossSequence::update()
     // Refused, the order stays; the rows below show it either way.
     if (const int refused = Journalled(HolePositionJournal::HoleBossGeom)
                                 ->Call(HolePositionJournal::Reorder, {OM_ask_object_tag(GetCompBuilder())}))
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
     for (int i = 0; i < m_displayListeners.length; ++i)
         if (IHoleBossListener* listener = AsHoleBossListener(GetDisplayListener(i)))
             listener->RefreshDialog();

@@ -4,6 +4,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
@@ -22,7 +23,7 @@ void ForceHoleBossType(CB::HoleBossGeom* builder, Velkor::UICOMP_enum* menu, int
 {
     if (const int refused = Journalled(HolePositionJournal::HoleBossGeom)
                                 ->Call(HolePositionJournal::SetType, {OM_ask_object_tag(builder), type}))
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(menu, refused);
     menu->set_value(builder->GetType());
 }
 
@@ -94,7 +95,7 @@ Velkor::OM::UpdateResult HoleBossType::update()
             Journalled(HolePositionJournal::HoleBossGeom)
                 ->Call(HolePositionJournal::SetType, {OM_ask_object_tag(builder), m_holeBossOptions->ask_value()})) {
         // The lists stay those of the type the builder kept.
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         m_holeBossOptions->set_value(builder->GetType());
         return Velkor::OM::UpdateHandled;
     }

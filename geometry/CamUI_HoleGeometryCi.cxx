@@ -9,6 +9,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_Operation.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
@@ -144,7 +145,7 @@ void HoleGeometryCi::EditRow(int row)
     // The hole dialog edits what the operation holds: not after a refused commit.
     if (builder) {
         if (const int refused = CommitWithoutValidation(builder)) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             return;
         }
     }

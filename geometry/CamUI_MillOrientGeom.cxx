@@ -5,6 +5,7 @@
 #include "artisan/NcmAvoidancePointBuilder.hxx"
 #include "artisan/NcmBuilders.hxx"
 #include "artisan/OrientGeomBuilders.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -131,7 +132,7 @@ Velkor::OM::UpdateResult MillOrientGeom::update()
         if (option != AskLowerLimit()) {
             if (const int refused = Journalled("CAM.MillOrientGeomBuilder")
                                         ->Call(SetLowerLimitOperation, {OM_ask_object_tag(builder), option})) {
-                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                ReportOnDialog(this, refused);
                 m_lowerLimitMode->set_value(AskLowerLimit());
                 return OrientGeom::update();
             }
@@ -141,7 +142,7 @@ Velkor::OM::UpdateResult MillOrientGeom::update()
     } else if (builder && m_plane && m_plane->ask_event()) {
         if (const int refused = Journalled("CAM.MillOrientGeomBuilder")
                                     ->Call(StorePlaneOperation, {OM_ask_object_tag(builder), m_plane->AskPlaneTag()}))
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
     }
     return OrientGeom::update();
 }

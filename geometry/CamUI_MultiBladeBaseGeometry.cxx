@@ -10,6 +10,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Format.hxx"
 #include "kernos/Help.hxx"
@@ -58,14 +59,14 @@ void PassSelectionGesture(Velkor::UICOMP_select_object* selection, const char* i
     if (!added.empty())
         if (const int refused =
                 Journalled(interface)->Call(addOperation, {builderTag, static_cast<int>(added.size()), added.data()})) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(selection, refused);
             for (Velkor::OM::tag_t face : added)
                 selection->remove(face);
         }
     if (!removed.empty())
         if (const int refused = Journalled(interface)->Call(
                 removeOperation, {builderTag, static_cast<int>(removed.size()), removed.data()})) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(selection, refused);
             for (Velkor::OM::tag_t face : removed)
                 selection->insert(face);
         }
@@ -90,7 +91,7 @@ void AppendProposedFaces(Velkor::UICOMP_select_object* selection, const Proposed
                                 ->Call(target.addOperation, {OM_ask_object_tag(target.builder),
                                                              static_cast<int>(appended.size()), appended.data()});
         if (refused != 0) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(selection, refused);
             appended.clear();
         }
     }

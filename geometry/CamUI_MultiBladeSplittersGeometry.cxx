@@ -13,6 +13,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ObjectListJournal.hxx"
 #include "geometry/CamUI_MultiBladeBaseGeometry.hxx"
@@ -271,7 +272,7 @@ Velkor::UICOMP* SplitterList::CreateSplitterRow(std::vector<std::string>* texts)
             Journalled(ObjectListInterface)
                 ->Call(AppendEntryOperation, {OM_ask_object_tag(list), OM_ask_object_tag(row->GetSplitterBuilder())});
         if (refused != 0) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             OM_delete_object(row);
             return nullptr;
         }

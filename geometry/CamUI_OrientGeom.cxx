@@ -5,6 +5,7 @@
 #include "blocks/CoordSystem.hxx"
 #include "blocks/Selectors.hxx"
 #include "framecalc/Csys.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
@@ -233,7 +234,7 @@ void OrientGeom::StoreChoice(Velkor::UICOMP_enum* choice, int ask, int set)
     if (value == AskOrientChoice(builder, ask))
         return;
     if (const int refused = Journalled("CAM.OrientGeomBuilder")->Call(set, {OM_ask_object_tag(builder), value})) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         choice->set_value(AskOrientChoice(builder, ask));
     }
 }

@@ -4,6 +4,7 @@
 #include "frameset/StatusLine.hxx"
 #include "frameset/Uifw.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
 #include "framework/SchemaSupport.hxx"
@@ -142,7 +143,7 @@ void ParametricBlank::preview_body(int* count, int** bodies)
     if (status != 0) {
         SM_free(tags);
         UIFW_delete_preview(this);
-        UIFW_ask_uifw()->ReportError(status, nullptr, 0);
+        ReportOnBlock(this, status, nullptr, 0);
         return;
     }
     if (made > 0) {
@@ -171,7 +172,7 @@ void ParametricBlank::cascade_destroy()
     DestroyThenBase(
         [this] {
             UIFW_delete_preview(this);
-            UpdateHostModel();
+            UpdateHostModel(this);
         },
         [this] {
             DestroyThenBase(

@@ -11,6 +11,7 @@
 #include "blocks/Selectors.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_ListingWindow.hxx"
 #include "geometry/CamUI_PreprocessGeometrySeed.hxx"
 #include "kernos/System.hxx"
@@ -404,7 +405,7 @@ Velkor::OM::UpdateResult PreprocessGeometry::update()
         }
         if (const int refused =
                 CallPreprocess(DefaultToleranceOperation, {builderTag, m_triangleTolerance->ask_value()})) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             m_triangleTolerance->set_value(builder->GetDefaultTolerance());
             return Velkor::OM::UpdateNotHandled;
         }
@@ -437,7 +438,7 @@ Velkor::OM::UpdateResult PreprocessGeometry::update()
             // A source the builder refuses gets no row; it leaves the selection.
             if (const int refused =
                     CallPreprocess(CreateRepresentationOperation, {builderTag, object, tolerance, vector})) {
-                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                ReportOnDialog(this, refused);
                 m_selector->remove(object);
                 continue;
             }

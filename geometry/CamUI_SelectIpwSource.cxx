@@ -13,6 +13,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -57,9 +58,9 @@ int AskIpwPartFile(std::string& name)
     return BrowseCancelled;
 }
 
-void ReportBrowseError(const char* message)
+void ReportBrowseError(const Velkor::UICOMP* dialog, const char* message)
 {
-    UIFW_ask_uifw()->ReportError(BrowseMessageCode, message, 0);
+    ReportOnDialog(dialog, BrowseMessageCode, message, 0);
 }
 
 char* SourceOptionCopy(const std::string& text)
@@ -259,7 +260,7 @@ Velkor::OM::tag_t SelectIpwSource::BrowsePart(Velkor::CamBuilder::BlankIpwBuilde
     if (BASE_open_part_quietly(file.c_str()) != 0) {
         char message[LoadMessageSize + 1];
         std::snprintf(message, sizeof message, "Error loading Part. Part file %s cannot be loaded.", file.c_str());
-        ReportBrowseError(message);
+        ReportBrowseError(this, message);
         return 0;
     }
     const Velkor::OM::tag_t part = builder->FindPart(file);
@@ -272,7 +273,7 @@ Velkor::OM::tag_t SelectIpwSource::BrowsePart(Velkor::CamBuilder::BlankIpwBuilde
         problem = "The specified part does not have a Manufacturing environment.";
     if (!problem)
         return part;
-    ReportBrowseError(problem);
+    ReportBrowseError(this, problem);
     // A rejected part does not stay loaded.
     if (part != 0)
         // The rejection was told; a part the host keeps loaded changes nothing the dialog shows.
@@ -400,7 +401,7 @@ int SelectIpwSource::on_apply()
                           ->Call(SetSourceOperation, {OM_ask_object_tag(builder), name.c_str(), flag, object});
     // A refused source keeps the dialog open on the choice, and says why.
     if (error != 0)
-        UIFW_ask_uifw()->ReportError(error, nullptr, 0);
+        ReportOnDialog(this, error, nullptr, 0);
     return error;
 }
 

@@ -13,6 +13,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "geometry/CamUI_SpunOutlineSet.hxx"
@@ -402,13 +403,13 @@ int SpunOutline::on_apply()
     SM_free(points);
     // Planes the outline did not take make nothing: the dialog stays open on them.
     if (refused != 0) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         return PlanesMakeNoOutline;
     }
     int generated = 1;
     // A refused generation made no outline either; the user hears the host's code.
     if (const int failed = Journalled(SectionPlanesInterface)->Call(GenerateFromPlanesOperation, {geometryTag, &generated})) {
-        UIFW_ask_uifw()->ReportError(failed, "", 0);
+        ReportOnDialog(this, failed);
         return PlanesMakeNoOutline;
     }
     if (!generated) {

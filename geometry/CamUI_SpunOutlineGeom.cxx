@@ -6,6 +6,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
@@ -79,7 +80,7 @@ bool SpunOutlineGeom::StoreOption(int option)
         return false;
     if (const int refused =
             Journalled(SpunOutlineGeomInterface)->Call(StoreOptionOperation, {OM_ask_object_tag(builder), option})) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         ShowBuilderOption();
         return false;
     }
@@ -195,7 +196,7 @@ int SpunOutlineGeom::ApplyOption(int& option)
         }
         const int answer = EditNamedDialog(this, "Velkor::CamUI::SpunOutline", outline);
         UPDATE_log_object_to_delete(outline);
-        UpdateHostModel();
+        UpdateHostModel(this);
         // The dialog stores the planes; the option and whether it made an
         // outline are the row's to store. Accepted, the planes made one
         // (the dialog stays open on planes that make none).

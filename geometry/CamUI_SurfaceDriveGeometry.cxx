@@ -13,6 +13,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ApplyErrors.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "geometry/CamUI_CustomData.hxx"
 #include "geometry/CamUI_GeometryList.hxx"
@@ -272,7 +273,7 @@ Velkor::UICOMP* SurfaceDriveGeometry::CreateRow(std::vector<std::string>* texts)
         set_m_startNextRow(false);
         // Refused, no set comes out, and no row is made for it.
         if (refused != 0) {
-            UIFW_ask_uifw()->ReportError(refused, nullptr, 0);
+            ReportOnDialog(this, refused, nullptr, 0);
             return nullptr;
         }
         set = dynamic_cast<CB::SurfaceDriveGeometrySet*>(OM_ask_object_of_tag(made));
@@ -288,7 +289,7 @@ Velkor::UICOMP* SurfaceDriveGeometry::CreateRow(std::vector<std::string>* texts)
                 if (error == 0)
                     error = Journalled(DriveSetInterface)->Call(DriveSetSurfaceOperation, {OM_ask_object_tag(pending), surface});
                 if (error != 0)
-                    UIFW_ask_uifw()->ReportError(error, nullptr, 0);
+                    ReportOnDialog(this, error, nullptr, 0);
                 return nullptr;
             }
         } else {
@@ -296,7 +297,7 @@ Velkor::UICOMP* SurfaceDriveGeometry::CreateRow(std::vector<std::string>* texts)
             const int error = Journalled(DriveGeometryInterface)
                                   ->Call(DriveCreateSetOperation, {OM_ask_object_tag(geometry), surface, &made});
             if (error != 0) {
-                UIFW_ask_uifw()->ReportError(error, nullptr, 0);
+                ReportOnDialog(this, error, nullptr, 0);
                 return nullptr;
             }
             set = dynamic_cast<CB::SurfaceDriveGeometrySet*>(OM_ask_object_of_tag(made));

@@ -198,7 +198,7 @@ void ThreadedBossPosition::ApplySizeToSelectedRows(Velkor::UICOMP_list* list, co
         row->UpdateFromThreadTable();
         row->SetEvent(PositionEvent::Size);
     }
-    ReportFirstRefusal(firstRefusal);
+    ReportFirstRefusal(this, firstRefusal);
 }
 
 void ThreadedBossPosition::ApplyToSelectedRows(PositionLockDouble* field)
@@ -231,7 +231,7 @@ void ThreadedBossPosition::ApplyLengthToSelectedRows(BasePosition* row, Velkor::
         for (Velkor::UICOMP* component : selected)
             write(dynamic_cast<BasePosition*>(component));
     }
-    ReportFirstRefusal(firstRefusal);
+    ReportFirstRefusal(this, firstRefusal);
 }
 
 void ThreadedBossPosition::UpdateVisibility()

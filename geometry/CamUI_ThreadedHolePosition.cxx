@@ -10,6 +10,7 @@
 #include "blocks/List.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
@@ -222,7 +223,7 @@ void ThreadedHolePosition::ApplySizeToSelectedRows(Velkor::UICOMP_list* list, co
         row->UpdateFromThreadTable();
         row->SetEvent(PositionEvent::Size);
     }
-    ReportFirstRefusal(firstRefusal);
+    ReportFirstRefusal(this, firstRefusal);
 }
 
 void ThreadedHolePosition::ApplyRadialEngageToSelectedRows(Velkor::UICOMP_list* list, int choice)
@@ -243,7 +244,7 @@ void ThreadedHolePosition::ApplyRadialEngageToSelectedRows(Velkor::UICOMP_list* 
             row->m_radialEngageEnum->set_value(
                 refused ? ThreadChoiceOf(row->m_radialEngageEnum, ThreadText(set->GetRadialEngage())) : choice);
     }
-    ReportFirstRefusal(firstRefusal);
+    ReportFirstRefusal(this, firstRefusal);
 }
 
 void ThreadedHolePosition::ApplyStandardToSelectedRows()
@@ -273,7 +274,7 @@ void ThreadedHolePosition::ApplyStandardToSelectedRows()
         row->FillRadialEngageChoices();
         row->UpdateFromThreadTable();
     }
-    ReportFirstRefusal(firstRefusal);
+    ReportFirstRefusal(this, firstRefusal);
 }
 
 void ThreadedHolePosition::ApplyToSelectedRows(PositionLockDouble* field)
@@ -306,7 +307,7 @@ void ThreadedHolePosition::ApplyLengthToSelectedRows(BasePosition* row, Velkor::
         for (Velkor::UICOMP* component : selected)
             write(dynamic_cast<BasePosition*>(component));
     }
-    ReportFirstRefusal(firstRefusal);
+    ReportFirstRefusal(this, firstRefusal);
 }
 
 // ---- the thread table ----------------------------------------------------------
@@ -503,14 +504,14 @@ bool RefuseThreadLength(PositionLockDouble* locked, Velkor::UICOMP_double* plain
         last = value;
         return false;
     }
-    UIFW_ask_uifw()->ReportError(-1, "Length must be greater than zero.", 0);
+    ReportOnDialog(locked, -1, "Length must be greater than zero.", 0);
     if (lockedTyped) {
         locked->SetValue(last);
         if (CB::InferredDouble* inferred = locked->GetCompBuilder()) {
             // A refused restore leaves the set's length: the field shows that one.
             if (const int refused =
                     Journalled(HPJ::InferredDouble)->Call(HPJ::SetInferredValue, {OM_ask_object_tag(inferred), last})) {
-                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                ReportOnDialog(locked, refused);
                 locked->SetValue(inferred->GetValue());
             }
         }
@@ -563,7 +564,7 @@ Velkor::OM::UpdateResult ThreadedHolePosition::update()
             if (const int refused = Journalled(HPJ::ThreadedHoleSet)
                                         ->Call(HPJ::SetTapDrill,
                                                {OM_ask_object_tag(m_compBuilder), m_diameterValue->ask_value()})) {
-                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                ReportOnDialog(this, refused);
                 m_diameterValue->set_value(m_compBuilder->GetTapDrill());
             }
     } else {

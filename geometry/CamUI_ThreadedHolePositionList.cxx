@@ -269,7 +269,7 @@ CB::HoleBossSet* ThreadedHolePositionList::NewThreadedSet(ThreadedHolePosition* 
     const char* userForm = builder->GetFormUserDefined();
     Velkor::OM::tag_t made = 0;
     // Refused, no set comes out, and no row is made for it.
-    if (!AcceptedOrReported(Journalled(HPJ::HoleBossGeom)
+    if (!AcceptedOrReported(this, Journalled(HPJ::HoleBossGeom)
         ->Call(HPJ::NewThreadedHoleSet,
                {OM_ask_object_tag(builder), 1, m_activeEntity, diameter, depth, 0,
                 reference->GetMajorDiameter()->ask_value(), reference->GetMinorDiameter()->ask_value(), length, size,

@@ -9,6 +9,7 @@
 #include "contora/BoundaryDrive.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "geometry/CamUI_TopologyShellSet.hxx"
 #include "kernos/System.hxx"
 #include "navis/TempPlaneDisplay.hxx"
@@ -213,7 +214,7 @@ Velkor::OM::UpdateResult Topology::update()
                         TopologyJournal()->Call(request == TopologyShellSet::UnifyRequest ? UnifyShellOperation
                                                                                           : ReverseShellOperation,
                                                 {OM_ask_object_tag(topology), index}))
-                    UIFW_ask_uifw()->ReportError(refused, "", 0);
+                    ReportOnDialog(this, refused);
             row->refresh_dialog();
             row->UpdateShellSetOptions();
             row->HighlightShellSet();
@@ -330,7 +331,7 @@ int Topology::DeleteShellSetRow(Velkor::UICOMP* component)
     const int index = topology->GetShellIndex(row->GetShellSet());
     if (index != -1) {
         if (const int refused = TopologyJournal()->Call(DeleteShellOperation, {OM_ask_object_tag(topology), index})) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             return 1;
         }
     }

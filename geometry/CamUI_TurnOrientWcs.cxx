@@ -2,6 +2,7 @@
 
 #include "artisan/OrientGeomBuilders.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -94,7 +95,7 @@ void TurnOrientWcs::SetYcMappingInBuilder()
     const int index = m_ycMappingOption->ask_value();
     const int value = MapsToSecondAxis(builder->GetXcMappingIndex()) ? 2 + index : index;
     if (const int refused = Journalled("CAM.TurnOrientWcs")->Call(StoreYcMapping, {OM_ask_object_tag(builder), value})) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         const int held = builder->GetYcMappingIndex();
         m_ycMappingOption->set_value(MapsToSecondAxis(builder->GetXcMappingIndex()) ? held - 2 : held);
     }

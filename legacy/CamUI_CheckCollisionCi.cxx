@@ -1,7 +1,6 @@
 #include "legacy/CamUI_CheckCollisionCi.hxx"
 
 #include "frameset/Widgets.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "scriptapi/CollisionCheckData.hxx"
 
@@ -9,7 +8,9 @@ namespace Velkor::CamUI {
 
 void CheckCollisionCi::InitCreate(Velkor::OM::Object* data)
 {
-    SetCompBuilder(ObjectAs<CollisionCheckDataObject>(data, Velkor::CamUI::CollisionCheckDataObjectClassId));
+    // The panel writes the flag of the data object its caller hands in; any
+    // other object it keeps none of.
+    SetCompBuilder(dynamic_cast<CollisionCheckDataObject*>(data));
     SetOnOffCi(Velkor::UICOMP_toggleFactory::Create("Collision Check", false));
     post_init();
 }

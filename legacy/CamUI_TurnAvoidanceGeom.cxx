@@ -411,7 +411,7 @@ void TurnAvoidanceGeom::DisplayPreview()
     if (!builder)
         return;
     // A refused commit is reported; the labels still show what the builder holds.
-    static_cast<void>(AcceptedOrReported(CommitWithoutValidation(builder)));
+    static_cast<void>(AcceptedOrReported(this, CommitWithoutValidation(builder)));
     DisplayAvoidancePointLabels({builder, builder, builder, builder});
     UpdateAvoidancePathDisplay();
     DisplayClearanceLimits(m_paramObject, {m_radialPlaneMode, m_radialPlanePoint, m_radialPlaneValue},

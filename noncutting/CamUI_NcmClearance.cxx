@@ -397,7 +397,7 @@ Velkor::OM::UpdateResult NcmClearance::update()
     if (m_clearanceType && m_clearanceType->ask_event()) {
         const int choice = CurrentChoice();
         const bool refused = builder && choice >= 0 && choice < ClearanceChoices &&
-                             ShowHeldChoice(Journalled(ClearanceInterface)
+                             ShowHeldChoice(this, Journalled(ClearanceInterface)
                                                 ->Call(SetClearanceKindOperation,
                                                        {OM_ask_object_tag(builder), ClearanceKinds[choice].code}),
                                             m_clearanceType, ClearanceChoiceOfCode(builder->GetClearanceType()));
@@ -423,7 +423,7 @@ Velkor::OM::UpdateResult NcmClearance::update()
         return Velkor::OM::UpdateNotHandled;
     }
     if (builder && m_plane && m_plane->ask_event())
-        RefusedAndReported(Journalled(ClearanceInterface)
+        RefusedAndReported(this, Journalled(ClearanceInterface)
                           ->Call(SetClearancePlaneOperation, {OM_ask_object_tag(builder), m_plane->AskPlaneTag()}));
     return Velkor::OM::UpdateNotHandled;
 }

@@ -109,7 +109,7 @@ void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char*
     for (int i = 0; i < count; ++i)
         arguments.emplace_back(points[i]);
     SM_free(points);
-    const bool refused = RefusedAndReported(Journalled(journal)->Call(operation, std::move(arguments)));
+    const bool refused = RefusedAndReported(set, Journalled(journal)->Call(operation, std::move(arguments)));
     count = 0;
     points = nullptr;
     held(&count, &points);
@@ -121,9 +121,9 @@ void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char*
     SM_free(points);
 }
 
-bool ShowHeldChoice(int refused, Velkor::UICOMP_enum* choice, int held)
+bool ShowHeldChoice(const Velkor::UICOMP* panel, int refused, Velkor::UICOMP_enum* choice, int held)
 {
-    if (!RefusedAndReported(refused))
+    if (!RefusedAndReported(panel, refused))
         return false;
     if (choice)
         choice->set_value(held);

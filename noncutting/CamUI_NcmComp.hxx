@@ -65,9 +65,10 @@ protected:
 // The panel's builder when it is the non-cutting builder of a planar operation, else null.
 Velkor::CamBuilder::NcmPlanarBuilder* NcmPlanarBuilderOf(const NcmComp* panel);
 
-// After a refused write of `choice`, the user is told and the choice shows
-// `held`, the builder's, again. Answers whether it was refused.
-bool ShowHeldChoice(int refused, Velkor::UICOMP_enum* choice, int held);
+// After a refused write of `choice`, the user is told (on the dialog of
+// `panel`) and the choice shows `held`, the builder's, again. Answers
+// whether it was refused.
+bool ShowHeldChoice(const Velkor::UICOMP* panel, int refused, Velkor::UICOMP_enum* choice, int held);
 
 // The points a builder holds (host memory the caller frees).
 using HeldPoints = std::function<void(int* count, Velkor::OM::tag_t** points)>;

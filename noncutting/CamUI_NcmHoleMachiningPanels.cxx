@@ -128,11 +128,11 @@ Velkor::OM::UpdateResult NcmHoleMachiningEngRet::update()
         const int refused =
             Journalled("CAM.NcmHoleMachiningEngRet")->Call(2, {OM_ask_object_tag(GetCompBuilder()), code});
         if (IsA(GetCompBuilder(), Velkor::CamBuilder::NcmHoleMachiningEngRetClassId))
-            ShowHeldChoice(refused, m_engRetType,
+            ShowHeldChoice(this, refused, m_engRetType,
                            OfferedChoice(*m_engRetType, static_cast<HoleEngRetBuilder*>(GetCompBuilder())->GetType(),
                                          HoleEngRetTypes));
         else
-            RefusedAndReported(refused);
+            RefusedAndReported(this, refused);
         UpdateVisibility();
         last = m_engRetType;
     }
@@ -448,7 +448,7 @@ Velkor::OM::UpdateResult NcmHoleMachiningTransferTypes::update()
 {
     if (m_transferType && m_transferType->ask_event()) {
         if (HoleBuilder* builder = HoleBuilderOf(this))
-            ShowHeldChoice(Journalled("CAM.NcmHoleMachining")
+            ShowHeldChoice(this, Journalled("CAM.NcmHoleMachining")
                                ->Call(m_context == 1 ? 21 : 18, {OM_ask_object_tag(builder),
                                                                  CodeOfChoice(m_context, m_transferType->ask_value())}),
                            m_transferType,

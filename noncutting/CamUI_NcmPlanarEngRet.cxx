@@ -456,7 +456,7 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
         const int choice = CurrentType();
         const bool refused =
             builder && choice >= 0 && choice < EngRetChoices &&
-            ShowHeldChoice(Journalled(EngRetInterface)->Call(SetEngRetTypeOperation, {tag, EngRetTypes[choice].code}),
+            ShowHeldChoice(this, Journalled(EngRetInterface)->Call(SetEngRetTypeOperation, {tag, EngRetTypes[choice].code}),
                            m_engRetType, EngRetChoiceOfCode(builder->GetType()));
         UpdateVisibility();
         // The type's geometry is picked next, once the builder holds the type.
@@ -469,7 +469,7 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
         const int choice = CurrentHeightFrom();
         const bool refused =
             builder &&
-            ShowHeldChoice(
+            ShowHeldChoice(this,
                 Journalled(EngRetInterface)->Call(SetHeightFromOperation, {tag, HeightFromChoiceOfCode(choice)}),
                 m_heightFrom, HeightFromChoiceOfCode(builder->GetHeightFrom()));
         UpdateVisibility();
@@ -488,7 +488,7 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
     }
     if (m_plane && m_plane->ask_event()) {
         if (builder)
-            RefusedAndReported(Journalled(EngRetInterface)->Call(SetEngRetPlaneOperation, {tag, m_plane->AskPlaneTag()}));
+            RefusedAndReported(this, Journalled(EngRetInterface)->Call(SetEngRetPlaneOperation, {tag, m_plane->AskPlaneTag()}));
         return Velkor::OM::UpdateNotHandled;
     }
     if (!ShowNewPicture(m_trim))

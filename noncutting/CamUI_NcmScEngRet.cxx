@@ -186,7 +186,7 @@ void NcmScEngRet::implement_init(Velkor::OM::MethodicObject*)
     m_engRetType->set_value(choice);
     // The builder's type is not offered here: it takes the one shown, or the user hears why not.
     if (CodeOfChoice(choice) != held)
-        RefusedAndReported(Journalled(ScEngRetInterface)
+        RefusedAndReported(this, Journalled(ScEngRetInterface)
                           ->Call(SetScTypeOperation, {OM_ask_object_tag(builder), CodeOfChoice(choice)}));
 
     set_m_length(MakeDistanceField("Length", builder->GetLengthBuilder()));
@@ -385,7 +385,7 @@ Velkor::OM::UpdateResult NcmScEngRet::update()
         const int choice = CurrentType();
         const bool refused =
             builder && choice >= 0 && choice < ScTypes &&
-            ShowHeldChoice(Journalled(ScEngRetInterface)->Call(SetScTypeOperation, {tag, CodeOfChoice(choice)}),
+            ShowHeldChoice(this, Journalled(ScEngRetInterface)->Call(SetScTypeOperation, {tag, CodeOfChoice(choice)}),
                            m_engRetType, ChoiceOfCode(builder->GetType()));
         UpdateVisibility();
         // The type's geometry is picked next, once the builder holds the type.
@@ -402,7 +402,7 @@ Velkor::OM::UpdateResult NcmScEngRet::update()
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_measureFromPlane && m_measureFromPlane->ask_event() && builder)
-        RefusedAndReported(
+        RefusedAndReported(this, 
             Journalled(ScEngRetInterface)->Call(SetScPlaneOperation, {tag, m_measureFromPlane->AskPlaneTag()}));
     return Velkor::OM::UpdateNotHandled;
 }

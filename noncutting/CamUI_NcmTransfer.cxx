@@ -10,6 +10,7 @@
 #include "artisan/Ude.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
@@ -63,7 +64,7 @@ void EditMoveEvents(NcmComp* panel, int operation, Velkor::OM::tag_t (TransferBu
     const int answer = Journalled(TransferInterface)->Call(operation, {OM_ask_object_tag(builder), &setTag});
     Velkor::OM::Object* object = OM_ask_object_of_tag(setTag);
     if (answer != 0 || !IsA(object, Velkor::CamBuilder::UdeSetClassId)) {
-        UIFW_ask_uifw()->ReportError(answer, answer != 0 ? "" : "The events of the move cannot be edited.", 0);
+        ReportOnDialog(panel, answer, answer != 0 ? "" : "The events of the move cannot be edited.", 0);
         return;
     }
     auto* events = static_cast<Velkor::CamBuilder::UdeSet*>(object);

@@ -82,9 +82,9 @@ bool TakeTransferType(NcmComp* panel, const NcmTransferTable& table, Velkor::UIC
             Journalled("CAM.NcmPlanarBuilder")
                 ->Call(operation, {OM_ask_object_tag(builder), table.choices[static_cast<std::size_t>(choice)].code});
         if (held)
-            ShowHeldChoice(refused, type, TransferChoiceOfCode(table, (builder->*held)()));
+            ShowHeldChoice(panel, refused, type, TransferChoiceOfCode(table, (builder->*held)()));
         else
-            RefusedAndReported(refused);
+            RefusedAndReported(panel, refused);
     }
     panel->UpdateVisibility();
     panel->keyboard_focus_notify(type, true);

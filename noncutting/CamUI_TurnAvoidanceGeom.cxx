@@ -176,7 +176,7 @@ void TurnAvoidanceGeom::DisplayPreview()
         return;
     // A refused commit is reported; the labels still show what the
     // sub-builders hold, which is what the panels show.
-    static_cast<void>(AcceptedOrReported(CommitWithoutValidation(builder)));
+    static_cast<void>(AcceptedOrReported(this, CommitWithoutValidation(builder)));
     // The path display refreshes the graphics first, which would take the
     // point labels away again: they come after it.
     UpdateAvoidancePathDisplay();

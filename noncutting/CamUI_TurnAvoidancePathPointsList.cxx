@@ -7,6 +7,7 @@
 #include "blocks/PointConstruct.hxx"
 #include "drive/CamUI_StatusMessage.hxx"
 #include "framecalc/Csys.hxx"
+#include "framecalc/WcsOrigin.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_PointVisual.hxx"
@@ -14,7 +15,6 @@
 #include "kernos/System.hxx"
 #include "lathedlg/AvoidanceDisplay.hxx"
 #include "noncutting/CamUI_TurnAvoidancePathPoints.hxx"
-#include "numera/WorkCsys.hxx"
 #include "tools/CamUI_ListBuilderEdits.hxx"
 #include "vellum/Part.hxx"
 
@@ -125,7 +125,8 @@ std::vector<std::string> TurnAvoidancePathPointsList::FormatPathPointColumns(int
         ES_ask_csys_origin(builder->GetMcsTag(), origin);
         ES_ask_csys_axes(builder->GetMcsTag(), axes);
     } else {
-        WCS_ask_csys(origin, axes);
+        WCS_ask_origin(origin);
+        WCS_ask_matrix(axes);
     }
     PathPointCoordinates(values.point, origin, axes, local);
     texts[1] = PathPointNumberText("%7.4f", local[0]);

@@ -30,7 +30,7 @@ void WriteCarrierChannel(const char* interface, int operation, Velkor::OM::tag_t
     if (chosen < 0 || chosen >= static_cast<int>(labels.size()))
         return;
     if (RefusedAndReported(
-            Journalled(interface)->Call(operation, {builder, labels[static_cast<std::size_t>(chosen)].c_str()})))
+            choice, Journalled(interface)->Call(operation, {builder, labels[static_cast<std::size_t>(chosen)].c_str()})))
         ShowCarrierChannel(choice, current);
 }
 

@@ -2,6 +2,7 @@
 
 #include "forma/DialogItem.hxx"
 #include "frameset/Handles.hxx"
+#include "framework/CamUI_FloatingLabel.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 
@@ -28,7 +29,7 @@ void DisplayLabel::SetText(const char* text, const double* point)
     const Velkor::Point3 position{point[0], point[1], point[2]};
     m_label->SetPosition(&position);
     m_label->set_visibility(false);
-    m_label->SetItemText(nat110(text ? text : ""));
+    SetFloatingLabelText(m_label, nat110(text ? text : ""));
 }
 
 } // namespace Velkor::CamUI

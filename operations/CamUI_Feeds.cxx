@@ -9,6 +9,7 @@
 #include "artisan/FeedsBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableExtendFeed.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
@@ -398,7 +399,7 @@ int Feeds::GetActiveCalculators(int* codes)
 
 void Feeds::CalculateFromValue(int code)
 {
-    AcceptedOrReported(Journalled(FeedsBuilderInterface)->Call(FeedsRecalculate, {OM_ask_object_tag(m_feedsBuilder), code}));
+    AcceptedOrReported(this, Journalled(FeedsBuilderInterface)->Call(FeedsRecalculate, {OM_ask_object_tag(m_feedsBuilder), code}));
     refresh_dialog();
     // The fields are not bound widgets: they show the recalculated values only when told.
     MapTo();
@@ -418,7 +419,7 @@ void Feeds::MapTo()
 void Feeds::WarnWhenInconsistent()
 {
     if (GetActiveCalculators(nullptr) > 1)
-        UIFW_ask_uifw()->ReportError(InconsistentMessageCode, InconsistentMessage, 0);
+        ReportOnDialog(this, InconsistentMessageCode, InconsistentMessage, 0);
 }
 
 void Feeds::ValueChanged(Velkor::UICOMP* field, int code)
@@ -532,7 +533,7 @@ Velkor::OM::UpdateResult Feeds::UpdateSettings()
     }
     Velkor::UICOMP* spindle = Member(m_groupSpindleSpeedMember, SpindleTogglePlace);
     if (spindle && spindle->ask_event()) {
-        AcceptedOrReported(
+        AcceptedOrReported(this, 
             Journalled(FeedsBuilderInterface)
                 ->Call(FeedsSpindleOutput,
                        {OM_ask_object_tag(m_feedsBuilder), static_cast<Velkor::UICOMP_toggle*>(spindle)->ask_value()}));
@@ -586,14 +587,14 @@ Velkor::OM::UpdateResult Feeds::UpdateOptimization()
                                     OptimizationField{IntervalPlace, 16}}) {
         auto* widget = static_cast<Velkor::UICOMP_double*>(Member(m_groupFeedRatesMember, field.place));
         if (widget && widget->ask_event()) {
-            AcceptedOrReported(
+            AcceptedOrReported(this, 
                 Journalled("CAM.FeedsOptimizationData")->Call(field.operation, {OM_ask_object_tag(data), widget->ask_value()}));
             return Velkor::OM::UpdateNotHandled;
         }
     }
     auto* range = static_cast<Velkor::UICOMP_enum*>(Member(m_groupFeedRatesMember, RangePlace));
     if (range && range->ask_event()) {
-        AcceptedOrReported(Journalled("CAM.FeedsOptimizationData")->Call(6, {OM_ask_object_tag(data), range->ask_value()}));
+        AcceptedOrReported(this, Journalled("CAM.FeedsOptimizationData")->Call(6, {OM_ask_object_tag(data), range->ask_value()}));
         SetOptimizationVisibility();
     }
     return Velkor::OM::UpdateNotHandled;
@@ -617,7 +618,7 @@ int Feeds::on_apply()
         data->SetCheckValidate(toggle && toggle->ask_value());
         // Limits out of order apply nothing: the user hears why once.
         if (const int invalid = data->Validate()) {
-            UIFW_ask_uifw()->ReportError(invalid, "", 0);
+            ReportOnDialog(this, invalid);
             return invalid;
         }
     }

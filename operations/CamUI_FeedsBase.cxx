@@ -165,7 +165,7 @@ void FeedsBase::SetBuilderDoubleValue(int index, double value)
 
 bool FeedsBase::WriteBuilderDouble(Velkor::CamBuilder::InheritableBaseBuilder* builder, double value)
 {
-    return AcceptedOrReported(Journalled(InheritableDoubleInterface)
+    return AcceptedOrReported(this, Journalled(InheritableDoubleInterface)
                                   ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value}));
 }
 
@@ -186,7 +186,7 @@ void FeedsBase::SetBuilderIntValue(int index, int value)
     Velkor::CamBuilder::InheritableBaseBuilder* builder = GetBuilderByParamIndex(index);
     if (!IsA(builder, Velkor::CamBuilder::InheritableIntBuilderClassId))
         return;
-    if (!AcceptedOrReported(
+    if (!AcceptedOrReported(this, 
             Journalled(InheritableIntInterface)->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value})))
         SetUIIntValue(index, GetBuilderIntValue(index));
 }

@@ -1,6 +1,7 @@
 #include "operations/CamUI_FeedsLimits.hxx"
 
 #include "artisan/FeedsBuilder.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -56,7 +57,7 @@ std::optional<bool> FeedsLimits::Update(Velkor::CamBuilder::FeedsOptimizationDat
         const double upper = edit.lower ? ShownLimit(edit.partner) : value;
         double& accepted = m_accepted[edit.range][edit.lower ? 0 : 1];
         if (!(lower < upper)) {
-            UIFW_ask_uifw()->ReportError(LimitMessageCode, edit.lower ? LowerLimitMessage : UpperLimitMessage, 0);
+            ReportOnDialog(edit.field, LimitMessageCode, edit.lower ? LowerLimitMessage : UpperLimitMessage, 0);
             edit.field->set_value(accepted);
             return false;
         }
@@ -66,7 +67,8 @@ std::optional<bool> FeedsLimits::Update(Velkor::CamBuilder::FeedsOptimizationDat
                 data->SetPrevLowerLimitValue(value);
             else
                 data->SetPrevUpperLimitValue(value);
-            AcceptedOrReported(Journalled(OptimizationDataInterface)->Call(edit.operation, {OM_ask_object_tag(data), value}));
+            AcceptedOrReported(edit.field,
+                               Journalled(OptimizationDataInterface)->Call(edit.operation, {OM_ask_object_tag(data), value}));
         }
         return true;
     }

@@ -215,7 +215,7 @@ void FeedsWedm::ApplyFeedRatesOption(Velkor::UICOMP_enum* option)
     Velkor::CamBuilder::InheritableIntBuilder* held = builder->GetFeedRatesOptionBuilder();
     const int answer = Journalled(WedmOptionInterface)
                            ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(held), option->ask_value()});
-    if (!AcceptedOrReported(answer))
+    if (!AcceptedOrReported(this, answer))
         option->set_value(held->GetValue());
     ShowUnitsFor(held->GetValue());
 }

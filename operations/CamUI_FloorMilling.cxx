@@ -339,8 +339,8 @@ void FloorMilling::DisplayPreview()
                       ->Call(CommitBuilderOperation, {OM_ask_object_tag(builder), &committed});
     }
     // The regions are read from the operation: nothing is shown past a refused commit.
-    if (AcceptedOrReported(refused) && IsA(m_paramObject, Velkor::PMOP_fcClassId))
-        AcceptedOrReported(PMOP_fc_display_cut_regions(m_paramObject, preview));
+    if (AcceptedOrReported(this, refused) && IsA(m_paramObject, Velkor::PMOP_fcClassId))
+        AcceptedOrReported(this, PMOP_fc_display_cut_regions(m_paramObject, preview));
 }
 
 void FloorMilling::DrawPreview()

@@ -28,11 +28,12 @@ constexpr int CreateGeneralPropertiesBuilderOperation = 4;
 // "Cam.CamGeneralPropertiesBuilder" 4 (object tag) shows the object's information.
 constexpr int GeneralPropertiesInformationOperation = 4;
 
+// The button's host callback, handed the builder alone: a refusal sits on no component.
 int GeneralPropertiesInformation(Velkor::OM::tag_t tag)
 {
     const int answer =
         Journalled("Cam.CamGeneralPropertiesBuilder")->Call(GeneralPropertiesInformationOperation, {tag});
-    static_cast<void>(AcceptedOrReported(answer));
+    static_cast<void>(AcceptedOrReported(nullptr, answer));
     return answer;
 }
 

@@ -229,7 +229,7 @@ void HoleMaking::dialog_post_constructor(DLG_cb_data_s* shown)
 // object: the builder is committed first.
 void HoleMaking::RunQuery()
 {
-    if (!AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
+    if (!AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
         return;
     char className[HoleClassNameSize] = {};
     if (UI_PARAM_is_class_specified(m_paramObject, className)) {

@@ -141,7 +141,7 @@ bool LayoutCi::ValidateLayoutName(std::string& name)
 
 void LayoutCi::StoreLayoutName(Velkor::OM::tag_t builder, const char* name)
 {
-    if (!AcceptedOrReported(Journalled("CAM.LayoutCiBuilder")->Call(StoreLayoutNameOperation, {builder, name})))
+    if (!AcceptedOrReported(this, Journalled("CAM.LayoutCiBuilder")->Call(StoreLayoutNameOperation, {builder, name})))
         m_layoutString->set_value(m_builder->GetLayoutName());
 }
 
@@ -174,7 +174,7 @@ Velkor::OM::UpdateResult LayoutCi::update()
     } else if (m_layoutString && m_layoutString->ask_event()) {
         StoreLayoutName(builder, m_layoutString->ask_value());
     } else if (m_layoutSaveSettingsTog && m_layoutSaveSettingsTog->ask_event()) {
-        if (!AcceptedOrReported(
+        if (!AcceptedOrReported(this, 
                 Journalled("CAM.LayoutCiBuilder")
                     ->Call(SetSaveLayerSettingsOperation, {builder, m_layoutSaveSettingsTog->ask_value()})))
             m_layoutSaveSettingsTog->set_value(m_builder->GetSaveLayerSettings());

@@ -159,10 +159,10 @@ Velkor::OM::UpdateResult MachineGroup::UpdateNavigator()
         return Velkor::OM::UpdateNotHandled;
     int committed = 0;
     // A refused commit leaves the navigator as it is: it would show what the builder never wrote.
-    if (!AcceptedOrReported(CommitBuilder(builder, &committed)))
+    if (!AcceptedOrReported(this, CommitBuilder(builder, &committed)))
         return Velkor::OM::UpdateHandled;
     static_cast<void>(
-        AcceptedOrReported(Journalled(MachineGroupInterface)->Call(UpdateNavigatorOperation, {builderTag})));
+        AcceptedOrReported(this, Journalled(MachineGroupInterface)->Call(UpdateNavigatorOperation, {builderTag})));
     return Velkor::OM::UpdateHandled;
 }
 

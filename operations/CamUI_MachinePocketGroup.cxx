@@ -113,7 +113,7 @@ void MachinePocketGroup::implement_init(Velkor::OM::MethodicObject*)
 Velkor::UICOMP_enum* MachinePocketGroup::CreateRegisterChoice(const char* label, int modeOperation)
 {
     int mode = 0;
-    if (RefusedAndReported(
+    if (RefusedAndReported(this, 
             Journalled(PocketBuilderInterface)->Call(modeOperation, {OM_ask_object_tag(PocketBuilder()), &mode})))
         mode = 0;
     Velkor::UICOMP_enum* choice = Velkor::UICOMP_enumFactory::Create(nat110(label), 2, PocketRegisterChoices());
@@ -231,7 +231,7 @@ HoldingSystem* MachinePocketGroup::CreateHoldingSystemRow(std::vector<std::strin
     else if (HoldingSystem* seed = PocketRowSystem(m_holdingSystemsList->ask_seed_row()); seed && seed->GetNameField())
         name = seed->GetNameField()->ask_value();
     Velkor::OM::tag_t made = 0;
-    if (RefusedAndReported(MakeSystemBuilder(largest + 1, name.c_str(), &made)))
+    if (RefusedAndReported(this, MakeSystemBuilder(largest + 1, name.c_str(), &made)))
         return nullptr;
     HoldingSystem* row = RowOnSystemBuilder(made);
     if (row && texts)
@@ -295,7 +295,7 @@ Velkor::OM::UpdateResult MachinePocketGroup::update()
                 continue;
             handled = true;
             // A refused mode shows the builder's own again.
-            if (RefusedAndReported(Journalled(interface)->Call(entry.setOperation, {tag, entry.choice->ask_value()}))) {
+            if (RefusedAndReported(this, Journalled(interface)->Call(entry.setOperation, {tag, entry.choice->ask_value()}))) {
                 int mode = 0;
                 if (Journalled(interface)->Call(entry.askOperation, {tag, &mode}) == 0)
                     entry.choice->set_value(mode != 0 ? 1 : 0);

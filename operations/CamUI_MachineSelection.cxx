@@ -45,7 +45,7 @@ int MachineSelection::on_apply()
     // A refused switch keeps the dialog open: accepting it would let the
     // machine group replace the machine in an environment never entered.
     const int answer = Journalled("CAM.CAMSession")->Call(SwitchEnvironmentOperation, {});
-    return AcceptedOrReported(answer) ? 0 : answer;
+    return AcceptedOrReported(this, answer) ? 0 : answer;
 }
 
 } // namespace Velkor::CamUI

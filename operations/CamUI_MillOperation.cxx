@@ -15,6 +15,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
@@ -368,7 +369,7 @@ void MillOperation::ReportNegativeDistance(InheritableToolDep* field, int errorC
 {
     auto* builder = static_cast<Velkor::CamBuilder::InheritableToolDepBuilder*>(field->GetCompBuilder());
     if (builder && builder->GetValue() < -MillZeroTolerance)
-        UIFW_ask_uifw()->ReportError(errorCode, ERROR_decode(errorCode), 0);
+        ReportOnDialog(this, errorCode, ERROR_decode(errorCode), 0);
 }
 
 void MillOperation::CheckMinimumMaterial()
@@ -422,13 +423,13 @@ Velkor::OM::UpdateResult MillOperation::update()
         UpdateImage(m_paramUseHolder);
         handled = true;
     } else if (cut && MillFired(m_lowerLimitPlane)) {
-        AcceptedOrReported(Journalled("CAM.LowerLimit")
+        AcceptedOrReported(this, Journalled("CAM.LowerLimit")
                                ->Call(StoreLowerLimitPlaneOperation,
                                       {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitPlane->AskPlaneTag()}));
         SetItemSensitivity(LowerLimitItem);
         handled = true;
     } else if (cut && MillFired(m_lowerLimitMode)) {
-        if (!AcceptedOrReported(Journalled("CAM.LowerLimit")
+        if (!AcceptedOrReported(this, Journalled("CAM.LowerLimit")
                                     ->Call(SetLowerLimitModeOperation,
                                            {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitMode->ask_value()})))
             m_lowerLimitMode->set_value(cut->GetLowerLimit()->GetMode());
@@ -438,7 +439,7 @@ Velkor::OM::UpdateResult MillOperation::update()
         UpdateImage(m_lowerLimitMode);
         handled = true;
     } else if (cut && MillFired(m_lowerLimitActions)) {
-        if (!AcceptedOrReported(Journalled("CAM.LowerLimit")
+        if (!AcceptedOrReported(this, Journalled("CAM.LowerLimit")
                                     ->Call(SetLowerLimitActionOperation,
                                            {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitActions->ask_value()})))
             m_lowerLimitActions->set_value(cut->GetLowerLimit()->GetAction());

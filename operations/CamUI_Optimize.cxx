@@ -164,7 +164,7 @@ int Optimize::on_okay()
             ->Call(OptimizeOperation, {setup, count, tags, builder->GetConsolidateTools(),
                                        builder->GetMinimizeToolChanges(), builder->GetCreateOptimizationGroup()});
     // A refusal is the user's to hear; the dialog closes all the same.
-    static_cast<void>(RefusedAndReported(answer));
+    static_cast<void>(RefusedAndReported(this, answer));
     UI_CAM_session_refresh_all_ont();
     return 0;
 }

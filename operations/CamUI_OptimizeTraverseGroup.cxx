@@ -174,7 +174,7 @@ int OptimizeTraverseGroup::Generate()
         return checked;
     int committed = 0;
     // A refused commit generates nothing: the paths would not follow what the dialog shows.
-    if (const int answer = CommitBuilder(builder, &committed); RefusedAndReported(answer))
+    if (const int answer = CommitBuilder(builder, &committed); RefusedAndReported(this, answer))
         return answer;
     OptimizeLockLevel lock;
     try {

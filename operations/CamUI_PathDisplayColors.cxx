@@ -23,11 +23,12 @@ namespace {
 constexpr const char* PathDisplayColorsInterface = "CAM.PathDisplayColors";
 constexpr int AllMotionsToCommonColorOperation = 25;
 
-// The button's host callback: the user hears of a refusal here, once.
+// The button's host callback: the user hears of a refusal here, once. The
+// host hands it the builder alone, so the error sits on no component.
 int PathDisplayColorsToCommon(Velkor::OM::tag_t builder)
 {
     const int answer = Journalled(PathDisplayColorsInterface)->Call(AllMotionsToCommonColorOperation, {builder});
-    AcceptedOrReported(answer);
+    AcceptedOrReported(nullptr, answer);
     return answer;
 }
 

@@ -129,7 +129,7 @@ Velkor::OM::UpdateResult PathOptions::update()
 bool PathOptions::Prepare()
 {
     int committed = 0;
-    return AcceptedOrReported(CommitWithoutValidation(GetOperationBuilder(), &committed));
+    return AcceptedOrReported(this, CommitWithoutValidation(GetOperationBuilder(), &committed));
 }
 
 int PathOptions::RunAnalysisTools()

@@ -368,7 +368,7 @@ Velkor::OM::UpdateResult PlanarMilling::update()
 {
     Velkor::CamBuilder::PlanarMillingBuilder* builder = GetPlanarMillingBuilder();
     if (m_drivePoint && m_drivePoint->ask_event() && builder &&
-        !AcceptedOrReported(Journalled("CAM.PlanarMillingBuilder")
+        !AcceptedOrReported(this, Journalled("CAM.PlanarMillingBuilder")
                                 ->Call(SetDrivePointOperation, {OM_ask_object_tag(builder), m_drivePoint->ask_value()})))
         m_drivePoint->set_value(builder->GetDrivePoint());
     if (m_depthCut && m_depthCut->ask_event())

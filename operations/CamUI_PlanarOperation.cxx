@@ -41,6 +41,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
@@ -840,9 +841,9 @@ void PlanarOperation::OpenNonCuttingMoves()
     if (!DialogShown(EditNamedDialog(this, "Velkor::CamUI::NcmPlanar", nonCutting)))
         return;
     if (nonCutting->GetCutcomType() != sampled) {
-        AcceptedOrReported(CommitWithoutValidation(nonCutting));
+        AcceptedOrReported(this, CommitWithoutValidation(nonCutting));
         if (Velkor::CamBuilder::ToolChangeCiBuilder* toolChange = builder->GetToolChangeBuilder()) {
-            AcceptedOrReported(CommitWithoutValidation(toolChange));
+            AcceptedOrReported(this, CommitWithoutValidation(toolChange));
             toolChange->GetToolAdjustRegBuilder()->Refresh();
             toolChange->GetToolCutcomRegBuilder()->Refresh();
             toolChange->GetToolZoffsetBuilder()->Refresh();
@@ -1440,7 +1441,7 @@ bool PlanarOperation::OnCommonDepthPerCut()
     if (levels->GetResetFlag()) {
         // Refused, the local depths stay as they were and so does the field.
         if (const int refused = JournalCutLevel(levels, Velkor::CamBuilder::CutLevelApplyDepthPerCut)) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             depth->Restore();
             refresh_dialog();
             return false;
@@ -1501,7 +1502,7 @@ void PlanarOperation::OnFeedOnShortMoves(Velkor::CamBuilder::MillCutParameters* 
 {
     const bool feed = m_maxCutTraverseStatus->ask_value();
     cut->GetMaxCutTraverse()->SetFeedOnShortMoves(feed);
-    AcceptedOrReported(Journalled(MaxCutTraverseInterface)
+    AcceptedOrReported(this, Journalled(MaxCutTraverseInterface)
                            ->Call(MaxCutTraverseSetFeedOnShortMoves, {OM_ask_object_tag(cut->GetMaxCutTraverse()), feed}));
     UpdateItemSensitivity(ShortMovesItem, false);
     UpdateImage(m_maxCutTraverseStatus);
@@ -1521,7 +1522,7 @@ void PlanarOperation::OnTrimBy(Velkor::CamBuilder::MillCutParameters* cut)
     const int choice = m_exteriorEdge->ask_value();
     const int value = choice == 1 || choice == 2 ? choice : 0;
     if (value != held &&
-        !AcceptedOrReported(Journalled(MillCutParametersInterface)->Call(MillCutSetTrimBy, {OM_ask_object_tag(cut), value})))
+        !AcceptedOrReported(this, Journalled(MillCutParametersInterface)->Call(MillCutSetTrimBy, {OM_ask_object_tag(cut), value})))
         m_exteriorEdge->set_value(held);
     UpdateImage(m_exteriorEdge);
 }

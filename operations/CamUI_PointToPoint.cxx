@@ -436,7 +436,7 @@ void PointToPoint::ChangeToolAxisType()
         type = result == -2 ? SpecifyVector : before;
         m_toolAxisType->set_value(type);
     }
-    if (!AcceptedOrReported(
+    if (!AcceptedOrReported(this, 
             Journalled(PointToPointInterface)->Call(SetToolAxisTypeOperation, {OM_ask_object_tag(builder), type})))
         m_toolAxisType->set_value(builder->GetToolAxisType());
     SetItemSensitivity(ToolAxisItem);
@@ -452,7 +452,7 @@ void PointToPoint::ChangeProjectionVector()
     const int before = builder->GetProjectionVectorMode();
     if (chosen != SpecifyVector) {
         if (chosen != before &&
-            !AcceptedOrReported(
+            !AcceptedOrReported(this, 
                 Journalled(PointToPointInterface)->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), chosen})))
             m_projVec->set_value(before);
         return;
@@ -463,7 +463,7 @@ void PointToPoint::ChangeProjectionVector()
     int set = 0;
     PTPPS_ask_proj_vec(data, vector, &set);
     // The vector dialog stores into the parameter object: it opens only on a committed builder.
-    if (!AcceptedOrReported(CommitWithoutValidation(builder))) {
+    if (!AcceptedOrReported(this, CommitWithoutValidation(builder))) {
         m_projVec->set_value(before);
         HELP_pop_context();
         return;
@@ -474,7 +474,7 @@ void PointToPoint::ChangeProjectionVector()
     if (accepted) {
         PtpDirection(direction, vector);
         PTPPS_set_proj_vec(data, vector, 1);
-        AcceptedOrReported(Journalled(PointToPointInterface)->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), 1}));
+        AcceptedOrReported(this, Journalled(PointToPointInterface)->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), 1}));
         PARAM_set_tag(m_paramObject, ProjectionVectorIndex, direction);
     }
     HELP_pop_context();
@@ -492,10 +492,10 @@ void PointToPoint::ChangeMaterialSide()
     if (chosen != SpecifyVector) {
         PTPPS_set_mat_side_indicator(data, indicator);
         if (chosen != before &&
-            !AcceptedOrReported(
+            !AcceptedOrReported(this, 
                 Journalled(PointToPointInterface)->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), chosen})))
             m_matSide->set_value(before);
-    } else if (!AcceptedOrReported(CommitWithoutValidation(builder))) {
+    } else if (!AcceptedOrReported(this, CommitWithoutValidation(builder))) {
         m_matSide->set_value(before);
     } else {
         Velkor::OM::tag_t direction = 0;
@@ -505,7 +505,7 @@ void PointToPoint::ChangeMaterialSide()
             PtpDirection(direction, indicator);
             PTPPS_set_mat_side_indicator(data, indicator);
             if (before != SpecifyVector)
-                AcceptedOrReported(
+                AcceptedOrReported(this, 
                     Journalled(PointToPointInterface)->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), 1}));
             PARAM_set_tag(m_paramObject, MaterialSideVectorIndex, direction);
         }

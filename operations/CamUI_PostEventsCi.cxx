@@ -105,7 +105,7 @@ void PostEventsCi::implement_destroy()
     if (!builder)
         return;
     UPDATE_log_object_to_delete(builder);
-    UpdateHostModel();
+    UpdateHostModel(this);
 }
 
 void PostEventsCi::SetCompSensitivity()
@@ -128,7 +128,7 @@ bool PostEventsCi::CommitParentBuilder() const
 {
     auto* builder = As<CamBuilder::CamBuilder>(ParentBuilder(), Velkor::CamBuilder::CamBuilderClassId);
     int committed = 0;
-    return AcceptedOrReported(CommitWithoutValidation(builder, &committed));
+    return AcceptedOrReported(this, CommitWithoutValidation(builder, &committed));
 }
 
 OM::UpdateResult PostEventsCi::update()
@@ -150,7 +150,7 @@ OM::UpdateResult PostEventsCi::update()
         result = OM::UpdateHandled;
     }
     if (m_postEvent->ask_event()) {
-        if (!AcceptedOrReported(Journalled("CAM.PostEventsCiBuilder")
+        if (!AcceptedOrReported(this, Journalled("CAM.PostEventsCiBuilder")
                                     ->Call(SwitchEventsOperation, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()})))
             m_postEvent->set_value(m_compBuilder->GetUdeEventsStatus() != 0);
     } else {
@@ -170,7 +170,7 @@ void PostEventsCi::CopyEvents(OM::tag_t& events, int& status)
     PARAM* param = m_compBuilder->GetParamObject();
     if (auto* operation = As<OPR>(param, Velkor::OPRClassId)) {
         const OM::tag_t before = events;
-        if (!AcceptedOrReported(UI_retrieve_udes(operation, OPR_ask_type(operation),
+        if (!AcceptedOrReported(this, UI_retrieve_udes(operation, OPR_ask_type(operation),
                                                  m_postEventType == StartOfPath ? 1 : 2, &events, &status)) ||
             events == before)
             return;
@@ -181,7 +181,7 @@ void PostEventsCi::CopyEvents(OM::tag_t& events, int& status)
         if (set)
             set->SyncBuiderToPath(events);
     } else if (param && OM::IsSubClass(param->GetClassId(), TURN_avoidanceClassId)) {
-        AcceptedOrReported(UI_retrieve_udes(param, 5, 3, &events, &status));
+        AcceptedOrReported(this, UI_retrieve_udes(param, 5, 3, &events, &status));
     }
 }
 
@@ -229,7 +229,7 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
             events = set->GetUdePath() ? OM_ask_object_tag(set->GetUdePath()) : 0;
         } else {
             // The editor writes each change at once; a cancelled edit keeps none of them.
-            AcceptedOrReported(UNDO_VQ_undo_to_mark(mark, EditMarkName));
+            AcceptedOrReported(this, UNDO_VQ_undo_to_mark(mark, EditMarkName));
         }
         count = set->GetUdeJaList()->Size();
     }

@@ -110,17 +110,21 @@ bool PreferencesLogical(const Velkor::CamBuilder::Preferences* builder, const ch
 bool PreferencesEventOf(Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; }
 
 // One of the operations 93, 146, 149: the default the host answers, "" for none;
-// a refusal is reported and answers nothing.
-bool PreferencesDefault(Velkor::CamBuilder::Preferences* builder, int operation, std::string& value)
+// a refusal is reported on the dialog and answers nothing.
+bool PreferencesDefault(const Velkor::UICOMP* dialog, Velkor::CamBuilder::Preferences* builder, int operation,
+                        std::string& value)
 {
     value.clear();
-    return AcceptedOrReported(Journalled(PreferencesInterface)->Call(operation, {OM_ask_object_tag(builder), &value}));
+    return AcceptedOrReported(dialog,
+                              Journalled(PreferencesInterface)->Call(operation, {OM_ask_object_tag(builder), &value}));
 }
 
-// One of the writes 92, 145, 148 of a text; a refusal is reported.
-bool PreferencesWrite(Velkor::CamBuilder::Preferences* builder, int operation, const std::string& text)
+// One of the writes 92, 145, 148 of a text; a refusal is reported on the dialog.
+bool PreferencesWrite(const Velkor::UICOMP* dialog, Velkor::CamBuilder::Preferences* builder, int operation,
+                      const std::string& text)
 {
-    return AcceptedOrReported(Journalled(PreferencesInterface)->Call(operation, {OM_ask_object_tag(builder), text}));
+    return AcceptedOrReported(dialog,
+                              Journalled(PreferencesInterface)->Call(operation, {OM_ask_object_tag(builder), text}));
 }
 
 } // namespace
@@ -500,7 +504,7 @@ bool Preferences::ChangeSelectionFilters()
             Journalled(PreferencesInterface)
                 ->Call(SelectionFilterOperation, {OM_ask_object_tag(builder), kind, choice->ask_value()});
         // A refused filter shows what the builder kept.
-        if (!AcceptedOrReported(answer))
+        if (!AcceptedOrReported(this, answer))
             choice->set_value(builder->GetSelectionFilter(kind));
     }
     return handled;
@@ -563,10 +567,10 @@ void Preferences::ResetToDefault(const FileSetting& setting)
 {
     Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
     std::string value;
-    if (!PreferencesDefault(builder, setting.defaultOperation, value))
+    if (!PreferencesDefault(this, builder, setting.defaultOperation, value))
         return;
     const bool written =
-        (value.empty() && !setting.resetsToEmpty) || PreferencesWrite(builder, setting.writeOperation, value);
+        (value.empty() && !setting.resetsToEmpty) || PreferencesWrite(this, builder, setting.writeOperation, value);
     setting.chooser->Refresh();
     setting.chooser->SetValue((builder->*setting.held)());
     if (written && setting.load)
@@ -578,7 +582,7 @@ void Preferences::ResetToDefault(const FileSetting& setting)
 void Preferences::TakeChosen(const FileSetting& setting)
 {
     Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
-    if (!PreferencesWrite(builder, setting.writeOperation, setting.chooser->GetValue())) {
+    if (!PreferencesWrite(this, builder, setting.writeOperation, setting.chooser->GetValue())) {
         setting.chooser->SetValue((builder->*setting.held)());
         return;
     }

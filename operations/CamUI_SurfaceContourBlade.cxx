@@ -95,7 +95,7 @@ void SurfaceContour::SetBladeItemSensitivity(int code)
         if (sequenced) {
             RefreshBlendSequenceOrders();
         } else if (BlendCutPatternOf(blend) != PlainBlendCutPattern) {
-            AcceptedOrReported(SetJournalledCutPattern(blend->GetCutPatternBuilder(), PlainBlendCutPattern));
+            AcceptedOrReported(this, SetJournalledCutPattern(blend->GetCutPatternBuilder(), PlainBlendCutPattern));
             if (m_blendFinishCutPattern)
                 m_blendFinishCutPattern->refresh_dialog();
         }
@@ -112,7 +112,7 @@ void SurfaceContour::RefreshBlendSequenceOrders()
 void SurfaceContour::OpenBladeCutLevels()
 {
     SCBL::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
-    if (!AcceptedOrReported(CommitWithoutValidation(builder)))
+    if (!AcceptedOrReported(this, CommitWithoutValidation(builder)))
         return;
     // The cut levels are a builder of their own: this dialog shows none of them.
     static_cast<void>(UIFW_create_command("Velkor::CamUI::BladeCutLevels", builder->GetCutLevels(), nullptr));

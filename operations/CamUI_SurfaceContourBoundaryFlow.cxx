@@ -360,7 +360,7 @@ void SurfaceContour::OfferFlowCutPatterns(int code)
     for (int i = 0; i < count; ++i) {
         const bool offered = IsFlowPatternOffered(options[i], flowCutType, steep);
         if (!offered && options[i] == current) {
-            AcceptedOrReported(
+            AcceptedOrReported(this, 
                 SetJournalledCutPattern(containment->GetDpmCutPatternBuilder(), steep ? FlowSameAsNonSteep : FlowZig));
             panel->refresh_dialog();
         }

@@ -19,6 +19,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
@@ -232,8 +233,8 @@ bool SurfaceContour::ChangeDriveMethod(bool& listStays)
             // A refused commit or method write: the list shows the method the
             // builder still holds and no dialog opens.
             const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
-            if (!AcceptedOrReported(CommitWithoutValidation(builder)) ||
-                (differs && !AcceptedOrReported(
+            if (!AcceptedOrReported(this, CommitWithoutValidation(builder)) ||
+                (differs && !AcceptedOrReported(this, 
                                 Journalled(SurfaceContourInterface)->Call(SetDriveMethodOperation, {tag, chosen})))) {
                 m_driveMethodEnum->set_value(builder->GetDriveMethodIndex());
                 return true;
@@ -241,8 +242,8 @@ bool SurfaceContour::ChangeDriveMethod(bool& listStays)
             // The method is written; a cleanup type the builder keeps is shown
             // and the method's dialog still opens.
             if (differs)
-                AcceptedOrReported(Journalled(SurfaceContourInterface)->Call(SetCleanupTypeOperation, {tag, 0}));
-        } else if (!AcceptedOrReported(CommitWithoutValidation(builder))) {
+                AcceptedOrReported(this, Journalled(SurfaceContourInterface)->Call(SetCleanupTypeOperation, {tag, 0}));
+        } else if (!AcceptedOrReported(this, CommitWithoutValidation(builder))) {
             return true;
         }
     } catch (Velkor::Error::Exception& error) {
@@ -279,7 +280,7 @@ void SurfaceContour::AfterDriveMethodDialog(int index, int result)
     if (operation && (index < DcBladeRoughMethod || index > DcEdgeFinishMethod))
         SCOPR_update(operation, DcParamUpdateAfterDialog);
     if (index == DcCurvePointMethod) {
-        if (AcceptedOrReported(CommitWithoutValidation(builder)))
+        if (AcceptedOrReported(this, CommitWithoutValidation(builder)))
             Velkor::CamBuilder::PostDriveMethodDialog(builder);
     } else if (index == DcStreamlineMethod) {
         if (operation)
@@ -364,7 +365,7 @@ int SurfaceContour::RunToolPathDriveDialog(int index)
     if (Velkor::CamBuilder::DmTpBuilder* toolPath = builder->GetDmTpBuilder())
         if (const int code = Journalled(ToolPathDriveInterface)
                                  ->Call(LoadToolPathFileOperation, {OM_ask_object_tag(toolPath), std::string(file)}))
-            UIFW_ask_uifw()->ReportError(code, nullptr, 0);
+            ReportOnDialog(this, code, nullptr, 0);
     DcDriveMethodRun run;
     run.input = builder;
     run.index = index;
@@ -381,7 +382,7 @@ int SurfaceContour::RunToolPathDriveDialog(int index)
 void SurfaceContour::DisplayPreview()
 {
     Velkor::CamBuilder::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
-    if (!builder || !AcceptedOrReported(CommitWithoutValidation(builder)))
+    if (!builder || !AcceptedOrReported(this, CommitWithoutValidation(builder)))
         return;
     if (builder->GetDriveMethodIndex() == DcContourProfileMethod && m_dmCmDisplayPreview)
         Velkor::UIFW_events::Notify(m_dmCmDisplayPreview->GetDisplayButton(), 2);

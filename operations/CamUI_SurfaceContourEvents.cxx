@@ -30,6 +30,7 @@
 #include "framecalc/FloorBox.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
@@ -100,7 +101,7 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         refresh = refresh && !listStays;
     }
     if (builder && WidgetFired(m_dispDrivePath)) {
-        if (AcceptedOrReported(CommitWithoutValidation(builder))) {
+        if (AcceptedOrReported(this, CommitWithoutValidation(builder))) {
             ShowDrivePath();
             Velkor::CamBuilder::PostDriveDisplay(builder);
         }
@@ -127,7 +128,7 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         Velkor::CamBuilder::GetAccessVector(builder, vector);
         EditAccessVector(builder->GetAccessVectorMethod(), vector);
         // The rebuilt dialog shows what the builder holds, committed or not.
-        AcceptedOrReported(CommitWithoutValidation(builder));
+        AcceptedOrReported(this, CommitWithoutValidation(builder));
         RebuildDialog();
         handled = true;
     }
@@ -139,7 +140,7 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         UpdateCleanup(handled);
     if (builder && WidgetFired(m_cleanupOutputType)) {
         Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
-        if (!AcceptedOrReported(Journalled(CleanupOutputInterface)
+        if (!AcceptedOrReported(this, Journalled(CleanupOutputInterface)
                                     ->Call(SetCleanupOutputTypeOperation, {OM_ask_object_tag(cut->GetCleanupOutput()),
                                                                            m_cleanupOutputType->ask_value()})))
             m_cleanupOutputType->set_value(cut->GetCleanupOutput()->GetType());
@@ -272,7 +273,7 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
         cleanupEvent = true;
     }
     if (WidgetFired(m_cleanupSettingExtraCrossDrive)) {
-        if (!AcceptedOrReported(
+        if (!AcceptedOrReported(this, 
                 Journalled(CleanupSettingsInterface)
                     ->Call(SetExtraCrossDriveOperation,
                            {OM_ask_object_tag(settings), m_cleanupSettingExtraCrossDrive->ask_value()})))
@@ -281,7 +282,7 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
         cleanupEvent = true;
     }
     if (WidgetFired(m_cleanupSettingDirectional)) {
-        if (!AcceptedOrReported(Journalled(CleanupSettingsInterface)
+        if (!AcceptedOrReported(this, Journalled(CleanupSettingsInterface)
                                     ->Call(SetDirectionalOperation,
                                            {OM_ask_object_tag(settings), m_cleanupSettingDirectional->ask_value()})))
             m_cleanupSettingDirectional->set_value(settings->GetDirectional() != 0);
@@ -296,7 +297,7 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
     if (analyze) {
         // The analysis reads the operation: it runs only on a committed builder.
         Velkor::SCOPR* operation =
-            AcceptedOrReported(CommitWithoutValidation(builder)) ? SurfaceContourOperation(m_paramObject) : nullptr;
+            AcceptedOrReported(this, CommitWithoutValidation(builder)) ? SurfaceContourOperation(m_paramObject) : nullptr;
         if (operation) {
             TAXPS_prepare_cleanup(SCOPR_ask_taxps(operation));
             SCOPR__create_scpts(operation);
@@ -316,7 +317,7 @@ bool SurfaceContour::CheckSurfaceScallop()
     Velkor::CamBuilder::StepoverBuilder* stepover = surface->GetStepoverBuilder();
     auto reset = [&](const char* message) {
         UIFW_ask_uifw()->ShowWarning(message);
-        AcceptedOrReported(Journalled(StepoverInterface)
+        AcceptedOrReported(this, Journalled(StepoverInterface)
                                ->Call(SetStepoverMethodOperation, {OM_ask_object_tag(stepover), EvNumberStepover}));
         m_dmSurfStepover->refresh_dialog();
     };
@@ -345,7 +346,7 @@ bool SurfaceContour::CheckSurfaceCutPattern()
     }
     UIFW_ask_uifw()->ShowWarning("Follow Periphery Cut Pattern cannot\nuse Scallop Height as Stepover method.\n"
                                  "Resetting Cut Pattern to previous value.");
-    AcceptedOrReported(SetJournalledCutPattern(patterns, m_acceptedSurfacePattern));
+    AcceptedOrReported(this, SetJournalledCutPattern(patterns, m_acceptedSurfacePattern));
     m_dmSurfCutPattern->refresh_dialog();
     return true;
 }
@@ -424,11 +425,11 @@ bool SurfaceContour::CheckPartAxisAngles()
     bool refused = false;
     for (double angle : {minimum, maximum})
         if (!EvAngleInRange(angle)) {
-            UIFW_ask_uifw()->ReportError(EvAngleOutOfRangeCode, nullptr, 0);
+            ReportOnDialog(this, EvAngleOutOfRangeCode, nullptr, 0);
             refused = true;
         }
     if (!(maximum >= minimum + EvAngleTolerance)) {
-        UIFW_ask_uifw()->ReportError(EvAnglesCrossedCode, nullptr, 0);
+        ReportOnDialog(this, EvAnglesCrossedCode, nullptr, 0);
         refused = true;
     }
     if (!refused) {

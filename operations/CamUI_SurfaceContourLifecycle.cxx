@@ -82,8 +82,10 @@ void SurfaceContour::implement_focus_notify(Velkor::OM::Object* child, bool gain
     if (!m_amFromCurves)
         return;
     if (gained) {
-        if (m_amFromCurves->HoldsRow(child))
-            UIFW_set_status_message(UIFW_ask_uifw(), 0, m_amFromCurves->AskStatusText());
+        if (m_amFromCurves->HoldsRow(child)) {
+            const char* status = OM_ask_string(m_amFromCurves, Velkor::UICOMP::statusAttId);
+            UIFW_set_status_message(UIFW_ask_uifw(), 0, status ? status : "");
+        }
         return;
     }
     if (m_amFromCurves->HoldsRow(child))

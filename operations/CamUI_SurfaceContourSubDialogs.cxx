@@ -281,7 +281,7 @@ void SurfaceContour::OpenCleanupGeometry()
 void SurfaceContour::OpenNonCuttingMoves()
 {
     Velkor::CamBuilder::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
-    if (!AcceptedOrReported(CommitWithoutValidation(builder)))
+    if (!AcceptedOrReported(this, CommitWithoutValidation(builder)))
         return;
     EditNamedDialog(this, "Velkor::CamUI::NcmSc", builder->GetNonCuttingBuilder());
     RebuildDialog();

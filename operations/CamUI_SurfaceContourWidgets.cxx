@@ -894,7 +894,7 @@ void SurfaceContour::WriteCleanupFlag(int operation, bool held, bool on)
         return;
     SCW::CleanupSettings* settings = GetMillCutParameters()->GetCleanupSettings();
     // The dialog shows the settings from the builder at its next refresh.
-    AcceptedOrReported(Journalled(CleanupSettingsInterface)->Call(operation, {OM_ask_object_tag(settings), on}));
+    AcceptedOrReported(this, Journalled(CleanupSettingsInterface)->Call(operation, {OM_ask_object_tag(settings), on}));
 }
 
 void SurfaceContour::WriteCleanupType(bool always)
@@ -909,7 +909,7 @@ void SurfaceContour::WriteCleanupType(bool always)
         if (held == type || (flowCut && valleys && held == 6))
             return;
     }
-    AcceptedOrReported(
+    AcceptedOrReported(this, 
         Journalled(SurfaceContourInterface)->Call(SetCleanupTypeOperation, {OM_ask_object_tag(builder), type}));
 }
 
@@ -927,7 +927,7 @@ void SurfaceContour::ShowCleanupOutput()
     // The enum is not bound: the builder takes the forced value through the journal.
     auto force = [this, output](int value) {
         if (output->GetType() != value &&
-            !AcceptedOrReported(Journalled(CleanupOutputInterface)
+            !AcceptedOrReported(this, Journalled(CleanupOutputInterface)
                                     ->Call(SetCleanupOutputTypeOperation, {OM_ask_object_tag(output), value})))
             value = output->GetType();
         m_cleanupOutputType->set_value(value);

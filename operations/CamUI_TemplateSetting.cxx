@@ -83,7 +83,7 @@ int TemplateSetting::on_apply()
             : Journalled("CAM.CAMSetup")
                   ->Call(ApplyTemplateSettingsOperation, {setupTag, count, tags, status, propagate});
     // A refusal is shown, and the properties dialog does not close as if applied.
-    return AcceptedOrReported(answer) ? 0 : answer;
+    return AcceptedOrReported(this, answer) ? 0 : answer;
 }
 
 } // namespace Velkor::CamUI

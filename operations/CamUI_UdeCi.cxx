@@ -461,7 +461,7 @@ bool UdeCi::HandleWidget(int index)
     }
     if (position == UdeLoadToolPosition) {
         if (auto* toggle = As<UICOMP_toggle>(widget))
-            AcceptedOrReported(JAM::ClassInitializer::GetJournalledInterface("CAM.Ude")->Call(
+            AcceptedOrReported(this, JAM::ClassInitializer::GetJournalledInterface("CAM.Ude")->Call(
                 UdeSetOutputLoadTool, {OM_ask_object_tag(event), toggle->ask_value()}));
         return false;
     }
@@ -485,7 +485,7 @@ bool UdeCi::HandleStatusToggle(int index, UdeParameter* parameter)
     UdeBuilder* event = m_events[index];
     const int position = m_positionsInEvent[index];
     // Refused, the switch shows what the parameter holds.
-    if (!AcceptedOrReported(UdeParameterSetActive(parameter, toggle->ask_value())))
+    if (!AcceptedOrReported(this, UdeParameterSetActive(parameter, toggle->ask_value())))
         toggle->set_value(parameter->IsActive());
     const bool on = toggle->ask_value();
     // The parameter's own widget comes right after its toggle.
@@ -502,7 +502,7 @@ bool UdeCi::HandleStatusToggle(int index, UdeParameter* parameter)
         int refused = SetActiveByName(event, "tl_axis_j", on);
         if (refused == 0)
             refused = SetActiveByName(event, "tl_axis_k", on);
-        AcceptedOrReported(refused);
+        AcceptedOrReported(this, refused);
     }
     return true;
 }
@@ -525,7 +525,7 @@ bool UdeCi::HandleMotionValue(int index, UdeParameter* parameter)
         if (refused == 0)
             refused = SetDoubleByName(event, "point_z", xyz[2]);
         // Refused, the point shows what the event holds, once told.
-        if (!AcceptedOrReported(refused)) {
+        if (!AcceptedOrReported(this, refused)) {
             TakeTriple(xyz, event->GetDoubleValue(1), event->GetDoubleValue(2), event->GetDoubleValue(3));
             point->set_point(xyz);
         }
@@ -541,7 +541,7 @@ bool UdeCi::HandleMotionValue(int index, UdeParameter* parameter)
             refused = SetDoubleByName(event, "tl_axis_j", xyz[1]);
         if (refused == 0)
             refused = SetDoubleByName(event, "tl_axis_k", xyz[2]);
-        if (!AcceptedOrReported(refused)) {
+        if (!AcceptedOrReported(this, refused)) {
             TakeTriple(xyz, event->GetDoubleValue(4), event->GetDoubleValue(5), event->GetDoubleValue(6));
             DefaultShortDirection(xyz);
             vector->set_direction(xyz);
@@ -550,7 +550,7 @@ bool UdeCi::HandleMotionValue(int index, UdeParameter* parameter)
     }
     case MotionFeed:
         if (auto* field = As<UICOMP_double>(widget)) {
-            if (!AcceptedOrReported(UdeParameterSetDoubleValue(parameter, field->ask_value())))
+            if (!AcceptedOrReported(this, UdeParameterSetDoubleValue(parameter, field->ask_value())))
                 UdeParameterShowHeld(parameter, widget);
             return true;
         }
@@ -619,7 +619,7 @@ bool UdeCi::HandleValue(int index, UdeParameter* parameter)
         return false;
     }
     // A refused value is told; the widget shows what the parameter holds.
-    if (!AcceptedOrReported(answer))
+    if (!AcceptedOrReported(this, answer))
         UdeParameterShowHeld(parameter, widget);
     return true;
 }

@@ -231,18 +231,18 @@ void UdeSet::AddEvent(int available)
 
     const char* name = m_udeSetBuilder->GetAvailableEvent(available);
     OM::tag_t tag = 0;
-    if (!AcceptedOrReported(
+    if (!AcceptedOrReported(this, 
             Journalled("CAM.UdeSet")->Call(CreateSetEventOperation, {OM_ask_object_tag(m_udeSetBuilder), name, &tag})))
         return;
     auto* event = dynamic_cast<UdeBuilder*>(TAG_ask_pointer_of_tag(tag));
     if (!event)
         return;
     // Cancelled, or refused by the list: the event goes again, its record in the part first.
-    auto discard = [event] {
+    auto discard = [this, event] {
         if (OM::Object* record = event->GetDataObject())
             OM_delete_object(record);
         UPDATE_log_object_to_delete(event);
-        UpdateHostModel();
+        UpdateHostModel(this);
     };
     if (!IsMarker(name) && EditNamedDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult) {
         discard();
@@ -253,7 +253,7 @@ void UdeSet::AddEvent(int available)
     const int answer = position < count
                            ? Journalled(ObjectListInterface)->Call(InsertIntoListOperation, {list, position, tag})
                            : Journalled(ObjectListInterface)->Call(AppendToListOperation, {list, tag});
-    if (!AcceptedOrReported(answer)) {
+    if (!AcceptedOrReported(this, answer)) {
         discard();
         return;
     }
@@ -272,7 +272,7 @@ bool UdeSet::OnDelete(UICOMP_list_box* list, const std::vector<int>& rows)
     for (int row : rows) {
         // At a refusal the list loses only the rows the builder gave up, and
         // keeps the refused one and those after it.
-        if (!AcceptedOrReported(Journalled(ObjectListInterface)->Call(RemoveFromListOperation, {events, row - removed, 0}))) {
+        if (!AcceptedOrReported(this, Journalled(ObjectListInterface)->Call(RemoveFromListOperation, {events, row - removed, 0}))) {
             for (int done = removed - 1; done >= 0; --done)
                 m_listUsed->delete_items(rows[done], 1);
             UpdateInfoSensitivity();

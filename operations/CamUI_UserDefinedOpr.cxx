@@ -105,7 +105,7 @@ void UserDefinedOpr::TakeExitName()
 // far is committed first, without stopping at validation, through the journal.
 void UserDefinedOpr::HandToUserExit()
 {
-    if (!AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
+    if (!AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
         return;
     if (m_dataObject)
         m_dataObject->SetUserExitPending(true);

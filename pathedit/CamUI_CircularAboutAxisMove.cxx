@@ -134,7 +134,7 @@ void CircularAboutAxisMove::DropArcAxis()
 {
     const int answer = Journalled("CAM.CircularAboutAxisMoveBuilder")
                            ->Call(SetArcAxisOperation, {OM_ask_object_tag(PageBuilder()), Velkor::OM::tag_t{0}});
-    if (RefusedAndReported(answer)) {
+    if (RefusedAndReported(this, answer)) {
         // The builder keeps its axis: so does the page.
         m_arcAxisType->set_value(CircularSpecifiedAxis);
         ShowArcAxis(true);

@@ -487,7 +487,7 @@ int CreateSubopMove::on_apply()
     });
     if (raised != 0)
         return raised;
-    if (RefusedAndReported(refused))
+    if (RefusedAndReported(this, refused))
         return refused;
     if (made == 0) {
         const char* message = "The move was not created: the host made no new sub-operation.";

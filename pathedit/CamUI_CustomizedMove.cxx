@@ -390,7 +390,7 @@ bool CustomizedMove::WriteRow(int row)
         if (!toggle)
             return false;
         // Refused, the switch and the value's sensitivity show what the parameter holds.
-        if (!AcceptedOrReported(UdeParameterSetActive(parameter, toggle->ask_value())))
+        if (!AcceptedOrReported(this, UdeParameterSetActive(parameter, toggle->ask_value())))
             toggle->set_value(parameter->IsActive());
         if (row + 1 < m_itemObjectCount && m_itemObjects[row + 1])
             m_itemObjects[row + 1]->set_sensitivity(toggle->ask_value());
@@ -448,7 +448,7 @@ bool CustomizedMove::WriteRow(int row)
         return false;
     }
     // A refused value is told; the row shows what the parameter holds.
-    if (!AcceptedOrReported(answer))
+    if (!AcceptedOrReported(this, answer))
         UdeParameterShowHeld(parameter, widget);
     return true;
 }

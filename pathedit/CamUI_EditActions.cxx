@@ -13,6 +13,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_SessionJournal.hxx"
@@ -56,12 +57,12 @@ int SetEditMark(const char* name)
 }
 
 // An edit not confirmed leaves the path as it was at its mark, and the mark goes.
-void ReturnToEditMark(int mark)
+void ReturnToEditMark(const Velkor::UICOMP* dialog, int mark)
 {
     if (!UNDO_VQ_ask_mark_exist(mark))
         return;
     if (int refused = Journalled(SessionInterface)->Call(UndoToMarkOperation, {mark}))
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(dialog, refused);
     // A hidden mark left behind changes nothing the user sees.
     static_cast<void>(Journalled(SessionInterface)->Call(DeleteUndoMarkOperation, {mark}));
 }
@@ -290,7 +291,7 @@ bool EditActions::Move(int)
     if (int refused =
             Journalled(PointCollectionInterface)
                 ->Call(CreatePointOperation, {CONTEXT_ask_work_part(), point[0], point[1], point[2], &reference})) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         return false;
     }
     GetEditorBuilder()->SetRefPoint(reference);
@@ -332,7 +333,7 @@ bool EditActions::Trim(int mark)
         builder->SetUiParam(nullptr);
         CMEM_private_delete_pool(pool);
         if (!confirmed)
-            ReturnToEditMark(mark);
+            ReturnToEditMark(this, mark);
         if (Velkor::OM::Object* left = OM_ask_object_of_tag(boundaryTag))
             OM_delete_object(left);
     };
@@ -409,11 +410,11 @@ Velkor::OM::UpdateResult EditActions::update()
         try {
             done = (this->*action.run)(mark);
         } catch (...) {
-            ReturnToEditMark(mark);
+            ReturnToEditMark(this, mark);
             throw;
         }
         if (!done) {
-            ReturnToEditMark(mark);
+            ReturnToEditMark(this, mark);
             return Velkor::OM::UpdateHandled;
         }
         m_toolPathContainer->CompleteEdit();

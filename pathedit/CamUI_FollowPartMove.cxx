@@ -257,7 +257,7 @@ Velkor::OM::UpdateResult FollowPartMove::update()
         return Velkor::OM::UpdateHandled;
     const int direction = reversed ? FollowPartReversed : FollowPartForward;
     // A builder that refused the direction keeps the handle where it stood.
-    if (!AcceptedOrReported(Journalled("CAM.FollowPartMoveBuilder")
+    if (!AcceptedOrReported(this, Journalled("CAM.FollowPartMoveBuilder")
                                 ->Call(FollowPartSetDirection, {OM_ask_object_tag(builder), direction}))) {
         double along[3];
         m_moveDirection->ask_direction(along);

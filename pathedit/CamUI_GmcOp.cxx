@@ -243,7 +243,7 @@ void GmcOp::FeedsAndSpeeds()
     if (m_feeds.Keep(FeedrateDialog()) != -2)
         return;
     if (Velkor::JAX_BUILDER* builder = GetBuilder())
-        AcceptedOrReported(CommitWithoutValidation(builder));
+        AcceptedOrReported(this, CommitWithoutValidation(builder));
     if (m_subopNav && IsItemPresent(GmcNavigatorItem))
         m_subopNav->RebuildTree();
 }

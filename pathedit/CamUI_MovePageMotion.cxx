@@ -8,6 +8,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_BoundField.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
@@ -125,7 +126,7 @@ void ShowRefusal(int refused, const Widgets& widgets, Velkor::CamBuilder::MoveBu
 {
     if (!refused)
         return;
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    ReportOnDialog(widgets.group, refused);
     Load(widgets, builder);
     ShowFeedRate(widgets, builder->GetFeedType());
 }

@@ -132,7 +132,7 @@ void ProbeInspectSurfacePointMove::DisplayDirVec(bool show)
 void ProbeInspectSurfacePointMove::WriteDirectionType(int type)
 {
     Velkor::CamBuilder::ProbeInspectSurfacePointMoveBuilder* builder = SurfaceBuilder();
-    AcceptedOrReported(
+    AcceptedOrReported(this, 
         Journalled(SurfacePointInterface)->Call(SurfacePointWriteDirectionType, {OM_ask_object_tag(builder), type}));
 }
 
@@ -148,7 +148,7 @@ void ProbeInspectSurfacePointMove::WriteReversedNormal(Velkor::OM::tag_t point)
     const Velkor::OM::tag_t direction = DIRECTION_create(origin, normal);
     if (!DIRR_flip_direction(direction))
         return;
-    AcceptedOrReported(
+    AcceptedOrReported(this, 
         Journalled(SurfacePointInterface)->Call(SurfacePointWriteVector, {OM_ask_object_tag(builder), direction}));
 }
 
@@ -165,7 +165,7 @@ void ProbeInspectSurfacePointMove::WriteToolAxisType(int chosen)
         }
         type = SurfacePointAxisNormal;
     }
-    if (AcceptedOrReported(
+    if (AcceptedOrReported(this, 
             Journalled(SurfacePointInterface)->Call(SurfacePointWriteToolAxisType, {OM_ask_object_tag(builder), type})))
         m_writtenToolAxisType = type;
     m_toolAxisType->set_value(m_writtenToolAxisType);
@@ -254,7 +254,7 @@ Velkor::OM::UpdateResult ProbeInspectSurfacePointMove::update()
             result = Velkor::OM::UpdateHandled;
         }
     } else if (m_vector->ask_event()) {
-        AcceptedOrReported(
+        AcceptedOrReported(this, 
             Journalled(SurfacePointInterface)
                 ->Call(SurfacePointWriteVector, {OM_ask_object_tag(builder), m_vector->ask_direction_tag()}));
         result = Velkor::OM::UpdateHandled;
@@ -262,7 +262,7 @@ Velkor::OM::UpdateResult ProbeInspectSurfacePointMove::update()
         // The user reversed the arrow: the builder's vector turns round.
         const Velkor::OM::tag_t vector = builder->GetVector();
         if (vector && DIRR_flip_direction(vector)) {
-            AcceptedOrReported(
+            AcceptedOrReported(this, 
                 Journalled(SurfacePointInterface)->Call(SurfacePointWriteVector, {OM_ask_object_tag(builder), vector}));
         }
         result = Velkor::OM::UpdateHandled;

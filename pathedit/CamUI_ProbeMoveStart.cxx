@@ -98,7 +98,7 @@ Velkor::OM::UpdateResult WriteChangedFace(Velkor::UICOMP_selection* selection, c
     const Velkor::OM::tag_t face = ChangedFace(selection);
     if (!face)
         return Velkor::OM::UpdateNotHandled;
-    if (RefusedAndReported(Journalled(interface)->Call(operation, {OM_ask_object_tag(builder), face}))) {
+    if (RefusedAndReported(selection, Journalled(interface)->Call(operation, {OM_ask_object_tag(builder), face}))) {
         selection->remove_all();
         if (held)
             selection->insert(held);
@@ -156,7 +156,7 @@ void ProbeMoveWriteDepth(Velkor::UICOMP_enum* depthType, const char* interface, 
                          Velkor::JAX_BASE_BUILDER* builder, int depth, int heldDepth)
 {
     const bool written =
-        AcceptedOrReported(Journalled(interface)->Call(depthOperation, {OM_ask_object_tag(builder), depth}));
+        AcceptedOrReported(depthType, Journalled(interface)->Call(depthOperation, {OM_ask_object_tag(builder), depth}));
     depthType->set_value(written ? depth : heldDepth == SpecifyDepth ? SpecifyDepth : MidpointDepth);
 }
 

@@ -130,11 +130,11 @@ void ProbeTracking::DisplayTP()
     const Velkor::OM::tag_t tag = OM_ask_object_tag(GetBuilder());
     Velkor::OM::tag_t axis = 0;
     if (m_axis &&
-        AcceptedOrReported(Journalled(ProbeTrackingInterface)->Call(ProbeTrackingOperations::ReadAxis, {tag, &axis})))
+        AcceptedOrReported(this, Journalled(ProbeTrackingInterface)->Call(ProbeTrackingOperations::ReadAxis, {tag, &axis})))
         m_axis->set_direction_tag(axis);
     Velkor::OM::tag_t stemTop = 0;
     if (m_stemTop &&
-        AcceptedOrReported(
+        AcceptedOrReported(this, 
             Journalled(ProbeTrackingInterface)->Call(ProbeTrackingOperations::ReadStemTop, {tag, &stemTop}))) {
         m_stemTop->remove_all();
         if (stemTop)

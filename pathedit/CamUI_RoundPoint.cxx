@@ -6,6 +6,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 
 namespace Velkor::CamUI {
@@ -47,7 +48,7 @@ Velkor::OM::UpdateResult RoundPoint::update()
     if (!refused && index > 0)
         refused = journal->Call(SetDecimalsOperation, {tag, index});
     if (refused) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         m_decimals->set_value(m_builder->GetRounding() ? m_builder->GetDecimals() : 0);
     }
     return Velkor::OM::UpdateHandled;

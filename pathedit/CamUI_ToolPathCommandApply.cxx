@@ -22,7 +22,8 @@ Velkor::JAX_BUILDER* TakeToolPathCommandBuilder(Cstd* dialog, Velkor::OM::Method
     return dataObject->GetBuilder();
 }
 
-int ApplyToolPathCommand(Velkor::JAX_BASE_BUILDER* builder, ToolPathCommit commit, const char* path, int line)
+int ApplyToolPathCommand(const Velkor::UICOMP* dialog, Velkor::JAX_BASE_BUILDER* builder, ToolPathCommit commit,
+                         const char* path, int line)
 {
     if (!builder)
         return 0;
@@ -38,7 +39,7 @@ int ApplyToolPathCommand(Velkor::JAX_BASE_BUILDER* builder, ToolPathCommit commi
     });
     if (raised)
         return raised;
-    return AcceptedOrReported(refused) ? 0 : refused;
+    return AcceptedOrReported(dialog, refused) ? 0 : refused;
 }
 
 } // namespace Velkor::CamUI

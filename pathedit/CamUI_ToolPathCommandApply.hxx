@@ -7,6 +7,7 @@
 namespace Velkor {
 class JAX_BASE_BUILDER;
 class JAX_BUILDER;
+class UICOMP;
 namespace OM {
 class MethodicObject;
 }
@@ -31,9 +32,9 @@ enum class ToolPathCommit {
 
 // Switches validation on commit on, then commits `builder` as `commit` says.
 // Answers 0 when the commit was taken; else the refusal's code, after it was
-// shown (a raised host error gets `path` and `line` as its position). No
-// builder answers 0 and commits nothing.
-[[nodiscard]] int ApplyToolPathCommand(Velkor::JAX_BASE_BUILDER* builder, ToolPathCommit commit, const char* path,
-                                       int line);
+// shown on `dialog` (a raised host error gets `path` and `line` as its
+// position). No builder answers 0 and commits nothing.
+[[nodiscard]] int ApplyToolPathCommand(const Velkor::UICOMP* dialog, Velkor::JAX_BASE_BUILDER* builder,
+                                       ToolPathCommit commit, const char* path, int line);
 
 } // namespace Velkor::CamUI

@@ -210,7 +210,7 @@ bool ToolPathDivide::RemoveEntriesOf(Velkor::PATH_event* event)
         const int entry = EntryOf(event);
         if (entry < 0)
             return true;
-        if (!AcceptedOrReported(Journalled(DivideInterface)->Call(DivideRemoveOperation, {tag, entry})))
+        if (!AcceptedOrReported(this, Journalled(DivideInterface)->Call(DivideRemoveOperation, {tag, entry})))
             return false;
     }
     return true;
@@ -278,7 +278,7 @@ Velkor::OM::UpdateResult ToolPathDivide::OnSelectionChanged()
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     bool refused = false;
     if (now.empty()) {
-        refused = !AcceptedOrReported(Journalled(DivideInterface)->Call(DivideClearOperation, {tag}));
+        refused = !AcceptedOrReported(this, Journalled(DivideInterface)->Call(DivideClearOperation, {tag}));
     } else {
         for (Velkor::PATH_event* event : before)
             if (!DivideHolds(now, event) && !RemoveEntriesOf(event))
@@ -286,7 +286,7 @@ Velkor::OM::UpdateResult ToolPathDivide::OnSelectionChanged()
         for (Velkor::PATH_event* event : now) {
             if (DivideHolds(before, event))
                 continue;
-            if (!AcceptedOrReported(Journalled(DivideInterface)->Call(DivideAddOperation, {tag, PositionOf(event)})))
+            if (!AcceptedOrReported(this, Journalled(DivideInterface)->Call(DivideAddOperation, {tag, PositionOf(event)})))
                 refused = true;
         }
     }
@@ -303,7 +303,7 @@ void ToolPathDivide::OnClearancePlaneChanged()
     const Velkor::OM::tag_t plane = m_clearancePlane->ask_plane_tag();
     if (plane == builder->GetClearancePlane())
         return;
-    static_cast<void>(AcceptedOrReported(
+    static_cast<void>(AcceptedOrReported(this, 
         Journalled(DivideInterface)->Call(DivideSetPlaneOperation, {OM_ask_object_tag(builder), plane})));
 }
 
@@ -340,7 +340,7 @@ bool ToolPathDivide::okay()
     return builder->GetNumberOfDivideEvents() > 0;
 }
 
-int ToolPathDivide::on_apply() { return ApplyToolPathCommand(GetBuilder(), ToolPathCommit::Own, __FILE__, __LINE__); }
+int ToolPathDivide::on_apply() { return ApplyToolPathCommand(this, GetBuilder(), ToolPathCommit::Own, __FILE__, __LINE__); }
 
 int ToolPathDivide::ask_num_dialog_items()
 {

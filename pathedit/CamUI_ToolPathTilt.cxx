@@ -147,7 +147,7 @@ void ToolPathTilt::RestoreDistance(InheritableToolDep* field, const AcceptedDist
     // The field wrote the refused value into its builder through the journal;
     // the value it held goes back the same way.
     if (accepted.builder && accepted.builder->GetValue() != accepted.value)
-        AcceptedOrReported(
+        AcceptedOrReported(this, 
             Journalled(InheritableDoubleInterface)
                 ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(accepted.builder), accepted.value}));
     if (Velkor::UICOMP_double* shown = field->GetDoubleValue())
@@ -168,7 +168,7 @@ void ToolPathTilt::RestoreAccepted()
 
 int ToolPathTilt::on_apply()
 {
-    return ApplyToolPathCommand(GetBuilder(), ToolPathCommit::Journalled, __FILE__, __LINE__);
+    return ApplyToolPathCommand(this, GetBuilder(), ToolPathCommit::Journalled, __FILE__, __LINE__);
 }
 
 int ToolPathTilt::ask_num_dialog_items() { return 4; }

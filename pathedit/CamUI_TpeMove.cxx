@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "framecalc/Csys.hxx"
 #include "frameset/TempObjects.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -11,7 +12,6 @@
 #include "machina/ToolPath.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "numera/Rotation.hxx"
-#include "numera/WorkCsys.hxx"
 #include "pathedit/CamUI_EditorApply.hxx"
 #include "simulo/Simulation.hxx"
 #include "toolbelt/Lists.hxx"
@@ -195,9 +195,8 @@ void TpeMove::AskMoveVector(double vector[3]) const
 {
     std::fill(vector, vector + 3, 0.0);
     if (m_motionMethod->ask_value() == Delta) {
-        double origin[3];
         double axes[9];
-        WCS_ask_csys(origin, axes);
+        WCS_ask_matrix(axes);
         const double deltas[3] = {m_deltaXC->ask_value(), m_deltaYC->ask_value(), m_deltaZC->ask_value()};
         for (int axis = 0; axis < 3; ++axis)
             for (int i = 0; i < 3; ++i)

@@ -9,6 +9,7 @@
 #include "blocks/Selection.hxx"
 #include "forma/Commands.hxx"
 #include "framework/CamUI_BoundField.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Direction.hxx"
 #include "frameset/Uifw.hxx"
@@ -274,7 +275,7 @@ void TrimToolPath::SetTrimAxis(const double point[3], const double direction[3])
     }
     // Without a new axis the editor keeps the one it has.
     if (refused) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         return;
     }
     CallTrimEditor(builder, TrimAxisOperation, axis);
@@ -409,7 +410,7 @@ Velkor::OM::UpdateResult TrimToolPath::update()
             m_rvsDir->ask_direction(direction);
             if (int refused = Journalled(TrimAxisInterface)
                                   ->Call(TrimRedirectAxisOperation, {axis, DIRECTION_create(origin, direction)}))
-                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                ReportOnDialog(this, refused);
         }
     } else if (m_connMethod->ask_event() || m_clearance->ask_event()) {
         transferChanged = true;

@@ -16,6 +16,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Format.hxx"
@@ -87,10 +88,11 @@ int CallPair(PairBuilder* builder, int operation, Velkor::JAM::Argument value)
     return Journalled(PairInterface)->Call(operation, {OM_ask_object_tag(builder), std::move(value)});
 }
 
-// A write of a field the user changed: a refusal is reported, false.
-bool WrittenByUser(PairBuilder* builder, int operation, Velkor::JAM::Argument value)
+// A write of a field the user changed: a refusal is reported on the dialog
+// of `row`, false.
+bool WrittenByUser(const Velkor::UICOMP* row, PairBuilder* builder, int operation, Velkor::JAM::Argument value)
 {
-    return AcceptedOrReported(CallPair(builder, operation, std::move(value)));
+    return AcceptedOrReported(row, CallPair(builder, operation, std::move(value)));
 }
 
 std::string SideText(int kind, const std::string& name)
@@ -268,8 +270,8 @@ bool CollisionPair::WriteSide(bool first)
     Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
     Velkor::UICOMP_enum* name = first ? m_nameFirstObject : m_nameSecondObject;
     const int kind = filter->ask_value();
-    if (WrittenByUser(GetPairBuilder(), first ? FirstKindOperation : SecondKindOperation, kind) &&
-        WrittenByUser(GetPairBuilder(), first ? FirstNameOperation : SecondNameOperation,
+    if (WrittenByUser(this, GetPairBuilder(), first ? FirstKindOperation : SecondKindOperation, kind) &&
+        WrittenByUser(this, GetPairBuilder(), first ? FirstNameOperation : SecondNameOperation,
                       std::string(Title(kind, name->ask_value()))))
         return true;
     ShowBuilderSide(first);
@@ -340,12 +342,12 @@ Velkor::OM::UpdateResult CollisionPair::update()
     if (!builder || !m_collisionEnable)
         return Velkor::OM::UpdateNotHandled;
     if (m_collisionClearance->ask_event()) {
-        if (!WrittenByUser(builder, ClearanceOperation, m_collisionClearance->ask_value()))
+        if (!WrittenByUser(this, builder, ClearanceOperation, m_collisionClearance->ask_value()))
             m_collisionClearance->set_value(builder->GetCollisionClearance());
         return Velkor::OM::UpdateHandled;
     }
     if (m_collisionEnable->ask_event()) {
-        if (!WrittenByUser(builder, CheckOperation, m_collisionEnable->ask_value()))
+        if (!WrittenByUser(this, builder, CheckOperation, m_collisionEnable->ask_value()))
             m_collisionEnable->set_value(builder->GetCollisionEnable());
         return Velkor::OM::UpdateHandled;
     }
@@ -358,7 +360,7 @@ Velkor::OM::UpdateResult CollisionPair::update()
             SetNameChoices(name, filter->ask_value());
             name->set_value(0);
             selection->keyboard_focus(true);
-            if (!WrittenByUser(builder, first ? FirstKindOperation : SecondKindOperation, filter->ask_value()))
+            if (!WrittenByUser(this, builder, first ? FirstKindOperation : SecondKindOperation, filter->ask_value()))
                 ShowBuilderSide(first);
         } else if (name->ask_event()) {
             selection->remove_all();
@@ -692,7 +694,7 @@ void CollisionConfiguration::set_default_configuration()
     Velkor::OM::tag_t pairs = 0;
     // Without the builder's list the dialog shows no pairs, and the user hears why.
     if (int refused = Journalled(ConfigurationInterface)->Call(PairListOperation, {OM_ask_object_tag(builder), &pairs}))
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
 
     m_collisionObjectsList->set_label("Collision List");
     m_collisionObjectsList->set_default_column_width(80);
@@ -910,7 +912,7 @@ Velkor::UICOMP* CollisionConfiguration::CreateRowCallback(void* owner, std::vect
         }
     int code = 0;
     PairBuilder* pair = dialog->CreatePairBuilder(position + 1, &code);
-    AcceptedOrReported(code);
+    AcceptedOrReported(dialog, code);
     if (!pair)
         return nullptr;
     CollisionPair* selected = PairOf(list->ask_selected_row());

@@ -157,7 +157,7 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     }
     if (m_showToolPath->ask_event()) {
         set_m_lastUserAction(ShowToolPathAction);
-        if (debug && RefusedAndReported(PanelJournal()->Call(ShowToolPathOperation, {tag, m_showToolPath->ask_value()})))
+        if (debug && RefusedAndReported(this, PanelJournal()->Call(ShowToolPathOperation, {tag, m_showToolPath->ask_value()})))
             m_showToolPath->set_value(builder->GetShowToolPath());
         else if (!debug)
             builder->ShowToolPath(m_showToolPath->ask_value());
@@ -180,7 +180,7 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     if (m_singleStep->ask_event()) {
         set_m_lastUserAction(SingleStepAction);
         const int option = m_singleStep->ask_value();
-        if (debug && RefusedAndReported(PanelJournal()->Call(
+        if (debug && RefusedAndReported(this, PanelJournal()->Call(
                          SingleStepOperation, {tag, SingleStepCode(builder->GetVisualizationType(), option)})))
             m_singleStep->set_value(builder->GetSingleStep());
         else if (!debug)
@@ -205,7 +205,7 @@ Velkor::OM::UpdateResult IsvAnimationSettings::EditOptions()
     Velkor::CamBuilder::SimulationOptionsBuilder* optionsBuilder = nullptr;
     if (IsSimulationDebugActive()) {
         Velkor::OM::tag_t optionsTag = 0;
-        if (RefusedAndReported(PanelJournal()->Call(OptionsBuilderOperation, {OM_ask_object_tag(builder), &optionsTag}))) {
+        if (RefusedAndReported(this, PanelJournal()->Call(OptionsBuilderOperation, {OM_ask_object_tag(builder), &optionsTag}))) {
             *options = before;
             return Velkor::OM::UpdateNotHandled;
         }
@@ -224,7 +224,7 @@ Velkor::OM::UpdateResult IsvAnimationSettings::EditOptions()
     }
     if (IsSimulationDebugActive()) {
         // Options the panel did not take change nothing of the simulation.
-        if (RefusedAndReported(PanelJournal()->Call(ApplyOptionsOperation, {OM_ask_object_tag(builder)}))) {
+        if (RefusedAndReported(this, PanelJournal()->Call(ApplyOptionsOperation, {OM_ask_object_tag(builder)}))) {
             *options = before;
             return Velkor::OM::UpdateNotHandled;
         }
@@ -273,7 +273,7 @@ void IsvAnimationSettings::Analyze()
     mtStatusAreaImmediate("Displaying facets...");
     core->AddIpwBodiesToKim();
     core->SetDisplayOnOff(false);
-    UpdateHostModel();
+    UpdateHostModel(this);
     mtClearStatusArea();
     ABORT_increment_lock_level();
     // A faceted body belongs to the IPW when the IPW core finds an IPW for it.
@@ -286,7 +286,7 @@ void IsvAnimationSettings::Analyze()
     if (core->HasIpw()) {
         core->SetDisplayOnOff(true);
         core->RemoveIpwBodiesFromKim();
-        UpdateHostModel();
+        UpdateHostModel(this);
     }
 }
 
@@ -327,14 +327,14 @@ void IsvAnimationSettings::ShowThickness()
         if (thickness < 1e-10)
             thickness = least;
     core->SetDisplayOnOff(false);
-    UpdateHostModel();
+    UpdateHostModel(this);
     Velkor::Cam::FringePlot* plot = Velkor::Cam::FringePlot_Factory::Create(input);
     if (plot->Accepts(operation, input.transformation))
         plot->Display();
     plot->Release();
     if (core->HasIpw()) {
         core->SetDisplayOnOff(true);
-        UpdateHostModel();
+        UpdateHostModel(this);
     }
 }
 

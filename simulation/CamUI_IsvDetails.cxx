@@ -6,6 +6,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_ListingWindow.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -79,7 +80,7 @@ Velkor::OM::UpdateResult IsvDetails::update()
             if (IsSimulationDebugActive()) {
                 if (int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.IsvControlPanelBuilder")
                                       ->Call(JumpToDetailsLineOperation, {OM_ask_object_tag(builder), line}))
-                    UIFW_ask_uifw()->ReportError(refused, "", 0);
+                    ReportOnDialog(this, refused);
             } else {
                 builder->JumpToTime(time);
             }

@@ -13,6 +13,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/SessionFiles.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
@@ -331,14 +332,14 @@ void IsvNcProgram::SaveProgramTo(const char* path)
         return;
     if (!CFI_file_exists(path)) {
         if (const int failed = manager->SaveNcProgram(path))
-            UIFW_ask_uifw()->ReportError(failed, "", 0);
+            ReportOnDialog(this, failed);
         return;
     }
     // The program goes beside the old file first, which stays until the new one is saved.
     const std::string saved = std::string(path) + ".tmp";
     if (const int failed = manager->SaveNcProgram(saved.c_str())) {
         ERROR_lprintf("*** The NC program could not be saved to %s.\n", path);
-        UIFW_ask_uifw()->ReportError(failed, "", 0);
+        ReportOnDialog(this, failed);
         return;
     }
     if (const int error = CFI_delete_file(path)) {
@@ -348,7 +349,7 @@ void IsvNcProgram::SaveProgramTo(const char* path)
     // Saved but left beside the file: the user learns the program is not under its name.
     if (const int failed = CFI_rename_file(saved.c_str(), path)) {
         ERROR_lprintf("*** The NC program saved to %s could not be renamed to %s.\n", saved.c_str(), path);
-        UIFW_ask_uifw()->ReportError(failed, "", 0);
+        ReportOnDialog(this, failed);
     }
 }
 

@@ -158,7 +158,7 @@ void NcmctPartMounting::FillPartsFromModel()
         return;
     Velkor::OM::tag_t list = 0;
     if (Builder())
-        static_cast<void>(AcceptedOrReported(
+        static_cast<void>(AcceptedOrReported(this, 
             Journalled(PartMountingInterface)->Call(PartMountingAskPartList, {OM_ask_object_tag(Builder()), &list})));
     int count = 0;
     Velkor::OM::tag_t* geometry = nullptr;
@@ -169,7 +169,7 @@ void NcmctPartMounting::FillPartsFromModel()
         m_selectionPart->insert(geometry[i]);
         if (list) {
             int added = 0;
-            static_cast<void>(AcceptedOrReported(
+            static_cast<void>(AcceptedOrReported(this, 
                 Journalled(PartMountingListInterface)->Call(PartMountingListAdd, {list, geometry[i], &added})));
         }
     }
@@ -196,8 +196,8 @@ Velkor::OM::UpdateResult NcmctPartMounting::update()
         UIFW_ask_uifw()->SetFocus(m_partMountJunction);
         if (Builder()) {
             const int option = m_layerOption->ask_value();
-            if (AcceptedOrReported(WriteMounting(PartMountingSetLayerOption, option)) && option == LayerAsSpecified)
-                static_cast<void>(AcceptedOrReported(WriteMounting(PartMountingSetLayer, Builder()->GetLayer())));
+            if (AcceptedOrReported(this, WriteMounting(PartMountingSetLayerOption, option)) && option == LayerAsSpecified)
+                static_cast<void>(AcceptedOrReported(this, WriteMounting(PartMountingSetLayer, Builder()->GetLayer())));
         }
         return Velkor::OM::UpdateHandled;
     }
@@ -205,7 +205,7 @@ Velkor::OM::UpdateResult NcmctPartMounting::update()
         const bool specified = m_layerOption->ask_value() == LayerAsSpecified;
         m_layer->set_visibility(specified);
         if (specified && Builder())
-            static_cast<void>(AcceptedOrReported(WriteMounting(PartMountingSetLayer, Builder()->GetLayer())));
+            static_cast<void>(AcceptedOrReported(this, WriteMounting(PartMountingSetLayer, Builder()->GetLayer())));
         return Velkor::OM::UpdateHandled;
     }
     if (m_selectionPart->ask_event())
@@ -221,17 +221,17 @@ Velkor::OM::UpdateResult NcmctPartMounting::PartsPicked()
     m_selectionPart->ask_last_selected(&added, &removed);
     Velkor::OM::tag_t list = 0;
     if (Builder() &&
-        AcceptedOrReported(
+        AcceptedOrReported(this, 
             Journalled(PartMountingInterface)->Call(PartMountingAskPartList, {OM_ask_object_tag(Builder()), &list})) &&
         list) {
         Velkor::JAM::Interface* objects = Journalled(PartMountingListInterface);
         for (const Velkor::SEL_object_s& object : removed) {
             int done = 0;
-            static_cast<void>(AcceptedOrReported(objects->Call(PartMountingListRemove, {list, object.tag, &done})));
+            static_cast<void>(AcceptedOrReported(this, objects->Call(PartMountingListRemove, {list, object.tag, &done})));
         }
         for (const Velkor::SEL_object_s& object : added) {
             int done = 0;
-            static_cast<void>(AcceptedOrReported(objects->Call(PartMountingListAdd, {list, object.tag, &done})));
+            static_cast<void>(AcceptedOrReported(this, objects->Call(PartMountingListAdd, {list, object.tag, &done})));
         }
     }
     return Velkor::OM::UpdateHandled;

@@ -9,6 +9,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "kernos/SessionFiles.hxx"
 #include "scribe/Journal.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
@@ -198,7 +199,7 @@ void SimDebug::Journal(int operation, Values... values)
 {
     if (int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")
                           ->Call(operation, {OM_ask_object_tag(GetBuilder()), values...}))
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
 }
 
 void SimDebug::AcceptOutputFile(const char* name)

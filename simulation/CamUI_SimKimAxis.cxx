@@ -14,6 +14,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -177,7 +178,7 @@ void SimKimAxis::implement_init(Velkor::OM::MethodicObject* data)
     set_m_treeNodeData(context);
     GatherJunctions();
     if (m_junctionTitles.size() == 0) {
-        UIFW_ask_uifw()->ReportError(SimKimAxisNoJunctionShown, nullptr, 1);
+        ReportOnDialog(this, SimKimAxisNoJunctionShown, nullptr, 1);
         ERROR_raise(__FILE__, __LINE__, SimKimAxisNoJunctionRaised, "%s", ERROR_decode(SimKimAxisNoJunctionRaised));
     }
 
@@ -377,7 +378,7 @@ void SimKimAxis::dialog_post_constructor(DLG_cb_data_s* shown)
             if (Journalled(SimKimAxisConfigurator)->Call(SimKimAxisJunctionByName, {m_simKimMain, first->name, &tag}) ==
                     0 &&
                 tag != builder->GetJunction())
-                AcceptedOrReported(Journalled(SimKimAxisBuilderInterface)
+                AcceptedOrReported(this, Journalled(SimKimAxisBuilderInterface)
                                        ->Call(SimKimAxisSetJunction, {OM_ask_object_tag(builder), tag}));
         }
     }
@@ -480,7 +481,7 @@ void SimKimAxis::ApplyJunctionByName()
     const std::string name = index >= 0 && index < m_junctionTitles.size() ? m_junctionTitles[index] : "";
     Velkor::OM::tag_t tag = 0;
     if (Journalled(SimKimAxisConfigurator)->Call(SimKimAxisJunctionByName, {m_simKimMain, name, &tag}) == 0 && tag) {
-        AcceptedOrReported(
+        AcceptedOrReported(this, 
             Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {OM_ask_object_tag(builder), tag}));
         if (const Velkor::Sim::KinematicJunction* junction = JunctionNamed(name)) {
             m_selectionJunction->insert(junction->csys);
@@ -497,7 +498,7 @@ void SimKimAxis::ApplyJunctionBySelection()
     const Velkor::OM::tag_t none = 0;
     const Velkor::OM::tag_t picked = m_selectionJunction->ask_count() > 0 ? m_selectionJunction->ask_object(0) : 0;
     if (!picked) {
-        AcceptedOrReported(Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, none}));
+        AcceptedOrReported(this, Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, none}));
         return;
     }
     Velkor::OM::tag_t tag = 0;
@@ -507,13 +508,13 @@ void SimKimAxis::ApplyJunctionBySelection()
         answer == 0 && tag != 0 ? SimKimAxisJunctionOnCsys(Context()->GetOwner()->GetKinematicModel(), picked)
                                 : nullptr;
     if (!junction) {
-        AcceptedOrReported(Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, none}));
+        AcceptedOrReported(this, Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, none}));
         m_selectionJunction->remove_all();
         UIFW_ask_uifw()->ShowError("Invalid Junction.");
         return;
     }
     m_enumJunctionName->set_value(TitleIndex(junction->name));
-    AcceptedOrReported(Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, tag}));
+    AcceptedOrReported(this, Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, tag}));
     TakeJunction(junction);
     DrawAxisHandle();
 }
@@ -554,12 +555,12 @@ Velkor::OM::UpdateResult SimKimAxis::NameChanged()
                                  name.c_str())
                     .c_str());
         else
-            UIFW_ask_uifw()->ReportError(code, nullptr, 0);
+            ReportOnDialog(this, code, nullptr, 0);
         m_stringName->set_value(builder->GetName());
         return Velkor::OM::UpdateNotHandled;
     }
     const std::string before = builder->GetName();
-    if (!AcceptedOrReported(
+    if (!AcceptedOrReported(this, 
             Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetName, {OM_ask_object_tag(builder), name}))) {
         m_stringName->set_value(builder->GetName());
         return Velkor::OM::UpdateHandled;
@@ -606,7 +607,7 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     // A refused write puts the field back to the builder's value; the preview does not move.
     if (raised(m_enumAxisOfJunction)) {
         const int index = m_enumAxisOfJunction->ask_value();
-        if (RefusedAndReported(write->Call(SimKimAxisSetDirection, {tag, index}))) {
+        if (RefusedAndReported(this, write->Call(SimKimAxisSetDirection, {tag, index}))) {
             m_enumAxisOfJunction->set_value(builder->GetJunctionAxis());
             return Velkor::OM::UpdateHandled;
         }
@@ -618,7 +619,7 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     }
     if (raised(m_enumAxisMotion)) {
         const int motion = m_enumAxisMotion->ask_value();
-        if (RefusedAndReported(write->Call(SimKimAxisSetMotion, {tag, motion}))) {
+        if (RefusedAndReported(this, write->Call(SimKimAxisSetMotion, {tag, motion}))) {
             m_enumAxisMotion->set_value(builder->GetAxisMotion());
             return Velkor::OM::UpdateHandled;
         }
@@ -635,7 +636,7 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     }
     if (raised(m_doubleInitValue)) {
         const double value = m_doubleInitValue->ask_value();
-        if (RefusedAndReported(write->Call(SimKimAxisSetInitial, {tag, value}))) {
+        if (RefusedAndReported(this, write->Call(SimKimAxisSetInitial, {tag, value}))) {
             m_doubleInitValue->set_value(builder->GetInitialValue());
             return Velkor::OM::UpdateHandled;
         }
@@ -646,7 +647,7 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     }
     if (raised(m_toggleAxisLimits)) {
         const bool on = m_toggleAxisLimits->ask_value();
-        if (RefusedAndReported(write->Call(SimKimAxisSetLimits, {tag, on}))) {
+        if (RefusedAndReported(this, write->Call(SimKimAxisSetLimits, {tag, on}))) {
             m_toggleAxisLimits->set_value(builder->GetLimitsOn());
             return Velkor::OM::UpdateHandled;
         }
@@ -671,7 +672,7 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     for (const NumberField& number : numbers)
         if (raised(number.field)) {
             const double value = number.field->ask_value();
-            if (RefusedAndReported(write->Call(number.operation, {tag, value}))) {
+            if (RefusedAndReported(this, write->Call(number.operation, {tag, value}))) {
                 number.field->set_value(number.held);
                 return Velkor::OM::UpdateHandled;
             }
@@ -687,7 +688,7 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     const bool play = raised(m_buttonPlayBackward) || raised(m_buttonPlayForward);
     if (step || play) {
         if (builder->GetJunction() == 0) {
-            UIFW_ask_uifw()->ReportError(SimKimAxisPreviewWithoutJunction, nullptr, 0);
+            ReportOnDialog(this, SimKimAxisPreviewWithoutJunction, nullptr, 0);
             return Velkor::OM::UpdateHandled;
         }
         if (step) {
@@ -713,7 +714,7 @@ void SimKimAxis::default_action()
         return;
     const int index = m_enumAxisOfJunction->ask_value() ^ 1;
     // A refused flip leaves the handle and the choice as the builder holds them.
-    if (RefusedAndReported(Journalled(SimKimAxisBuilderInterface)
+    if (RefusedAndReported(this, Journalled(SimKimAxisBuilderInterface)
                                ->Call(SimKimAxisSetDirection, {OM_ask_object_tag(builder), index})))
         return;
     Velkor::Vector3 direction;

@@ -226,12 +226,12 @@ void SimKimComponent::implement_init(Velkor::OM::MethodicObject* data)
     builder->SetSimKimMain(dynamic_cast<Velkor::Sim::KinematicConfigurator*>(OM_ask_object_of_tag(configurator)));
     switch (ActionCode()) {
     case CreateMachineBaseAction:
-        AcceptedOrReported(WriteComponent(SimKimSetName, std::string("MACHINE_BASE")));
+        AcceptedOrReported(this, WriteComponent(SimKimSetName, std::string("MACHINE_BASE")));
         builder->SetEnableMachineZeroJunction(false);
         builder->SetEnableToolTipJunction(false);
         break;
     case CreateToolBaseAction:
-        AcceptedOrReported(WriteComponent(SimKimSetName, std::string("TOOL_BASE")));
+        AcceptedOrReported(this, WriteComponent(SimKimSetName, std::string("TOOL_BASE")));
         builder->SetEnableMachineZeroJunction(false);
         builder->SetEnableToolMountJunction(false);
         break;
@@ -239,7 +239,7 @@ void SimKimComponent::implement_init(Velkor::OM::MethodicObject* data)
         builder->SetEnableMachineZeroJunction(false);
         builder->SetEnableToolTipJunction(false);
         if (ActionCode() == CreateHeadBaseAction)
-            AcceptedOrReported(WriteComponent(SimKimSetName, std::string("HEAD_BASE")));
+            AcceptedOrReported(this, WriteComponent(SimKimSetName, std::string("HEAD_BASE")));
         break;
     }
     SetUpJunctionFlags(lathe);
@@ -299,7 +299,7 @@ void SimKimComponent::set_default_configuration()
         const char* made = SV_KIM_create_default_comp_name(Model(), nullptr, builder->GetName());
         const std::string defaultName = made ? made : "";
         m_stringName->set_value(defaultName.c_str());
-        AcceptedOrReported(WriteComponent(SimKimSetName, SimKimLocaleText(defaultName.c_str())));
+        AcceptedOrReported(this, WriteComponent(SimKimSetName, SimKimLocaleText(defaultName.c_str())));
     } else {
         m_stringName->set_value(builder->GetName());
     }
@@ -401,7 +401,7 @@ void SimKimComponent::set_default_configuration()
     };
     for (const auto& [choice, held] : shownChoices)
         if (choice->ask_value() != held.second)
-            AcceptedOrReported(WriteComponent(held.first, choice->ask_value()));
+            AcceptedOrReported(this, WriteComponent(held.first, choice->ask_value()));
 
     m_groupChannel->set_label(nat110("Channel"));
     m_groupChannel->set_visibility(false);
@@ -583,14 +583,14 @@ Velkor::OM::UpdateResult SimKimComponent::GeometrySelectionChanged()
         const Velkor::OM::tag_t tag = adding ? SimKimPromoted(object.tag) : object.tag;
         processed = true;
         if (adding && !SimKimContains(m_kimGeomTags, tag)) {
-            if (!AcceptedOrReported(WriteComponent(SimKimAddGeometry, tag))) {
+            if (!AcceptedOrReported(this, WriteComponent(SimKimAddGeometry, tag))) {
                 m_selectionGeometry->remove(tag);
                 continue;
             }
             m_allGeomTags->push_back(tag);
             AddGeometryLine(tag);
         } else if (!adding && SimKimContains(m_kimGeomTags, tag)) {
-            if (!AcceptedOrReported(WriteComponent(SimKimRemoveGeometry, tag))) {
+            if (!AcceptedOrReported(this, WriteComponent(SimKimRemoveGeometry, tag))) {
                 // The builder keeps it: so do the list and the selection.
                 m_selectionGeometry->insert(tag);
                 continue;
@@ -623,7 +623,7 @@ bool SimKimComponent::OnDelete(Velkor::UICOMP_list_box* list, const std::vector<
         if (line < 0 || line >= static_cast<int>(m_kimGeomTags->size()))
             continue;
         const Velkor::OM::tag_t tag = (*m_kimGeomTags)[static_cast<std::size_t>(line)];
-        if (!AcceptedOrReported(WriteComponent(SimKimRemoveGeometry, tag))) {
+        if (!AcceptedOrReported(this, WriteComponent(SimKimRemoveGeometry, tag))) {
             refused.push_back(line);
             continue;
         }
@@ -649,12 +649,12 @@ Velkor::OM::UpdateResult SimKimComponent::DeviceHolderChanged(Velkor::UICOMP* so
 {
     Velkor::CamBuilder::SimKimComponentBuilder* builder = m_componentBuilder;
     if (source == m_stringDeviceID) {
-        if (RefusedAndReported(WriteComponent(SimKimSetDeviceId, SimKimLocaleText(m_stringDeviceID->ask_value()))))
+        if (RefusedAndReported(this, WriteComponent(SimKimSetDeviceId, SimKimLocaleText(m_stringDeviceID->ask_value()))))
             m_stringDeviceID->set_value(builder->GetDeviceId());
         return Velkor::OM::UpdateHandled;
     }
     if (source == m_doubleAngle) {
-        if (RefusedAndReported(WriteComponent(SimKimSetAngle, m_doubleAngle->ask_value())))
+        if (RefusedAndReported(this, WriteComponent(SimKimSetAngle, m_doubleAngle->ask_value())))
             m_doubleAngle->set_value(builder->GetWorkingAngle());
         return Velkor::OM::UpdateHandled;
     }
@@ -670,7 +670,7 @@ Velkor::OM::UpdateResult SimKimComponent::DeviceHolderChanged(Velkor::UICOMP* so
     };
     for (const IntegerField& integer : integers)
         if (source == integer.field) {
-            if (RefusedAndReported(WriteComponent(integer.operation, integer.field->ask_value())))
+            if (RefusedAndReported(this, WriteComponent(integer.operation, integer.field->ask_value())))
                 integer.field->set_value(integer.held);
             return Velkor::OM::UpdateHandled;
         }
@@ -687,7 +687,7 @@ Velkor::OM::UpdateResult SimKimComponent::DeviceHolderChanged(Velkor::UICOMP* so
     };
     for (const ChoiceField& choice : choices)
         if (source == choice.choice) {
-            if (RefusedAndReported(WriteComponent(choice.operation, choice.choice->ask_value())))
+            if (RefusedAndReported(this, WriteComponent(choice.operation, choice.choice->ask_value())))
                 choice.choice->set_value(choice.held);
             choice.shownWhenSet->set_visibility(choice.choice->ask_value() != 0);
             return Velkor::OM::UpdateHandled;
@@ -702,7 +702,7 @@ Velkor::OM::UpdateResult SimKimComponent::update()
         return Velkor::OM::UpdateNotHandled;
     auto raised = [](Velkor::UICOMP* widget) { return widget && widget->ask_event(); };
     if (raised(m_stringName)) {
-        if (RefusedAndReported(WriteComponent(SimKimSetName, SimKimLocaleText(m_stringName->ask_value()))))
+        if (RefusedAndReported(this, WriteComponent(SimKimSetName, SimKimLocaleText(m_stringName->ask_value()))))
             m_stringName->set_value(m_componentBuilder->GetName());
         return Velkor::OM::UpdateHandled;
     }

@@ -13,7 +13,9 @@
 #include "blocks/List.hxx"
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/RegionListPreviewPlanes.hxx"
+#include "frameset/Uifw.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/SchemaSupport.hxx"
@@ -86,10 +88,12 @@ int SimKimJctWrite(SimKimJctBuilder* builder, int operation, Velkor::JAM::Argume
     return Journalled(SimKimJctJunctionInterface)->Call(operation, {OM_ask_object_tag(builder), std::move(value)});
 }
 
-// The write, a refusal shown to the user; whether the builder took it.
-bool SimKimJctWritten(SimKimJctBuilder* builder, int operation, Velkor::JAM::Argument value)
+// The write, a refusal shown to the user on the dialog of `editor`; whether
+// the builder took it.
+bool SimKimJctWritten(const Velkor::UICOMP* editor, SimKimJctBuilder* builder, int operation,
+                      Velkor::JAM::Argument value)
 {
-    return AcceptedOrReported(SimKimJctWrite(builder, operation, std::move(value)));
+    return AcceptedOrReported(editor, SimKimJctWrite(builder, operation, std::move(value)));
 }
 
 std::string SimKimJctTrimmedUpper(const char* text)
@@ -259,7 +263,7 @@ void SimKimComponent::SetUpJunctionList()
     list->set_list_expanded_state(true);
     list->SetHasColumnTitles(true);
     Velkor::OM::tag_t rows = 0;
-    if (RefusedAndReported(
+    if (RefusedAndReported(this, 
             Journalled(SimKimJctComponentInterface)->Call(SimKimJctListOperation, {OM_ask_object_tag(builder), &rows})))
         return;
     list->set_ja_list(ObjectAs<Velkor::UICOMPJA_list>(OM_ask_object_of_tag(rows), Velkor::UICOMPJA_listClassId));
@@ -309,11 +313,11 @@ void SimKimComponent::PopulateJunctions()
         SimKimJctBuilder* junction = SimKimJctNewBuilder(this, 0, 0);
         if (!junction)
             return false;
-        SimKimJctWritten(junction, SimKimJctNameOperation, std::string(name));
-        SimKimJctWritten(junction, SimKimJctCodeOperation, code);
+        SimKimJctWritten(this, junction, SimKimJctNameOperation, std::string(name));
+        SimKimJctWritten(this, junction, SimKimJctCodeOperation, code);
         Velkor::OM::tag_t csys = 0;
-        if (SimKimJctWritten(junction, csysOperation, &csys))
-            SimKimJctWritten(junction, SimKimJctCsysOperation, csys);
+        if (SimKimJctWritten(this, junction, csysOperation, &csys))
+            SimKimJctWritten(this, junction, SimKimJctCsysOperation, csys);
         junction->SetPosition(position);
         AddLoadedJunctionRow(junction);
         return true;
@@ -378,9 +382,9 @@ void SimKimComponent::PopulateJunctions()
             if (!row)
                 continue;
             row->SetJunction(found);
-            SimKimJctWritten(row, SimKimJctNameOperation, junction.name);
-            SimKimJctWritten(row, SimKimJctCodeOperation, code);
-            SimKimJctWritten(row, SimKimJctCsysOperation, junction.csys);
+            SimKimJctWritten(this, row, SimKimJctNameOperation, junction.name);
+            SimKimJctWritten(this, row, SimKimJctCodeOperation, code);
+            SimKimJctWritten(this, row, SimKimJctCsysOperation, junction.csys);
             row->SetPosition(++position);
             AddLoadedJunctionRow(row);
         }
@@ -440,14 +444,14 @@ bool SimKimComponent::ValidateJunctionName(Velkor::UICOMP* row, const std::strin
                                   name.c_str());
     if (message.empty())
         return true;
-    UIFW_ask_uifw()->ReportError(0, message.c_str(), 1);
+    ReportOnDialog(this, 0, message.c_str(), 1);
     const char* previous = m_prevJunctionName ? m_prevJunctionName : "";
     if (SimKimJunctionSeed* seed = SimKimJctRowOf(row)) {
         if (seed->GetNameField())
             seed->GetNameField()->set_value(previous);
         // The builder took no refused text; it is told again only when it holds another name.
         if (SimKimJctBuilder* builder = seed->GetJunctionBuilder(); builder && std::string(builder->GetName()) != previous)
-            SimKimJctWritten(builder, SimKimJctNameOperation, std::string(previous));
+            SimKimJctWritten(this, builder, SimKimJctNameOperation, std::string(previous));
     }
     return false;
 }
@@ -471,9 +475,9 @@ Velkor::UICOMP* SimKimComponent::CreateJunctionRow(std::vector<std::string>* tex
     if (list->ask_row_count() > 0 && highest > 0 && list->ask_selected_row()) {
         name = UniqueJunctionName(base, base + "_JCT");
         // A junction without the name the list would show gives no row.
-        if (!SimKimJctWritten(junction, SimKimJctNameOperation, name))
+        if (!SimKimJctWritten(this, junction, SimKimJctNameOperation, name))
             return nullptr;
-        SimKimJctWritten(junction, SimKimJctCodeOperation, 0);
+        SimKimJctWritten(this, junction, SimKimJctCodeOperation, 0);
     } else {
         auto* seed = SimKimJctRowOf(list->ask_seed_row());
         name = SimKimJctTrimmedUpper(seed && seed->GetNameField() ? seed->GetNameField()->ask_value() : "");
@@ -484,13 +488,13 @@ Velkor::UICOMP* SimKimComponent::CreateJunctionRow(std::vector<std::string>* tex
             if (seed && seed->GetNameField())
                 seed->GetNameField()->set_value(name.c_str());
         }
-        if (!SimKimJctWritten(junction, SimKimJctNameOperation, name))
+        if (!SimKimJctWritten(this, junction, SimKimJctNameOperation, name))
             return nullptr;
         const int choice = seed ? seed->GetCurrentClassification() : 0;
-        SimKimJctWritten(junction, SimKimJctCodeOperation,
+        SimKimJctWritten(this, junction, SimKimJctCodeOperation,
                          SimKimJunctionSeed::CodeOfChoice(choice, SimKimJctMountCode(this)));
         const Velkor::OM::tag_t csys = seed && seed->GetCsysBlock() ? seed->GetCsysBlock()->ask_csys_tag() : 0;
-        SimKimJctWritten(junction, SimKimJctCsysOperation, csys);
+        SimKimJctWritten(this, junction, SimKimJctCsysOperation, csys);
     }
     Velkor::UICOMP* row = MakeJunctionRow(junction);
     JunctionNames().push_back(name);
@@ -523,7 +527,7 @@ int SimKimComponent::DeleteJunctionRow(Velkor::UICOMP* row)
             const std::string message =
                 SimKimJctFormat(nat110("Failed to delete the junction because it is used by an axis. \nAxis Name: %s"),
                                 axis ? axis->GetName() : "");
-            UIFW_ask_uifw()->ShowError(message.c_str());
+            ReportOnDialog(this, 0, message.c_str(), 0);
             return 1;
         }
     }
@@ -611,10 +615,10 @@ void SimKimComponent::StartNewJunctionRow()
     list->set_column(index, 0, junction->GetName());
     if (last->GetNameField())
         last->GetNameField()->set_value(junction->GetName());
-    if (SimKimJctWritten(junction, SimKimJctCodeOperation, 0))
+    if (SimKimJctWritten(this, junction, SimKimJctCodeOperation, 0))
         last->ShowChoice(SimKimJunctionSeed::NoneChoice);
     list->set_column(index, 1, SimKimJctColumnText(this, junction->GetClassification()).c_str());
-    if (SimKimJctWritten(junction, SimKimJctCsysOperation, Velkor::OM::tag_t{0}))
+    if (SimKimJctWritten(this, junction, SimKimJctCsysOperation, Velkor::OM::tag_t{0}))
         last->ShowCsys(0);
     if (ActionCode() == CreateMachineBaseAction)
         builder->SetEnableMachineZeroJunction(true);
@@ -664,7 +668,7 @@ void SimKimComponent::ClearLathePlaneJunctions()
                      row->GetCurrentClassification() != SimKimJunctionSeed::LatheXyChoice))
             continue;
         SimKimJctBuilder* junction = row->GetJunctionBuilder();
-        if (junction && !SimKimJctWritten(junction, SimKimJctCodeOperation, 0))
+        if (junction && !SimKimJctWritten(this, junction, SimKimJctCodeOperation, 0))
             continue;
         row->ShowChoice(SimKimJunctionSeed::NoneChoice);
         m_listJunction->set_column(m_listJunction->ask_row_index(row), 1, nat110("##214None"));
@@ -699,7 +703,7 @@ Velkor::OM::UpdateResult SimKimComponent::JunctionListEvent()
         const std::string name = SimKimJctTrimmedUpper(row->GetNameField() ? row->GetNameField()->ask_value() : "");
         if (!ValidateJunctionName(row, name))
             return Velkor::OM::UpdateNotHandled;
-        if (!SimKimJctWritten(junction, SimKimJctNameOperation, name)) {
+        if (!SimKimJctWritten(this, junction, SimKimJctNameOperation, name)) {
             if (row->GetNameField())
                 row->GetNameField()->set_value(junction->GetName());
             return Velkor::OM::UpdateNotHandled;
@@ -719,7 +723,7 @@ Velkor::OM::UpdateResult SimKimComponent::JunctionListEvent()
     // classification event must not drop (and delete) the replaced one again.
     if (csys != row->HandledCsys()) {
         // A refused system is not taken: the block shows the junction's again, nothing is dropped.
-        if (csys && csys != previous && !SimKimJctWritten(junction, SimKimJctCsysOperation, csys)) {
+        if (csys && csys != previous && !SimKimJctWritten(this, junction, SimKimJctCsysOperation, csys)) {
             row->ShowCsys(previous);
             row->SetHandledCsys(previous);
             return Velkor::OM::UpdateNotHandled;
@@ -743,7 +747,7 @@ Velkor::OM::UpdateResult SimKimComponent::JunctionListEvent()
     const int before = row->GetPreviousClassification();
     const int code = SimKimJunctionSeed::CodeOfChoice(choice, SimKimJctMountCode(this));
     // A refused kind: the row shows the builder's again and no choice is freed.
-    if (!SimKimJctWritten(junction, SimKimJctCodeOperation, code)) {
+    if (!SimKimJctWritten(this, junction, SimKimJctCodeOperation, code)) {
         row->TakeBackChoice(SimKimJunctionSeed::ChoiceOfCode(junction->GetClassification()));
         return Velkor::OM::UpdateNotHandled;
     }

@@ -528,7 +528,7 @@ void SimKimComponent::ClassifyStateChanged(int id, int event)
         if (!record)
             return;
         const std::string name = SimKimCurrentName(*record);
-        if (AcceptedOrReported(SimKimWriteBuilder(builder, checked ? 29 : 30, name)))
+        if (AcceptedOrReported(this, SimKimWriteBuilder(builder, checked ? 29 : 30, name)))
             record->state = static_cast<std::int16_t>(checked ? SimKimChecked : SimKimUnchecked);
         else
             app->SetCheckState(node, checked ? SimKimUnchecked : SimKimChecked);
@@ -536,7 +536,7 @@ void SimKimComponent::ClassifyStateChanged(int id, int event)
         return;
     }
     const SimKimSystemItem& item = simKimSystemItems[static_cast<std::size_t>(id - 1)];
-    if (RefusedAndReported(SimKimWriteBuilder(builder, checked ? 24 : 25, item.code))) {
+    if (RefusedAndReported(this, SimKimWriteBuilder(builder, checked ? 24 : 25, item.code))) {
         app->SetCheckState(node, checked ? SimKimUnchecked : SimKimChecked);
         return;
     }
@@ -558,7 +558,7 @@ void SimKimComponent::ClassifyStateChanged(int id, int event)
                 char* locale = TEXT_to_locale(builder->GetDeviceId());
                 const std::string deviceId = locale ? locale : "";
                 SM_free(locale);
-                AcceptedOrReported(SimKimWriteBuilder(builder, 4, deviceId));
+                AcceptedOrReported(this, SimKimWriteBuilder(builder, 4, deviceId));
             }
             builder->SetEnableLatheWorkPlane(true);
         } else if (id == 7) {
@@ -576,7 +576,7 @@ void SimKimComponent::ClassifyStateChanged(int id, int event)
                 insideDevice = above->HasClassification(DeviceBit);
             SimKimShow(m_groupChannel, !insideDevice);
             SimKimShow(m_groupDeviceHolderDetails, true);
-            AcceptedOrReported(SimKimWriteBuilder(builder, 6, builder->GetHolderId()));
+            AcceptedOrReported(this, SimKimWriteBuilder(builder, 6, builder->GetHolderId()));
         }
         if (id == 4 || id == 5)
             app->SetCheckState(6, SimKimChecked);
@@ -597,7 +597,7 @@ void SimKimComponent::ClassifyStateChanged(int id, int event)
             const int implied = isChecked(4) ? 4 : isChecked(5) ? 5 : 0;
             if (implied) {
                 app->SetCheckState(static_cast<EASYTL_node_t>(implied), SimKimUnchecked);
-                AcceptedOrReported(
+                AcceptedOrReported(this, 
                     SimKimWriteBuilder(builder, 25, simKimSystemItems[static_cast<std::size_t>(implied - 1)].code));
             }
         }
@@ -617,7 +617,7 @@ void SimKimComponent::NameItemStateChanged(int tree, unsigned item, int event)
     if (!record)
         return;
     const SimKimTreeTexts& texts = simKimTreeTexts[static_cast<std::size_t>(tree)];
-    if (AcceptedOrReported(
+    if (AcceptedOrReported(this, 
             SimKimWriteBuilder(builder, checked ? texts.assign : texts.unassign, SimKimCurrentName(*record))))
         record->state = static_cast<std::int16_t>(checked ? SimKimChecked : SimKimUnchecked);
     else
@@ -676,11 +676,11 @@ bool SimKimLabelEdited(SimKimComponent* editor, int tree, RING_s* ring, EASYTL_c
         SimKimRecordChange<Record> change(record);
         record->renamed = 1;
         SimKimCopyField(record->newName, sizeof(record->newName), typed);
-        if (RefusedAndReported(SimKimWriteConfigurator(builder, texts.configuratorRename, record, typed.c_str())))
+        if (RefusedAndReported(editor, SimKimWriteConfigurator(builder, texts.configuratorRename, record, typed.c_str())))
             return false;
         change.keep();
         if (checked)
-            AcceptedOrReported(Journalled("SIM.KinematicComponentBuilder")
+            AcceptedOrReported(editor, Journalled("SIM.KinematicComponentBuilder")
                                    ->Call(texts.rename, {OM_ask_object_tag(builder),
                                                          static_cast<const char*>(static_cast<void*>(record)), typed}));
         *text = typed;
@@ -691,12 +691,12 @@ bool SimKimLabelEdited(SimKimComponent* editor, int tree, RING_s* ring, EASYTL_c
     made.id = static_cast<std::int32_t>(item);
     SimKimCopyField(made.name, sizeof(made.name), typed);
     // The configuration list refusing the name: the new item goes.
-    if (RefusedAndReported(SimKimWriteConfigurator(builder, texts.configuratorAdd, &made))) {
+    if (RefusedAndReported(editor, SimKimWriteConfigurator(builder, texts.configuratorAdd, &made))) {
         app->DeleteNode(item);
         return false;
     }
     Record* kept = SimKimNewRecord<Record>(ring, typed, made.state, made.id);
-    if (checked && RefusedAndReported(SimKimWriteBuilder(builder, texts.assign, typed))) {
+    if (checked && RefusedAndReported(editor, SimKimWriteBuilder(builder, texts.assign, typed))) {
         kept->state = SimKimUnchecked;
         app->SetCheckState(item, SimKimUnchecked);
     }
@@ -717,10 +717,10 @@ void SimKimDeleteItem(SimKimComponent* editor, int tree, RING_s* ring, EASYTL_ch
     if (Record* record = SimKimFindRecord<Record>(ring, name)) {
         SimKimRecordChange<Record> change(record);
         record->deleted = 1;
-        if (RefusedAndReported(SimKimWriteConfigurator(builder, texts.configuratorDelete, record)))
+        if (RefusedAndReported(editor, SimKimWriteConfigurator(builder, texts.configuratorDelete, record)))
             return;
         change.keep();
-        AcceptedOrReported(SimKimWriteBuilder(builder, texts.unassign, name));
+        AcceptedOrReported(editor, SimKimWriteBuilder(builder, texts.unassign, name));
     }
     app->DeleteNode(item);
 }

@@ -12,6 +12,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "scribe/Journal.hxx"
@@ -253,7 +254,7 @@ void SimulationOptions::Write(void (OptionsBuilder::*set)(T), int operation, T v
     if (!refused)
         return;
     // The widgets show the builder's options again.
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    ReportOnDialog(this, refused);
     set_default_configuration();
 }
 
@@ -265,7 +266,7 @@ void SimulationOptions::SpecifyCollisionPairs()
         Velkor::OM::tag_t tag = 0;
         if (int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.SimulationOptionsBuilder")
                               ->Call(CollisionConfigurationOperation, {OM_ask_object_tag(builder), &tag})) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             return;
         }
         configuration = OM_ask_object_of_tag(tag);

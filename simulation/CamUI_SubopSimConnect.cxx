@@ -383,9 +383,10 @@ void SubopSimConnect::implement_destroy()
     delete listener;
     delete ticker;
     delete highlighter;
-    UpdateHostModel();
+    // The processor sits in no dialog: a refused update is the framework's, on no component.
+    UpdateHostModel(nullptr);
     DSS_update_ws_if_needed();
-    UpdateHostModel();
+    UpdateHostModel(nullptr);
 }
 
 } // namespace Velkor::CamUI

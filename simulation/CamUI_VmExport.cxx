@@ -13,6 +13,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/OM.hxx"
 #include "kernos/System.hxx"
@@ -270,7 +271,7 @@ int VmExport::on_okay()
     }
     const int code = builder->Validate();
     if (code >= 1 && code <= static_cast<int>(std::size(VmExportRefusals))) {
-        UIFW_ask_uifw()->ReportError(-1, VmExportRefusals[code - 1], 0);
+        ReportOnDialog(this, -1, VmExportRefusals[code - 1], 0);
         return code;
     }
     builder->Export();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Probes.hxx"
 #include "blocks/List.hxx"
 #include "standin/Standin.hxx"
 
@@ -87,13 +88,6 @@ inline void edit(Velkor::UICOMP_list* list, int row, const std::string& label, c
 }
 
 // The codes the framework's error display showed, in order.
-inline std::vector<std::string> reportedErrors()
-{
-    std::vector<std::string> codes;
-    for (const auto& entry : standin::log())
-        if (entry.call == "UIFW::ReportError")
-            codes.push_back(entry.args);
-    return codes;
-}
+inline std::vector<std::string> reportedErrors() { return reported_errors(); }
 
 } // namespace list_rows

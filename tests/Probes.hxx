@@ -25,12 +25,23 @@ T attribute_member(Velkor::OM::Object* object, const char* attribute)
     return T{};
 }
 
-// The arguments of every error reported through the UI framework, in order.
+// An error the UI framework was asked to show (UIFW::error): what it says,
+// its arguments after the component it sits on ("CODE, TEXT, FLAG").
+inline std::string shown_error(const standin::LogEntry& entry)
+{
+    const std::size_t comma = entry.args.find(", ");
+    return comma == std::string::npos ? std::string() : entry.args.substr(comma + 2);
+}
+
+// The component it sits on, as the log names it ("Class#tag", or "null").
+inline std::string shown_on(const standin::LogEntry& entry) { return entry.args.substr(0, entry.args.find(", ")); }
+
+// What every error reported through the UI framework says, in order.
 inline std::vector<std::string> reported_errors()
 {
     std::vector<std::string> texts;
-    for (const auto& entry : standin::calls("UIFW::ReportError"))
-        texts.push_back(entry.args);
+    for (const auto& entry : standin::calls("UIFW::error"))
+        texts.push_back(shown_error(entry));
     return texts;
 }
 

@@ -67,7 +67,7 @@ int WriteEditedRow(CamDataList* list, const AppendedRowOperations& operations, V
     const int refused = held > 0 ? ChangeBuilderRow(operations, builder, index, values)
                                  : AppendBuilderRow(operations, builder, values, &appended);
     if (refused) {
-        ReportBuilderError(refused);
+        ReportBuilderError(list, refused);
         return refused;
     }
     if (held == 0)

@@ -162,7 +162,7 @@ bool DrillTool::WriteKindChoice(const char* interfaceName, int operation, Velkor
         Journalled(interfaceName)->Call(operation, {OM_ask_object_tag(GetBuilder()), choice->ask_value()});
     if (!refused)
         return true;
-    ReportBuilderError(refused);
+    ReportBuilderError(this, refused);
     choice->set_value(held);
     return false;
 }

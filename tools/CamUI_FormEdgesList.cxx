@@ -147,7 +147,7 @@ Velkor::UICOMP* FormEdgesList::CreateRow(std::vector<std::string>* texts)
     int index = -1;
     if (int refused =
             AppendCopiedRow(this, FormEdgesOperations, builder, builder->GetMaximumNumberOfNoseSegments(), values, &index)) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         return nullptr;
     }
     FormEdges* row = NewRow(values);
@@ -164,7 +164,7 @@ int FormEdgesList::DeleteRow(Velkor::UICOMP* row, int place)
     if (builder) {
         if (int refused = DeleteListedRow(this, FormEdgesOperations, builder, builder->GetNumberOfNoseSegments(),
                                           builder->GetMaximumNumberOfNoseSegments(), place)) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             return 1;
         }
     }

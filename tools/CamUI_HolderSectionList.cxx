@@ -197,7 +197,7 @@ Velkor::UICOMP* HolderSectionList::CreateRow(std::vector<std::string>* texts)
     int inserted = -1;
     if (int refused = CallHolderBuilder(InsertStep, {OM_ask_object_tag(builder), position, step.lower, step.length,
                                                      step.taper, step.corner, &inserted})) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         return nullptr;
     }
     HolderSection* row = NewRow({step.lower, step.length, step.taper, step.corner});
@@ -216,7 +216,7 @@ int HolderSectionList::DeleteRow(Velkor::UICOMP* row, int place)
     const int index = GetItemIndex(place);
     if (builder && index >= 0 && index < builder->GetNumberOfSections()) {
         if (int refused = CallHolderBuilder(DeleteStep, {OM_ask_object_tag(builder), index})) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             return 1;
         }
     }
@@ -268,7 +268,7 @@ Velkor::OM::UpdateResult HolderSectionList::WriteChangedRow(HolderSection* row)
     const int refused = held ? CallHolderBuilder(ChangeStep, {tag, index, step.lower, step.length, step.taper, step.corner})
                              : CallHolderBuilder(InsertStep, {tag, 0, step.lower, step.length, step.taper, step.corner, &inserted});
     if (refused) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         // The row shows the step the builder kept, so that its next edit does not send the refused value.
         if (held)
             ShowHeldStep(row, index);
@@ -301,7 +301,7 @@ Velkor::OM::UpdateResult HolderSectionList::update()
     if (m_tlHolderOffset && builder && m_tlHolderOffset->ask_event()) {
         const double offset = m_tlHolderOffset->GetDoubleValue() ? m_tlHolderOffset->GetDoubleValue()->ask_value() : 0.0;
         if (int refused = builder->SetTlHolderOffset(offset))
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
         else
             result = Velkor::OM::UpdateHandled;
     }

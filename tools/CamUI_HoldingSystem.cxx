@@ -60,7 +60,7 @@ Velkor::OM::UpdateResult HoldingSystem::update()
     if (int refused =
             Journalled("CAM.HoldingSystemBuilder")
                 ->Call(WriteHoldingSystemName, {OM_ask_object_tag(builder), m_holdingSystemName->ask_value()})) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         m_holdingSystemName->set_value(builder->GetName());
     }
     return Velkor::OM::UpdateHandled;

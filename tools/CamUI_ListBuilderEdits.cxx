@@ -55,7 +55,7 @@ bool FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& st
         if (!refused)
             continue;
         takeBack(done);
-        ReportBuilderError(refused);
+        ReportBuilderError(list, refused);
         return false;
     }
     return true;

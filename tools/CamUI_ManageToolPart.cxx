@@ -11,6 +11,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -179,7 +180,7 @@ void ManageToolPart::WriteJunction(Velkor::UICOMP_coord_system* field, int opera
         arguments.emplace_back(ToolTipJunctionKind);
     // A refused junction is not the builder's: nothing to redraw.
     if (int refused = Journalled(PartJournal)->Call(operation, arguments)) {
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         return;
     }
     DSS_REGEN_regen_object(junction);
@@ -195,7 +196,7 @@ void ManageToolPart::WriteCuttingGeometries()
                                                       static_cast<int>(objects.size()), objects.data()});
     if (!refused)
         return;
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    ReportOnDialog(this, refused);
     if (Velkor::CamBuilder::ManageToolPartBuilder* builder = PartBuilder())
         ShowBuilderCuttingGeometries(builder);
 }
@@ -207,7 +208,7 @@ Velkor::OM::UpdateResult ManageToolPart::update()
         bool exported = m_exportToolPartToggle->ask_value();
         if (int refused =
                 Journalled(PartJournal)->Call(ExportOperation, {OM_ask_object_tag(GetCompBuilder()), exported})) {
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            ReportOnDialog(this, refused);
             Velkor::CamBuilder::ManageToolPartBuilder* builder = PartBuilder();
             exported = builder && builder->GetExportToolPart();
             m_exportToolPartToggle->set_value(exported);

@@ -155,7 +155,7 @@ void MillTool::ChangeSubtype(Velkor::CamBuilder::MillToolBuilder* builder)
         // The subtype is written with validation skipped; OK validates again.
         ValidationSkipped skipped(builder);
         if (int refused = Journalled("CAM.MillToolBuilder")->Call(WriteSubtypeOperation, {OM_ask_object_tag(builder), index + 1}))
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
     }
     if (CstdDataObject* data = GetDataObject())
         data->SetTitle(TitleOfIndex(index));

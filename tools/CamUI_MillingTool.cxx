@@ -301,7 +301,7 @@ bool MillingTool::CommitReportingFailure()
     if (!builder)
         return false;
     if (int refused = CommitWithoutValidation(builder)) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         return false;
     }
     return true;
@@ -315,7 +315,7 @@ void MillingTool::ChangeDirection(Velkor::CamBuilder::MillingToolBuilder* builde
     if (chosen == builder->GetTLDirection())
         return;
     if (int refused = Journalled("CAM.MillingToolBuilder")->Call(ChangeDirectionOperation, {OM_ask_object_tag(builder), chosen})) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         m_tlDirection->set_value(builder->GetTLDirection());
     }
 }

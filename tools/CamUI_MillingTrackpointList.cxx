@@ -168,7 +168,7 @@ Velkor::UICOMP* MillingTrackpointList::CreateRow(std::vector<std::string>* texts
     MillingTrackpointData values = source->GetValues();
     std::string stored;
     if (int refused = WritePoint(InsertTrackpoint, position, values, &stored)) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         return nullptr;
     }
     values.name = stored;
@@ -185,7 +185,7 @@ int MillingTrackpointList::DeleteRow(Velkor::UICOMP* row, int place)
     const int index = GetItemIndex(place);
     if (builder && index >= 0 && index < builder->GetNumberOfTrackpoints()) {
         if (int refused = Journal(DeleteTrackpoint, {index})) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             return 1;
         }
         // The next Add into the empty list starts again from the defaults.
@@ -212,7 +212,7 @@ Velkor::OM::UpdateResult MillingTrackpointList::update()
     const int refused = held ? WritePoint(ChangeTrackpoint, GetItemIndex(place), values, &stored)
                              : WritePoint(InsertTrackpoint, 0, values, &stored);
     if (refused) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         // The row shows the point the builder kept, so that its next edit does not send the refused value.
         if (MillingTrackpointReader points(builder); held && GetItemIndex(place) < points.Count())
             row->SetValues(points.At(GetItemIndex(place)));

@@ -143,7 +143,7 @@ void SolidTracking::DisplayTP()
         return;
     const Velkor::OM::tag_t tag = OM_ask_object_tag(GetBuilder());
     Velkor::OM::tag_t location = 0;
-    if (m_location && AcceptedOrReported(Journalled(SolidTrackingInterface)
+    if (m_location && AcceptedOrReported(this, Journalled(SolidTrackingInterface)
                                              ->Call(SolidTrackingOperations::ReadLocation, {tag, &location}))) {
         m_location->remove_all();
         if (location)

@@ -134,7 +134,7 @@ Velkor::UICOMP* StepParamsList::CreateRow(std::vector<std::string>* texts)
     int inserted = current + 1;
     if (int refused = Journal(
             InsertDrillStep, {current + 1, values.diameter, values.length, values.angle, values.cornerRadius, &inserted})) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         return nullptr;
     }
     StepParams* row = NewRow(&values);
@@ -151,7 +151,7 @@ int StepParamsList::DeleteRow(Velkor::UICOMP* row, int place)
     const int index = GetItemIndex(place);
     if (builder && index >= 0 && index < builder->GetNumberOfSteps()) {
         if (int refused = Journal(DeleteDrillStep, {index})) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             return 1;
         }
         // The row still holds its place: the rows after it move up one number.
@@ -180,7 +180,7 @@ Velkor::OM::UpdateResult StepParamsList::update()
         held ? Journal(ChangeDrillStep, {index, values.diameter, values.length, values.angle, values.cornerRadius})
              : Journal(InsertDrillStep, {0, values.diameter, values.length, values.angle, values.cornerRadius, &inserted});
     if (refused) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         // The row shows the step the builder kept, so that its next edit does not send the refused value.
         if (StepParamsReader steps(builder); held && index >= 0 && index < steps.Count())
             row->SetValues(steps.At(index));

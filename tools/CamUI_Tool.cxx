@@ -400,7 +400,7 @@ bool Tool::UpdateTool()
         return true;
     CutterCommitTrackpoints();
     DeletePreview();
-    if (AcceptedOrReported(Journalled("CAM.Tool")->Call(UpdateFromLibraryOperation, {OM_ask_object_tag(m_paramObject)})))
+    if (AcceptedOrReported(this, Journalled("CAM.Tool")->Call(UpdateFromLibraryOperation, {OM_ask_object_tag(m_paramObject)})))
         RebuildAfterHostDialog();
     DisplayPreview();
     return true;
@@ -515,7 +515,7 @@ Velkor::OM::UpdateResult Tool::update()
         const char* name = chosen >= 0 && chosen < static_cast<int>(channels.size()) ? channels[chosen].c_str() : "";
         if (int refused =
                 Journalled("CAM.ToolBuilder")->Call(ChooseChannelOperation, {OM_ask_object_tag(GetBuilder()), name})) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             if (Velkor::CamBuilder::ToolBuilder* builder = GetToolBuilder())
                 m_channelEnum->set_value(builder->GetCurrentChannel());
         }

@@ -8,6 +8,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Manip.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_FloatingLabel.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ToolDrawing.hxx"
 #include "kernos/System.hxx"
@@ -341,7 +342,7 @@ void ToolDisplayDynamic::ShowTrackpointMarks(const std::vector<TrackpointMark>& 
         const Velkor::Point3 labelAt = mark.labelApart ? PointOf(mark.labelAt) : at;
         label->SetPosition(&labelAt);
         label->set_visibility(true);
-        label->SetItemText(mark.text.c_str());
+        SetFloatingLabelText(label, mark.text.c_str());
         handle->SetOrigin(&at);
         handle->SetLabel(label);
         handle->SetDisplayOption(false);

@@ -4,6 +4,7 @@
 #include "cutting/CamUI_ValueList.hxx"
 #include "framework/CamUI_CamDataList.hxx"
 #include "frameset/Uifw.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "kernos/Error.hxx"
 #include "toolbelt/Messages.hxx"
 
@@ -17,7 +18,7 @@ std::vector<std::string> NumberedRowTexts(int index, const std::vector<double>& 
     return texts;
 }
 
-void ReportBuilderError(int code) { UIFW_ask_uifw()->ReportError(code, "", 0); }
+void ReportBuilderError(const Velkor::UICOMP* list, int code) { ReportOnDialog(list, code); }
 
 void ReportInputValidation(int code)
 {

@@ -17,8 +17,9 @@ class CamDataList;
 
 // The texts of row `index`: its number (index + 1), then each value ("%f").
 std::vector<std::string> NumberedRowTexts(int index, const std::vector<double>& values);
-// A builder's refusal: its code through the framework's error display, no text.
-void ReportBuilderError(int code);
+// A builder's refusal: its code through the framework's error display, no
+// text, on the dialog of `list`.
+void ReportBuilderError(const Velkor::UICOMP* list, int code);
 // A builder's refusal shown as "Input Validation" with the host's text for the code.
 void ReportInputValidation(int code);
 // Rewrites the texts of every live row, numbered by its place among them.

@@ -335,7 +335,7 @@ void Tracking::RadiusIDAdjustment(int radiusIndex)
     UPDATE_log_object_to_delete(moved);
     double delta[2];
     CUTTER__turn_compute_tracking_points_delta(tool, stored, moved, delta);
-    UpdateHostModel();
+    UpdateHostModel(this);
     // The fields show the workspace's view of the stored offsets and of the step.
     const double offsets[2] = {stored->values().xOffset + delta[0], stored->values().yOffset + delta[1]};
     double shown[2];

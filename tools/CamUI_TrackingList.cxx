@@ -12,6 +12,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
 #include "machina/Cutter.hxx"
@@ -72,7 +73,7 @@ void TrackingList::InitCreate(Velkor::CamBuilder::TrackingBuilder* builder)
     if (!tool)
         return;
     if (!IsA(tool, Velkor::CUTTERClassId)) {
-        UIFW_ask_uifw()->ReportError(InvalidToolObject, "Invalid object type for Trackpoints.", 0);
+        ReportOnDialog(this, InvalidToolObject, "Invalid object type for Trackpoints.", 0);
         return;
     }
     SetCompBuilder(builder);
@@ -225,7 +226,7 @@ Velkor::UICOMP* TrackingList::CreateRow()
         return nullptr;
     Velkor::OM::tag_t added = 0;
     if (const int refused = WritePoint(TrackingListAddPoint, 0, source->GetTrackingValues(), &added)) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         return nullptr;
     }
     const TrackingValues values = ReadTrackingPoint(builder, added);
@@ -269,7 +270,7 @@ int TrackingList::DeleteRow(Velkor::UICOMP* row, int place)
     if (const Velkor::OM::tag_t point = PointAt(GetItemIndex(place))) {
         if (const int refused =
                 JournalListOperation(TrackingInterface, GetTrackingBuilder(), TrackingListDeletePoint, {point})) {
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
             return 1;
         }
         HandOverCurrentPoint(point);
@@ -301,7 +302,7 @@ Velkor::OM::UpdateResult TrackingList::update()
             return Velkor::OM::UpdateHandled;
         const int refused = WritePoint(TrackingListChangePoint, point, values, nullptr);
         if (refused)
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
         // Accepted or not, the row shows the point the builder holds, so that
         // its next edit does not send a refused value along.
         ShowPointInRow(row, point);
@@ -309,7 +310,7 @@ Velkor::OM::UpdateResult TrackingList::update()
     }
     Velkor::OM::tag_t added = 0;
     if (const int refused = WritePoint(TrackingListAddPoint, 0, values, &added)) {
-        ReportBuilderError(refused);
+        ReportBuilderError(this, refused);
         return Velkor::OM::UpdateNotHandled;
     }
     m_camList->set_add_button_sensitivity(true);
@@ -405,7 +406,7 @@ void TrackingList::ShiftTrackingPoints(double x, double y)
         values.yOffset = y + shownStep[1];
         rows[i]->SetTrackingValues(values);
         if (const int refused = WritePoint(TrackingListChangePoint, points[i], values, nullptr))
-            ReportBuilderError(refused);
+            ReportBuilderError(this, refused);
         ShowPointInRow(rows[i], points[i]);
     }
 }

@@ -13,7 +13,7 @@ bool InitCreateTrackingRow(Velkor::UICOMP* row, const char* iface, int operation
 {
     const Velkor::OM::tag_t pointTag = point ? OM_ask_object_tag(point) : 0;
     Velkor::OM::tag_t made = 0;
-    if (RefusedAndReported(Journalled(iface)->Call(operation, {tool, pointTag, &made})))
+    if (RefusedAndReported(row, Journalled(iface)->Call(operation, {tool, pointTag, &made})))
         return false;
     Velkor::OM::Object* object = made ? OM_ask_object_of_tag(made) : nullptr;
     if (!IsA(object, Velkor::CamBuilder::TrackpointBuilderClassId))

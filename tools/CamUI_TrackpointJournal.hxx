@@ -15,21 +15,21 @@ namespace Velkor::CamUI {
 inline void ShowJournalledValue(const char* iface, int read, Velkor::OM::tag_t tag, Velkor::UICOMP_string* field)
 {
     std::string value;
-    if (field && AcceptedOrReported(Journalled(iface)->Call(read, {tag, &value})))
+    if (field && AcceptedOrReported(field, Journalled(iface)->Call(read, {tag, &value})))
         field->set_value(value.c_str());
 }
 
 inline void ShowJournalledValue(const char* iface, int read, Velkor::OM::tag_t tag, Velkor::UICOMP_integer* field)
 {
     int value = 0;
-    if (field && AcceptedOrReported(Journalled(iface)->Call(read, {tag, &value})))
+    if (field && AcceptedOrReported(field, Journalled(iface)->Call(read, {tag, &value})))
         field->set_value(value);
 }
 
 inline void ShowJournalledValue(const char* iface, int read, Velkor::OM::tag_t tag, Velkor::UICOMP_double* field)
 {
     double value = 0.0;
-    if (field && AcceptedOrReported(Journalled(iface)->Call(read, {tag, &value})))
+    if (field && AcceptedOrReported(field, Journalled(iface)->Call(read, {tag, &value})))
         field->set_value(value);
 }
 
@@ -43,7 +43,7 @@ inline Velkor::JAM::Argument JournalledFieldValue(Velkor::UICOMP_double* field) 
 template <class Field>
 bool WriteJournalledValue(const char* iface, int write, Velkor::OM::tag_t tag, Field* field)
 {
-    if (AcceptedOrReported(Journalled(iface)->Call(write, {tag, JournalledFieldValue(field)})))
+    if (AcceptedOrReported(field, Journalled(iface)->Call(write, {tag, JournalledFieldValue(field)})))
         return true;
     ShowJournalledValue(iface, write - 1, tag, field);
     return false;

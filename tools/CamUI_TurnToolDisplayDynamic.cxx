@@ -11,6 +11,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Manip.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_FloatingLabel.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Cutter.hxx"
@@ -387,7 +388,7 @@ void TurnToolDisplayDynamic::ShowMainTrackpoint(const char* text, const double p
         set_m_mainTrackpointHandle(MakeTrackpointHandle());
     const Velkor::Point3 point{position[0], position[1], position[2]};
     m_mainTrackpointLabel->SetPosition(&point);
-    m_mainTrackpointLabel->SetItemText(text);
+    SetFloatingLabelText(m_mainTrackpointLabel, text);
     m_mainTrackpointLabel->set_visibility(true);
     m_mainTrackpointHandle->SetOrigin(&point);
     m_mainTrackpointHandle->set_visibility(true);

@@ -142,7 +142,7 @@ void TurningTool::implement_init(Velkor::OM::MethodicObject*)
     set_m_yMount(MakeField("Y Mount", builder->GetYMountBuilder()));
     set_m_tracking(TrackingListFactory::Create(builder->GetTrackingBuilder()));
     Velkor::OM::tag_t loaded = 0;
-    AcceptedOrReported(
+    AcceptedOrReported(this, 
         Journalled(TurningToolInterface)->Call(LoadTrackingOperation, {OM_ask_object_tag(builder), &loaded}));
     CreateHolderWidgets(builder);
     CreateSpindleGroupMenu();
@@ -270,7 +270,7 @@ void TurningTool::ApplySpindleGroup()
     TurningBuilder* builder = group ? GetTurningToolBuilder() : nullptr;
     if (!builder)
         return;
-    if (RefusedAndReported(Journalled(TurningToolInterface)
+    if (RefusedAndReported(this, Journalled(TurningToolInterface)
                                ->Call(AssignGroupOperation, {OM_ask_object_tag(builder), OM_ask_object_tag(group)}))) {
         ShowBuilderSpindleGroup();
         return;
@@ -324,7 +324,7 @@ void TurningTool::PlaceToolAtJunction()
         Velkor::TURN_TRACKPOINT* to = Velkor::TURN_TRACKPOINTFactory::object(tool, radiusIndex, pNumber);
         UPDATE_log_object_to_delete(to);
         CUTTER__turn_compute_tracking_points_delta(tool, from, to, delta);
-        AcceptedOrReported(UPDATE_do_update());
+        AcceptedOrReported(this, UPDATE_do_update());
     }
     double origin[3];
     ES_ask_csys_origin(junction, origin);
@@ -534,7 +534,7 @@ void TurningTool::WriteComputedValue(TurningDoubleBuilder* builder, InheritableD
 {
     if (!builder)
         return;
-    AcceptedOrReported(Journalled(InheritableDoubleInterface)
+    AcceptedOrReported(this, Journalled(InheritableDoubleInterface)
                            ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value}));
     if (field)
         field->SetValue(builder->GetValue());

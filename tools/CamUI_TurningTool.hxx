@@ -87,8 +87,8 @@ protected:
     // A value the dialog computes goes into `builder` as the user's own edit
     // of `field` does, through the journal (a refusal is reported); `field`
     // then shows what the builder holds.
-    static void WriteComputedValue(Velkor::CamBuilder::InheritableDoubleBuilder* builder, InheritableDouble* field,
-                                   double value);
+    void WriteComputedValue(Velkor::CamBuilder::InheritableDoubleBuilder* builder, InheritableDouble* field,
+                            double value);
     // The items a turning dialog places itself, before the shared ones; a
     // layer that is not `own` leaves `code` to them.
     virtual LayerComponents DialogComponents(int code);

@@ -207,7 +207,7 @@ Velkor::OM::UpdateResult UdtSectionList::update()
     const int place = row ? m_camList->ask_row_index(row) : -1;
     const int index = GetItemIndex(place);
     if (m_addOrDelError) {
-        ReportBuilderError(m_addOrDelError);
+        ReportBuilderError(this, m_addOrDelError);
         set_m_addOrDelError(0);
         // The event that shows the error writes nothing: its row shows what the builder holds.
         if (row && builder)

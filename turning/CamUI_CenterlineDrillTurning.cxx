@@ -6,6 +6,7 @@
 #include "artisan/CenterlineDrillTurningBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "blocks/Selection.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
@@ -432,7 +433,7 @@ void CenterlineDrillTurning::focus_notify(Velkor::OM::Object* object, bool gaine
 
 void CenterlineDrillTurning::CommitSkippingValidation()
 {
-    static_cast<void>(AcceptedOrReported(CommitWithoutValidation(GetBuilder())));
+    static_cast<void>(AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())));
 }
 
 bool CenterlineDrillTurning::TakeCrossHoleCircle()
@@ -444,7 +445,7 @@ bool CenterlineDrillTurning::TakeCrossHoleCircle()
     // An emptied selection keeps the builder's circle; a refused one leaves
     // the selection on the circle the builder keeps.
     if (b && !selected.empty() && selected.front() != b->GetCrossHoleCircle() &&
-        !AcceptedOrReported(Journalled(CenterlineDrillInterface)
+        !AcceptedOrReported(this, Journalled(CenterlineDrillInterface)
                                 ->Call(SetCrossHoleCircleOperation, {OM_ask_object_tag(b), selected.front()}))) {
         m_crossHoleCircle->remove_all();
         if (const Velkor::OM::tag_t kept = b->GetCrossHoleCircle())
@@ -509,7 +510,7 @@ Velkor::OM::UpdateResult CenterlineDrillTurning::update()
         if (CDB::CenterlineDrillTurningBuilder* b = GetCenterlineDrillBuilder())
             SetIncrementValidation(*b);
     if (CenterlineDrillFired(m_displayStartEnd)) {
-        if (AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
+        if (AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
             UI_TCDOPR_display_start_and_end_point(GetUiObject());
         handled = true;
     }

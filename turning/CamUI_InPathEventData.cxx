@@ -15,6 +15,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_SessionJournal.hxx"
 #include "kernos/Error.hxx"
@@ -199,18 +200,18 @@ void InPathEventData::EditEvents()
     Velkor::OM::tag_t setTag = 0;
     const int answer =
         Journalled(InPathEventInterface)->Call(AskEventSetOperation, {OM_ask_object_tag(m_builder), &setTag});
-    if (RefusedAndReported(answer))
+    if (RefusedAndReported(this, answer))
         return;
     auto* set = dynamic_cast<Velkor::CamBuilder::UdeSet*>(OM_ask_object_of_tag(setTag));
     if (!set) {
-        UIFW_ask_uifw()->ReportError(0, InPathNoEventSet, 0);
+        ReportOnDialog(this, 0, InPathNoEventSet, 0);
         return;
     }
     if (path != 0 && !set->GetUdePath())
         set->SyncBuiderToPath(path);
     Velkor::CamBuilder::UdeSet::ReinitAvailableSet(set, InPathEventKind, InPathEventType);
     // A cancelled edit keeps nothing, or the set would show it, and write it, the next time.
-    const int edited = EditInPathEvents(set);
+    const int edited = EditInPathEvents(this, set);
     // An editor the host could not open changed nothing.
     if (!DialogShown(edited))
         return;
@@ -222,7 +223,7 @@ void InPathEventData::EditEvents()
     }
 }
 
-int EditInPathEvents(Velkor::OM::Object* events)
+int EditInPathEvents(const Velkor::UICOMP* row, Velkor::OM::Object* events)
 {
     int mark = 0;
     static_cast<void>(
@@ -239,7 +240,7 @@ int EditInPathEvents(Velkor::OM::Object* events)
         throw;
     }
     if (DialogShown(edited) && edited != OkResult)
-        AcceptedOrReported(UNDO_VQ_undo_to_mark(mark, InPathEditMarkName));
+        AcceptedOrReported(row, UNDO_VQ_undo_to_mark(mark, InPathEditMarkName));
     RemoveInPathEditMark(mark);
     return edited;
 }

@@ -54,7 +54,8 @@ private:
 
 // Opens the events editor on `events` (a `Velkor::CamBuilder::UdeSet`) under
 // an undo mark: the editor writes each change at once, so a cancelled edit
-// goes back to the mark and keeps none of them. Answers the editor's result.
-int EditInPathEvents(Velkor::OM::Object* events);
+// goes back to the mark and keeps none of them; a refused return to the mark
+// is reported on the dialog of `row`. Answers the editor's result.
+int EditInPathEvents(const Velkor::UICOMP* row, Velkor::OM::Object* events);
 
 } // namespace Velkor::CamUI

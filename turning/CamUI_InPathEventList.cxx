@@ -61,7 +61,7 @@ void InPathEventList::implement_init(Velkor::OM::MethodicObject* data)
         return;
     set_m_builder(builder);
     Velkor::CamBuilder::InPathEventDataBuilder* seed = InPathEventBuilderOfTag(
-        wedm_list_rows::NewBuilderTag(InPathBoundaryInterface, NewInPathEventOperation, builder, false));
+        wedm_list_rows::NewBuilderTag(this, InPathBoundaryInterface, NewInPathEventOperation, builder, false));
     if (seed)
         seed->SetParamObject(builder->GetParamObject());
     const std::string point = nat110("##22Point");
@@ -77,7 +77,7 @@ void InPathEventList::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::OM::tag_t entries = 0;
     const int listAnswer =
         Journalled(InPathBoundaryInterface)->Call(InPathEventListOperation, {OM_ask_object_tag(builder), &entries});
-    if (AcceptedOrReported(listAnswer))
+    if (AcceptedOrReported(this, listAnswer))
         rows->set_ja_list(dynamic_cast<Velkor::UICOMPJA_list*>(OM_ask_object_of_tag(entries)));
     Velkor::UICOMP* members[] = {rows};
     SetListGroup(Velkor::UICOMP_groupFactory::Create(nat110("Events"), 1, members));
@@ -112,7 +112,7 @@ InPathEventData* InPathEventList::CreateItem(bool journalled)
     if (!m_builder || !m_camList)
         return nullptr;
     Velkor::CamBuilder::InPathEventDataBuilder* builder = InPathEventBuilderOfTag(
-        wedm_list_rows::NewBuilderTag(InPathBoundaryInterface, NewInPathEventOperation, m_builder, journalled));
+        wedm_list_rows::NewBuilderTag(this, InPathBoundaryInterface, NewInPathEventOperation, m_builder, journalled));
     if (!builder)
         return nullptr;
     InPathEventData* row = InPathEventDataFactory::Create(builder, false);
@@ -172,7 +172,7 @@ void InPathEventList::PopulateList()
     }
     for (int index = 0; index < count; ++index) {
         Velkor::CamBuilder::InPathEventDataBuilder* builder =
-            InPathEventBuilderOfTag(wedm_list_rows::EntryTag(entries, index, true));
+            InPathEventBuilderOfTag(wedm_list_rows::EntryTag(this, entries, index, true));
         if (!builder)
             continue;
         InPathEventData* row = InPathEventDataFactory::Create(builder, false);
@@ -276,10 +276,10 @@ Velkor::UICOMP* InPathEventList::CreateRowCallback(void* data, std::vector<std::
     Velkor::UICOMPJA_list* entries = list->m_camList->ask_ja_list();
     Velkor::CamBuilder::InPathEventDataBuilder* last =
         entries && entries->Size() > 0
-            ? InPathEventBuilderOfTag(wedm_list_rows::EntryTag(entries, entries->Size() - 1, false))
+            ? InPathEventBuilderOfTag(wedm_list_rows::EntryTag(list, entries, entries->Size() - 1, false))
             : nullptr;
     Velkor::CamBuilder::InPathEventDataBuilder* builder = InPathEventBuilderOfTag(
-        wedm_list_rows::NewBuilderTag(InPathBoundaryInterface, NewInPathEventOperation, list->m_builder, true));
+        wedm_list_rows::NewBuilderTag(list, InPathBoundaryInterface, NewInPathEventOperation, list->m_builder, true));
     if (!builder)
         return nullptr;
     if (last) {

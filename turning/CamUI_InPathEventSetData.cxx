@@ -70,7 +70,7 @@ Velkor::OM::UpdateResult InPathEventSetData::update()
             m_output->set_value(m_builder->GetOutputFlag() == 1);
             throw;
         }
-        AcceptedOrReported(answer);
+        AcceptedOrReported(this, answer);
         m_output->set_value(m_builder->GetOutputFlag() == 1);
     } else if (m_udeSet->ask_event()) {
         EditEvents();
@@ -83,7 +83,7 @@ void InPathEventSetData::EditEvents()
     Velkor::OM::tag_t tag = 0;
     const int answer = Journalled(InPathEventSetDataInterface)
                            ->Call(InPathEventSetEventsOperation, {OM_ask_object_tag(m_builder), &tag});
-    if (RefusedAndReported(answer))
+    if (RefusedAndReported(this, answer))
         return;
     auto* events = dynamic_cast<Velkor::CamBuilder::UdeSet*>(OM_ask_object_of_tag(tag));
     if (!events) {
@@ -92,7 +92,7 @@ void InPathEventSetData::EditEvents()
     }
     Velkor::CamBuilder::UdeSet::ReinitAvailableSet(events, InPathEventKind, InPathEventType);
     // The editor writes the set's events itself, undone on Cancel; the list shows them again afterwards.
-    static_cast<void>(EditInPathEvents(events));
+    static_cast<void>(EditInPathEvents(this, events));
 }
 
 int InPathEventSetData::ask_num_dialog_items() { return m_udeSet && m_output ? InPathEventSetDialogItems : 0; }

@@ -140,7 +140,7 @@ void InPathEventSetList::PopulateList()
                 Journalled(InPathEventSetOperationInterface)
                     ->Call(InPathEventSetOfPassOperation, {OM_ask_object_tag(operation), pass, location, &tag});
             Velkor::CamBuilder::InPathEventSetData* set = answer == 0 ? InPathEventSetOfTag(tag) : nullptr;
-            if (RefusedAndReported(answer) || !set)
+            if (RefusedAndReported(this, answer) || !set)
                 continue;
             InPathEventSetData* row = InPathEventSetDataFactory::Create(set);
             if (!row)

@@ -1052,7 +1052,7 @@ void RoughFinishTurning::DisplayPreview()
         return;
     // The regions are computed from the parameter object: refused, it does
     // not hold the dialog's values, and regions drawn from it would mislead.
-    if (RefusedAndReported(CommitWithoutValidation(builder))) {
+    if (RefusedAndReported(this, CommitWithoutValidation(builder))) {
         StopDynamicPreview();
         DSS_REFRSH_refresh_display();
         return;
@@ -1115,7 +1115,7 @@ bool RoughFinishTurning::CustomBoundaryButtons(void (*edit)(UI_PARAM_s*), void (
     bool handled = false;
     if (RoughFinishFired(m_customBoundaryDataSettingsButton)) {
         handled = true;
-        if (AcceptedOrReported(CommitWithoutValidation(GetBuilder()))) {
+        if (AcceptedOrReported(this, CommitWithoutValidation(GetBuilder()))) {
             if (UI_PARAM_s* ui = GetUiObject())
                 edit(ui);
             OM__log(this);

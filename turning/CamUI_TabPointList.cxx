@@ -50,10 +50,11 @@ std::string TabPointWidthColumn(int method, double width, const char* otherwise)
 }
 
 // The tab point builder at `index` of the journal list, read through
-// "ObjectList"; a refused read is reported and gives none.
-Velkor::CamBuilder::TabPointDataBuilder* TabPointEntry(Velkor::UICOMPJA_list* entries, int index, bool journalled)
+// "ObjectList"; a refused read is reported on the dialog of `list` and gives none.
+Velkor::CamBuilder::TabPointDataBuilder* TabPointEntry(const Velkor::UICOMP* list, Velkor::UICOMPJA_list* entries,
+                                                       int index, bool journalled)
 {
-    return TabPointBuilderOfTag(wedm_list_rows::EntryTag(entries, index, journalled));
+    return TabPointBuilderOfTag(wedm_list_rows::EntryTag(list, entries, index, journalled));
 }
 
 } // namespace
@@ -76,7 +77,7 @@ void TabPointList::implement_init(Velkor::OM::MethodicObject* data)
     set_m_builder(builder);
     const Velkor::OM::tag_t boundary = OM_ask_object_tag(builder);
     Velkor::CamBuilder::TabPointDataBuilder* seed =
-        TabPointBuilderOfTag(wedm_list_rows::NewBuilderTag(BoundaryDataInterface, NewTabPointOperation, builder, false));
+        TabPointBuilderOfTag(wedm_list_rows::NewBuilderTag(this, BoundaryDataInterface, NewTabPointOperation, builder, false));
     Velkor::UICOMP_list* rows =
         Velkor::UICOMP_listFactory::Create(TabPointDataFactory::Create(seed, true), this, "Tab Points List",
                                            TabPointColumns, titles, &WedmListDeleteRow<TabPointList>, this);
@@ -85,7 +86,7 @@ void TabPointList::implement_init(Velkor::OM::MethodicObject* data)
     rows->SetReorderObserver(this);
     Velkor::OM::tag_t entries = 0;
     const int listAnswer = Journalled(BoundaryDataInterface)->Call(TabPointListOperation, {boundary, &entries});
-    if (!RefusedAndReported(listAnswer))
+    if (!RefusedAndReported(this, listAnswer))
         rows->set_ja_list(dynamic_cast<Velkor::UICOMPJA_list*>(OM_ask_object_of_tag(entries)));
     rows->set_add_button_sensitivity(false);
     rows->SetHasColumnTitles(true);
@@ -121,7 +122,7 @@ TabPointData* TabPointList::CreateItem(bool journalled)
     if (!m_builder || !m_camList)
         return nullptr;
     Velkor::CamBuilder::TabPointDataBuilder* builder = TabPointBuilderOfTag(
-        wedm_list_rows::NewBuilderTag(BoundaryDataInterface, NewTabPointOperation, m_builder, journalled));
+        wedm_list_rows::NewBuilderTag(this, BoundaryDataInterface, NewTabPointOperation, m_builder, journalled));
     if (!builder)
         return nullptr;
     TabPointData* row = TabPointDataFactory::Create(builder, true);
@@ -172,7 +173,7 @@ void TabPointList::PopulateList()
     if (count == 0)
         CreateItem(true);
     for (int index = 0; index < count; ++index) {
-        Velkor::CamBuilder::TabPointDataBuilder* builder = TabPointEntry(entries, index, true);
+        Velkor::CamBuilder::TabPointDataBuilder* builder = TabPointEntry(this, entries, index, true);
         if (!builder)
             continue;
         TabPointData* row = TabPointDataFactory::Create(builder, false);
@@ -261,9 +262,9 @@ Velkor::UICOMP* TabPointList::CreateRowCallback(void* data, std::vector<std::str
         return nullptr;
     Velkor::UICOMPJA_list* entries = list->m_camList->ask_ja_list();
     Velkor::CamBuilder::TabPointDataBuilder* last =
-        entries && entries->Size() > 0 ? TabPointEntry(entries, entries->Size() - 1, false) : nullptr;
+        entries && entries->Size() > 0 ? TabPointEntry(list, entries, entries->Size() - 1, false) : nullptr;
     Velkor::CamBuilder::TabPointDataBuilder* builder = TabPointBuilderOfTag(
-        wedm_list_rows::NewBuilderTag(BoundaryDataInterface, NewTabPointOperation, list->m_builder, true));
+        wedm_list_rows::NewBuilderTag(list, BoundaryDataInterface, NewTabPointOperation, list->m_builder, true));
     if (!builder)
         return nullptr;
     if (last) {

@@ -8,6 +8,7 @@
 #include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "frameset/Uifw.hxx"
@@ -163,7 +164,7 @@ bool TeachmodeLinearMove::WriteCurve(Velkor::UICOMP_selection* selection, int op
         Journalled("CAM.TeachmodeLinearMoveBuilder")->Call(operation, {OM_ask_object_tag(builder), curve});
     if (refused) {
         // The selection shows what the builder kept.
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        ReportOnDialog(this, refused);
         selection->remove_all();
         if (kept)
             selection->insert(kept);

@@ -137,7 +137,7 @@ int TeachmodeTurning::FeedrateDialog()
 // The navigator shows the sub-operations the commit regenerated.
 void TeachmodeTurning::CommitForNavigator(bool rebuildTree)
 {
-    if (!AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
+    if (!AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
         return;
     if (rebuildTree && m_subopNav)
         m_subopNav->RebuildTree();

@@ -583,7 +583,7 @@ bool ThreadTurning::PitchOptionChanged()
         const int h = m_pitchOption->ask_value();
         const int l = pitch->GetOption();
         const int m = cut->GetNumberOfStarts();
-        if (h != l && AcceptedOrReported(Journalled(ThreadTurningPitchInterface)
+        if (h != l && AcceptedOrReported(this, Journalled(ThreadTurningPitchInterface)
                                              ->Call(SetPitchOptionOperation, {OM_ask_object_tag(pitch), h}))) {
             const double c = l == PitchOptionPitch || l == PitchOptionLead ? pitch->GetDistanceBuilder()->GetValue()
                              : l == PitchOptionThreads                     ? pitch->GetThreadBuilder()->GetValue()
@@ -612,7 +612,7 @@ void ThreadTurning::ConvertPitchField(InheritableDouble* field, double old, int 
                                                                       : pitch->GetDistanceBuilder();
     // Through the pitch setting, as a typed value of the field goes.
     const int operation = ConvertedPitchOperation(end, to == PitchOptionThreads, pitch->GetVariance());
-    static_cast<void>(AcceptedOrReported(
+    static_cast<void>(AcceptedOrReported(this, 
         Journalled(ThreadTurningPitchInterface)->Call(operation, {OM_ask_object_tag(pitch), converted})));
     if (field)
         field->SetValue(value->GetValue());
@@ -646,7 +646,7 @@ bool ThreadTurning::PitchValueTyped()
         UpdateImage(each.field);
         if (each.operation)
             static_cast<void>(
-                AcceptedOrReported(Journalled(ThreadTurningPitchInterface)
+                AcceptedOrReported(this, Journalled(ThreadTurningPitchInterface)
                                        ->Call(each.operation, {OM_ask_object_tag(pitch), each.value->GetValue()})));
         handled = true;
     }
@@ -656,7 +656,7 @@ bool ThreadTurning::PitchValueTyped()
 bool ThreadTurning::WriteLine(int operation, Velkor::OM::tag_t value)
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
-    return AcceptedOrReported(Journalled(ThreadTurningLinesInterface)->Call(operation, {OM_ask_object_tag(b), value}));
+    return AcceptedOrReported(this, Journalled(ThreadTurningLinesInterface)->Call(operation, {OM_ask_object_tag(b), value}));
 }
 
 void ThreadTurning::ShowHeldLine(Velkor::UICOMP_selection* selection, Velkor::OM::tag_t line)
@@ -730,10 +730,10 @@ void ThreadTurning::CrestLinePicked()
     }
     if (direction != b->GetCrestLineDirection())
         static_cast<void>(
-            AcceptedOrReported(Journalled(ThreadTurningLinesInterface)
+            AcceptedOrReported(this, Journalled(ThreadTurningLinesInterface)
                                    ->Call(SetCrestLineDirectionOperation, {OM_ask_object_tag(b), direction})));
     // Drawn as the builder holds it, also after a refused direction.
-    if (line && AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
+    if (line && AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
         UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(line, b->GetCrestLineDirection(), true,
                                                                     GetUiObject());
 }
@@ -741,7 +741,7 @@ void ThreadTurning::CrestLinePicked()
 void ThreadTurning::DisplayStartAndEnd()
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
-    if (!AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
+    if (!AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
         return;
     if (const Velkor::OM::tag_t crest = b->GetCrestLineTag())
         UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(crest, b->GetCrestLineDirection(), true,
@@ -753,7 +753,7 @@ void ThreadTurning::DisplayStartAndEnd()
 void ThreadTurning::SetEndOffsetFromTool()
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
-    if (!AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
+    if (!AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
         return;
     // The host reads the whole record: what this dialog does not set is zero.
     UI_TTDOPR_offsets_data_t offsets{};
@@ -763,7 +763,7 @@ void ThreadTurning::SetEndOffsetFromTool()
     if (UI_TTDOPR_calculate_end_offset_from_tool(GetUiObject(), &offsets, &value) != 0)
         return;
     TTB::InheritableDoubleBuilder* endOffset = b->GetEndOffsetBuilder();
-    static_cast<void>(AcceptedOrReported(Journalled(InheritableDoubleInterface)
+    static_cast<void>(AcceptedOrReported(this, Journalled(InheritableDoubleInterface)
                                              ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(endOffset), value})));
     if (m_endOffset)
         m_endOffset->SetValue(endOffset->GetValue());

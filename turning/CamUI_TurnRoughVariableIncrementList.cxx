@@ -337,7 +337,7 @@ bool TurnRoughVariableIncrementList::TakenOrShown(int code)
 {
     if (code == 0)
         return true;
-    ReportBuilderError(code);
+    ReportBuilderError(this, code);
     RefreshItems();
     return false;
 }

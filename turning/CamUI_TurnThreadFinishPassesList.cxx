@@ -131,7 +131,7 @@ CountValueBuilderCalls TurnThreadFinishPassesList::BuilderCalls()
             return Journal(ReplaceThreadFinishPasses, {index, passes, increment});
         },
         [this](int index) { return Journal(DeleteThreadFinishPasses, {index}); },
-        [](int code) { ReportBuilderError(code); },
+        [this](int code) { ReportBuilderError(this, code); },
     };
 }
 

@@ -491,7 +491,7 @@ void TurningOperation::UpdateAvoidancePathDisplay()
 
 void TurningOperation::CommitHolderChange()
 {
-    AcceptedOrReported(CommitWithoutValidation(GetTurningOperationBuilder()));
+    AcceptedOrReported(this, CommitWithoutValidation(GetTurningOperationBuilder()));
     UpdateAvoidancePanels();
 }
 
@@ -503,7 +503,7 @@ void TurningOperation::RewriteHolderAngle()
     if (!builder)
         return;
     Velkor::CamBuilder::InheritableDoubleBuilder* angle = builder->GetTurnMachTlHolderAngleBuilder();
-    AcceptedOrReported(Journalled(InheritableDoubleInterface)
+    AcceptedOrReported(this, Journalled(InheritableDoubleInterface)
                            ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(angle), angle->GetValue()}));
 }
 

@@ -34,12 +34,13 @@ Velkor::JAM::Interface* WedmBoundaryObjectList()
     return Velkor::JAM::ClassInitializer::GetUnjournalledInterface(ObjectListInterface);
 }
 
-// The object at `index` of the list; a refused read is reported and gives none.
-Velkor::OM::Object* WedmBoundaryEntry(Velkor::UICOMPJA_list* list, int index)
+// The object at `index` of the list; a refused read is reported on the
+// dialog of `panel` and gives none.
+Velkor::OM::Object* WedmBoundaryEntry(const Velkor::UICOMP* panel, Velkor::UICOMPJA_list* list, int index)
 {
     Velkor::OM::tag_t tag = 0;
     const int answer = WedmBoundaryObjectList()->Call(AskListEntryOperation, {OM_ask_object_tag(list), index, &tag});
-    return AcceptedOrReported(answer) && tag ? OM_ask_object_of_tag(tag) : nullptr;
+    return AcceptedOrReported(panel, answer) && tag ? OM_ask_object_of_tag(tag) : nullptr;
 }
 
 // A point the builder no longer uses goes with the next update, and the
@@ -59,19 +60,19 @@ bool WedmBoundaryDropPoint(Velkor::OM::tag_t point, Forget forget)
 // to its place, so the walk stays there; one the host keeps (a refusal,
 // reported) is passed. True when an entry left.
 template <class Keeps>
-bool WedmBoundaryCleanList(Velkor::UICOMPJA_list* list, Keeps keeps)
+bool WedmBoundaryCleanList(const Velkor::UICOMP* panel, Velkor::UICOMPJA_list* list, Keeps keeps)
 {
     bool removed = false;
     if (!list)
         return removed;
     int index = 0;
     while (index < list->Size()) {
-        Velkor::OM::Object* entry = WedmBoundaryEntry(list, index);
+        Velkor::OM::Object* entry = WedmBoundaryEntry(panel, list, index);
         if (entry && !keeps(entry)) {
             const int before = list->Size();
             const int answer =
                 WedmBoundaryObjectList()->Call(RemoveListEntryOperation, {OM_ask_object_tag(list), index});
-            if (AcceptedOrReported(answer) && list->Size() < before) {
+            if (AcceptedOrReported(panel, answer) && list->Size() < before) {
                 removed = true;
                 continue;
             }
@@ -176,7 +177,7 @@ int WedmCustomBoundaryData::on_apply()
 bool WedmCustomBoundaryData::CleanUpTabPoints()
 {
     bool cleared = false;
-    const bool removed = WedmBoundaryCleanList(m_builder->GetTabPointList(), [&cleared](Velkor::OM::Object* entry) {
+    const bool removed = WedmBoundaryCleanList(this, m_builder->GetTabPointList(), [&cleared](Velkor::OM::Object* entry) {
         auto* tab = dynamic_cast<Velkor::CamBuilder::TabPointDataBuilder*>(entry);
         if (!tab)
             return true;
@@ -192,7 +193,7 @@ bool WedmCustomBoundaryData::CleanUpTabPoints()
 bool WedmCustomBoundaryData::CleanUpInPathEvents()
 {
     bool cleared = false;
-    const bool removed = WedmBoundaryCleanList(m_builder->GetInPathEventList(), [&cleared](Velkor::OM::Object* entry) {
+    const bool removed = WedmBoundaryCleanList(this, m_builder->GetInPathEventList(), [&cleared](Velkor::OM::Object* entry) {
         auto* event = dynamic_cast<Velkor::CamBuilder::InPathEventDataBuilder*>(entry);
         if (!event)
             return true;

@@ -44,7 +44,7 @@ Velkor::OM::UpdateResult WedmCutOrder::update()
             m_wedmCutOrder->set_value(m_wedmCutOrderBuilder->GetCutOrder());
             throw;
         }
-        if (RefusedAndReported(answer))
+        if (RefusedAndReported(this, answer))
             m_wedmCutOrder->set_value(m_wedmCutOrderBuilder->GetCutOrder());
     }
     return Velkor::UICOMP::update();

@@ -124,7 +124,7 @@ int WedmCutType(Velkor::PARAM* param) { return param ? WEOP__ask_cut_type(param)
 bool StoreWedmFeatureInAttribute(Velkor::PARAM* param, Velkor::WE_feature_s* feature)
 {
     // Only the operation's parameter object has the attribute.
-    if (!param || !Velkor::OM::IsSubClass(param->GetClassId(), Velkor::WEOP_ClassId))
+    if (!param || !Velkor::OM::IsSubClass(param->GetClassId(), Velkor::WEOPClassId))
         return false;
     OM_set_pointer(param, Velkor::WEOP::geomAttId, feature);
     return true;
@@ -225,7 +225,7 @@ WedmGeometryOutcome RunWedmGeometryAction(const WedmGeometryTarget& target, int 
         return WedmGeometryOutcome::Displayed;
     }
     WedmGeometryOutcome outcome = WedmGeometryOutcome::Refused;
-    if (AcceptedOrReported(CommitWithoutValidation(target.builder))) {
+    if (AcceptedOrReported(target.dialog, CommitWithoutValidation(target.builder))) {
         WedmCustomItem record(0, feature->HoldsGeometry() ? 0 : 1);
         int answer = 0;
         {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frameset/Uifw.hxx"
+#include "framework/CamUI_ErrorReport.hxx"
 
 namespace Velkor::CamUI::wedm_list_rows {
 
@@ -41,10 +42,10 @@ void SelectLiveRow(Velkor::UICOMP_list* rows, int live)
     }
 }
 
-void ReportRaised(const Velkor::Error::Exception& raised)
+void ReportRaised(const Velkor::UICOMP* list, const Velkor::Error::Exception& raised)
 {
     if (!raised.IsReported())
-        UIFW_ask_uifw()->ReportError(raised.askCode(), "", 0);
+        ReportOnDialog(list, raised.askCode());
 }
 
 } // namespace Velkor::CamUI::wedm_list_rows

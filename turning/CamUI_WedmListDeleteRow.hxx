@@ -19,8 +19,8 @@ int LiveRowCount(Velkor::UICOMP_list* rows);
 int LiveIndex(Velkor::UICOMP_list* rows, int index);
 // Selects the live row `live` (counted from 0) of the widget; none selects nothing.
 void SelectLiveRow(Velkor::UICOMP_list* rows, int live);
-// Tells the user of a host error raised while a row was being replaced.
-void ReportRaised(const Velkor::Error::Exception& raised);
+// Tells the user of a host error raised while a row of `list` was being replaced.
+void ReportRaised(const Velkor::UICOMP* list, const Velkor::Error::Exception& raised);
 } // namespace wedm_list_rows
 
 // The row goes; an emptied list gets a new row, selected; after a row that
@@ -46,7 +46,7 @@ int WedmListDeleteRow(void* data, Velkor::UICOMP* row, int index)
             if (Velkor::UICOMP* made = list->CreateItem(false))
                 rows->select_row(rows->ask_row_index(made));
         } catch (const Velkor::Error::Exception& raised) {
-            wedm_list_rows::ReportRaised(raised);
+            wedm_list_rows::ReportRaised(list, raised);
         }
     } else if (live < left) {
         list->RenumberItems();

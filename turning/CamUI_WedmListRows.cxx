@@ -16,19 +16,20 @@ Velkor::JAM::Interface* ListInterface(const char* name, bool journalled)
     return journalled ? Journalled(name) : Velkor::JAM::ClassInitializer::GetUnjournalledInterface(name);
 }
 
-Velkor::OM::tag_t NewBuilderTag(const char* name, int operation, Velkor::OM::Object* owner, bool journalled)
+Velkor::OM::tag_t NewBuilderTag(const Velkor::UICOMP* list, const char* name, int operation, Velkor::OM::Object* owner,
+                                bool journalled)
 {
     Velkor::OM::tag_t tag = 0;
     const int answer = ListInterface(name, journalled)->Call(operation, {OM_ask_object_tag(owner), &tag});
-    return AcceptedOrReported(answer) ? tag : 0;
+    return AcceptedOrReported(list, answer) ? tag : 0;
 }
 
-Velkor::OM::tag_t EntryTag(Velkor::UICOMPJA_list* entries, int index, bool journalled)
+Velkor::OM::tag_t EntryTag(const Velkor::UICOMP* list, Velkor::UICOMPJA_list* entries, int index, bool journalled)
 {
     Velkor::OM::tag_t tag = 0;
     const int answer = ListInterface(ObjectListInterface, journalled)
                            ->Call(AskListEntryOperation, {OM_ask_object_tag(entries), index, &tag});
-    return AcceptedOrReported(answer) ? tag : 0;
+    return AcceptedOrReported(list, answer) ? tag : 0;
 }
 
 std::string NumberedName(const char* format, int number)

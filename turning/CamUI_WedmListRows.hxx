@@ -18,11 +18,13 @@ namespace Velkor::CamUI::wedm_list_rows {
 // The journalled interface of `name`, or the unjournalled one.
 Velkor::JAM::Interface* ListInterface(const char* name, bool journalled);
 // The tag of the new builder that `operation` of `name` makes for `owner`
-// (owner's tag, address of the new tag); 0, reported, when refused.
-Velkor::OM::tag_t NewBuilderTag(const char* name, int operation, Velkor::OM::Object* owner, bool journalled);
+// (owner's tag, address of the new tag); 0, reported on the dialog of
+// `list`, when refused.
+Velkor::OM::tag_t NewBuilderTag(const Velkor::UICOMP* list, const char* name, int operation, Velkor::OM::Object* owner,
+                                bool journalled);
 // The tag at `index` of the widget's journal list, read through "ObjectList";
-// 0, reported, when refused.
-Velkor::OM::tag_t EntryTag(Velkor::UICOMPJA_list* entries, int index, bool journalled);
+// 0, reported on the dialog of `list`, when refused.
+Velkor::OM::tag_t EntryTag(const Velkor::UICOMP* list, Velkor::UICOMPJA_list* entries, int index, bool journalled);
 // `format` (translated) with `number`: "Tab %d", "Point %d".
 std::string NumberedName(const char* format, int number);
 // The live rows, counted from 1, get column 0 = NumberedName(format, n) and

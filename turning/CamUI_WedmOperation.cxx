@@ -222,7 +222,7 @@ void WedmOperation::PassesChanged(InheritableInt* field)
         return;
     const int rough = m_roughPasses->GetIntValue()->ask_value();
     const int finish = m_finishPasses->GetIntValue()->ask_value();
-    static_cast<void>(AcceptedOrReported(Journalled("CAM.StockPerPassBuilder")
+    static_cast<void>(AcceptedOrReported(this, Journalled("CAM.StockPerPassBuilder")
                                              ->Call(wedm_widgets::StockPassesOperation,
                                                     {Velkor::OM::tag_t(OM_ask_object_tag(stock)), rough, finish})));
 }
@@ -233,7 +233,7 @@ void WedmOperation::WireDiameterChanged()
     if (!m_wireDiameter->GetValueChanged() || !stock)
         return;
     const double diameter = m_wireDiameter->GetDoubleValue()->ask_value();
-    static_cast<void>(AcceptedOrReported(Journalled("CAM.StockPerPassBuilder")
+    static_cast<void>(AcceptedOrReported(this, Journalled("CAM.StockPerPassBuilder")
                                              ->Call(wedm_widgets::StockWireDiameterOperation,
                                                     {Velkor::OM::tag_t(OM_ask_object_tag(stock)), diameter})));
 }

@@ -92,12 +92,12 @@ inline bool Fired(Velkor::UICOMP* widget) { return widget && widget->ask_event()
 
 inline int Choice(const Velkor::UICOMP_enum* menu) { return menu ? menu->ask_value() : 0; }
 
-// Writes a value through the journal; a refusal is reported.
+// Writes a value through the journal; a refusal is reported on `dialog`.
 template <class Owner>
-bool WriteValue(const char* interface, int operation, Owner* owner, int value)
+bool WriteValue(const Velkor::UICOMP* dialog, const char* interface, int operation, Owner* owner, int value)
 {
     return AcceptedOrReported(
-        Journalled(interface)->Call(operation, {Velkor::OM::tag_t(OM_ask_object_tag(owner)), value}));
+        dialog, Journalled(interface)->Call(operation, {Velkor::OM::tag_t(OM_ask_object_tag(owner)), value}));
 }
 
 // Writes a menu's choice; a refusal, or a host error on the way, puts the
@@ -106,7 +106,7 @@ template <class Owner>
 bool WriteChoice(const char* interface, int operation, Owner* owner, Velkor::UICOMP_enum* menu, int value)
 {
     try {
-        if (WriteValue(interface, operation, owner, value))
+        if (WriteValue(menu, interface, operation, owner, value))
             return true;
     } catch (...) {
         menu->set_value(owner->GetOption(operation));
@@ -120,7 +120,7 @@ template <class Owner>
 bool WriteToggle(const char* interface, int operation, Owner* owner, Velkor::UICOMP_toggle* toggle)
 {
     try {
-        if (WriteValue(interface, operation, owner, toggle->ask_value() ? 1 : 0))
+        if (WriteValue(toggle, interface, operation, owner, toggle->ask_value() ? 1 : 0))
             return true;
     } catch (...) {
         toggle->set_value(owner->GetOption(operation) == 1);
@@ -369,7 +369,7 @@ struct WedmWidgetSet {
         auto* b = d.GetWedmBuilder();
         auto* c = d.GetWedmCut();
         if (b && c && d.m_cutcomOn && c->GetWirePosition() == 0 && b->GetConvexCorner() != W::ConvexExtendAndTrim)
-            W::WriteValue(Dialog::BuilderInterface, Dialog::ConvexCornerOperation, b, W::ConvexExtendAndTrim);
+            W::WriteValue(&d, Dialog::BuilderInterface, Dialog::ConvexCornerOperation, b, W::ConvexExtendAndTrim);
         ShowVisibilities(d);
     }
 
@@ -502,7 +502,7 @@ struct WedmWidgetSet {
     {
         auto* feeds = d.GetWedmBuilder()->GetFeedsWedmBuilder();
         if (EditNamedDialog(&d, "Velkor::CamUI::FeedsWedm", feeds) == -2)
-            static_cast<void>(AcceptedOrReported(CommitBuilder(feeds)));
+            static_cast<void>(AcceptedOrReported(&d, CommitBuilder(feeds)));
     }
 
     static void ReadGeometry(Dialog& d)
@@ -586,7 +586,7 @@ struct WedmWidgetSet {
             const int method = W::Choice(d.m_leadOutMethod);
             // The "same as lead in" flag is no choice of the menu: a refusal leaves the menu alone.
             if (W::WriteChoice(W::NcmInterface, 10, n, d.m_leadOutMethod, method))
-                W::WriteValue(W::NcmInterface, 30, n, method == 0 ? 1 : 0);
+                W::WriteValue(&d, W::NcmInterface, 30, n, method == 0 ? 1 : 0);
             d.UpdateVisibilities();
         } else if (W::Fired(d.m_globalStopPointMethod)) {
             W::WriteChoice(W::NcmInterface, 26, n, d.m_globalStopPointMethod, W::Choice(d.m_globalStopPointMethod));

@@ -352,7 +352,7 @@ int ToolPathEditorBuilder::Move()
     if (!std::holds_alternative<int>(method) || std::get<int>(method) == 0) {
         double origin[3];
         double wcs[9];
-        WCS_ask_csys(origin, wcs);
+        numera::ask_wcs(origin, wcs);
         const char* names[] = {"DeltaXC", "DeltaYC", "DeltaZC"};
         for (int axis = 0; axis < 3; ++axis) {
             const PropertyValue delta = GetProperty(names[axis]);

@@ -327,7 +327,7 @@ void SectionList::ResetList()
 void SectionList::SetStatusText(const char* text)
 {
     standin::record("SectionList::SetStatusText", standin::args(this, text));
-    m_status = text ? text : "";
+    OM::registry::set_string(this, statusAttId, text);
 }
 
 void SectionList::TakeSectionState(OM::Object* row)

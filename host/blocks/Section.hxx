@@ -158,8 +158,8 @@ public:
     void RemoveSection(UICOMP_section* section);
     // The table afresh: no rows.
     void ResetList();
-    // The text the list shows in the cue line while one of its rows is edited.
-    const char* AskStatusText() const { return m_status.c_str(); }
+    // The text the list shows in the cue line while one of its rows is
+    // edited, held in its status attribute (UICOMP::statusAttId).
     void SetStatusText(const char* text);
     // The list takes over the section state of one of its rows.
     void TakeSectionState(OM::Object* row);
@@ -183,7 +183,6 @@ private:
     UICOMPJA_list* m_entities = nullptr;
     std::vector<int> m_settings;
     std::string m_prefix;
-    std::string m_status;
     int m_current = 0;
 };
 

@@ -61,3 +61,6 @@ int MT_ask_component_type(const char* guid);
 // since the host cannot know what follows it.
 void mtVaAddExtendedAttributes(int mode, int flag, MT_item_s* item, ...);
 void mtSetItemValue(DLG_cb_data_s* shown, int flag, const MT_item_value* value);
+// Label `label` (0: the first) of the shown item `item` reads `text`; with
+// `flag` 1 it is drawn again at once.
+void MT_change_item_label(DLG_cb_data_s* item, int label, const char* text, int flag);

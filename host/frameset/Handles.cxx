@@ -348,12 +348,29 @@ bool UIFW_gwif_dialog::item_sensitive(int index) const
     return index >= 0 && index < item_count() && m_numbers[static_cast<std::size_t>(index)].sensitive;
 }
 
-void UIFW_gwif_dialog::SetItemText(const char* text)
+DLG_cb_data_s* UIFW_gwif_dialog::ask_item(int index)
 {
-    standin::record("UIFW_gwif_dialog::SetItemText", standin::args(this, text));
-    m_itemName = text ? text : "";
-    if (NumberItem* first = number_item(0))
-        first->label = m_itemName;
+    DLG_cb_data_s* shown =
+        index >= 0 && index < static_cast<int>(m_handles.size()) ? m_handles[static_cast<std::size_t>(index)].get() : nullptr;
+    standin::record("UIFW_gwif_dialog::ask_item", standin::args(this, index), shown ? "item" : "null");
+    return shown;
+}
+
+bool UIFW_gwif_dialog::change_item_label(const DLG_cb_data_s* shown, int label, const char* text)
+{
+    for (std::size_t index = 0; index < m_handles.size(); ++index) {
+        if (m_handles[index].get() != shown)
+            continue;
+        // An item has one label here; the others change nothing it shows.
+        if (label != 0)
+            return true;
+        if (index == 0)
+            m_itemName = text ? text : "";
+        if (NumberItem* item = number_item(static_cast<int>(index)))
+            item->label = text ? text : "";
+        return true;
+    }
+    return false;
 }
 
 void UIFW_point_handle::SetLabel(UIFW_gwif_dialog* label)
@@ -569,6 +586,14 @@ UIFW_gwif_dialog* UIFW_gwif_dialogFactory::Create(int kind, const MT_item_s* ite
         number.sensitive = item[i].type == MT_ITEM_DOUBLE;
         dialog->m_numbers.push_back(number);
     }
+    // The host shows its own copies of the items: the caller keeps the ones it passed.
+    for (int i = 0; item && i < std::max(flag, 1); ++i) {
+        auto shownItem = std::make_unique<MT_item_s>(item[i]);
+        shownItem->text = nullptr;
+        auto shown = std::make_unique<DLG_cb_data_s>(DLG_cb_data_s{shownItem.get(), item[i].component});
+        dialog->m_items.push_back(std::move(shownItem));
+        dialog->m_handles.push_back(std::move(shown));
+    }
     floatingDialogs().push_back(OM_ask_object_tag(dialog));
     standin::record("UIFW_gwif_dialogFactory::Create", standin::args(kind, dialog->m_component, parent, flag),
                     standin::describe(dialog));
@@ -660,3 +685,19 @@ bool user_enters_floating_item(Velkor::UIFW_gwif_dialog* dialog, int index, doub
 }
 
 } // namespace frameset
+
+void MT_change_item_label(DLG_cb_data_s* item, int label, const char* text, int flag)
+{
+    Velkor::UIFW_gwif_dialog* holder = nullptr;
+    for (Velkor::OM::tag_t tag : Velkor::floatingDialogs()) {
+        Velkor::OM::Object* object = OM_ask_object_of_tag(tag);
+        if (!object || !Velkor::OM::registry::is_subclass(object->GetClassId(), Velkor::gwifClass))
+            continue;
+        auto* dialog = static_cast<Velkor::UIFW_gwif_dialog*>(object);
+        if (dialog->change_item_label(item, label, text)) {
+            holder = dialog;
+            break;
+        }
+    }
+    standin::record("MT_change_item_label", standin::args(holder, label, text, flag));
+}

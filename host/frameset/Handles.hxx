@@ -2,13 +2,13 @@
 // the drags, and dialogs that float in the graphics window.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "forma/DialogItem.hxx"
 #include "frameset/UICOMP.hxx"
 #include "numera/Vector.hxx"
-
-struct MT_item_s;
 
 namespace Velkor {
 
@@ -276,10 +276,12 @@ public:
     bool is_visible() const { return m_visible; }
 #endif
     UICOMP* component() const { return m_component; }
+    // The host's handle of item `index` of the dialog, as the dialog shows it
+    // (MT_change_item_label, mtSetItemValue); null when it has no such item.
+    DLG_cb_data_s* ask_item(int index);
     // A dialog of items instead of a component (a text, or number items,
-    // MT_ITEM_DOUBLE): the number its first item shows and the item's text.
+    // MT_ITEM_DOUBLE): the number its first item shows.
     void SetDoubleValue(double value);
-    void SetItemText(const char* text);
     double AskDoubleValue() const { return AskItemValue(0); }
 #ifdef TESSARO_STANDIN
     const char* item_name() const { return m_numbers.empty() ? m_itemName.c_str() : item_label(0); }
@@ -293,6 +295,9 @@ public:
     void SetItemVisibility(int index, bool visible);
     void SetItemSensitivity(int index, bool sensitive);
 #ifdef TESSARO_STANDIN
+    // Stand-in: label `label` of the item `shown` stands for reads `text`;
+    // false when `shown` is none of this dialog's.
+    bool change_item_label(const DLG_cb_data_s* shown, int label, const char* text);
     int item_count() const { return static_cast<int>(m_numbers.size()); }
     const char* item_label(int index) const;
     bool item_visible(int index) const;
@@ -316,6 +321,10 @@ private:
     bool m_visible = false;
     std::string m_itemName;
     std::vector<NumberItem> m_numbers;
+    // The items the dialog was made from, as it shows them (their texts live
+    // above), and the handles it hands out for them.
+    std::vector<std::unique_ptr<MT_item_s>> m_items;
+    std::vector<std::unique_ptr<DLG_cb_data_s>> m_handles;
 };
 
 #undef FRAMESET_HANDLE_CLASS

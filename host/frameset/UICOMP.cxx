@@ -1,6 +1,7 @@
 #include "frameset/UICOMP.hxx"
 
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
@@ -23,8 +24,27 @@
 
 namespace Velkor {
 
+OM::AttributeId UICOMP::statusAttId;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+struct UicompLayout {
+    static constexpr std::size_t StatusOffset = offsetof(UICOMP, m_status);
+};
+#pragma GCC diagnostic pop
+
 namespace {
-const int uicompClass = OM::registry::add_host_class("Velkor::UICOMP", "Velkor::OM::SubObject", nullptr, nullptr);
+int uicompClassId = 0;
+
+OM::ClassAttributeStruct statusAttribute = OM::registry::host_attribute(
+    &uicompClassId, &UICOMP::statusAttId, "status", static_cast<std::uint32_t>(UicompLayout::StatusOffset), 1,
+    OM::KindString);
+
+const int uicompClass = [] {
+    uicompClassId = OM::registry::add_host_class("Velkor::UICOMP", "Velkor::OM::SubObject", nullptr, nullptr);
+    OM::registry::add_host_attribute(uicompClassId, &statusAttribute);
+    return uicompClassId;
+}();
 
 // The applies of builder classes, by class id, in the order registered.
 std::vector<std::pair<int, frameset::BuilderApply>>& builder_applies()

@@ -213,10 +213,15 @@ public:
 
     void cascade_destroy() override;
 
+    // The string attribute that holds the text a component shows in the cue
+    // line while it is edited (OM_ask_string); none unless set.
+    static OM::AttributeId statusAttId;
+
 protected:
     UICOMP(int memoryType, void* owner);
 
 private:
+    friend struct UicompLayout;
     // The block-property setters keep what they set.
     friend void UI::FW::SetIntegerProperty(UICOMP* component, const char* name, int value);
     friend void UI::FW::SetLogicalProperty(UICOMP* component, const char* name, bool value);
@@ -246,6 +251,7 @@ private:
     UIFW_options* m_options = nullptr;
     std::map<std::string, int> m_integerProperties;
     std::map<std::string, std::vector<std::string>> m_stringsProperties;
+    char* m_status = nullptr;
 };
 extern int UICOMPClassId;
 

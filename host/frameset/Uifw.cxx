@@ -37,9 +37,9 @@ void UIFW::ActivateBlock(UICOMP* block)
     m_activated = block;
 }
 
-void UIFW::ReportError(int code, const char* text, int flag)
+void UIFW::error(UICOMP* component, int code, const char* text, int flag)
 {
-    standin::record("UIFW::ReportError", standin::args(code, text, flag));
+    standin::record("UIFW::error", standin::args(component, code, text, flag));
 }
 
 void UIFW::ShowWarning(const char* text) { standin::record("UIFW::ShowWarning", standin::args(text)); }

@@ -22,9 +22,10 @@ public:
     void SetFocus(UICOMP* widget);
     // Host operation 147: makes `block` the one the user's selection goes to.
     void ActivateBlock(UICOMP* block);
-    // The coded error report inside a dialog: the code's text (ERROR_decode)
-    // unless a text is given; the value the user entered stays as it is.
-    void ReportError(int code, const char* text, int flag);
+    // The coded error report inside a dialog, shown on `component` (one of
+    // its blocks or the dialog itself): the code's text (ERROR_decode) unless
+    // a text is given; the value the user entered stays as it is.
+    void error(UICOMP* component, int code, const char* text, int flag);
     // A text shown inside the running dialog as a warning or as an error.
     void ShowWarning(const char* text);
     void ShowError(const char* text);

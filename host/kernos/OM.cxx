@@ -359,6 +359,22 @@ int undo_logs(const Object* object)
 }
 std::size_t live_strings() { return reg().strings.size(); }
 
+void set_string(Object* object, const AttributeId& id, const char* text)
+{
+    const AttributeRecord& attribute = resolve(object, id);
+    if (attribute.kind() != KindString || attribute.variable() || attribute.count() > 1)
+        ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not a string", attribute.entry->attributeName);
+    char*& held = *reinterpret_cast<char**>(slot(object, attribute));
+    char* old = held;
+    held = nullptr;
+    if (text) {
+        held = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+        std::strcpy(held, text);
+        reg().strings.insert(held);
+    }
+    release_string(old);
+}
+
 } // namespace registry
 
 // ---- objects ---------------------------------------------------------------
@@ -624,6 +640,16 @@ void OM_set_reals(Object* object, const AttributeId& id, int start, int count, c
     note_undo(object);
     std::memcpy(reinterpret_cast<double*>(slot(object, attribute)) + start, values,
                 sizeof(double) * static_cast<std::size_t>(count));
+}
+
+const char* OM_ask_string(const Object* object, const AttributeId& id)
+{
+    const AttributeRecord& attribute = resolve(object, id);
+    if (attribute.kind() != Velkor::OM::KindString || attribute.variable() || attribute.count() > 1)
+        ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not a string", attribute.entry->attributeName);
+    const char* text = *reinterpret_cast<char* const*>(reinterpret_cast<const char*>(object) + attribute.entry->memberOffset);
+    standin::record("OM_ask_string", standin::args(object, attribute.entry->attributeName), standin::args(text));
+    return text;
 }
 
 char* OM_create_string(const char* text)

@@ -187,6 +187,9 @@ constexpr int IndexOutOfRangeCode = 580010;
 
 void OM__log(Velkor::OM::Object* object);
 void OM_set_pointer(Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute, void* value);
+// The text a string attribute of `object` holds (null: none). The object
+// keeps it: it lasts until the attribute changes or the object goes.
+const char* OM_ask_string(const Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute);
 // Writes `count` reals of a fixed array of reals, from `index` on.
 void OM_set_reals(Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute, int index, int count,
                   const double* values);

@@ -114,6 +114,8 @@ std::size_t live_objects();
 bool is_live(const Object* object);
 int undo_logs(const Object* object);
 std::size_t live_strings();
+// The host's own write of a string attribute (a copy of `text`; null clears it).
+void set_string(Object* object, const AttributeId& attribute, const char* text);
 #endif
 
 } // namespace registry

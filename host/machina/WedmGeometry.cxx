@@ -21,7 +21,7 @@ struct WE_bnd_ring_s {
 };
 
 OM::AttributeId WEOP::geomAttId;
-int WEOP_ClassId = 0;
+int WEOPClassId = 0;
 
 struct WeopLayout {
     static constexpr std::size_t GeomOffset = offsetof(WEOP, m_geom);
@@ -30,11 +30,11 @@ struct WeopLayout {
 namespace {
 
 OM::ClassAttributeStruct weopGeomAttribute = OM::registry::host_attribute(
-    &WEOP_ClassId, &WEOP::geomAttId, "geom", static_cast<std::uint32_t>(WeopLayout::GeomOffset), 1, OM::KindPointer);
+    &WEOPClassId, &WEOP::geomAttId, "geom", static_cast<std::uint32_t>(WeopLayout::GeomOffset), 1, OM::KindPointer);
 
 const int weopClass = [] {
-    WEOP_ClassId = OM::registry::add_host_class_of<WEOP>("Velkor::WEOP", "Velkor::OPR");
-    OM::registry::add_host_attribute(WEOP_ClassId, &weopGeomAttribute);
+    WEOPClassId = OM::registry::add_host_class_of<WEOP>("Velkor::WEOP", "Velkor::OPR");
+    OM::registry::add_host_attribute(WEOPClassId, &weopGeomAttribute);
     OM::registry::add_host_class_of<WEGEOM>("Velkor::WEGEOM", "Velkor::PARAM");
     return 0;
 }();
@@ -74,7 +74,7 @@ std::set<const WE_feature_s*>& deletedFeatures()
 
 WEOP* weopOf(PARAM* param)
 {
-    return param && OM::registry::is_subclass(param->GetClassId(), WEOP_ClassId) ? static_cast<WEOP*>(param) : nullptr;
+    return param && OM::registry::is_subclass(param->GetClassId(), WEOPClassId) ? static_cast<WEOP*>(param) : nullptr;
 }
 
 WEGEOM* wegeomOf(PARAM* param)

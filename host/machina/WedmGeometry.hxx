@@ -70,7 +70,7 @@ private:
     OM::Object* m_customData = nullptr;
 };
 
-extern int WEOP_ClassId;
+extern int WEOPClassId;
 
 // The parameter object of a wire-EDM geometry group: it has no feature
 // attribute; it takes the feature through IWedmFeatureGeom, and the custom

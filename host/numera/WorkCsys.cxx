@@ -24,12 +24,6 @@ const int workCsysResetHook = [] {
 
 } // namespace
 
-void WCS_ask_csys(double origin[3], double axes[9])
-{
-    numera::ask_wcs(origin, axes);
-    standin::record("WCS_ask_csys");
-}
-
 void WCS_ask_z_axis(double axis[3])
 {
     double origin[3];

@@ -1,5 +1,6 @@
 #include "drive/SurfaceContourFixture.hxx"
 
+#include "Probes.hxx"
 #include "artisan/ToolAxisBuilders.hxx"
 #include "cutting/CamUI_UICOMP_auto_floor.hxx"
 #include "framecalc/FloorBox.hxx"
@@ -198,8 +199,8 @@ TEST_F(AutoFloorTest, ARefusedDistanceLeavesFieldHandleAndPlaneAtTheBuildersDist
 
     frameset::user_drags(floor->GetDistanceHandle(), 2.5, true);
     EXPECT_EQ(standin::calls("JAM:CAM.SurfaceContourBuilder 42").size(), 1u);
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "11, \"\", 0");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "11, \"\", 0");
     EXPECT_DOUBLE_EQ(m_contour->GetAutoAuxFloorDistance(), 1.0);
     EXPECT_DOUBLE_EQ(floor->GetDistanceField()->ask_value(), 1.0);
     EXPECT_DOUBLE_EQ(floor->GetInputBox()->AskDoubleValue(), 1.0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/CutPattern.hxx"
 #include "artisan/MillCutParts.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
@@ -121,9 +122,9 @@ TEST_F(BoundaryPanelsTest, ARefusedCutDirectionIsShownAndTheChoiceGoesBack)
     userSets(choice, "Follow Boundary");
     EXPECT_EQ(direction()->GetValue(), 1);
     EXPECT_EQ(choice->ask_value(), 1) << "the choice shows the builder's direction";
-    const auto reported = standin::calls("UIFW::ReportError");
+    const auto reported = standin::calls("UIFW::error");
     ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0].args, "3520011, \"\", 0");
+    EXPECT_EQ(shown_error(reported[0]), "3520011, \"\", 0");
 }
 
 TEST_F(BoundaryPanelsTest, TheCutDirectionReadsTheBuilderAgainAfterAHijack)

@@ -143,7 +143,7 @@ TEST_F(CutAngleTest, AnAngleTheHostRefusesShowsTheBuildersAngleAgain)
         EXPECT_DOUBLE_EQ(panel->GetAngleField()->AskDoubleValue(), 30.0);
         EXPECT_DOUBLE_EQ(panel->GetRotateHandle()->AskAngle(), 30.0);
     }
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u) << "the host reports what it raised";
+    EXPECT_EQ(standin::count("UIFW::error"), 1u) << "the host reports what it raised";
 }
 
 TEST_F(CutAngleTest, DraggingTheRotationHandleWritesTheAngleOnlyWhenTheDragEnds)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/ArcOutputTypeCiBuilder.hxx"
 #include "cutting/CamUI_ArcOutputTypeCi.hxx"
 #include "frameset/Widgets.hxx"
@@ -49,9 +50,11 @@ protected:
     std::vector<std::string> clampMessages() const
     {
         std::vector<std::string> texts;
-        for (const auto& call : standin::calls("UIFW::ReportError"))
-            if (call.args.rfind("-1, ", 0) == 0)
-                texts.push_back(call.args.substr(5, call.args.size() - 9));
+        for (const auto& call : standin::calls("UIFW::error")) {
+            const std::string shown = shown_error(call);
+            if (shown.rfind("-1, ", 0) == 0)
+                texts.push_back(shown.substr(5, shown.size() - 9));
+        }
         return texts;
     }
 
@@ -206,7 +209,7 @@ TEST_F(MotionOutputTest, ARefusedToleranceIsReportedAndTheFieldShowsTheBuilders)
     m_arcOutput->RefuseWrites(3520011);
     ArcOutputTypeCi* panel = openPanel();
     user_sets(panel->GetSplinePercentComp(), "250");
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, "3520011, \"\", 0");
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), "3520011, \"\", 0");
     EXPECT_DOUBLE_EQ(panel->GetSplinePercentComp()->ask_value(), 100);
     EXPECT_DOUBLE_EQ(m_arcOutput->GetSplineFitTolerancePercent(), 100);
     user_sets(panel->GetSplineKindComp(), "Part Units");

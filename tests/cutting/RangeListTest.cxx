@@ -3,6 +3,7 @@
 // from, and an add the builder refuses.
 #include "cutting/CutLevelFixture.hxx"
 
+#include "Probes.hxx"
 #include "cutting/CamUI_RangePlaneHandle.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
@@ -160,8 +161,8 @@ TEST_F(RangeListTest, AnAddTheHostRefusesIsReportedAndTheNewRowStays)
     scribe::refuse("CAM.CutLevel", Velkor::CamBuilder::CutLevelAddAtDepth, 5, 1);
     edit(2, "Range Depth", "30");
     EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 2 (" + tag() + ", 30, 5, 0, 1)"});
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "5, \"\", 0");
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "5, \"\", 0");
     EXPECT_EQ(standin::count("UIFW::ShowError"), 0u);
     EXPECT_EQ(m_builder->GetNumberOfRanges(), 3);
     ASSERT_EQ(row(2), added);
@@ -184,11 +185,11 @@ TEST_F(RangeListTest, ADeleteTheHostRefusesKeepsTheRowAndItsRange)
         scribe::refuse("CAM.CutLevel", Velkor::CamBuilder::CutLevelDeleteRange, 5, 1, how);
         if (how == scribe::Refusal::Answer) {
             ASSERT_TRUE(list()->user_delete(placeOf(1)));
-            EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+            EXPECT_EQ(standin::count("UIFW::error"), 1u);
         } else {
             // The host reports what it raised.
             EXPECT_ANY_THROW(list()->user_delete(placeOf(1)));
-            EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+            EXPECT_EQ(standin::count("UIFW::error"), 0u);
         }
         m_session->idle();
         EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 5 (" + tag() + ", 1)"});

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "artisan/TurnAvoidanceBuilders.hxx"
 #include "artisan/TurnCornerCutcomBuilders.hxx"
@@ -273,14 +274,14 @@ TEST_F(TurnCornerCutcomTest, AChosenTrackingPointIsWrittenThroughTheJournalAndAR
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].args, tag + ", 2");
     EXPECT_EQ(picture(), "turn_cutcom_output_tracking_point");
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 
     scribe::refuse("CAM.Cutcom", 1, 1576033, 1);
     user_sets(tracking, "Contact Point");
     EXPECT_EQ(cutcomBuilder()->GetTrackingPointType(), 2) << "the builder keeps its point";
     EXPECT_EQ(tracking->ask_value(), 2) << "and the choice shows it again";
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "1576033, \"\", 0");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "1576033, \"\", 0");
     EXPECT_EQ(picture(), "turn_cutcom_output_tracking_point");
 }
 

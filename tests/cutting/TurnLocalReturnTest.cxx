@@ -5,6 +5,7 @@
 
 #include "DialogFixture.hxx"
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/TurnLocalReturnBuilder.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "blocks/PointConstruct.hxx"
@@ -387,8 +388,8 @@ TEST_F(TurnLocalReturnTest, ARefusedCountIsReportedAndTheBuilderCountShownAgain)
     userSets(panel()->GetCountField(), "9");
     EXPECT_EQ(m_local->GetNumberOfPasses(), 4);
     EXPECT_EQ(panel()->GetCountField()->ask_value(), 4);
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "7, \"\", 0");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "7, \"\", 0");
 }
 
 TEST_F(TurnLocalReturnTest, ALimitUnitChangeWritesTheModeAndTheLimitWithoutARefresh)
@@ -424,8 +425,8 @@ TEST_F(TurnLocalReturnTest, ARefusedLimitModeIsReportedAndTheUnitShownFromTheBui
     EXPECT_EQ(m_local->GetUpperLimitMode(), 0);
     EXPECT_EQ(panel()->GetUpperUnitEnum()->ask_value(), 0);
     EXPECT_TRUE(standin::calls("TurnRoughFinishLocalReturnBuilder::SetUpperLimit").empty());
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "9, \"\", 0");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "9, \"\", 0");
 }
 
 TEST_F(TurnLocalReturnTest, AFocusedWidgetShowsItsPictureInTheDialog)

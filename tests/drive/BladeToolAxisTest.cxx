@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/BladeBuilders.hxx"
 #include "artisan/BladeToolAxisBuilders.hxx"
 #include "artisan/GeometryBuilders.hxx"
@@ -265,7 +266,7 @@ TEST_F(BladeToolAxisTest, ARefusedRestoreIsReportedAndAxisShowsWhatTheBuilderKep
     const auto errors = messages("mtErrorDialog");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].substr(0, 13), "\"Load Error\",");
-    EXPECT_EQ(messages("UIFW::ReportError"), std::vector<std::string>{"7, \"\", 0"});
+    EXPECT_EQ(reported_errors(), std::vector<std::string>{"7, \"\", 0"});
     EXPECT_EQ(axis()->GetAxisType(), 1);
     EXPECT_EQ(chooser()->GetAxisComp()->ask_value(), 1);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/MillCutParts.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
 #include "drive/CamUI_DmBndAddPassesCi.hxx"
@@ -118,9 +119,9 @@ TEST_F(BoundaryDrivePanelsTest, ARefusedToleranceIsShownAndTheBuilderValueComesB
     boundary()->RefuseToleranceWrites(3770112);
     openAll();
     user_sets(dialog()->GetBoundaryIntol()->GetToleranceComp(), "0.5");
-    const auto reports = standin::calls("UIFW::ReportError");
+    const auto reports = standin::calls("UIFW::error");
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].args, "3770112, \"\", 0");
+    EXPECT_EQ(shown_error(reports[0]), "3770112, \"\", 0");
     EXPECT_DOUBLE_EQ(dialog()->GetBoundaryIntol()->GetToleranceComp()->ask_value(), 0.03);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/Inheritable.hxx"
 #include "blocks/Directions.hxx"
 #include "blocks/Selectors.hxx"
@@ -421,7 +422,7 @@ TEST_F(ContourProfilePanelsTest, ARefusedWriteIsReportedAndShowsTheBuildersValue
     contour()->RefuseWrites(3520010);
     openAll();
     user_sets(start().extend, "Tool Diameter");
-    EXPECT_EQ(last_contour_call_args("UIFW::ReportError"), "3520010, \"\", 0");
+    EXPECT_EQ(reported_errors().back(), "3520010, \"\", 0");
     EXPECT_EQ(contour()->GetStartExtOption(), 1);
     EXPECT_EQ(start().extend->ask_value(), 1);
     EXPECT_DOUBLE_EQ(start().value->GetDoubleValue()->ask_value(), 3.0);
@@ -430,7 +431,7 @@ TEST_F(ContourProfilePanelsTest, ARefusedWriteIsReportedAndShowsTheBuildersValue
 
     DmCmFollowWallBottomCi* bottom = dialog()->GetContourWallBottom();
     user_sets(bottom->GetFollowComp(), "1");
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 2u);
+    EXPECT_EQ(standin::count("UIFW::error"), 2u);
     EXPECT_FALSE(contour()->GetFollowWallBottom());
     EXPECT_FALSE(bottom->GetFollowComp()->ask_value());
     EXPECT_FALSE(bottom->GetOffsetComp()->is_visible());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/DriveChainBuilders.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/ObjectList.hxx"
@@ -164,7 +165,7 @@ TEST_F(DriveChainListTest, ARefusedSectionOrItemBuilderAddsNoRowAndTellsTheUser)
         list()->user_add();
         EXPECT_TRUE(rows().empty()) << c.refuser;
         EXPECT_TRUE(journalled().empty()) << c.refuser;
-        EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, std::to_string(c.code) + ", \"\", 0");
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), std::to_string(c.code) + ", \"\", 0");
         EXPECT_EQ(standin::count("JAM:CAM.DmCurveBuilder 1") - asked, c.itemBuilders) << c.refuser;
         EXPECT_EQ(standin::count("UPDATE_log_entity_to_delete") - disposed, c.sectionsDisposed)
             << c.refuser << ": the section of a refused row stays behind";

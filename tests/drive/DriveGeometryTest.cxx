@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/DriveGeometryBuilders.hxx"
 #include "blocks/Selectors.hxx"
 #include "contora/DriveProcessor.hxx"
@@ -232,9 +233,9 @@ TEST_F(DriveGeometryTest, AUserDefinedProjectionRunsTheUserExitAndReportsItsFail
     // Any other failure of the user exit reaches the user too.
     contora::script_user_exit_error(1350099);
     click(vectorPanel()->GetEditButton());
-    const auto reported = standin::calls("UIFW::ReportError");
+    const auto reported = standin::calls("UIFW::error");
     ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0].args, "1350099, null, 0");
+    EXPECT_EQ(shown_error(reported[0]), "1350099, null, 0");
     EXPECT_EQ(standin::count("mtErrorDialog"), 1u);
 }
 

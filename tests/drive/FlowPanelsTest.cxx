@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/Inheritable.hxx"
 #include "contora/FlowCut.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
@@ -186,8 +187,8 @@ TEST_F(FlowPanelsTest, ARefusedSteepCutDirectionIsShownAndTheContainmentsValueCo
     openAll();
     EXPECT_EQ(dialog()->GetFlowSteepCutDirect()->GetDirectionComp()->ask_value(), 2);
     user_sets(dialog()->GetFlowSteepCutDirect()->GetDirectionComp(), "##08Mixed");
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "3770113, \"\", 0");
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "3770113, \"\", 0");
     EXPECT_EQ(dialog()->GetFlowSteepCutDirect()->GetDirectionComp()->ask_value(), 2);
     EXPECT_EQ(containment(true)->GetSteepCutDirection(), 2);
 }

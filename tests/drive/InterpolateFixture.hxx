@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "Probes.hxx"
 #include "artisan/InterpolateBuilders.hxx"
 #include "artisan/ToolAxisBuilders.hxx"
 #include "blocks/List.hxx"
@@ -131,8 +132,8 @@ protected:
     static std::size_t reported(int code)
     {
         std::size_t count = 0;
-        for (const standin::LogEntry& entry : standin::calls("UIFW::ReportError"))
-            count += entry.args.rfind(std::to_string(code) + ",", 0) == 0 ? 1 : 0;
+        for (const standin::LogEntry& entry : standin::calls("UIFW::error"))
+            count += shown_error(entry).rfind(std::to_string(code) + ",", 0) == 0 ? 1 : 0;
         return count;
     }
 

@@ -166,6 +166,22 @@ TEST_F(StreamlineDialogTest, AutomaticSelectionReplacesTheCurvesWithTheOnesFound
     EXPECT_EQ(dialog()->GetFlowCurves()->AskSections()[0]->handles_created(), 1);
 }
 
+// A flow row that gains the focus shows the flow list's status text, which
+// the host keeps in the list's status attribute, in the cue line.
+TEST_F(StreamlineDialogTest, AFlowRowTakingTheFocusShowsTheListsStatusText)
+{
+    open();
+    Velkor::UI::Comp::SectionList* flow = dialog()->GetFlowCurves();
+    flow->SetStatusText("Selected Flow Curves");
+    const std::vector<Velkor::UICOMP_section*> rows = flow->AskSections();
+    ASSERT_FALSE(rows.empty());
+    frameset::user_focuses(rows[0]);
+    dialog()->focus_notify(rows[0], true);
+    EXPECT_STREQ(dialog()->ask_cue(), "Selected Flow Curves");
+    ASSERT_FALSE(standin::calls("OM_ask_string").empty());
+    EXPECT_EQ(standin::calls("OM_ask_string").back().args, standin::describe(flow) + ", \"status\"");
+}
+
 TEST_F(StreamlineDialogTest, ChangingACurveListSwitchesToSpecify)
 {
     artisan::StreamlineSetup setup;

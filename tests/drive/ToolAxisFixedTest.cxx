@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/ToolAxisBuilders.hxx"
 #include "blocks/Directions.hxx"
 #include "blocks/Selectors.hxx"
@@ -191,8 +192,8 @@ TEST_F(ToolAxisFixedTest, ARefusedAxisIsShownAndTheChoiceGoesBack)
     openWith(1);
     axisBuilder()->RefuseAxisType(4321);
     choose("Dynamic");
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args.substr(0, 5), "4321,");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()).substr(0, 5), "4321,");
     EXPECT_EQ(block()->GetAxisChoice()->ask_value(), 1);
     EXPECT_TRUE(vector()->is_visible());
     EXPECT_FALSE(display()->GetManipulator()->is_visible());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/ToolAxisBuilders.hxx"
 #include "blocks/Selectors.hxx"
 #include "contora/StreamlineDrive.hxx"
@@ -321,8 +322,8 @@ TEST_F(ToolAxisVariableTest, ARefusedAxisTypeIsShownAndTheChoiceGoesBack)
     axisBuilder()->RefuseAxisType(1234);
     frameset::offer_dialog("Velkor::CamUI::ToolAxisLine");
     chooseAxis(3);
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args.substr(0, 5), "1234,");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()).substr(0, 5), "1234,");
     EXPECT_EQ(axisBuilder()->GetAxisType(), 16);
     EXPECT_EQ(block()->GetAxisChoice()->ask_value(), 16);
     EXPECT_TRUE(block()->GetLeadAngleField()->is_visible());
@@ -335,8 +336,8 @@ TEST_F(ToolAxisVariableTest, ARefusedFallbackIsShownToo)
 {
     m_contour->GetToolAxisVariable()->RefuseAxisType(77);
     openWith(211, 120, 5);
-    ASSERT_GE(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args.substr(0, 3), "77,");
+    ASSERT_GE(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()).substr(0, 3), "77,");
     EXPECT_EQ(axisBuilder()->GetAxisType(), 5);
     EXPECT_EQ(block()->GetAxisChoice()->ask_value(), 5);
 }

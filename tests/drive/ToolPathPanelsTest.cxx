@@ -1,5 +1,6 @@
 #include "drive/SurfaceContourFixture.hxx"
 
+#include "Probes.hxx"
 #include "artisan/DmTpBuilder.hxx"
 #include "drive/CamUI_DmTpMotionTypeCi.hxx"
 #include "drive/CamUI_DmTpToolpathCi.hxx"
@@ -76,8 +77,8 @@ TEST_F(ToolPathPanelsTest, ARefusedChoiceIsReportedOnceAndTheListShowsThePathThe
 
     choose(paths(), {1});
     EXPECT_EQ(standin::count("JAM:CAM.DmTpBuilder 2"), 1u);
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "7, \"\", 0");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "7, \"\", 0");
     ASSERT_NE(m_toolPath->GetPath(), nullptr);
     EXPECT_EQ(m_toolPath->GetPath()->name, "ROUGH");
     EXPECT_EQ(m_toolPath->GetSelPosition(), 0);

@@ -1,5 +1,6 @@
 #include "drive/SurfaceContourFixture.hxx"
 
+#include "Probes.hxx"
 #include "artisan/UserExitBuilders.hxx"
 #include "contora/DriveProcessor.hxx"
 #include "drive/CamUI_DmUserExitCi.hxx"
@@ -49,14 +50,14 @@ TEST_F(UserExitPanelsTest, UserParametersRunsTheUserExitAndReportsEveryFailure)
     pressUserParameters();
     EXPECT_EQ(standin::count("DPMUD_user_exit_parms"), 2u);
     EXPECT_EQ(standin::count("mtErrorDialog"), 1u);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 
     // A failure other than the undefined variable reaches the user by its code.
     contora::script_user_exit_error(1350099);
     pressUserParameters();
-    const auto reported = standin::calls("UIFW::ReportError");
+    const auto reported = standin::calls("UIFW::error");
     ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0].args, "1350099, null, 0");
+    EXPECT_EQ(shown_error(reported[0]), "1350099, null, 0");
     EXPECT_EQ(standin::count("mtErrorDialog"), 1u);
 }
 

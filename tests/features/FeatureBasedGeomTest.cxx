@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../geometry/GroupFixture.hxx"
+#include "Probes.hxx"
 #include "artisan/FeatureBasedGeomBuilder.hxx"
 #include "artisan/MachineCarrierBuilders.hxx"
 #include "blocks/Selection.hxx"
@@ -313,7 +314,7 @@ TEST_F(FeatureBasedGeomTest, TheGeometryParentRuleGoesThroughTheBuilder)
     m_session->deliver(dialog->GetGeometryParent());
     EXPECT_EQ(m_group->GetGeometryParent(), "all pockets");
     EXPECT_EQ(journal("CAM.FeatureBasedGeomBuilder 2").size(), 1u);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 
     // A refused rule is reported once and the field shows the rule kept.
     scribe::refuse("CAM.FeatureBasedGeomBuilder", 2, 4715, 1);
@@ -321,8 +322,8 @@ TEST_F(FeatureBasedGeomTest, TheGeometryParentRuleGoesThroughTheBuilder)
     m_session->deliver(dialog->GetGeometryParent());
     EXPECT_EQ(m_group->GetGeometryParent(), "all pockets");
     EXPECT_STREQ(dialog->GetGeometryParent()->ask_value(), "all pockets");
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args.rfind("4715", 0), 0u);
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]).rfind("4715", 0), 0u);
 }
 
 TEST_F(FeatureBasedGeomTest, AccessibilityDisplayNeedsVectors)

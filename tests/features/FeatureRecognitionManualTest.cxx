@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "Probes.hxx"
 #include "artisan/ObjectList.hxx"
 #include "blocks/FaceSelect.hxx"
 #include "blocks/List.hxx"
@@ -198,15 +199,15 @@ TEST_F(FeatureRecognitionManualTest, ARefusedNameShowsTheBuildersNameAgain)
     openManual();
     typeName(0, "POCKET");
     scribe::refuse("CAM.ManualFeatureBuilder", 2, 4719, 1);
-    const std::size_t reports = standin::count("UIFW::ReportError");
+    const std::size_t reports = standin::count("UIFW::error");
     const std::size_t writes = standin::count("JAM:CAM.ManualFeatureBuilder 2");
     typeName(0, "SLOT");
-    EXPECT_EQ(standin::count("UIFW::ReportError") - reports, 1u);
+    EXPECT_EQ(standin::count("UIFW::error") - reports, 1u);
     EXPECT_EQ(row(0)->Builder()->AskName(), "POCKET");
     EXPECT_STREQ(row(0)->NameField()->ask_value(), "POCKET");
     pick(row(0)->FloorFaces(), m_floor);
     EXPECT_EQ(standin::count("JAM:CAM.ManualFeatureBuilder 2") - writes, 1u);
-    EXPECT_EQ(standin::count("UIFW::ReportError") - reports, 1u);
+    EXPECT_EQ(standin::count("UIFW::error") - reports, 1u);
     EXPECT_TRUE(row(0)->IsAddable());
 }
 
@@ -334,7 +335,7 @@ TEST_F(FeatureRecognitionManualTest, AFeatureTheBuilderWillNotDeleteKeepsItsRow)
     EXPECT_NE(row(0), nullptr);
     EXPECT_EQ(features()[0], feature);
     EXPECT_TRUE(m_dialog->okay());
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args.rfind("3935098", 0), 0u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()).rfind("3935098", 0), 0u);
     EXPECT_EQ(standin::count("JAM:CAM.ManualFeatureBuilder 2"), nameWrites);
 }
 

@@ -10,6 +10,7 @@
 #include "CheckRows.hxx"
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/SurfaceRegionsBuilder.hxx"
 #include "blocks/Directions.hxx"
 #include "blocks/FaceSelect.hxx"
@@ -629,7 +630,7 @@ TEST_P(FeatureRecognitionRefusedToggleTest, ShowsWhatTheBuilderHoldsAndIsReporte
     m_session = std::make_unique<frameset::Session>("Velkor::CamUI::FeatureRecognition", m_navigator);
     Velkor::UICOMP_toggle* refused = c.operation == 21 ? dialog()->MapFeaturesToggle() : dialog()->AssignColorToggle();
     EXPECT_FALSE(refused->ask_value());
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     const auto& last = featscan::last_recognition();
     EXPECT_EQ(c.operation == 21 ? last.mapFeatures : last.assignColour, -1) << "the builder took a value";
     // The mapped types are searched only when the builder maps features.
@@ -662,13 +663,13 @@ TEST_F(FeatureRecognitionTest, AToggleChangeTheBuilderRefusesShowsWhatItHolds)
                           {dialog()->AddCadAttributesToggle(), 19, &last.addCadAttributes}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
-        const std::size_t reports = standin::count("UIFW::ReportError");
+        const std::size_t reports = standin::count("UIFW::error");
         scribe::refuse(FindFeaturesInterface, c.operation, 4717, 1);
         c.toggle->set_value(true);
         m_session->deliver(c.toggle);
         EXPECT_FALSE(c.toggle->ask_value());
         EXPECT_EQ(*c.held, 0);
-        EXPECT_EQ(standin::count("UIFW::ReportError") - reports, 1u);
+        EXPECT_EQ(standin::count("UIFW::error") - reports, 1u);
         if (c.operation == 21) {
             EXPECT_EQ(check_rows::row_of(tree(), "MAPPED_SLOT"), 0) << "the mapped types joined";
         }
@@ -725,8 +726,8 @@ TEST_F(FeatureRecognitionTest, TheDirectionGoesToTheBuilder)
     scribe::refuse(FindFeaturesInterface, 11, 4718, 1);
     dialog()->DirectionWidget()->set_direction_tag(DIRECTION_create(origin, side));
     m_session->deliver(dialog()->DirectionWidget());
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args.rfind("4718", 0), 0u);
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()).rfind("4718", 0), 0u);
     EXPECT_EQ(featscan::last_recognition().direction, direction);
     EXPECT_EQ(dialog()->DirectionWidget()->ask_direction_tag(), direction);
 }

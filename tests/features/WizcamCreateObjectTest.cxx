@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "WizcamFixture.hxx"
 #include "features/CamUI_WizcamCreateObject.hxx"
 #include "kernos/Error.hxx"
@@ -81,10 +82,10 @@ TEST_P(WizcamCreateObjectEditTest, EachEditWritesTheDataObjectAndItsChangeFlags)
     EXPECT_EQ(data->HasChanged(), c.changed);
     EXPECT_EQ(data->HasNameChanged(), c.nameChanged);
     EXPECT_FALSE(data->HasParentChanged());
-    std::vector<standin::LogEntry> reports = standin::calls("UIFW::ReportError");
+    std::vector<standin::LogEntry> reports = standin::calls("UIFW::error");
     if (c.reported) {
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].args, std::to_string(c.reported) + ", null, 0");
+        EXPECT_EQ(shown_error(reports[0]), std::to_string(c.reported) + ", null, 0");
     } else {
         EXPECT_TRUE(reports.empty());
     }

@@ -1,5 +1,6 @@
 #include "DialogFixture.hxx"
 
+#include "Probes.hxx"
 #include "forma/MenuBar.hxx"
 #include "kernos/Error.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
@@ -134,9 +135,9 @@ TEST_F(CstdLifecycleTest, ARefusedCommitKeepsTheDialogOpen)
     EXPECT_EQ(m_builder->commits(), 0);
     EXPECT_FALSE(m_session->ok());
     EXPECT_TRUE(m_session->is_open());
-    const auto reported = standin::calls("UIFW::ReportError");
+    const auto reported = standin::calls("UIFW::error");
     ASSERT_EQ(reported.size(), 2u);
-    EXPECT_EQ(reported[0].args, "3520031, \"\", 0");
+    EXPECT_EQ(shown_error(reported[0]), "3520031, \"\", 0");
 }
 
 TEST_F(CstdLifecycleTest, InputValidationErrorKeepsTheDialogOpen)

@@ -5,6 +5,7 @@
 
 #include "HostFixture.hxx"
 
+#include "Probes.hxx"
 #include "artisan/CustomizeSubopParameterBuilder.hxx"
 #include "forma/Commands.hxx"
 #include "frameset/Session.hxx"
@@ -136,8 +137,8 @@ protected:
     std::vector<std::string> messages(std::size_t from = 0) const
     {
         std::vector<std::string> out;
-        for (const auto& entry : standin::calls("UIFW::ReportError"))
-            out.push_back(entry.args);
+        for (const auto& entry : standin::calls("UIFW::error"))
+            out.push_back(shown_error(entry));
         out.erase(out.begin(), out.begin() + static_cast<long>(std::min(from, out.size())));
         return out;
     }

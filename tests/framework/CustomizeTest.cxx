@@ -268,10 +268,10 @@ TEST_F(CustomizeBrowseTest, PartThatCannotBeLoadedIsReportedCut)
     const std::string longName = "/parts/" + std::string(200, 'a') + ".prt";
     forma::script_file_box(0, longName);
     EXPECT_EQ(BrowseForPart(), -1);
-    const auto reports = standin::calls("UIFW::ReportError");
+    const auto reports = standin::calls("UIFW::error");
     ASSERT_EQ(reports.size(), 1u);
     const std::string expected = ("Error loading Part:\n Part-File: " + longName).substr(0, 132);
-    EXPECT_EQ(reports[0].args, standin::args(0, expected, 0));
+    EXPECT_EQ(shown_error(reports[0]), standin::args(0, expected, 0));
     EXPECT_EQ(SourceChoices().size(), 3u);
 }
 
@@ -285,9 +285,9 @@ TEST_F(CustomizeSubopsTest, EmptyMoveTypeNameGetsTheOneLineMessage)
 {
     EXPECT_TRUE(CheckMoveTypeName("Wipe"));
     EXPECT_FALSE(CheckMoveTypeName(""));
-    const auto reports = standin::calls("UIFW::ReportError");
+    const auto reports = standin::calls("UIFW::error");
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].args, standin::args(0, "The label specified does not contain any characters. "
+    EXPECT_EQ(shown_error(reports[0]), standin::args(0, "The label specified does not contain any characters. "
                                                 "Specify at least one character for the label.", 0));
 }
 
@@ -302,15 +302,15 @@ TEST_F(CustomizeSubopsTest, OnlyUserDefinedMoveTypesAreRenamed)
 TEST_F(CustomizeSubopsTest, InvalidGroupAndDuplicateNamesAreBothReported)
 {
     EXPECT_TRUE(AcceptSubopGroup(true, true));
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
     EXPECT_FALSE(AcceptSubopGroup(true, false));
     EXPECT_FALSE(AcceptSubopGroup(false, false));
-    const auto reports = standin::calls("UIFW::ReportError");
+    const auto reports = standin::calls("UIFW::error");
     ASSERT_EQ(reports.size(), 3u);
     const std::string duplicates = standin::args(0, "The Sub-Operation Manager group contains duplicate move type names.", 0);
-    EXPECT_EQ(reports[0].args, duplicates);
-    EXPECT_EQ(reports[1].args, standin::args(0, "The Sub-Operation Manager group contains invalid items", 0));
-    EXPECT_EQ(reports[2].args, duplicates);
+    EXPECT_EQ(shown_error(reports[0]), duplicates);
+    EXPECT_EQ(shown_error(reports[1]), standin::args(0, "The Sub-Operation Manager group contains invalid items", 0));
+    EXPECT_EQ(shown_error(reports[2]), duplicates);
 }
 
 } // namespace

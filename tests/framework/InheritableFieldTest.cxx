@@ -7,6 +7,7 @@
 
 #include "HostFixture.hxx"
 
+#include "Probes.hxx"
 #include "artisan/Inheritable.hxx"
 #include "forma/DialogItem.hxx"
 #include "frameset/Dialog.hxx"
@@ -665,7 +666,7 @@ TEST_F(InheritableFieldTest, ARefusedValueLeavesTheFieldShowingTheBuilders)
         EXPECT_EQ(standin::count("JAM::refused"), 1u);
         EXPECT_EQ(shown(made.widget), held);
         EXPECT_EQ(made.field->GetInheritance()->GetSelection(), state);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::count("UIFW::error"), 1u);
     }
 }
 
@@ -1187,10 +1188,10 @@ TEST_F(InheritableFieldTest, AnExtendedFeedRefusesAValueThatIsNotPositive)
         frameset::user_types(feed->GetDoubleValue(), c.typed);
         EXPECT_EQ(frameset::user_enters(feed->GetDoubleValue()), OM::UpdateHandled);
         EXPECT_EQ(builder->GetValue(), std::stod(c.typed)) << "written either way";
-        auto reports = standin::calls("UIFW::ReportError");
+        auto reports = standin::calls("UIFW::error");
         ASSERT_EQ(reports.size(), c.reported ? 1u : 0u);
         if (c.reported) {
-            EXPECT_EQ(reports[0].args, "3775254, null, 0");
+            EXPECT_EQ(shown_error(reports[0]), "3775254, null, 0");
         }
     }
 }

@@ -413,7 +413,7 @@ TEST_F(ParamTest, ARefusedCommitOpensNoOlderDialog)
         scribe::refuse("Builder", 1, 8, 1);
         m_session->deliver(c.button(dialog));
         m_session->idle();
-        EXPECT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+        EXPECT_EQ(standin::calls("UIFW::error").size(), 1u);
         for (const char* older : {"UI_PARAM_class_dialog", "UI_PARAM_query_dialog", "UI_PARAM_reseq_trav_dialog"})
             EXPECT_EQ(standin::count(older), 0u) << older;
         EXPECT_EQ(standin::count("UIFW_dialog::Close"), 0u) << "not rebuilt";

@@ -128,6 +128,28 @@ class FixedStringArrayTest(unittest.TestCase):
         self.assertIn("OM__delete_string(old)", body)
 
 
+class ObjectArraySetterTest(unittest.TestCase):
+    def body(self, source, cls, name):
+        body = source[source.index("void %s::set_%s(int index," % (cls, name)):]
+        return body[:body.index("\n}\n")]
+
+    def test_an_array_that_owns_its_elements_stores_each_as_an_owned_object(self):
+        for shape in ("object[]", "object[3]"):
+            with self.subTest(shape=shape):
+                _, source = generate(schema_text(class_text(
+                    "Owner", "attr m_items %s 0x10201 refers Velkor::UICOMP" % shape)))
+                body = self.body(source, "Owner", "m_items")
+                self.assertIn("::Velkor::OM::PointerVla::SetSubObjectPointerValue(this, m_itemsAttId, index, value);",
+                              body)
+                self.assertNotIn("SetPointerValue(", body.replace("SetSubObjectPointerValue(", ""))
+
+    def test_an_array_of_objects_it_does_not_own_stores_plain_pointers(self):
+        _, source = generate(schema_text(class_text("Lister", "attr m_items object[] 0x201 refers Velkor::UICOMP")))
+        body = self.body(source, "Lister", "m_items")
+        self.assertIn("::Velkor::OM::PointerVla::SetPointerValue(this, m_itemsAttId, index, value);", body)
+        self.assertNotIn("SetSubObjectPointerValue", body)
+
+
 class AttributeWordsTest(unittest.TestCase):
     def words(self, *attributes):
         _, source = generate(schema_text(class_text("Words", *attributes)))

@@ -3,6 +3,7 @@
 // geometry group dialog's seven types and the parametric blank's five, with
 // events delivered as the host delivers them.
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/BlankBuilders.hxx"
 #include "artisan/BlankIpwBuilder.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
@@ -282,13 +284,13 @@ TEST_F(BlankDialogTest, ATypeTheHostRefusesIsNotChosen)
         SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "answered");
         CB::GeometryGroup* group = groupBuilder(5);
         auto* dialog = open<GeometryGroup>("Velkor::CamUI::GeometryGroup", group);
-        mark({"UIFW::ReportError"});
+        mark({"UIFW::error"});
         scribe::refuse("CAM.GeometryGroup", 2, 7, 1, how);
         if (how == scribe::Refusal::Answer)
             ASSERT_TRUE(frameset::user_chooses_type(dialog, "Bounding Block"));
         else
             EXPECT_ANY_THROW(frameset::user_chooses_type(dialog, "Bounding Block"));
-        EXPECT_EQ(since("UIFW::ReportError"), how == scribe::Refusal::Answer ? 1u : 0u);
+        EXPECT_EQ(since("UIFW::error"), how == scribe::Refusal::Answer ? 1u : 0u);
         EXPECT_EQ(group->GetType(), 5);
         EXPECT_EQ(frameset::chosen_type_title(dialog), "Part Outline");
         EXPECT_TRUE(dialog->GetDerivedBlank()->GetLimitsGroup()->is_visible());
@@ -323,11 +325,61 @@ TEST_F(BlankDialogTest, APreviewErrorIsShownAndThePreviewRemoved)
     CB::GeometryGroup* group = groupBuilder(1);
     auto* dialog = open<GeometryGroup>("Velkor::CamUI::GeometryGroup", group);
     standin::script_answer("group preview", 3775123);
-    mark({"UIFW_delete_preview", "UIFW::ReportError"});
+    mark({"UIFW_delete_preview", "UIFW::error"});
     ASSERT_TRUE(frameset::user_chooses_type(dialog, "Bounding Block"));
     EXPECT_EQ(since("UIFW_delete_preview"), 1u);
-    ASSERT_EQ(since("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args.rfind("3775123", 0), 0u);
+    ASSERT_EQ(since("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]).rfind("3775123", 0), 0u);
+}
+
+// An error of a blank block sits on the component it belongs to: the
+// bounding block's box on the block, the group's preview on the dialog, the
+// parametric blank's bodies on the parametric blank.
+TEST_F(BlankDialogTest, EachBlankErrorIsShownOnTheComponentItBelongsTo)
+{
+    struct Case {
+        const char* name;
+        int code;
+        // Opens the dialog and makes the error; answers where it belongs.
+        std::function<UICOMP*()> provoke;
+    };
+    const Case cases[] = {
+        {"bounding block box", 7,
+         [this] {
+             CB::GeometryGroup* group = groupBuilder(2);
+             auto* dialog = open<GeometryGroup>("Velkor::CamUI::GeometryGroup", group);
+             group->GetBoundingBlock()->SetBoxError(7);
+             set(dialog->GetBoundingBlock()->GetOrientationType(), "Specify CSYS");
+             return static_cast<UICOMP*>(dialog->GetBoundingBlock());
+         }},
+        {"group preview", 3775123,
+         [this] {
+             auto* dialog = open<GeometryGroup>("Velkor::CamUI::GeometryGroup", groupBuilder(1));
+             standin::script_answer("group preview", 3775123);
+             EXPECT_TRUE(frameset::user_chooses_type(dialog, "Bounding Block"));
+             return static_cast<UICOMP*>(dialog);
+         }},
+        {"parametric blank bodies", 9,
+         [this] {
+             auto* builder = make<CB::ParametricBlank>("Velkor::CamBuilder::ParametricBlank");
+             auto* dialog = open<ParametricBlank>("Velkor::CamUI::ParametricBlank", builder);
+             standin::script_answer("block bodies", 9);
+             set(dialog->GetBoundingBlock()->GetFaceOffset(2)->GetOffsetField(), "5");
+             return static_cast<UICOMP*>(dialog);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = standin::count("UIFW::error");
+        UICOMP* belongs = c.provoke();
+        const std::vector<standin::LogEntry> errors = standin::calls("UIFW::error");
+        ASSERT_GT(errors.size(), before);
+        for (std::size_t index = before; index < errors.size(); ++index) {
+            EXPECT_EQ(shown_error(errors[index]), std::to_string(c.code) + ", null, 0");
+            EXPECT_EQ(shown_on(errors[index]), standin::describe(belongs));
+        }
+        m_session.reset();
+    }
 }
 
 TEST_F(BlankDialogTest, PartOffsetModesTitleTheGroupsAndShowTheHandles)
@@ -413,10 +465,10 @@ TEST_F(BlankDialogTest, AFailedLocalUpdateIsShownWithTheSource)
     standin::script_answer("update local ipw", 5);
     m_session->deliver(dialog->GetBlankIpw()->GetLocalUpdate());
     EXPECT_EQ(journal_log::journal("CAM.BlankIpw 4").size(), 1u);
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_NE(standin::calls("UIFW::ReportError")[0].args.find("The source for the IPW cannot be found. \n\nsource.prt\nWORKPIECE"),
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_NE(shown_error(standin::calls("UIFW::error")[0]).find("The source for the IPW cannot be found. \n\nsource.prt\nWORKPIECE"),
               std::string::npos)
-        << standin::calls("UIFW::ReportError")[0].args;
+        << shown_error(standin::calls("UIFW::error")[0]);
     EXPECT_STREQ(dialog->GetBlankIpw()->GetLocalStatus()->ask_label(), "Status: Unable to Update");
 }
 

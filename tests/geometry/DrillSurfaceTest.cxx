@@ -173,7 +173,7 @@ TEST_F(DrillSurfaceTest, ARefusedFaceOrPlaneShowsTheBuildersSurfaceAgain)
     ASSERT_TRUE(block->GetFace()->user_pick_object(4711));
     scribe::refuse("CAM.DrillSurfaceBuilder", 4, 6, 1);
     ASSERT_TRUE(block->GetFace()->user_pick_object(4712));
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(m_surface->GetSurfaceEntity(), 4711u);
     ASSERT_EQ(block->GetFace()->ask_selection_list().size(), 1u);
     EXPECT_EQ(block->GetFace()->ask_selection_list()[0].tag, 4711u);
@@ -183,13 +183,13 @@ TEST_F(DrillSurfaceTest, ARefusedFaceOrPlaneShowsTheBuildersSurfaceAgain)
     ASSERT_EQ(m_surface->GetSurfaceEntity(), first);
     scribe::refuse("CAM.DrillSurfaceBuilder", 4, 6, 1);
     pickPlane(block, 2);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 2u);
+    EXPECT_EQ(standin::count("UIFW::error"), 2u);
     EXPECT_EQ(m_surface->GetSurfaceEntity(), first);
     EXPECT_EQ(block->GetPlane()->AskPlaneTag(), first);
     // Raised, the host reports it; the block shows the builder's plane all the same.
     scribe::refuse("CAM.DrillSurfaceBuilder", 4, 6, 1, scribe::Refusal::Raise);
     EXPECT_ANY_THROW(pickPlane(block, 3));
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 2u);
+    EXPECT_EQ(standin::count("UIFW::error"), 2u);
     EXPECT_EQ(m_surface->GetSurfaceEntity(), first);
     EXPECT_EQ(block->GetPlane()->AskPlaneTag(), first);
 }

@@ -407,7 +407,11 @@ TEST_F(GeometryBlockTest, DerivedBlankPreviewComputesFacetsOrReportsTheFailure)
         EXPECT_EQ(standin::count(c.computation), 1u);
         ASSERT_EQ(standin::count("UIFW_run_preview"), 1u);
         EXPECT_EQ(standin::calls("UIFW_run_preview")[0].result, c.preview);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), c.fails ? 1u : 0u);
+        ASSERT_EQ(standin::count("UIFW::error"), c.fails ? 1u : 0u);
+        if (c.fails) {
+            EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "3776608, null, 0");
+            EXPECT_EQ(shown_on(standin::calls("UIFW::error")[0]), standin::describe(block())) << "shown on the block";
+        }
         EXPECT_EQ(standin::count("UPDATE_log_object_to_delete"), 1u);
         m_session.reset();
     }

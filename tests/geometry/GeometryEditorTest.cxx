@@ -63,7 +63,7 @@ protected:
     static int reported(const std::string& text)
     {
         int count = 0;
-        for (const standin::LogEntry& call : standin::calls("UIFW::ReportError"))
+        for (const standin::LogEntry& call : standin::calls("UIFW::error"))
             count += call.args.find(text) != std::string::npos ? 1 : 0;
         return count;
     }

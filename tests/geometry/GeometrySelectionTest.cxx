@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "Probes.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
 #include "blocks/ScSelection.hxx"
 #include "frameset/Session.hxx"
@@ -148,7 +149,7 @@ TEST_F(GeometrySelectionTest, AnEntityOfTypeFifteenIsStoredDirectly)
     ASSERT_TRUE(selection->user_gesture_pick(1, {point}));
     EXPECT_TRUE(m_set->GetSelection()->contains(point));
     EXPECT_TRUE(row->HoldsNonCollectorEntities());
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 }
 
 // A directly picked entity the set cannot store is taken out of the
@@ -162,8 +163,8 @@ TEST_F(GeometrySelectionTest, ADirectPickThatCannotBeStoredIsUnselectedAndReport
     EXPECT_FALSE(m_set->GetSelection()->contains(sheet));
     EXPECT_TRUE(selection->ask_selection_list().empty()) << "the pick is not left selected";
     EXPECT_FALSE(blocks::is_highlighted(sheet));
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_NE(standin::calls("UIFW::ReportError").back().args.find("cannot be stored"), std::string::npos);
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_NE(shown_error(standin::calls("UIFW::error").back()).find("cannot be stored"), std::string::npos);
     const auto notes = standin::calls("ERROR_note");
     EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
                             [](const standin::LogEntry& note) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "Probes.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "blocks/ScSelection.hxx"
@@ -127,8 +128,10 @@ TEST_F(GeometrySetTest, ARefusedMaterialSideIsShownAndTheRowKeepsItsState)
     m_session->deliver(row->GetMaterialSide()->GetReverseButton());
     EXPECT_EQ(property("material_side"), 1.0);
     EXPECT_EQ(row->GetUpdateType(), GeometrySet::NothingPending);
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_NE(standin::calls("UIFW::ReportError").back().args.find("3779001"), std::string::npos);
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), "3779001, null, 0");
+    EXPECT_EQ(shown_on(standin::calls("UIFW::error").back()), standin::describe(row->GetMaterialSide()))
+        << "shown on the material-side block";
 }
 
 TEST_F(GeometrySetTest, DoubleClickingAnArrowReversesOnlyWhileReversible)

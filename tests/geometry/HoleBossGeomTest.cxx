@@ -127,7 +127,7 @@ TEST_F(HoleBossGeomTest, AThreadedBossLengthOfZeroOrBelowIsRefusedAndRestored)
         EXPECT_DOUBLE_EQ(row->GetLengthValue()->ask_value(), 4.0) << typed;
         EXPECT_DOUBLE_EQ(set->GetThreadLength(), 4.0) << typed;
     }
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 2u);
+    EXPECT_EQ(standin::count("UIFW::error"), 2u);
     row->GetLengthValue()->set_value(7.0);
     m_session->deliver(row->GetLengthValue());
     EXPECT_DOUBLE_EQ(set->GetThreadLength(), 7.0);
@@ -148,7 +148,7 @@ TEST_F(HoleBossGeomTest, ALengthLockSwitchedOnABossOfLengthZeroReachesTheOtherBo
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->GetLengthField()->is_visible());
     row->GetLengthField()->GetPositionLock()->SetSelection(1);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
     EXPECT_TRUE(other->GetLengthInferred()->IsLocked());
 }
 
@@ -318,7 +318,7 @@ TEST_F(HoleBossGeomTest, RowsAndTheBuildersListStayInStepWhateverTheBuilderRefus
         EXPECT_EQ(m_geometry->GetType(), c.type);
         EXPECT_EQ(dialog->GetHoleBossType()->GetTypeMenu()->ask_value(), c.type);
         EXPECT_EQ(bosses->HasOnlyNewRow(), c.onlyNewRow);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), c.refused != 0 ? 1u : 0u);
+        EXPECT_EQ(standin::count("UIFW::error"), c.refused != 0 ? 1u : 0u);
         m_session.reset();
     }
 }

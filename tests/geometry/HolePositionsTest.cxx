@@ -6,6 +6,7 @@
 
 #include "DialogFixture.hxx"
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/HoleBoss.hxx"
 #include "artisan/InferredDouble.hxx"
 #include "artisan/ObjectList.hxx"
@@ -154,7 +155,7 @@ TEST_F(HolePositionsTest, AnEntityItsNewSetRefusesLeavesNoRow)
 
     pick(list, {second});
 
-    EXPECT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(standin::calls("UIFW::error").size(), 1u);
     EXPECT_EQ(numbers(list), std::vector<std::string>{"1"});
     EXPECT_EQ(labels(list), std::vector<std::string>{"1"});
     ASSERT_EQ(list->GetJournalledList()->tags().size(), 1u);
@@ -186,7 +187,7 @@ TEST_P(NewSetRefusalTest, LeavesTheRowsOfTheListedSets)
 
     pick(list, {second});
 
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(numbers(list), std::vector<std::string>{"1"});
     ASSERT_EQ(list->GetJournalledList()->tags().size(), 1u);
     EXPECT_EQ(list->GetJournalledList()->tags()[0], OM_ask_object_tag(list->GetRow(0)->GetSet()));
@@ -502,8 +503,8 @@ TEST_F(ThreadedPositionsTest, ALengthOfZeroIsReportedAndThePreviousLengthComesBa
     ASSERT_NE(row, nullptr);
     row->GetLengthValue()->set_value(0.0);
     m_session->deliver(row->GetLengthValue());
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_NE(standin::calls("UIFW::ReportError")[0].args.find("Length must be greater than zero."), std::string::npos);
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_NE(shown_error(standin::calls("UIFW::error")[0]).find("Length must be greater than zero."), std::string::npos);
     EXPECT_DOUBLE_EQ(row->GetLengthValue()->ask_value(), 4.0);
     EXPECT_DOUBLE_EQ(set->GetThreadLength(), 4.0);
 
@@ -552,7 +553,7 @@ TEST_F(ThreadedPositionsTest, ALengthLockSwitchedOnARowOfLengthZeroReachesTheOth
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->GetLengthField()->is_visible());
     row->GetLengthField()->GetPositionLock()->SetSelection(1);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
     EXPECT_TRUE(empty->GetLengthInferred()->IsLocked());
     EXPECT_TRUE(other->GetLengthInferred()->IsLocked());
     const std::vector<std::string> locks = journal("CAM.InferredDouble 2");
@@ -614,8 +615,8 @@ TEST_P(ThreadedRefusalTest, EachSelectedRowShowsWhatItsSetKeptAndTheRefusalIsRep
     }
 
     EXPECT_EQ(journal(std::string(c.interface) + " " + std::to_string(c.operation)).size(), 2u);
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "9, \"\", 0");
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "9, \"\", 0");
     for (int index = 0; index < 2; ++index) {
         SCOPED_TRACE(index);
         auto* shown = dynamic_cast<ThreadedHolePosition*>(row->PositionList()->GetRow(index));

@@ -275,7 +275,7 @@ TEST_F(MultiBladeGeomTest, ARefusedGestureIsTakenBackFromTheSelection)
         std::sort(shown.begin(), shown.end());
         std::sort(held.begin(), held.end());
         EXPECT_EQ(shown, held);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), c.refused != 0 ? 1u : 0u);
+        EXPECT_EQ(standin::count("UIFW::error"), c.refused != 0 ? 1u : 0u);
         m_panel->cancel();
     }
 }
@@ -339,7 +339,7 @@ TEST_F(MultiBladeGeomTest, ARefusedPreselectionAppendsNothing)
     EXPECT_EQ(LastArgs("mtStatusAreaImmediate"), standin::args("2 objects selected, 0 objects appended"));
     EXPECT_EQ(panel->GetSelection()->selected_tags(), (std::vector<OM::tag_t>{held}));
     EXPECT_EQ(blend->GetObjects(), (std::vector<OM::tag_t>{held}));
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
 }
 
 TEST_F(MultiBladeGeomTest, HubPreselectDoesNothing)
@@ -503,7 +503,7 @@ TEST_F(SplittersTest, RowsAndTheBuildersListStayInStepAndANewRowBlocksAdd)
             if (Splitter* splitter = row(panel, place))
                 shown.push_back(splitter->GetSplitterBuilder());
         EXPECT_EQ(shown, builder->Splitters());
-        EXPECT_EQ(standin::count("UIFW::ReportError"), c.reported);
+        EXPECT_EQ(standin::count("UIFW::error"), c.reported);
         m_panel->cancel();
     }
 }

@@ -326,7 +326,7 @@ TEST_F(OrientGeomTest, ChangingTheLathePlaneRebuildsTheMappingAndMovesTheWcs)
     EXPECT_STREQ(dialog->GetWcsBlock()->GetOffsetInput()->ask_label(), "ZM Offset");
     double origin[3];
     double axes[9];
-    WCS_ask_csys(origin, axes);
+    numera::ask_wcs(origin, axes);
     EXPECT_EQ(origin[2], 7.5);
     EXPECT_EQ(standin::count("base_WCS_Origin"), 1u);
 }

@@ -232,7 +232,7 @@ TEST_F(PreprocessGeometryTest, ARefusedDefaultToleranceShowsTheBuildersAgain)
         double typed;
         int builderAnswer; // what "CAM.PreprocessGeometryBuilder" 2 answers (0: its own handler)
         const char* reported;
-    } cases[] = {{"too small", 1e-11, 0, "UIFW::ShowError"}, {"builder refuses", 0.05, 4, "UIFW::ReportError"}};
+    } cases[] = {{"too small", 1e-11, 0, "UIFW::ShowError"}, {"builder refuses", 0.05, 4, "UIFW::error"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         standin::reset();
@@ -284,7 +284,7 @@ TEST_F(PreprocessGeometryTest, ASourceTheBuilderRefusesGetsNoRow)
     EXPECT_EQ(dialog->GetList()->ask_row_count(), 1);
     EXPECT_EQ(dialog->ObjectStatus().size(), 1u);
     EXPECT_TRUE(dialog->GetSelector()->selected_tags().empty());
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
 }
 
 TEST_F(PreprocessGeometryTest, DeletingTheLastRowLeavesTheDefaults)

@@ -6,6 +6,7 @@
 
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/BlankBuilders.hxx"
 #include "artisan/BlankIpwBuilder.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
@@ -124,8 +125,8 @@ TEST_F(SelectIpwSourceTest, ARefusedSourceIsReportedAndKeepsTheDialogOpen)
     standin::script_answer("ipw source", 7);
     EXPECT_FALSE(m_session->ok());
     EXPECT_TRUE(m_session->is_open());
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args.rfind("7,", 0), 0u) << standin::calls("UIFW::ReportError")[0].args;
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]).rfind("7,", 0), 0u) << shown_error(standin::calls("UIFW::error")[0]);
     EXPECT_EQ(m_builder->GetSourceObjectTag(), 0u);
     // Picked again, the source is taken.
     EXPECT_TRUE(m_session->ok());
@@ -159,7 +160,7 @@ TEST_F(SelectIpwSourceTest, BrowseLoadsAGoodPartAndOffersIt)
     std::string problem;
     ASSERT_TRUE(frameset::user_sets(dialog->GetSourceFrom(), "Browse...", problem)) << problem;
     m_session->deliver(dialog->GetSourceFrom());
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
     EXPECT_EQ(BASE_ask_loaded_parts(), (std::vector<std::string>{"good.prt"}));
     EXPECT_EQ(dialog->GetSourceFrom()->ask_choices(),
               (std::vector<std::string>{"Work Part", "good.prt", "Browse..."}));
@@ -195,7 +196,7 @@ TEST_F(SelectIpwSourceTest, ARefusedBrowseReturnsTheMenuAndUnloadsThePart)
     forma::add_part_file("bare.prt", false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::size_t reportsBefore = standin::count("UIFW::ReportError");
+        const std::size_t reportsBefore = standin::count("UIFW::error");
         forma::script_part_file_dialog(c.answer, c.file);
         SelectIpwSource* dialog = open();
         const std::vector<std::string> before = rows(dialog);
@@ -207,12 +208,12 @@ TEST_F(SelectIpwSourceTest, ARefusedBrowseReturnsTheMenuAndUnloadsThePart)
         EXPECT_TRUE(BASE_ask_loaded_parts().empty());
         EXPECT_EQ(dialog->GetSourceFrom()->ask_choices(), (std::vector<std::string>{"Work Part", "Browse..."}));
         if (c.message) {
-            ASSERT_EQ(standin::count("UIFW::ReportError"), reportsBefore + 1);
-            const std::string reported = standin::calls("UIFW::ReportError").back().args;
+            ASSERT_EQ(standin::count("UIFW::error"), reportsBefore + 1);
+            const std::string reported = shown_error(standin::calls("UIFW::error").back());
             EXPECT_NE(reported.find(c.message), std::string::npos) << reported;
             EXPECT_EQ(reported.rfind("-1,", 0), 0u) << reported;
         } else {
-            EXPECT_EQ(standin::count("UIFW::ReportError"), reportsBefore);
+            EXPECT_EQ(standin::count("UIFW::error"), reportsBefore);
         }
         m_session.reset();
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Probes.hxx"
 #include "artisan/SpunOutlineBuilders.hxx"
 #include "blocks/List.hxx"
 #include "blocks/PointConstruct.hxx"
@@ -245,7 +246,7 @@ TEST_F(SpunOutlineTest, AnOptionTheHostRefusesIsNotChosen)
         standin::reset();
         scribe::refuse("CAM.SpunOutlineGeom", 2, 5, 1);
         choose(row(1), option);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::count("UIFW::error"), 1u);
         EXPECT_EQ(m_blank->GetOption(), SpunOutlineGeom::PlanesAtAngles);
         EXPECT_EQ(row(1)->GetOptionMenu()->ask_value(), SpunOutlineGeom::PlanesAtAngles);
         EXPECT_TRUE(row(1)->GetEditButton()->is_sensitive());
@@ -344,7 +345,7 @@ TEST_F(SpunOutlineTest, PlanesTheOutlineRefusesKeepTheDialogOpen)
     scribe::set_handler("CAM.SpunOutlineGeom", 3, [](std::vector<JAM::Argument>&) { return 5; });
     EXPECT_FALSE(m_planes->ok());
     EXPECT_TRUE(m_planes->is_open());
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_TRUE(journal("CAM.SpunOutlineGeom 7").empty());
     EXPECT_TRUE(m_blank->Planes(2).empty());
 }
@@ -358,8 +359,8 @@ TEST_F(SpunOutlineTest, AGenerationTheHostRefusesIsReportedAndKeepsTheDialogOpen
     scribe::refuse("CAM.SpunOutlineGeom", 7, 6, 1);
     EXPECT_FALSE(m_planes->ok());
     EXPECT_TRUE(m_planes->is_open());
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "6, \"\", 0");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "6, \"\", 0");
     EXPECT_EQ(standin::count("UIFW::ShowError"), 0u);
 }
 

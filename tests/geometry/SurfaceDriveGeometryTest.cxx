@@ -7,6 +7,7 @@
 
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/SurfaceDriveBuilders.hxx"
 #include "blocks/List.hxx"
 #include "blocks/Selection.hxx"
@@ -153,8 +154,8 @@ TEST_F(SurfaceDriveGeometryTest, ARefusedNextRowIsReportedAndAddsNoRow)
     const std::vector<std::string> before = rows(dialog);
     scribe::refuse("CAM.SurfaceDriveGeometry", 4, 3776652);
     m_session->deliver(dialog->GetNextRow());
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "3776652, null, 0");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "3776652, null, 0");
     EXPECT_EQ(rows(dialog), before);
     EXPECT_FALSE(dialog->IsStartingNextRow());
     EXPECT_EQ(surfacesOfSets(), std::vector<Velkor::OM::tag_t>{m_surfaces[0]});
@@ -182,10 +183,10 @@ TEST_F(SurfaceDriveGeometryTest, RefusedSurfacesLeaveTheListAsItWas)
         }
         const std::vector<std::string> before = rows(dialog);
         const std::vector<Velkor::OM::tag_t> held = surfacesOfSets();
-        const std::size_t reports = standin::count("UIFW::ReportError");
+        const std::size_t reports = standin::count("UIFW::error");
         pick(dialog, 2);
-        ASSERT_EQ(standin::count("UIFW::ReportError"), reports + 1);
-        EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, std::to_string(c.code) + ", null, 0");
+        ASSERT_EQ(standin::count("UIFW::error"), reports + 1);
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), std::to_string(c.code) + ", null, 0");
         EXPECT_EQ(rows(dialog), before);
         EXPECT_EQ(surfacesOfSets(), held);
         m_session.reset();

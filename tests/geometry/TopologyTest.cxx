@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "Probes.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
 #include "artisan/TopologyBuilder.hxx"
 #include "blocks/List.hxx"
@@ -228,8 +229,8 @@ TEST_F(TopologyTest, ARefusedDeletionKeepsTheRowAndReportsTheError)
     list->user_delete(1);
     EXPECT_EQ(m_topology->shell_sets().size(), 2U);
     EXPECT_EQ(rowSets(dialog), m_topology->shell_sets());
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1U);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").front().args.rfind("5,", 0), 0U);
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1U);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").front()).rfind("5,", 0), 0U);
 }
 
 TEST_F(TopologyTest, ASetWithSelectionIntentGoesOnlyAfterYes)

@@ -158,6 +158,15 @@ has_line()
     grep -qxF -- "$1" "$work/out" || fail "no line: $1"
 }
 
+# has_error CLASS REST: the UI framework was asked to show an error on a
+# component of CLASS (whatever its number), the line going on with REST
+# ('CODE, TEXT, FLAG)', or the first part of a text that goes on below).
+has_error()
+{
+    sed -n 's/^UIFW::error(\([^#,]*\)#[0-9]*, /UIFW::error(\1, /p' "$work/out" | grep -qxF -- "UIFW::error($1, $2" ||
+        fail "no error on $1: $2 (shown: $(grep '^UIFW::error(' "$work/out" | tr '\n' ' '))"
+}
+
 # The output without the values and icons the tree shows (" = VALUE",
 # " [icon NAME]"): for checks of what a component is and how it shows.
 without_values()
@@ -296,7 +305,7 @@ open-cutting)
     has_line "JAM:CAM.MultipleStepoverBuilder 1(105, 1, 2, 0.5, 1) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 5(105, 0) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 4(105, 1) -> 3779101"
-    has_line "UIFW::ReportError(3779101, \"\", 0)"
+    has_error CLASS? "3779101, \"\", 0)"
     # The moved row is the selected one; the refused move left it where it was.
     has_line "          - | 4 | 0.500000 | %Tool"
     has_line "          - | 2 | 0.500000 | %Tool [selected]"
@@ -330,7 +339,7 @@ open-cutting)
     run 0 open Velkor::CamUI::FloorMilling --log --items "$examples/cutting.items" --host "$work/host" \
         --script "$work/script"
     has_line "JAM:CAM.MultipleStepoverBuilder 3(105, 0) -> 51"
-    has_line "UIFW::ReportError(51, \"\", 0)"
+    has_error CLASS? "51, \"\", 0)"
     has_line "JAM:CAM.MultipleStepoverBuilder 2(105, 1, 9, 1.25, 0) -> 52"
     has_line "JAM:CAM.MultipleStepoverBuilder 2(105, 1, 3, 2, 0) -> 52"
     has_line "          - | 2 | 0.500000 | %Tool"
@@ -1201,7 +1210,7 @@ tool-axes)
     printf 'set "Axis" "Relative to Drive"\n' >"$work/script"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/variable-axis.items" --host "$work/host" \
         --script "$work/script"
-    has_line 'UIFW::ReportError(3520100, "", 0)'
+    has_error CLASS? '3520100, "", 0)'
     has_pattern '^    Velkor::UICOMP_enum "Axis" = "Normal to Part" \(5\)$'
     grep -q '^UIFW::ShowWarning' "$work/out" && fail "a refused choice warned of smoothing"
     # The fixed tool axis of planar milling: "Dynamic" from a vector, a drag that the machine follows, "+ZM Axis".
@@ -1243,7 +1252,7 @@ interpolation)
     grep -E '^JAM:CAM.InterpolateVector (3|5)\(' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/moves"
     printf 'JAM:CAM.InterpolateVector 5(1) -> 3775803\nJAM:CAM.InterpolateVector 5(1) -> 0\n' >"$work/expected"
     cmp -s "$work/moves" "$work/expected" || fail "the deletes and moves journalled: $(cat "$work/moves")"
-    has_line 'UIFW::ReportError(3775803, "", 0)'
+    has_error CLASS? '3775803, "", 0)'
     [ "$(grep -c '^mtWarningDialog("Reset Confirmation"' "$work/out")" -eq 2 ] || fail "Reset to Default did not ask twice"
     [ "$(grep -c '^JAM:CAM.ToolAxisInterpolate 1(' "$work/out")" -eq 1 ] || fail "the cancelled reset reached the builder"
     has_pattern '^CamBuilder::Commit\(Velkor::CamBuilder::InterpolateVector#[0-9]+, false\)$'
@@ -1481,7 +1490,7 @@ HOST
         has_pattern "^TurnRoughFinishLocalReturnBuilder::SetLocalRtnOrderElement\(Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder#[0-9]+, $write\)$"
     done
     has_pattern '^JAM:CAM.TurnRoughFinishLocalReturnBuilder 2\([0-9]+, 7\) -> 3520018$'
-    has_line 'UIFW::ReportError(3520018, "", 0)'
+    has_error CLASS? '3520018, "", 0)'
     has_pattern '^JAM:CAM.TurnRoughFinishLocalReturnBuilder 2\([0-9]+, 8\) -> 0$'
     has_line '          Velkor::UICOMP_enum "Local Return" = "Distance" (1)'
     has_line '          Velkor::UICOMP_integer "Number of Cuts" = 8 [hidden]'
@@ -1588,7 +1597,7 @@ SCRIPT
         --items "$work/items" --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 2\([0-9]+, 0, 5, 0.5\) -> 0$'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 3\([0-9]+, 1\) -> 43$'
-    has_line 'UIFW::ReportError(43, "", 0)'
+    has_error CLASS? '43, "", 0)'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 1\([0-9]+, 1, 5, 0.5\) -> 0$'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 2\) -> 0$'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 1\) -> 0$'
@@ -1683,7 +1692,7 @@ turn-tracking)
     run 0 --test-library "$test_library" open Velkor::CamUI::TrackingTestDialog --log \
         --items "$examples/tracking-points.items" --host "$examples/turn-tracking.host" --script "$work/script"
     for code in 9 4 6; do
-        has_line "UIFW::ReportError($code, \"\", 0)"
+        has_error CLASS? "$code, \"\", 0)"
     done
     has_line '      - | SIDE | 2 | P4 |  |  | 1.500000 | 0.500000 | 4 | 7'
     [ "$(grep -c '^      - | ' "$work/out")" -eq 2 ] || fail "the rows are not the builder's two points"
@@ -1845,7 +1854,7 @@ wedm-operation)
     run 0 open Velkor::CamUI::WedmOperation --log --items "$work/items" --host "$work/host"
     has_line 'Velkor::UICOMP_enum "Convex Corner" = "Loops" (1)'
     has_line '  Velkor::UICOMP_double "Radius" = 0'
-    [ "$(grep -c '^UIFW::ReportError(7, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    [ "$(grep -c '^UIFW::error([^,]*, 7, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
     # What a scenario cannot say.
     while IFS='|' read -r line message; do
         printf 'param Velkor::WEOP A B\n%s\n' "$line" >"$work/host"
@@ -1927,9 +1936,9 @@ wedm-panels)
         --host "$examples/wedm-panels.host" --script "$examples/wedm-panels.script"
     has_line '      Velkor::UICOMP_vector "Select Axis" = 0 1 1'
     has_line '      Velkor::UICOMP_point "Retract" = 1 2 3 [label "Point"]'
-    has_pattern '^UIFW_gwif_dialog::SetItemText\(Velkor::UIFW_gwif_dialog#[0-9]+, "Retract"\)$'
-    has_pattern '^UIFW_gwif_dialog::SetItemText\(Velkor::UIFW_gwif_dialog#[0-9]+, "Lead In"\)$'
-    has_pattern '^UIFW_gwif_dialog::SetItemText\(Velkor::UIFW_gwif_dialog#[0-9]+, "Thread"\)$'
+    has_pattern '^MT_change_item_label\(Velkor::UIFW_gwif_dialog#[0-9]+, 0, "Retract", 1\)$'
+    has_pattern '^MT_change_item_label\(Velkor::UIFW_gwif_dialog#[0-9]+, 0, "Lead In", 1\)$'
+    has_pattern '^MT_change_item_label\(Velkor::UIFW_gwif_dialog#[0-9]+, 0, "Thread", 1\)$'
     for write in '"axis_option", 1' '"axis", [0-9]+' '"point", [0-9]+'; do
         has_pattern "^WedmPointDefinitionBuilder::SetProperty\(Velkor::CamBuilder::WedmPointDefinitionBuilder#[0-9]+, $write\)$"
     done
@@ -1968,7 +1977,7 @@ wedm-tabs)
     has_pattern '^UICOMPJA_list::Insert\(Velkor::UICOMPJA_list#[0-9]+, 2, [0-9]+\)$'
     has_pattern '^TabPointDataBuilder::CheckValidity\(Velkor::CamBuilder::TabPointDataBuilder#[0-9]+\) -> 4$'
     has_pattern '^JAM:CAM.WedmCustomBoundaryDataBuilder 2\([0-9]+, out\) -> 3790145$'
-    has_line 'UIFW::ReportError(3790145, "", 0)'
+    has_error CLASS? '3790145, "", 0)'
     has_pattern '^UICOMPJA_list::Remove\(Velkor::UICOMPJA_list#[0-9]+, 0\)$'
     has_pattern '^JAM:CAM.WedmCutOrderBuilder 2\([0-9]+, 0\) -> 0$'
     has_line '      - | Tab 1 |      2.500'
@@ -2083,7 +2092,7 @@ wedm-events)
     has_pattern '^JAM:CAM.WedmCustomBoundaryDataBuilder 4\([0-9]+, out\) -> 0$'
     has_pattern '^InPathEventDataBuilder::SetDistance\(Velkor::CamBuilder::InPathEventDataBuilder#[0-9]+, 4.5\)$'
     has_pattern '^JAM:CAM.InPathEventDataBuilder 11\([0-9]+, out\) -> 0$'
-    has_line 'UIFW::ReportError(0, "This event has no user-defined events to edit.", 0)'
+    has_error CLASS? '0, "This event has no user-defined events to edit.", 0)'
     grep -q '^UIFW_edit_command("Velkor::CamUI::UdeSet"' "$work/out" && fail "an editor opened without a set"
     while IFS='|' read -r line message; do
         printf 'param Velkor::WEOP A B\n%s\n' "$line" >"$work/host"
@@ -2217,7 +2226,7 @@ rough-turning)
     # written, moved up; the initial plunge's safe distance reaches the
     # blank level and the plunge; the cut-depth memory lives in the data object.
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 1\([0-9]+, 1, 0, 1.5\) -> 3520020$'
-    has_line 'UIFW::ReportError(3520020, "", 0)'
+    has_error CLASS? '3520020, "", 0)'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 2\([0-9]+, 1, 0, 0.5\) -> 0$'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 1\) -> 0$'
     [ "$(grep -cE '^TurnEngageRetractBuilder::SetSafeDistance\([^,]+, 2.5\)$' "$work/out")" -eq 2 ] ||
@@ -2267,7 +2276,7 @@ rough-turning)
     { printf 'refuse CAM.Cutcom 1 1576033\n'; cat "$examples/rough-turning-test-cut.script"; } >"$work/script"
     run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" \
         --host "$examples/rough-turning.host" --script "$work/script"
-    has_line 'UIFW::ReportError(1576033, "", 0)'
+    has_error CLASS? '1576033, "", 0)'
     has_line '            Velkor::UICOMP_enum "Tracking Data" = "Contact Point" (0)'
     grep -q '^Cutcom::SetTrackingPointType' "$work/out" && fail "a refused tracking point was set"
     # A builder that keeps its strategy: the refusal is shown, the choice shows
@@ -2276,7 +2285,7 @@ rough-turning)
     printf 'set 100 "Faces Only"\n' >"$work/script"
     run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" --host "$work/host" \
         --script "$work/script"
-    has_line 'UIFW::ReportError(3520017, "", 0)'
+    has_error CLASS? '3520017, "", 0)'
     has_pattern '^JAM:CAM.ProfileStrategy 1\([0-9]+, 1\) -> 3520017$'
     has_line '            Velkor::UICOMP_enum "Strategy" = "Finish All" (0)'
     shows '          Velkor::CamUI::InitialProfilePlunge ""'
@@ -2340,7 +2349,7 @@ boundary-flow)
     { cat "$examples/boundary-drive.host"; printf 'boundary-refused 3770112\n'; } >"$work/host"
     printf 'set "Boundary Outtol" 0.08\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$items" --host "$work/host" --script "$work/script"
-    has_line 'UIFW::ReportError(3770112, "", 0)'
+    has_error CLASS? '3770112, "", 0)'
     has_pattern '^ +Velkor::UICOMP_double "Boundary Outtol" = 0\.05$'
     # A host error in the containment editor: the step fails, Apply validates again.
     { cat "$examples/boundary-drive.host"; printf 'boundary-error edit-containment 3520001\n'; } >"$work/host"
@@ -2370,7 +2379,7 @@ boundary-flow)
     { cat "$examples/flow-cut.host"; printf 'flow-steep-cut-direction-refused 3770113\n'; } >"$work/host"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/flow-cut.items" --host "$work/host" \
         --script "$examples/flow-cut.script"
-    has_line 'UIFW::ReportError(3770113, "", 0)'
+    has_error CLASS? '3770113, "", 0)'
     has_pattern '^ +Velkor::UICOMP_enum "Steep Cut Direction" = "Mixed" \(0\)$'
     # What a scenario cannot say.
     while IFS='|' read -r setting message; do
@@ -2430,7 +2439,7 @@ contour-profile)
     grep -q 'UICOMP_button "Preview Path"' "$work/out" && fail "Preview Path is placed"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/contour-profile.items" \
         --host "$examples/contour-profile-refused.host" --script "$examples/contour-profile-refused.script"
-    [ "$(grep -c '^UIFW::ReportError(3520010, "", 0)$' "$work/out")" -eq 2 ] || fail "the refusals were not reported"
+    [ "$(grep -c '^UIFW::error([^,]*, 3520010, "", 0)$' "$work/out")" -eq 2 ] || fail "the refusals were not reported"
     has_line '    Velkor::UICOMP_enum "Extend" = "Specify" (1)'
     has_line '    Velkor::UICOMP_toggle "Follow Wall Bottom" = off'
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
@@ -2485,9 +2494,9 @@ motion-output)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/motion-output.items" \
         --host "$examples/motion-output.host" --script "$examples/motion-output.script"
-    has_line 'UIFW::ReportError(-1, "Nurbs Fitting Tolerance must be between 0.000100 and 1.000000.'
+    has_error CLASS? '-1, "Nurbs Fitting Tolerance must be between 0.000100 and 1.000000.'
     has_line 'It will be set to 0.000100 automatically.", 0)'
-    has_line 'UIFW::ReportError(-1, "Spline Fitting Tolerance Percent must be between 10 and 200.'
+    has_error CLASS? '-1, "Spline Fitting Tolerance Percent must be between 10 and 200.'
     has_line 'It will be set to 200 automatically.", 0)'
     grep -q '^JAM:CAM\.ArcOutputTypeCiBuilder 2(' "$work/out" && fail "the clamped NURBS tolerance was journalled"
     has_pattern '^JAM:CAM\.ArcOutputTypeCiBuilder 1\([0-9]+, 200\) -> 0$'
@@ -2496,7 +2505,7 @@ motion-output)
     run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/motion-output.items" \
         --host "$examples/motion-output-refused.host" --script "$examples/motion-output-refused.script"
     has_pattern '^JAM:CAM\.ArcOutputTypeCiBuilder 1\([0-9]+, 200\) -> 3520011$'
-    has_line 'UIFW::ReportError(3520011, "", 0)'
+    has_error CLASS? '3520011, "", 0)'
     has_line '    Velkor::UICOMP_double "Percent of Intol and Outtol" = 100'
     has_pattern '^ArcOutputTypeCiBuilder::IsTypeValid\(Velkor::CamBuilder::ArcOutputTypeCiBuilder#[0-9]+, 2\) -> false$'
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
@@ -2550,7 +2559,7 @@ drive-panels)
         fail "the undefined user exit was not told"
     printf 'user-exit-error 1350099\n' >>"$work/host"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$work/items" --host "$work/host" --script "$work/script"
-    has_line "UIFW::ReportError(1350099, null, 0)"
+    has_error CLASS? "1350099, null, 0)"
     # A drive method that offers no "User Defined": choosing it is refused.
     run 1 open Velkor::CamUI::SurfaceContour --items "$examples/projection-vector.items" \
         --host "$examples/projection-vector.host" --script "$work/script"
@@ -2567,7 +2576,7 @@ drive-panels)
         fail "User Parameters did not tell the undefined user exit"
     printf 'user-exit-error 1350099\n' >>"$work/host"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$work/items" --host "$work/host" --script "$work/script"
-    has_line "UIFW::ReportError(1350099, null, 0)"
+    has_error CLASS? "1350099, null, 0)"
 
     # The streamline dialog asks the collection for its builder; automatic
     # selection without a cut area keeps the curves; two flips; a percentage; Cancel.
@@ -2604,7 +2613,7 @@ drive-panels)
     # A refused section makes no row and tells the user; the next add makes one.
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/drive-chain.items" \
         --host "$examples/drive-chain-refused.host" --script "$examples/drive-chain-refused.script"
-    has_line 'UIFW::ReportError(7, "", 0)'
+    has_error CLASS? '7, "", 0)'
     [ "$(grep -c '^JAM:CAM.DmCurveBuilder 1(' "$work/out")" -eq 1 ] || fail "a refused section made an item builder"
 
     # Blade roughing: "Specify Start" shows start 3, takes start 2 through the
@@ -2766,11 +2775,11 @@ wizard-steps)
     has_pattern '^ *Velkor::UICOMP_enum "Type" = "Program Group" \(1\)'
     has_pattern '^ *Velkor::UICOMP_enum "Subtype" = "PROGRAM" \(0\)'
     has_pattern '^ *Velkor::UICOMP_string "Name" = "PROGRAM_1"'
-    has_line 'UIFW::ReportError(3575006, null, 0)'
+    has_error CLASS? '3575006, null, 0)'
     has_line 'WIZ_display_help("wizard/create-object.html")'
     run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" \
         --host "$examples/wizard-create.host" --script "$examples/wizard-create-cancel.script"
-    has_line 'UIFW::ReportError(3575005, null, 0)'
+    has_error CLASS? '3575005, null, 0)'
     # The parent page: a lower-case name matches, one not offered falls back
     # to the application's group, else to NONE; the user's choice is kept.
     run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" \
@@ -2809,7 +2818,7 @@ vm-export)
         --host "$examples/vm-export.host" --script "$examples/vm-export.script"
     has_line '      - | lathe.ptp | '
     has_line '      - | op30.ptp | /nc/mill [selected]'
-    has_line 'UIFW::ReportError(-1, "Each Post Processor file must be specified only once.", 0)'
+    has_error CLASS? '-1, "Each Post Processor file must be specified only once.", 0)'
     has_pattern '^VmExportBuilder::Validate\([^)]*\) -> 3$'
     has_pattern '^VmExportBuilder::SetZeroPointNaming\([^,]*, 1\)$'
     has_pattern '^VmExportBuilder::Export\([^,]*, true, false, false, false, true, 1, 1, 0.05, "/exports/vm", "/nc/mill/op10.ptp;lathe.ptp;/nc/mill/op20.ptp;/nc/mill/op30.ptp"\)$'
@@ -2910,7 +2919,7 @@ machine-axis)
     printf 'ok\n' >"$work/script"
     run 1 open Velkor::CamUI::SimKimAxis --log --items "$examples/machine-axis.items" \
         --host "$work/host" --script "$work/script"
-    has_line 'UIFW::ReportError(3220074, null, 1)'
+    has_error CLASS? '3220074, null, 1)'
     has_pattern '^ERROR_raise\(690029, '
     ;;
 machine-axis-validation)
@@ -3155,7 +3164,7 @@ test-library)
     run 0 open Velkor::CamUI::CuttingTestDialog --log --items "$examples/test-dialog.items" --host "$work/host" \
         --script "$work/script" --test-library "$test_library"
     has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 53"
-    has_line "UIFW::ReportError(53, \"\", 0)"
+    has_error CLASS? "53, \"\", 0)"
     has_line "          - | 2 | 0.500000 [selected]"
     # Cylinder milling offers its offsets only as distances.
     printf 'offset-cut-parameters cylinder\n' >"$work/host"
@@ -3368,7 +3377,7 @@ noncutting-sc)
     run 1 open Velkor::CamUI::NcmSc --log --items "$examples/ncm-sc.items" --host "$work/host" \
         --script "$examples/ncm-sc.script"
     stderr_mentions '"End of Move Events" opened no dialog'
-    has_line 'UIFW::ReportError(3520034, "", 0)'
+    has_error CLASS? '3520034, "", 0)'
     grep -q '^UIFW_edit_command("Velkor::CamUI::UdeSet"' "$work/out" && fail "a refused event set opened the editor"
     grep -q '^NcmTransferBuilder::SetApproachPostCommands' "$work/out" && fail "a refused event set was stored"
     # A between-regions approach without "Same as" on method 0 shows and keeps "None".
@@ -3846,7 +3855,7 @@ drill-tools)
     printf 'delete "Drill Steps" 0\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::DrillStepTool --log --items "$examples/step-drill.items" --host "$work/host" \
         --script "$work/script"
-    has_line "UIFW::ReportError(7, \"\", 0)"
+    has_error CLASS? "7, \"\", 0)"
     grep -q '^JAM:Builder 1' "$work/out" && fail "Cancel committed the step drill"
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::DrillStepTool#' "$work/out" || fail "Cancel did not reach the dialog"
     # A tap's refused holder type is reported and the choice shows the builder's again.
@@ -3855,7 +3864,7 @@ drill-tools)
     printf 'set 8049 1\nset 8094 0\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::DrillTapTool --log --items "$work/items" --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.DrillTapToolBuilder 4\([0-9]+, 0\) -> 5$'
-    has_line "UIFW::ReportError(5, \"\", 0)"
+    has_error CLASS? "5, \"\", 0)"
     has_pattern '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 1\)$'
     # A thread mill of a user-defined form shows its name until NPT is chosen.
     printf '8048\n8124\n' >"$work/items"
@@ -3889,7 +3898,7 @@ drill-tools)
     printf 'edit "Tracking Points" 0 "Diameter" 11\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::MillingTrackpointList --log --items "$examples/tracking-points.items" --host "$work/host" \
         --script "$work/script"
-    has_line "UIFW::ReportError(9, \"\", 0)"
+    has_error CLASS? "9, \"\", 0)"
     has_line "    - | TIP | 10.000000 | 0.000000 |  |  |  [selected]"
     # Settings that are not ones are refused with their line.
     for setting in 'param Velkor::CUTTER SD STEP_DRILL|drill-step 0 1 1 1|DrillStepTool' \
@@ -3928,7 +3937,7 @@ milling-tools)
     # keeps the subtype; the "Holder" sub-dialog cancelled; Cancel.
     run 0 open Velkor::CamUI::MillTool --log --items "$examples/milling-tool.items" \
         --host "$examples/milling-tool-cancel.host" --script "$examples/milling-tool-cancel.script"
-    has_line "UIFW::ReportError(23, \"\", 0)"
+    has_error CLASS? "23, \"\", 0)"
     has_line "      - | 1 | 32.000000 | 40.000000 | 32.000000 | 0.000000 | 1.000000 [selected]"
     has_line "mtWarningDialog(\"Warning\", \"Customization will be removed.\", 1, 1) -> -3"
     grep -q '^rm221' "$work/out" && fail "a declined warning removed the customisation"
@@ -3944,7 +3953,7 @@ milling-tools)
     printf 'select-row "" 0\nadd ""\nedit "" 1 "(LL) Line Length" 4\ndelete "" 0\nselect-row "" 0\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::MillFormTool --log --items "$work/items" --host "$work/host" --script "$work/script"
     grep -qE '^JAM:CAM.UdtSectionBuilder 7\([0-9]+, 1, 4, 0, 2, 90\) -> 0$' "$work/out" || fail "the section was not changed"
-    has_line "UIFW::ReportError(41, \"\", 0)"
+    has_error CLASS? "41, \"\", 0)"
     has_line "      - | 1 | 10.000000 | 0.000000 | 2.000000 | 90.000000 [selected]"
     has_line "      - | 2 | 4.000000 | 0.000000 | 2.000000 | 90.000000"
     # Each milling tool kind opens on its own builder.
@@ -4173,7 +4182,7 @@ vector-delta-circular-pages)
     printf 'set "Arc Axis Type" "Specify Vector"\nset "Specify Arc Axis Vector" 0 0 1\nset "Arc Axis Type" "Tool Vector"\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::CircularAboutAxisMove --log --items "$examples/move-circular.items" --host "$work/host" \
         --script "$work/script"
-    has_pattern '^UIFW::ReportError\(5, "", 0\)$'
+    has_pattern '^UIFW::error\([^,]*, 5, "", 0\)$'
     has_line '  Velkor::UICOMP_enum "Arc Axis Type" = "Specify Vector" (1)'
     has_line '  Velkor::UICOMP_vector "Specify Arc Axis Vector" = 0 0 1'
     # Along a vector to a point: the distance gives way to the end point.
@@ -4778,7 +4787,7 @@ planar-family-rules)
     printf 'set 4080 -1\nok\n' >"$work/single.script"
     run 0 open Velkor::CamUI::PlanarMilling --log --items "$work/profile.items" --host "$work/single.host" \
         --script "$work/single.script"
-    has_line 'UIFW::ReportError(3775242, "Error 3775242", 0)'
+    has_error CLASS? '3775242, "Error 3775242", 0)'
     merge=$(sed -n 's/^JAM:CAM.InheritableDoubleBuilder 2(\([0-9]*\), -1) -> 0$/\1/p' "$work/out")
     [ -n "$merge" ] || fail "the typed merge distance was not journalled"
     [ "$(grep -c "^InheritableDoubleBuilder::SetValue(Velkor::CamBuilder::InheritableToolDepBuilder#$merge, " \
@@ -5161,7 +5170,7 @@ boundary-corners)
     { cat "$examples/zlevel-cut-direction.host"; printf 'cut-direction-refused 3520011\n'; } >"$work/host"
     run 0 open Velkor::CamUI::ZLevelMilling --log --items "$examples/zlevel-cut-direction.items" --host "$work/host" \
         --script "$examples/zlevel-cut-direction.script"
-    has_line 'UIFW::ReportError(3520011, "", 0)'
+    has_error CLASS? '3520011, "", 0)'
     has_line '    Velkor::UICOMP_enum "Cut Direction" = "Climb Cut" (0)'
     has_line '  Velkor::UICOMP_enum "Cut Order" = "Level First" (0)'
     ;;
@@ -5322,11 +5331,11 @@ feeds)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Feeds --log --items "$examples/feeds.items" --host "$examples/feeds.host" \
         --script "$examples/feeds.script"
-    has_pattern '^UIFW::ReportError\(-1, "Feeds and Speeds must be updated by choosing one of the calculator buttons.", 0\)$'
+    has_pattern '^UIFW::error\([^,]*, -1, "Feeds and Speeds must be updated by choosing one of the calculator buttons.", 0\)$'
     has_pattern '^JAM:CAM.FeedsBuilder 26\([0-9]+, 0\) -> 0$'
     has_pattern '^JAM:CAM.FeedsBuilder 26\([0-9]+, 3\) -> 0$'
     has_pattern '^mtInformationDialog\(" Feeds Speeds Error", "Unable to find an entry in the Feeds and'
-    has_line 'UIFW::ReportError(0, "The Lower Limit must be less than Upper Limit.", 0)'
+    has_error CLASS? '0, "The Lower Limit must be less than Upper Limit.", 0)'
     has_pattern '^JAM:CAM.FeedsOptimizationData 8\([0-9]+, 80\) -> 0$'
     grep -qE '^JAM:CAM.FeedsOptimizationData 8\([0-9]+, 200\)' "$work/out" && fail "a refused limit was written"
     has_pattern '^OPR_set_path_status\(Velkor::PMOP#[0-9]+, 2\)$'
@@ -5335,7 +5344,7 @@ feeds)
     { cat "$examples/feeds.host"; printf 'feeds-limits 200 150 100 2000\n'; } >"$work/host"
     printf 'set "Optimize Feed Rate When Generating" 1\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::Feeds --log --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
-    has_line 'UIFW::ReportError(1, "", 0)'
+    has_error CLASS? '1, "", 0)'
     grep -qE '^OPR_set_path_status\(' "$work/out" && fail "a refused OK marked the path for optimisation"
     # "Feeds" on a milling method: the feed rates alone, no calculator.
     printf 'param Velkor::MILL_mthd MILL_METHOD MILL_METHOD\n' >"$work/host"
@@ -5363,7 +5372,7 @@ feeds)
     run 0 open Velkor::CamUI::FeedsOptimize --log --items "$examples/feeds.items" \
         --host "$examples/feed-rate-optimize.host" --script "$examples/feed-rate-optimize.script"
     has_pattern '^JAM:CAM.CAMSetup 43\([0-9]+, [0-9]+, out\) -> 0$'
-    has_line 'UIFW::ReportError(0, "The Upper Limit must be greater than Lower Limit.", 0)'
+    has_error CLASS? '0, "The Upper Limit must be greater than Lower Limit.", 0)'
     has_pattern '^JAM:CAM.FeedsOptimizationData 12\([0-9]+, 40\) -> 0$'
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::FeedsOptimize#[0-9]+\)$'
     # A lower limit not above 0 is refused by the field itself.
@@ -5401,7 +5410,7 @@ feeds-wedm)
     printf 'refuse CAM.InheritableIntBuilder 2 5 1\nset "Feed Rates" "All moves"\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::FeedsWedm --log --items "$examples/feeds-wedm.items" --host "$examples/feeds-wedm.host" \
         --script "$work/script"
-    [ "$(grep -c '^UIFW::ReportError(5, ' "$work/out")" -eq 1 ] || fail "a refused option was not reported once"
+    [ "$(grep -c '^UIFW::error([^,]*, 5, ' "$work/out")" -eq 1 ] || fail "a refused option was not reported once"
     has_line '  Velkor::UICOMP_enum "Feed Rates" = "Rapid only" (1)'
     shows '  Velkor::UICOMP_toggle "Units" [hidden]'
     # A wrong setting stops the run with its line.
@@ -5427,7 +5436,7 @@ machine-pocket-group)
     printf 'refuse CAM.MachinePocketGroupBuilder 8 1250004 1\nadd "Holding Systems"\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::MachinePocketGroup --log --items "$examples/machine-pocket-group.items" \
         --host "$examples/machine-pocket-group.host" --script "$work/script"
-    has_pattern '^UIFW::ReportError\(1250004, '
+    has_pattern '^UIFW::error\([^,]*, 1250004, '
     [ "$(grep -c '^    - | ' "$work/out")" -eq 1 ] || fail "a refused holding system added a row"
     # Opened without its builder, the group asks the collection (operation 41).
     printf 'param Velkor::PARAM P P\ncarrier-without-builder\n' >"$work/host"
@@ -5529,7 +5538,7 @@ turn-method)
     { printf 'refuse CAM.TurnMethodBuilder 2 5 1\n'; cat "$examples/turn-method.script"; } >"$work/script"
     run 0 open Velkor::CamUI::TurnMethod --log --items "$examples/turn-method.items" \
         --host "$examples/turn-method.host" --script "$work/script"
-    [ "$(grep -c '^UIFW::ReportError(5, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    [ "$(grep -c '^UIFW::error([^,]*, 5, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
     has_line '  Velkor::UICOMP_enum "Display Collisions" = "None" (0)'
     has_line '  Velkor::UICOMP_enum "Check" = "Insert and Holder" (1) [hidden]'
     # A mode out of range is the scenario's fault.
@@ -5569,7 +5578,7 @@ display-options)
     printf 'refuse CAM.PathDisplayColors 25 7 1\npress "Set All Motions to Common Color"\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::PathDisplayColors --log --items "$examples/path-display-colors.items" \
         --host "$examples/path-display-colors.host" --script "$work/script"
-    [ "$(grep -c '^UIFW::ReportError(7, ' "$work/out")" -eq 1 ] || fail "a refusal was not reported once"
+    [ "$(grep -c '^UIFW::error([^,]*, 7, ' "$work/out")" -eq 1 ] || fail "a refusal was not reported once"
     grep -q '^PathDisplayColorsBuilder::SetAllToCommonColor' "$work/out" && fail "a refused call changed the colours"
     # A wrong setting stops the run with its line.
     printf 'param Velkor::MILL_mthd M M\ndisplay-color purple 3\n' >"$work/host"
@@ -5600,7 +5609,7 @@ feeds-turn)
     { printf 'refuse CAM.InheritableDoubleBuilder 2 5 1\n'; cat "$examples/feeds-turn.script"; } >"$work/script"
     run 0 open Velkor::CamUI::FeedsTurn --log --items "$examples/feeds-turn.items" --host "$examples/feeds-turn.host" \
         --script "$work/script"
-    [ "$(grep -c '^UIFW::ReportError(5, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    [ "$(grep -c '^UIFW::error([^,]*, 5, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
     grep -qxF '    Velkor::UICOMP_double "Surface Speed (smm)" = 0' "$work/out" ||
         fail "the refused surface speed does not show the builder's value"
     # The method's feeds: no automatic settings; a changed cut feed, Cancel.
@@ -5746,7 +5755,7 @@ geometry-set)
     printf 'gesture 1 sheet\n' >"$work/script"
     run 0 open Velkor::CamUI::GeometrySet --log --items "$examples/geometry-set.items" --host "$work/host" \
         --script "$work/script"
-    has_line 'UIFW::ReportError(0, "The selected object cannot be stored in this geometry set.", 0)'
+    has_error CLASS? '0, "The selected object cannot be stored in this geometry set.", 0)'
     has_pattern '^SEL_unhighlight_single\([0-9]+\)$'
     # The editor on a geometry of two sets: a rectangle over two components
     # makes B's face a set of its own after the first and says why; "Preselect"
@@ -5754,13 +5763,13 @@ geometry-set)
     run 0 open Velkor::CamUI::Geometry --log --items "$examples/geometry-editor.items" \
         --host "$examples/geometry-editor.host" --script "$examples/geometry-editor.script"
     has_pattern '^JAM:CAM\.Geometry 4\([0-9]+, [0-9]+, 1, out, out\) -> 0$'
-    has_line 'UIFW::ReportError(0, "Multiple geometry sets were created because sets can only contain geometry from one component.", 0)'
+    has_error CLASS? '0, "Multiple geometry sets were created because sets can only contain geometry from one component.", 0)'
     has_pattern '^JAM:CAM\.Geometry 7\([0-9]+\) -> 0$'
     has_line '    - | 4 | 0 | No'
     { cat "$examples/geometry-editor.host"; printf 'answer "set from entities" 0\n'; } >"$work/host"
     run 0 open Velkor::CamUI::Geometry --log --items "$examples/geometry-editor.items" --host "$work/host" \
         --script "$examples/geometry-editor-cancel.script"
-    has_line 'UIFW::ReportError(0, "Geometry picked from a component could not be made into a set and was not added.", 0)'
+    has_error CLASS? '0, "Geometry picked from a component could not be made into a set and was not added.", 0)'
     grep -q 'Multiple geometry sets' "$work/out" && fail "a message of sets no set was made of"
     # What a scenario cannot say.
     while IFS='|' read -r setting message; do
@@ -5797,7 +5806,7 @@ blank-group)
     has_pattern '^UICOMP_display_plane::set_display_data\(Velkor::CamUI::AutoBlockPlane#[0-9]+, 105, 25, 10\)$'
     has_pattern '^JAM:CAM\.GeometryGroup 2\([0-9]+, 5\) -> 0$'
     has_pattern '^PartOffsetGeometry::Recompute\('
-    has_pattern '^UIFW::ReportError\(-1, "The source for the IPW cannot be found\. $'
+    has_pattern '^UIFW::error\([^,]*, -1, "The source for the IPW cannot be found\. $'
     has_line '    Velkor::UICOMP_label "Status: Unable to Update"'
     has_pattern '^Geometry::Apply\(Velkor::CamBuilder::GeometryGroup#[0-9]+\) -> 0$'
     run 0 open Velkor::CamUI::GeometryGroup --log --items "$examples/blank-group.items" \
@@ -5844,7 +5853,7 @@ ipw-source)
     [ "$(grep -c '^JAM:CAM\.BlankIpw 1(' "$work/out")" = 1 ] || fail "OK without a pick set a source"
     has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "work\.prt", true, [0-9]+\) -> 1$'
     # (The host draws the tree in between, asking which rows are marked.)
-    sed -n '/^UIFW::ReportError(1, null, 0)$/,$p' "$work/out" | grep -m1 -E '^(UICOMP::on_cancel|UIFW_dialog::Close)\(' |
+    sed -n '/^UIFW::error([^,]*, 1, null, 0)$/,$p' "$work/out" | grep -m1 -E '^(UICOMP::on_cancel|UIFW_dialog::Close)\(' |
         grep -q '^UICOMP::on_cancel(' || fail "the refused source was not reported, or the dialog closed before Cancel"
     # Apply is offered only where OK is: without a pick it is refused alike, and said so.
     printf 'apply\ncancel\n' >"$work/script"
@@ -5856,8 +5865,8 @@ ipw-source)
     # the metric part joins the menu and its operation becomes the source.
     run 0 open Velkor::CamUI::SelectIpwSource --log --items "$examples/ipw-source.items" \
         --host "$examples/ipw-source-browse.host" --script "$examples/ipw-source-browse.script"
-    has_line 'UIFW::ReportError(-1, "Source IPW must have the same part units as the work part.", 0)'
-    grep -A1 '^UIFW::ReportError(-1, "Source IPW' "$work/out" | grep -q '^PART_unload_single_part([0-9]*, 2) -> 0$' ||
+    has_error CLASS? '-1, "Source IPW must have the same part units as the work part.", 0)'
+    grep -A1 '^UIFW::error([^,]*, -1, "Source IPW' "$work/out" | grep -q '^PART_unload_single_part([0-9]*, 2) -> 0$' ||
         fail "the refused part was not unloaded"
     has_line '  Velkor::UICOMP_enum "Copy IPW from" = "mill.prt" (1)'
     has_line '        - FINISH_MILL [selected]'
@@ -5950,9 +5959,9 @@ drive-geometry)
     has_line '    - | 2 | 1 | No'
     has_line '    - | New | 0 | No [selected]'
     [ "$(grep -c '^JAM:CAM\.SurfaceDriveGeometry 3(.*) -> 0$' "$work/out")" = 2 ] || fail "not two sets made"
-    has_line 'UIFW::ReportError(3776651, null, 0)'
+    has_error CLASS? '3776651, null, 0)'
     has_pattern '^JAM:CAM\.SurfaceDriveGeometry 4\([0-9]+, 0, out\) -> 0$'
-    has_line 'UIFW::ReportError(3776650, null, 0)'
+    has_error CLASS? '3776650, null, 0)'
     grep -q '^JAM:CAM\.SurfaceDriveGeometrySet 22(' "$work/out" && fail "the waiting set took a surface that does not fit"
     has_line 'mtErrorDialog("Input Validation", "Each row of the drive geometry needs a surface.", 1, 0) -> -2'
     [ "$(sed -n '/^mtErrorDialog("Input Validation"/,/^UICOMP::on_cancel(/p' "$work/out" |
@@ -6113,7 +6122,7 @@ spun-outline)
     run 0 open Velkor::CamUI::TurnGeom --log --items "$examples/spun-outline.items" \
         --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.SpunOutlineGeom 3\([0-9]+, 1, 0, 90, 6\) -> 5$'
-    has_line 'UIFW::ReportError(5, "", 0)'
+    has_error CLASS? '5, "", 0)'
     grep -q '^JAM:CAM.SpunOutlineGeom [27](' "$work/out" && fail "refused planes were generated or their option stored"
     has_line '    Velkor::UICOMP_enum "Part Spun Outline" = "None" (4)'
     ;;
@@ -6227,7 +6236,7 @@ drive-method-change)
         fail "the drive method's dialog did not run again after its rebuild"
     has_pattern '^SurfaceContourBuilder::SetAccessVector\(.*#102, 0, 0.6, 0.8\)$'
     has_pattern '^SurfaceContourBuilder::SetCutDirType\(.*#102, 2\)$'
-    has_line 'UIFW::ReportError(3779231, null, 0)'
+    has_error CLASS? '3779231, null, 0)'
     shows '  Velkor::UICOMP_enum "Method"'
     grep -qxF '  Velkor::UICOMP_enum "Method" = "Contour Profile" (9)' "$work/out" || fail "the method is not Contour Profile"
     grep -qxF '  Velkor::UICOMP_double "Max Angle From Part Axis" = 90' "$work/out" || fail "the refused maximum stayed"
@@ -6829,11 +6838,11 @@ refusals)
         # shellcheck disable=SC2059
         printf "$steps" >"$work/script"
         run 0 open "Velkor::CamUI::$dialog" --items "$examples/$example.items" --host "$work/host" \
-            --script "$work/script" --log JAM:,ERROR_raise,UIFW::ReportError
+            --script "$work/script" --log JAM:,ERROR_raise,UIFW::error
         set -- $refusal
         has_line "JAM::refused(JAM:$2 $3) -> $4"
         has_pattern "^JAM:$2 $3\(.*\) -> $4$"
-        has_line "UIFW::ReportError($4, \"\", 0)"
+        has_error CLASS? "$4, \"\", 0)"
         [ "$(grep -cE '^ *- \|' "$work/out")" -eq "$rows" ] ||
             fail "$dialog after '$refusal': $(grep -cE '^ *- \|' "$work/out") rows shown, $rows held"
         grep -E '^JAM:[^:].* -> -?[1-9][0-9]*$' "$work/out" | grep -v "^JAM:$2 $3(" && fail "$dialog after '$refusal': a call found the builder out of step"
@@ -6886,9 +6895,9 @@ CASES
     { cat "$examples/blank-group.host"; printf 'refuse CAM.GeometryGroup 2 5\n'; } >"$work/host"
     printf 'choose-type "Part Outline"\n' >"$work/script"
     run 0 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" --host "$work/host" \
-        --script "$work/script" --log JAM:,UIFW::ReportError,UIFW_type_block::select
+        --script "$work/script" --log JAM:,UIFW::error,UIFW_type_block::select
     has_pattern '^JAM:CAM\.GeometryGroup 2\([0-9]+, 5\) -> 5$'
-    has_line 'UIFW::ReportError(5, "", 0)'
+    has_error CLASS? '5, "", 0)'
     [ "$(grep '^UIFW_type_block::select' "$work/out" | tail -n 1)" = "UIFW_type_block::select(2)" ] ||
         fail "the refused type is shown: $(grep '^UIFW_type_block::select' "$work/out" | tail -n 1)"
     # What the settings take: an interface the host offers, numbers in range.
@@ -6937,11 +6946,11 @@ refusal-lists)
         fi
         # shellcheck disable=SC2059
         printf "$before%s\n$step" "$refusal" >"$work/script"
-        run 0 "$@" --log JAM:,UIFW::ReportError,UIFW_set_status_message,mtErrorDialog
+        run 0 "$@" --log JAM:,UIFW::error,UIFW_set_status_message,mtErrorDialog
         what="$dialog: $(printf "$step" | tr '\n' ' ')after '$refusal'"
         set -- $refusal
         has_line "JAM::refused(JAM:$2 $3) -> $4"
-        [ "$(grep -cE "^(UIFW::ReportError\($4, |UIFW_set_status_message\(true, $4, |mtErrorDialog\()" "$work/out")" -eq 1 ] ||
+        [ "$(grep -cE "^(UIFW::error\([^,]*, $4, |UIFW_set_status_message\(true, $4, |mtErrorDialog\()" "$work/out")" -eq 1 ] ||
             fail "$what: not one error reported"
         rows_shown >"$work/shown"
         [ "$(wc -l <"$work/shown")" -eq "$rows" ] || fail "$what: $(wc -l <"$work/shown") rows shown, $rows held"
@@ -7007,11 +7016,11 @@ refusal-writes)
         grep -F -- "$field" "$work/out" >"$work/held"
         # shellcheck disable=SC2059
         printf "$before%s\n$step" "$refusal" >"$work/script"
-        run 0 "$@" --log JAM:,UIFW::ReportError
+        run 0 "$@" --log JAM:,UIFW::error
         what="$family: $dialog: $(printf "$step" | tr '\n' ' ')after '$refusal'"
         set -- $refusal
         has_line "JAM::refused(JAM:$2 $3) -> $4"
-        [ "$(grep -c "^UIFW::ReportError($4, " "$work/out")" -eq 1 ] || fail "$what: not one error reported"
+        [ "$(grep -c "^UIFW::error([^,]*, $4, " "$work/out")" -eq 1 ] || fail "$what: not one error reported"
         [ -s "$work/held" ] || fail "$what: no field $field"
         grep -F -- "$field" "$work/out" | diff "$work/held" - >&2 || fail "$what: the field does not show what the builder holds"
         grep -E '^JAM:[^:].* -> -?[1-9][0-9]*$' "$work/out" | grep -v "^JAM:$2 $3(" &&
@@ -7053,7 +7062,7 @@ turn-display)
     run 0 open Velkor::CamUI::Tool --log --items "$examples/turn-display.items" \
         --host "$examples/turn-display-turn.host" --script "$examples/turn-display.script"
     for label in OTHER FAR R3 MAIN; do
-        has_pattern "^UIFW_gwif_dialog::SetItemText\\(Velkor::UIFW_gwif_dialog#[0-9]+, \"$label\"\\)$"
+        has_pattern "^MT_change_item_label\\(Velkor::UIFW_gwif_dialog#[0-9]+, 0, \"$label\", 1\\)$"
     done
     has_pattern '^UIFW_point_handle::SetOrigin\(Velkor::UIFW_point_handle#[0-9]+, 0\.54641, -0\.14641, '
     has_pattern '^MTX4_multiply\(\)$'
@@ -7098,7 +7107,7 @@ form-tool)
     run 0 open Velkor::CamUI::FormTool --log --items "$examples/form-tool.items" \
         --host "$examples/form-tool.host" --script "$examples/form-tool-refused.script"
     for code in 7 8 9; do
-        [ "$(grep -c "^UIFW::ReportError($code, " "$work/out")" -eq 1 ] || fail "refusal $code not reported once"
+        [ "$(grep -c "^UIFW::error([^,]*, $code, " "$work/out")" -eq 1 ] || fail "refusal $code not reported once"
     done
     [ "$(grep -c '^      - | [0-9]* | [0-9.]* | ' "$work/out")" -eq 1 ] || fail "the list is not the builder's one segment"
     has_line '      - | 1 | 0.500000 | 0.000000 | 0.000000 [selected]'
@@ -7132,8 +7141,8 @@ generic-tracking)
     run 0 --test-library "$test_library" open Velkor::CamUI::GenericTrackingTestDialog --log \
         --items "$examples/generic-tracking.items" --host "$examples/generic-tracking.host" \
         --script "$examples/generic-tracking-refused.script"
-    has_line 'UIFW::ReportError(41, "", 0)'
-    has_line 'UIFW::ReportError(23, "", 0)'
+    has_error CLASS? '41, "", 0)'
+    has_error CLASS? '23, "", 0)'
     has_line '      - | TIP | 1 | 11 [selected]'
     [ "$(grep -c '^      - | ' "$work/out")" -eq 1 ] || fail "a refused tracking point got a row"
     [ "$(grep -c '^PARAM_set_tag_list(' "$work/out")" -eq 1 ] || fail "Cancel committed the tracking points"
@@ -7226,7 +7235,7 @@ probe-tool-cancel)
     has_pattern '^JAM:CAM\.InspectionGroupCollection 7\([0-9]+, [0-9]+, out\) -> 0$'
     grep -qE '^JAM:CAM\.(NCGroupCollection|Tool) ' "$work/out" && fail "the inspection application used the machining interfaces"
     has_pattern '^JAM:CAM\.ProbeTrackingBuilder 5\([0-9]+\) -> 0$'
-    has_line 'UIFW::ReportError(5, "", 0)'
+    has_error CLASS? '5, "", 0)'
     has_pattern '^JAM:CAM\.TrackpointBuilder 2\([0-9]+, "PROBE_TIP"\) -> 0$'
     has_line '      - | PROBE_TIP | 0 [selected]'
     [ "$(grep -c '^      - | ' "$work/out")" -eq 1 ] || fail "not one row after the last was deleted"
@@ -7330,7 +7339,7 @@ turn-tool)
     # A refused spindle group, a round insert's subtype, Cancel.
     run 0 open Velkor::CamUI::TurnTool --log --items "$examples/turn-tool.items" --host "$examples/turn-tool.host" \
         --script "$examples/turn-tool-cancel.script"
-    has_line 'UIFW::ReportError(17, "", 0)'
+    has_error CLASS? '17, "", 0)'
     grep -q '^MCS_map_wcs_to_mcs(' "$work/out" && fail "a refused spindle group moved the work coordinate system"
     grep -E '^CUTTER_set_subtype\(|^UICOMP::on_cancel\(' "$work/out" | sed -E 's/#[0-9]+//g' >"$work/subtypes"
     printf '%s\n' 'CUTTER_set_subtype(Velkor::CUTTER, 2)' 'CUTTER_set_subtype(Velkor::CUTTER, 1)' \
@@ -7621,11 +7630,11 @@ toolpath-tilt)
     printf 'tilt-missing-reference\nrefuse Builder 1 4102\n' >"$work/host"
     printf 'set "Degrees per Step" 5\nok\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::ToolPathTilt --items "$examples/toolpath-tilt.items" --host "$work/host" \
-        --script "$work/script" --log UIFW::ShowError,UIFW::ReportError,ToolPathTiltBuilder::Set,JAM:Builder
+        --script "$work/script" --log UIFW::ShowError,UIFW::error,ToolPathTiltBuilder::Set,JAM:Builder
     has_line 'UIFW::ShowError("The tilt command has no tool to check against.")'
     grep -q '^ToolPathTiltBuilder::SetMaxToolAxisChange' "$work/out" && fail "the builder took a value"
     has_pattern '^JAM:Builder 1\([0-9]+\) -> 4102$'
-    has_line 'UIFW::ReportError(4102, "", 0)'
+    has_error CLASS? '4102, "", 0)'
     printf 'tilt-missing-reference\n' >"$work/host"
     run 2 open Velkor::CamUI::ToolPathSplit --items "$examples/toolpath-split.items" --host "$work/host"
     stderr_mentions 'tilt-missing-reference needs a Velkor::CamBuilder::ToolPathTiltBuilder'
@@ -7720,7 +7729,7 @@ probe-tracking)
     printf 'refuse CAM.Tool 3 23\n' >>"$work/probe.host"
     printf 'ok\n' >"$work/script"
     run 0 open Velkor::CamUI::ProbeTool --log --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
-    has_line 'UIFW::ReportError(23, "", 0)'
+    has_error CLASS? '23, "", 0)'
     grep -q '^      - | ' "$work/out" && fail "a refused tracking point got a row"
     # A line that does not read stops at once (2); a name no tracking point
     # or face has, once the tool is made (1).
@@ -7755,7 +7764,7 @@ machine-group)
     printf 'refuse Builder 1 5 1\npress Update Operation Navigator\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::MachineGroup --log --items "$examples/machine-group.items" \
         --host "$examples/machine-group.host" --script "$work/script"
-    has_line 'UIFW::ReportError(5, "", 0)'
+    has_error CLASS? '5, "", 0)'
     grep -qE '^JAM:CAM.MachineGroupBuilder 3\(' "$work/out" && fail "a refused commit updated the navigator"
     # A machine whose builder takes no times shows only the update button.
     printf 'param Velkor::PARAM GENERIC_MACHINE GENERIC_MACHINE\nmachine-times off\nmachine-widgets off\n' >"$work/host"
@@ -7872,7 +7881,7 @@ optimize-tool-paths)
     printf 'refuse CAM.CAMSetup 28 5 1\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::Optimize --log --items "$examples/optimize.items" \
         --host "$examples/optimize.host" --script "$work/script"
-    has_line 'UIFW::ReportError(5, "", 0)'
+    has_error CLASS? '5, "", 0)'
     has_pattern '^UIFW_dialog::Close\(Velkor::CamUI::Optimize#[0-9]+\)$'
     grep -q '^UNDO_VQ_delete_to_mark' "$work/out" && fail "a refused optimisation removed the mark"
     # Cancel optimises nothing; the option went to the builder.
@@ -7909,7 +7918,7 @@ optimization-group)
     printf 'refuse Builder 1 5 1\npress Generate\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::OptimizeTraverseGroup --log --items "$examples/optimization-group.items" \
         --host "$examples/optimization-group.host" --script "$work/script"
-    has_line 'UIFW::ReportError(5, "", 0)'
+    has_error CLASS? '5, "", 0)'
     grep -q '^UI_NCOPTIM__generate' "$work/out" && fail "a refused commit generated"
     printf 'optimization-group-state 61 on\n' >"$work/host"
     run 2 open Velkor::CamUI::OptimizeTraverseGroup --items "$examples/optimization-group.items" --host "$work/host"
@@ -7961,7 +7970,7 @@ template-setting)
     # A refusal is shown and keeps the dialog open; the second OK applies.
     run 0 open Velkor::CamUI::TemplateSetting --log --items "$examples/template-setting.items" \
         --host "$examples/template-setting.host" --script "$examples/template-setting-refused.script"
-    has_line 'UIFW::ReportError(5, "", 0)'
+    has_error CLASS? '5, "", 0)'
     [ "$(grep -cE '^JAM:CAM\.CAMSetup 29\(' "$work/out")" -eq 2 ] || fail "the refused OK did not close the dialog"
     # The inspection application hands the settings to its own setup.
     { cat "$examples/template-setting.host"; printf 'inspection-application\n'; } >"$work/host"
@@ -8010,7 +8019,7 @@ layout-save)
     run 0 open Velkor::CamUI::MillGeom --log --items "$examples/layout-save.items" \
         --host "$examples/layout-save.host" --script "$work/script"
     has_pattern '^PARAM_save_view_state\(Velkor::PARAM#[0-9]+, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", false\) -> 1$'
-    has_line 'UIFW::ReportError(5, "", 0)'
+    has_error CLASS? '5, "", 0)'
     has_line "  Velkor::UICOMP_string \"\" = \"$long\""
     # Lines that are not ones stop at once.
     printf 'param Velkor::PARAM WORKPIECE WORKPIECE\nlayout-user ONE_VIEW\n' >"$work/host"
@@ -8075,7 +8084,7 @@ preferences)
     printf 'page "Selection"\nrefuse CAM.Preferences 82 5 1\nset "Walls" "Sheet Bodies"\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" \
         --host "$examples/preferences.host" --script "$work/script"
-    has_line 'UIFW::ReportError(5, "", 0)'
+    has_error CLASS? '5, "", 0)'
     has_pattern '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 3\)$'
     # The session refuses the builder: the dialog does not open (1).
     { cat "$examples/preferences.host"; printf 'refuse CAM.CAMSession 4 7\n'; } >"$work/host"

@@ -122,7 +122,7 @@ TEST_F(NcmPlanarStartPointsTest, ARefusedWriteListsThePointsTheBuilderHolds)
         gesture.refused();
         EXPECT_EQ(regionStartPoints(), (std::vector<OM::tag_t>{first, second})) << gesture.name;
         EXPECT_EQ(listed(set), regionStartPoints()) << gesture.name;
-        EXPECT_EQ(standin::count("UIFW::ReportError"), static_cast<std::size_t>(++refusals)) << gesture.name;
+        EXPECT_EQ(standin::count("UIFW::error"), static_cast<std::size_t>(++refusals)) << gesture.name;
     }
     // The next change reaches the builder from the list as shown.
     ASSERT_TRUE(set->GetList()->user_move(1, 0));

@@ -7,6 +7,7 @@
 
 #include "JournalLog.hxx"
 #include "NcmFixture.hxx"
+#include "Probes.hxx"
 #include "frameset/Uifw.hxx"
 #include "noncutting/CamUI_NcmPlanarCutcom.hxx"
 #include "noncutting/CamUI_NcmPlanarTransferBetweenRegions.hxx"
@@ -71,8 +72,8 @@ TEST_F(NcmDialogTest, ARefusedChoiceShowsWhatTheBuilderHolds)
             continue;
         }
         EXPECT_EQ(journal_log::journal(std::string(c.interface) + " " + std::to_string(c.operation)).size(), 1u);
-        ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-        EXPECT_EQ(standin::calls("UIFW::ReportError").front().args, "7, \"\", 0");
+        ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").front()), "7, \"\", 0");
         EXPECT_EQ(c.held(m_builder), held);
         EXPECT_EQ(choice->ask_value(), shown);
         EXPECT_EQ(UIFW_ask_uifw()->focused(), nullptr) << "the refused choice's geometry is not asked for";
@@ -93,7 +94,7 @@ TEST_F(NcmDialogTest, ARefusedTrackingPointShowsTheBuildersAgain)
     scribe::set_handler("CAM.NcmPlanarBuilder", 61, [](std::vector<JAM::Argument>&) { return 7; });
     const bool set = userSets(tracking, "2");
     ASSERT_TRUE(set) << "tracking data not reachable";
-    EXPECT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(standin::calls("UIFW::error").size(), 1u);
     EXPECT_EQ(m_builder->GetTrackingPointType(), 1);
     EXPECT_EQ(tracking->ask_value(), 1);
 }

@@ -11,6 +11,7 @@
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
 #include "NcmFixture.hxx"
+#include "Probes.hxx"
 #include "artisan/NcmScBuilder.hxx"
 #include "artisan/NcmScParts.hxx"
 #include "artisan/ObjectList.hxx"
@@ -491,8 +492,8 @@ TEST_F(NcmScEventsTest, ARefusedEventSetIsReportedAndOpensNothing)
     for (const auto& [move, operation] : refusals) {
         ASSERT_TRUE(press(buttons[move]));
         EXPECT_EQ(standin::count("UIFW_edit_command"), 0u) << operation;
-        ASSERT_EQ(standin::count("UIFW::ReportError"), ++reported) << operation;
-        EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(3520000 + operation, "", 0));
+        ASSERT_EQ(standin::count("UIFW::error"), ++reported) << operation;
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), standin::args(3520000 + operation, "", 0));
     }
     EXPECT_EQ(betweenRegions()->GetApproachPostCommands(), 0u);
 }

@@ -257,7 +257,7 @@ TEST_F(TurnAvoidanceGeomTest, ARefusedOrRaisingCommitRestoresTheValidationFlag)
     scribe::refuse(BuilderInterface, CommitBuilderOperation, 1990001, 1);
     dialog->DisplayPreview();
     EXPECT_FALSE(group->GetSkipValidationOnCommit());
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u) << "reported";
+    EXPECT_EQ(standin::count("UIFW::error"), 1u) << "reported";
     EXPECT_EQ(labels(), std::vector<std::string>{"\" FR\""}) << "what the builder holds";
 
     scribe::refuse(BuilderInterface, CommitBuilderOperation, 1990002, 1, scribe::Refusal::Raise);

@@ -572,12 +572,12 @@ TEST_F(DisplayDialogTest, SetAllMotionsToCommonColorShowsWhatTheBuilderHolds)
     // Refused: reported once, and the pickers still show the builder's colours.
     scribe::refuse("CAM.PathDisplayColors", 25, 640021, 1);
     m_session->deliver(button);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(DisplayIntOf(colors, "cut"), 3);
     EXPECT_EQ(static_cast<UI::Comp::ColorPicker*>(widget("##57Cut"))->ask_value(), 3);
 
     m_session->deliver(button);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     for (const char* motion : {"rapid", "approach", "engage", "first_cut", "stepover", "cut", "traversal", "retract",
                                "departure", "return_color", "side_cut"})
         EXPECT_EQ(colors->GetColor(motion), 7) << motion;
@@ -597,17 +597,17 @@ TEST_F(DisplayDialogTest, DisplayLabelPlacesItsTextSwitchedOff)
         << standin::calls("UIFW_gwif_dialog::SetPosition")[0].args;
     ASSERT_EQ(standin::count("UIFW_gwif_dialog::set_visibility"), 1u);
     EXPECT_NE(standin::calls("UIFW_gwif_dialog::set_visibility")[0].args.find("false"), std::string::npos);
-    ASSERT_EQ(standin::count("UIFW_gwif_dialog::SetItemText"), 1u);
-    EXPECT_NE(standin::calls("UIFW_gwif_dialog::SetItemText")[0].args.find("\"P1\""), std::string::npos);
+    ASSERT_EQ(standin::count("MT_change_item_label"), 1u);
+    EXPECT_NE(standin::calls("MT_change_item_label")[0].args.find("\"P1\""), std::string::npos);
 
     const double moved[3] = {4.0, 5.0, 6.0};
     label->SetText("P2", moved);
     EXPECT_EQ(standin::count("UIFW_gwif_dialog::SetPosition"), 2u);
-    EXPECT_NE(standin::calls("UIFW_gwif_dialog::SetItemText")[1].args.find("\"P2\""), std::string::npos);
+    EXPECT_NE(standin::calls("MT_change_item_label")[1].args.find("\"P2\""), std::string::npos);
 
     label->SetText("P3", nullptr);
     EXPECT_EQ(standin::count("UIFW_gwif_dialog::SetPosition"), 2u) << "nothing without a point";
-    EXPECT_EQ(standin::count("UIFW_gwif_dialog::SetItemText"), 2u);
+    EXPECT_EQ(standin::count("MT_change_item_label"), 2u);
     OM_delete_object(label);
 }
 

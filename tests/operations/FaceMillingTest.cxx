@@ -4,6 +4,7 @@
 
 #include "FaceFamilyFixture.hxx"
 
+#include "Probes.hxx"
 #include "artisan/CutPattern.hxx"
 #include "artisan/FaceMillingBuilder.hxx"
 #include "artisan/Inheritable.hxx"
@@ -179,11 +180,11 @@ TEST_F(FaceMillingTest, ARefusedRoundingIsToldOnceAndTheMenuShowsTheBuilders)
     user_sets(reachable("Rounding"), ".001");
     for (int operation : {2, 4}) {
         SCOPED_TRACE(operation);
-        const std::size_t reported = standin::calls("UIFW::ReportError").size();
+        const std::size_t reported = standin::calls("UIFW::error").size();
         scribe::set_handler("CAM.RoundPointBuilder", operation, [](std::vector<JAM::Argument>&) { return 8; });
         user_sets(reachable("Rounding"), ".01");
-        ASSERT_EQ(standin::calls("UIFW::ReportError").size(), reported + 1);
-        EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, "8, \"\", 0");
+        ASSERT_EQ(standin::calls("UIFW::error").size(), reported + 1);
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), "8, \"\", 0");
         EXPECT_TRUE(builder->GetRoundPointBuilder()->GetRounding());
         EXPECT_EQ(builder->GetRoundPointBuilder()->GetDecimals(), 7);
         EXPECT_EQ(static_cast<UICOMP_enum*>(reachable("Rounding"))->ask_value(), 7);

@@ -3,6 +3,7 @@
 
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/Inheritable.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
@@ -173,10 +174,10 @@ TEST_F(FeedsBaseTest, ARefusedBuilderWriteShowsTheErrorAndTheHeldValue)
     EXPECT_EQ(m_dialog->GetUIDoubleValue(1), 5.0);
     EXPECT_EQ(m_dialog->GetBuilderIntValue(2), 7);
     EXPECT_EQ(m_dialog->GetUIIntValue(2), 7);
-    const auto reported = standin::calls("UIFW::ReportError");
+    const auto reported = standin::calls("UIFW::error");
     ASSERT_EQ(reported.size(), 2u);
-    EXPECT_EQ(reported[0].args, "3520031, \"\", 0");
-    EXPECT_EQ(reported[1].args, "3520031, \"\", 0");
+    EXPECT_EQ(shown_error(reported[0]), "3520031, \"\", 0");
+    EXPECT_EQ(shown_error(reported[1]), "3520031, \"\", 0");
 }
 
 } // namespace Velkor::CamUI

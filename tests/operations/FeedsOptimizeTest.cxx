@@ -115,7 +115,7 @@ TEST_F(FeedsOptimizeTest, LimitsAreCheckedPairByPairAndReturnToTheirOwnRangesLas
     Velkor::CamBuilder::FeedsOptimizationData* data = optimize->GetOptimizationData();
     set(field("Lower Limit %"), "150");
     EXPECT_EQ(field("Lower Limit %")->ask_value(), 50.0) << "equal to the upper limit is refused";
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     set(field("Lower Limit %"), "60");
     EXPECT_EQ(data->GetPercentLowerLimit(), 60.0);
     EXPECT_EQ(data->GetPrevLowerLimitValue(), 60.0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FeedsFixture.hxx"
+#include "Probes.hxx"
 #include "framework/CamUI_InheritableExtendFeed.hxx"
 #include "framework/CamUI_InheritableText.hxx"
 #include "frameset/Uifw.hxx"
@@ -95,7 +96,7 @@ TEST_F(FeedsDialogTest, CalculatorsFollowTheEditsAndRefuseOkWhileInconsistent)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Feeds* feeds = reopen("Velkor::PMOP");
-        const std::size_t reported = standin::count("UIFW::ReportError");
+        const std::size_t reported = standin::count("UIFW::error");
         for (const Step& step : test.steps) {
             const std::string field = step.field;
             if (field.rfind("calculator ", 0) == 0)
@@ -106,7 +107,7 @@ TEST_F(FeedsDialogTest, CalculatorsFollowTheEditsAndRefuseOkWhileInconsistent)
                 set(valueOf(std::stoi(field)), step.value);
         }
         EXPECT_EQ(ActiveCalculators(feeds), test.waiting);
-        EXPECT_EQ(standin::count("UIFW::ReportError") - reported, static_cast<std::size_t>(test.messages));
+        EXPECT_EQ(standin::count("UIFW::error") - reported, static_cast<std::size_t>(test.messages));
         EXPECT_EQ(m_session->ok(), test.ok);
     }
 }
@@ -350,9 +351,9 @@ TEST_F(FeedsDialogTest, ARefusedFeedOfTheResetShowsTheBuildersValue)
     machina::set_feeds_table(entry);
     m_builder->GetFeedBuilder(13)->SetValue(5.0);
     scribe::refuse("CAM.InheritableFeedBuilder", 2, 3520032, 1);
-    const std::size_t reported = standin::count("UIFW::ReportError");
+    const std::size_t reported = standin::count("UIFW::error");
     press(widget("Reset from Table"));
-    EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1);
+    EXPECT_EQ(standin::count("UIFW::error"), reported + 1);
     // The refused write is the first feed the reset writes: the cut feed.
     EXPECT_EQ(m_builder->GetCutFeedBuilder()->GetValue(), 600.0);
     EXPECT_EQ(valueOf(17)->ask_value(), 600.0);
@@ -455,9 +456,9 @@ TEST_F(FeedsLimitTest, TheOptimisationFieldsShowWhileOptimisationIsOn)
 TEST_F(FeedsLimitTest, OKWithOptimisationLimitsOutOfOrderIsRefusedOnce)
 {
     optimize([this] { data()->SetPercentLowerLimit(200.0); });
-    const std::size_t reported = standin::count("UIFW::ReportError");
+    const std::size_t reported = standin::count("UIFW::error");
     EXPECT_FALSE(m_session->ok());
-    EXPECT_EQ(standin::count("UIFW::ReportError") - reported, 1u);
+    EXPECT_EQ(standin::count("UIFW::error") - reported, 1u);
     EXPECT_NE(machina::path_status(m_param), 2) << "the path is not marked for optimisation";
 }
 
@@ -495,7 +496,7 @@ TEST_F(FeedsLimitTest, EachLimitIsCheckedAgainstItsPartner)
         optimize();
         set(widget("Feed Rate Range"), test.range);
         const std::size_t written = journal("CAM.FeedsOptimizationData").size();
-        const std::size_t reported = standin::count("UIFW::ReportError");
+        const std::size_t reported = standin::count("UIFW::error");
         set(widget(test.field), test.value);
         auto* field = static_cast<Velkor::UICOMP_double*>(widget(test.field));
         EXPECT_EQ(field->ask_value(), test.shown);
@@ -506,9 +507,9 @@ TEST_F(FeedsLimitTest, EachLimitIsCheckedAgainstItsPartner)
             EXPECT_EQ(writes.back().rfind("CAM.FeedsOptimizationData " + std::to_string(test.operation) + " (", 0), 0u)
                 << writes.back();
         }
-        ASSERT_EQ(standin::count("UIFW::ReportError") - reported, test.accepted ? 0u : 1u);
+        ASSERT_EQ(standin::count("UIFW::error") - reported, test.accepted ? 0u : 1u);
         if (!test.accepted) {
-            EXPECT_NE(standin::calls("UIFW::ReportError").back().args.find(test.message), std::string::npos);
+            EXPECT_NE(shown_error(standin::calls("UIFW::error").back()).find(test.message), std::string::npos);
         }
     }
 }
@@ -520,7 +521,7 @@ TEST_F(FeedsLimitTest, AnInconsistentPairOfTheOtherRangeRefusesNothing)
     EXPECT_EQ(data()->GetPercentLowerLimit(), 70.0);
     set(widget("Nominal Depth per Cut"), "4");
     EXPECT_EQ(data()->GetNominalDepthPerCut(), 4.0);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 }
 
 TEST_F(FeedsLimitTest, ARefusedLimitReturnsToTheLastOneOfItsOwnRange)

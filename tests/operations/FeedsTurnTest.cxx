@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "Probes.hxx"
 #include "artisan/FeedsTurnBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
@@ -506,10 +507,10 @@ TEST_F(FeedsTurnTest, ResetWritesThroughTheJournalAndShowsARefusal)
     EXPECT_EQ(builderOf(17)->GetValue(), 0.3);
     EXPECT_EQ(feedOf(17)->GetDoubleValue()->ask_value(), 0.3);
     EXPECT_EQ(builderOf(2672)->GetValue(), 40.0) << "the other feeds still reach their builders";
-    const auto reported = FeedsTurnCallsSince(mark, "UIFW::ReportError");
+    const auto reported = FeedsTurnCallsSince(mark, "UIFW::error");
     ASSERT_EQ(reported.size(), 4u) << "surface speed, two spindle values, the cut feed: each once";
-    EXPECT_EQ(reported[0].args, "3520032, \"\", 0");
-    EXPECT_EQ(reported[1].args, "3520031, \"\", 0");
+    EXPECT_EQ(shown_error(reported[0]), "3520032, \"\", 0");
+    EXPECT_EQ(shown_error(reported[1]), "3520031, \"\", 0");
 }
 
 TEST_F(FeedsTurnTest, WhatTheResetSetsIsWhatOkSends)

@@ -275,9 +275,9 @@ TEST_F(FeedsWedmTest, ARefusedOptionReturnsToTheBuildersOne)
         m_builder->GetFeedRatesOptionBuilder()->SetValue(held);
         FeedsWedm* feeds = open();
         scribe::refuse("CAM.InheritableIntBuilder", 2, 3775001, 1);
-        const std::size_t reported = standin::count("UIFW::ReportError");
+        const std::size_t reported = standin::count("UIFW::error");
         set(feeds->GetFeedRatesOption(), held == 2 ? "0" : "2");
-        EXPECT_EQ(standin::count("UIFW::ReportError") - reported, 1u);
+        EXPECT_EQ(standin::count("UIFW::error") - reported, 1u);
         EXPECT_EQ(option(), held);
         EXPECT_EQ(feeds->GetFeedRatesOption()->ask_value(), held);
         EXPECT_EQ(feeds->GetUnitsToggle()->is_visible(), held == 2);

@@ -283,9 +283,9 @@ TEST_F(TemplateSettingTest, ARefusedSetupCallIsShownAndKeepsTheDialogOpen)
     block->GetTemplateStatus()->set_value(true);
     m_template->deliver(block->GetTemplateStatus());
     scribe::refuse("CAM.CAMSetup", 29, 3775023, 1);
-    const std::size_t reported = standin::calls("UIFW::ReportError").size();
+    const std::size_t reported = standin::calls("UIFW::error").size();
     EXPECT_NE(m_template->apply(), 0);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").size(), reported + 1);
+    EXPECT_EQ(standin::calls("UIFW::error").size(), reported + 1);
     EXPECT_TRUE(artisan::template_calls().empty());
     // The pool goes also when the host raises.
     scribe::refuse("CAM.CAMSetup", 29, 3775024, 1, scribe::Refusal::Raise);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/LayoutCiBuilder.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_FeatureGeom.hxx"
@@ -253,7 +254,7 @@ TEST_F(LayoutCiDialogTest, NothingIsSavedOrStoredWhenTheSaveIsRefusedOrFails)
     EXPECT_EQ(layout("MINE")->saves(), 0);
     EXPECT_EQ(layout("ONE_VIEW")->saves(), 0);
     EXPECT_EQ(layout("OTHER"), nullptr);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 }
 
 // A user layout is replaced once the user agrees; a name cut to 30
@@ -313,7 +314,7 @@ TEST_F(LayoutCiDialogTest, RefusedWritesAreReportedAndShowTheBuildersValue)
     for (const Case& c : {Case{"typed name", Path::Field, 4}, Case{"layer toggle", Path::Toggle, 2},
                           Case{"saved name", Path::Button, 4}}) {
         SCOPED_TRACE(c.label);
-        const std::size_t reportedBefore = standin::count("UIFW::ReportError");
+        const std::size_t reportedBefore = standin::count("UIFW::error");
         scribe::refuse("CAM.LayoutCiBuilder", c.operation, 3520031, 1);
         switch (c.path) {
         case Path::Field:
@@ -333,9 +334,9 @@ TEST_F(LayoutCiDialogTest, RefusedWritesAreReportedAndShowTheBuildersValue)
         EXPECT_STREQ(field(), "SETUP");
         EXPECT_FALSE(layoutBuilder()->GetSaveLayerSettings());
         EXPECT_FALSE(m_block->GetSaveSettingsToggle()->ask_value());
-        const auto reported = standin::calls("UIFW::ReportError");
+        const auto reported = standin::calls("UIFW::error");
         ASSERT_EQ(reported.size(), reportedBefore + 1);
-        EXPECT_EQ(reported.back().args, "3520031, \"\", 0");
+        EXPECT_EQ(shown_error(reported.back()), "3520031, \"\", 0");
     }
 }
 

@@ -169,14 +169,14 @@ TEST_F(MachineGroupTest, UpdateNavigatorCommitsFirstAndStopsOnARefusal)
         standin::script_answer("machine check", c.check);
         if (c.refuseCommit)
             scribe::refuse("Builder", 1, 3, 1);
-        const std::size_t errors = standin::count("UIFW::ReportError");
+        const std::size_t errors = standin::count("UIFW::error");
         const int updates = m_machine->NavigatorUpdates();
         ASSERT_TRUE(press("Update Operation Navigator"));
         EXPECT_EQ(journal("CAM.MachineGroupBuilder 143 ").size(), 1u);
         EXPECT_EQ(journal("Builder 1 ").size(), c.commits);
         EXPECT_EQ(journal("CAM.MachineGroupBuilder 3 ").size(), c.updates);
         EXPECT_EQ(m_machine->NavigatorUpdates() - updates, static_cast<int>(c.updates));
-        EXPECT_EQ(standin::count("UIFW::ReportError") - errors, c.errors);
+        EXPECT_EQ(standin::count("UIFW::error") - errors, c.errors);
         m_session.reset();
     }
 }
@@ -285,7 +285,7 @@ TEST_F(MachineGroupTest, ReplacementRefusedOpensMachineSelection)
         EXPECT_EQ(standin::count("UI_NCMCT_retrieve_machine"), 0u);
         const bool replaced = c.answer == -2 && c.switchAnswer == 0;
         EXPECT_EQ(standin::count("UI_CAM_session_replace_machine"), replaced ? 1u : 0u);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), c.switchAnswer ? 1u : 0u);
+        EXPECT_EQ(standin::count("UIFW::error"), c.switchAnswer ? 1u : 0u);
         m_session.reset();
     }
 }

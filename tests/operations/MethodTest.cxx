@@ -7,6 +7,7 @@
 
 #include "DialogFixture.hxx"
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/DisplayBuilders.hxx"
 #include "artisan/FeedsBuilder.hxx"
 #include "artisan/FeedsTurnBuilder.hxx"
@@ -514,8 +515,8 @@ TEST_F(MethodTest, ARefusedCollisionModeShowsTheBuildersMode)
     scribe::refuse("CAM.TurnMethodBuilder", 2, 3520017, 1);
     choose(dialog->GetDisplayCollisions(), 1);
     EXPECT_EQ(builder->GetCollisionDisplayMode(), 2);
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "3520017, \"\", 0");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "3520017, \"\", 0");
     EXPECT_EQ(dialog->GetDisplayCollisions()->ask_value(), 0);
     EXPECT_EQ(dialog->GetCheck()->ask_value(), 1);
     EXPECT_FALSE(dialog->GetCheck()->is_visible());

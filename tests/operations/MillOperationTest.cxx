@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/GeometryBuilders.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "geometry/CamUI_CamPlane.hxx"
@@ -111,9 +112,9 @@ TEST_F(MillOperationTest, ANegativeDistanceIsReportedAndNotCorrected)
         auto* builder = static_cast<CamBuilder::InheritableToolDepBuilder*>(field->GetCompBuilder());
         const std::string written = "CAM.InheritableDoubleBuilder 2 (" + journal_log::tag(builder) + ", ";
         const std::size_t writes = journal_log::journal(written).size();
-        const std::size_t earlier = standin::calls("UIFW::ReportError").size();
+        const std::size_t earlier = standin::calls("UIFW::error").size();
         userSets(field->GetDoubleValue(), c.typed);
-        auto reports = standin::calls("UIFW::ReportError");
+        auto reports = standin::calls("UIFW::error");
         reports.erase(reports.begin(), reports.begin() + static_cast<long>(earlier));
         EXPECT_DOUBLE_EQ(builder->GetValue(), std::stod(c.typed));
         EXPECT_DOUBLE_EQ(field->GetDoubleValue()->ask_value(), std::stod(c.typed));
@@ -123,7 +124,7 @@ TEST_F(MillOperationTest, ANegativeDistanceIsReportedAndNotCorrected)
             continue;
         }
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].args.rfind(std::to_string(c.error), 0), 0u) << reports[0].args;
+        EXPECT_EQ(shown_error(reports[0]).rfind(std::to_string(c.error), 0), 0u) << shown_error(reports[0]);
     }
 }
 

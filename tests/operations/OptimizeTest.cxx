@@ -188,7 +188,7 @@ TEST_F(OptimizeTest, TheMarkAfterEachPath)
             standin::script_answer("view kind error", c.viewError);
         if (c.refusal)
             scribe::refuse("CAM.CAMSetup", 28, c.refusal, 1);
-        const std::size_t errors = standin::count("UIFW::ReportError");
+        const std::size_t errors = standin::count("UIFW::error");
         // OK closes the dialog on every path, optimised or not.
         EXPECT_TRUE(m_session->ok());
         EXPECT_FALSE(m_session->is_open());
@@ -197,7 +197,7 @@ TEST_F(OptimizeTest, TheMarkAfterEachPath)
         EXPECT_EQ(markStands(), c.markStays);
         EXPECT_EQ(standin::count("UNDO_VQ_undo_to_mark"), c.viewError ? 1u : 0u) << "only an error undoes";
         EXPECT_EQ(OptimizeTitled("mtErrorDialog", "Optimization Error"), c.viewError ? 1u : 0u);
-        EXPECT_EQ(standin::count("UIFW::ReportError") - errors, c.refusal ? 1u : 0u);
+        EXPECT_EQ(standin::count("UIFW::error") - errors, c.refusal ? 1u : 0u);
         EXPECT_EQ(journal("CAM.CAMSetup 28 ").size(), c.viewError || c.warningAnswer != -2 ? 0u : 1u);
         m_session.reset();
     }
@@ -479,13 +479,13 @@ TEST_F(OptimizeTraverseGroupTest, GenerateStopsOnRefusalsAndWarnsOfErrors)
             scribe::refuse("Builder", 1, c.commitRefusal, 1);
         if (c.error)
             standin::script_answer("optimization group generate error", c.error);
-        const std::size_t reported = standin::count("UIFW::ReportError");
+        const std::size_t reported = standin::count("UIFW::error");
         const int answer = group->Generate();
         EXPECT_EQ(answer, c.check ? c.check : c.commitRefusal);
         EXPECT_EQ(journal("CAM.OptimizeTraverseGroupBuilder 143 ").size(), 1u);
         EXPECT_EQ(journal("Builder 1 ").size(), c.commits);
         EXPECT_EQ(standin::count("UI_NCOPTIM__generate"), c.generated);
-        EXPECT_EQ(standin::count("UIFW::ReportError") - reported, c.reported);
+        EXPECT_EQ(standin::count("UIFW::error") - reported, c.reported);
         EXPECT_EQ(OptimizeTitled("mtWarningDialog", "Warning"), c.error ? 1u : 0u);
         if (c.error) {
             EXPECT_NE(standin::calls("mtWarningDialog")[0].args.find(ERROR_decode(c.error)), std::string::npos);

@@ -234,7 +234,7 @@ TEST_F(PathOptionsTest, ARefusedCommitRunsNoAction)
             frameset::offer_dialog(className);
         scribe::refuse("Builder", 1, 8, 1);
         EXPECT_EQ((panel->*c.run)(), -3);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::count("UIFW::error"), 1u);
         EXPECT_EQ(standin::count(c.action), 0u);
         EXPECT_EQ(builder->commits(), 0);
         EXPECT_FALSE(builder->GetSkipValidationOnCommit());

@@ -289,7 +289,7 @@ TEST_F(PlanarOperationTest, ARefusedCommitOpensNoLegacyDialog)
         standin::reset();
         scribe::refuse("Builder", 1, 8, 1);
         userPresses(c.button(planar));
-        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::count("UIFW::error"), 1u);
         EXPECT_EQ(standin::count(c.legacyCall), 0u);
         EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 0u);
         EXPECT_FALSE(m_planar->GetSkipValidationOnCommit());
@@ -300,7 +300,7 @@ TEST_F(PlanarOperationTest, ARefusedCommitOpensNoLegacyDialog)
     machina::set_planar_answer("PMOP_has_bnd_geometry", true);
     scribe::refuse("Builder", 1, 8, 1);
     userPresses(planar->GetBoundaryGeometry()->GetGeomSelectButton());
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(standin::count("UI_PMOP__edit_bnd_part_geom"), 0u);
     EXPECT_EQ(standin::count("PMOP_notify_geom_change_of_type"), 0u);
 }

@@ -262,11 +262,11 @@ TEST_F(PocketTurretGroupTest, ARefusedHoldingSystemBuilderAddsNoRow)
     UICOMP_list* list = dialog->GetHoldingSystemsList();
     const int listed = builder->GetHoldingSystemsList()->Size();
     scribe::refuse("CAM.MachinePocketGroupBuilder", 8, 1250004, 1);
-    const std::size_t reported = standin::count("UIFW::ReportError");
+    const std::size_t reported = standin::count("UIFW::error");
     EXPECT_NO_THROW(list->user_add());
     EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"HSK63"}));
     EXPECT_EQ(builder->GetHoldingSystemsList()->Size(), listed);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1);
+    EXPECT_EQ(standin::count("UIFW::error"), reported + 1);
 }
 
 TEST_F(PocketTurretGroupTest, ASimulatedMachineKeepsTheRowsAsTheyAre)
@@ -380,10 +380,10 @@ TEST_F(PocketTurretGroupTest, TheTurretWritesPlaneTypeChannelAndNameAndSavesTheP
     EXPECT_STREQ(builder->GetCarrierNameBuilder()->GetValue(), "T1");
     // A refused name is reported once and taken back from the field and the name's builder.
     scribe::refuse("CAM.MachineTurretGroupBuilder", 2, 9, 1);
-    const std::size_t reported = standin::count("UIFW::ReportError");
+    const std::size_t reported = standin::count("UIFW::error");
     name->set_value("T2");
     m_session->deliver(name);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1);
+    EXPECT_EQ(standin::count("UIFW::error"), reported + 1);
     EXPECT_STREQ(builder->GetCarrierNameBuilder()->GetValue(), "T1");
     EXPECT_STREQ(name->ask_value(), "T1");
     EXPECT_EQ(journal_log::journal("CAM.InheritableTextBuilder 2").back(),

@@ -238,7 +238,7 @@ TEST_F(PointToPointTest, RefusalsPutTheChoiceBackAndOpenNoVectorDialog)
         m_ptp->SetMaterialSideMode(0);
         openPtp({0, 10, 11});
         const int held = static_cast<UICOMP_enum*>(widget(c.label))->ask_value();
-        const std::size_t reported = standin::calls("UIFW::ReportError").size();
+        const std::size_t reported = standin::calls("UIFW::error").size();
         scribe::set_handler(c.interface, c.operation, [](std::vector<JAM::Argument>&) { return 3520031; });
         userSets(c.label, c.choice);
         EXPECT_EQ(static_cast<UICOMP_enum*>(widget(c.label))->ask_value(), held);
@@ -246,7 +246,7 @@ TEST_F(PointToPointTest, RefusalsPutTheChoiceBackAndOpenNoVectorDialog)
         EXPECT_EQ(m_ptp->GetProjectionVectorMode(), 0);
         EXPECT_EQ(m_ptp->GetMaterialSideMode(), 0);
         EXPECT_EQ(standin::count("UI_CAM_get_smart_vector"), 0u);
-        EXPECT_EQ(standin::calls("UIFW::ReportError").size(), reported + 1);
+        EXPECT_EQ(standin::calls("UIFW::error").size(), reported + 1);
         m_session.reset();
     }
 }

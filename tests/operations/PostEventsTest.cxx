@@ -4,6 +4,7 @@
 #include "JournalLog.hxx"
 #include "HostFixture.hxx"
 
+#include "Probes.hxx"
 #include "artisan/ObjectList.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/PostEvents.hxx"
@@ -196,8 +197,8 @@ TEST_F(PostEventsTest, ARefusedSwitchIsReportedAndTheToggleShowsTheBuildersStatu
     scribe::refuse("CAM.PostEventsCiBuilder", 2, 13);
     m_row->GetToggle()->set_value(false);
     press(m_row->GetToggle());
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "13, \"\", 0");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "13, \"\", 0");
     EXPECT_EQ(m_builder->GetUdeEventsStatus(), 1);
     EXPECT_TRUE(m_row->GetToggle()->ask_value());
 }
@@ -366,7 +367,7 @@ TEST_F(PostEventsTest, ARefusedCommitCopiesAndEditsNothing)
         standin::reset();
         scribe::refuse("Builder", 1, 8, 1);
         EXPECT_EQ(press((m_row->*c.button)()), OM::UpdateHandled);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::count("UIFW::error"), 1u);
         EXPECT_EQ(standin::count("UI_retrieve_udes"), 0u);
         EXPECT_EQ(standin::count("UIFW_edit_command"), 0u);
         EXPECT_EQ(wedm->preparations(), 0);

@@ -7,6 +7,7 @@
 
 #include "../HostFixture.hxx"
 #include "../JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/PreferencesBuilder.hxx"
 #include "blocks/ColorPicker.hxx"
 #include "blocks/ScSelection.hxx"
@@ -506,9 +507,9 @@ TEST_F(PreferencesTest, RefusedWritesShowWhatTheBuilderKept)
         Preferences* dialog = open();
         scribe::refuse("CAM.Preferences", c.operation, 9001);
         act(dialog, c.write);
-        const auto reports = standin::calls("UIFW::ReportError");
+        const auto reports = standin::calls("UIFW::error");
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports.front().args.rfind("9001", 0), 0u);
+        EXPECT_EQ(shown_error(reports.front()).rfind("9001", 0), 0u);
         EXPECT_EQ(dialog->GetSelectionChoice(5)->ask_value(), 3);
         EXPECT_EQ(builder()->GetSelectionFilter(5), 3);
         EXPECT_STREQ(dialog->GetIpwPartsFolder()->GetValue(), "/parts/ipw");

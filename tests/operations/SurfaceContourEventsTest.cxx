@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/DmSurfBuilder.hxx"
 #include "artisan/BladeToolAxisBuilders.hxx"
 #include "artisan/NcmScBuilder.hxx"
@@ -264,9 +265,9 @@ TEST_F(SurfaceContourEventsTest, ARefusedDriveMethodChangeKeepsTheHeldMethodAndO
         EXPECT_EQ(standin::count("UIFW_edit_command"), 0u) << c.name;
         EXPECT_EQ(journalled("CAM.SurfaceContourBuilder 29"), 0u) << c.name;
         EXPECT_FALSE(m_contour->GetSkipValidationOnCommit()) << c.name;
-        const auto reported = standin::calls("UIFW::ReportError");
+        const auto reported = standin::calls("UIFW::error");
         ASSERT_EQ(reported.size(), 1u) << c.name;
-        EXPECT_EQ(reported[0].args, "3520031, \"\", 0") << c.name;
+        EXPECT_EQ(shown_error(reported[0]), "3520031, \"\", 0") << c.name;
         m_session.reset();
         standin::reset();
     }
@@ -318,8 +319,8 @@ TEST_F(SurfaceContourEventsTest, AFileTheBuilderCannotLoadIsReportedAndTheDialog
     SurfaceContour* shown = open({6});
     auto seen = watchDialogs();
     click(shown->GetDriveMethodEditButton());
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").front().args.rfind("1990007", 0), 0u);
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").front()).rfind("1990007", 0), 0u);
     EXPECT_EQ(seen->size(), 1u);
 }
 
@@ -445,14 +446,14 @@ TEST_F(SurfaceContourEventsTest, ARefusedAngleFromThePartAxisIsPutBack)
     SurfaceContour* shown = open({206, 207});
     user_sets(shown->GetMaxAngleFromAxis(), "90");
     user_sets(dialog()->GetMinAngleFromAxis(), "10");
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
     user_sets(dialog()->GetMaxAngleFromAxis(), "5");
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").front().args.rfind("3779231", 0), 0u);
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").front()).rfind("3779231", 0), 0u);
     EXPECT_EQ(dialog()->GetMaxAngleFromAxis()->ask_value(), 90.0);
     EXPECT_EQ(std::get<double>(m_cut->GetProperty("rotary_max_angle_limit")), 90.0);
     user_sets(dialog()->GetMinAngleFromAxis(), "-5");
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args.rfind("3779232", 0), 0u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()).rfind("3779232", 0), 0u);
     EXPECT_EQ(std::get<double>(m_cut->GetProperty("rotary_min_angle_limit")), 10.0);
 }
 
@@ -561,8 +562,8 @@ TEST_F(SurfaceContourEventsTest, ARefusedReturnToThePreviousPatternIsShownOnce)
     ASSERT_NE(shown->GetSurfaceCutPattern(), nullptr);
     scribe::refuse("CAM.CutPatternBuilder", 1, 1850013, 1);
     user_sets(shown->GetSurfaceCutPattern()->GetCutPatternComp(), "Follow Periphery");
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args.rfind("1850013", 0), 0u);
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]).rfind("1850013", 0), 0u);
     EXPECT_EQ(surface->GetCutPattern(), 2);
     EXPECT_EQ(dialog()->GetSurfaceCutPattern()->GetCutPatternComp()->ask_value(), 2);
 }

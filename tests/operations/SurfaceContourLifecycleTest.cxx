@@ -136,7 +136,7 @@ TEST_F(SurfaceContourLifecycleTest, TheFromCurvesRowsTellTheirFocus)
     SurfaceContour* shown = open({4278});
     Velkor::UI::Comp::SectionList* list = shown->GetFromCurves();
     ASSERT_NE(list, nullptr);
-    EXPECT_STREQ(list->AskStatusText(), "Selected From Curves");
+    EXPECT_STREQ(OM_ask_string(list, Velkor::UICOMP::statusAttId), "Selected From Curves");
     const std::vector<Velkor::UICOMP_section*> rows = list->AskSections();
     ASSERT_EQ(rows.size(), 3u);
 
@@ -144,6 +144,9 @@ TEST_F(SurfaceContourLifecycleTest, TheFromCurvesRowsTellTheirFocus)
     shown->focus_notify(rows[1], true);
     ASSERT_FALSE(standin::calls("UIFW_set_status_message").empty());
     EXPECT_EQ(standin::calls("UIFW_set_status_message").back().args, "true, 0, \"Selected From Curves\"");
+    ASSERT_FALSE(standin::calls("OM_ask_string").empty());
+    EXPECT_EQ(standin::calls("OM_ask_string").back().args, standin::describe(list) + ", \"status\"")
+        << "the text the host keeps in the list's status attribute";
 
     const std::size_t cleared = standin::count("UICOMP_section::ClearFocusFlags");
     frameset::user_focuses(rows[2]);

@@ -438,7 +438,7 @@ TEST_F(UdeCiTest, ARefusedValueLeavesTheWidgetShowingTheParameters)
         c.change(widget(c.widgetIndex));
         deliver(widget(c.widgetIndex));
         EXPECT_EQ(c.shown(widget(c.widgetIndex)), held);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::count("UIFW::error"), 1u);
     }
 }
 
@@ -783,7 +783,7 @@ TEST_F(UdeCiTest, ARefusedMotionValueLeavesTheWidgetShowingTheEvent)
         standin::reset();
         scribe::refuse("CAM.UdeParameter", 8, 5, 1);
         deliver(widget(index));
-        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::count("UIFW::error"), 1u);
         EXPECT_EQ(standin::count("JAM:CAM.UdeParameter 8"), 1u) << "nothing written after the refusal";
         EXPECT_EQ(heldNow(), held);
     }

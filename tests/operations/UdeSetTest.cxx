@@ -5,6 +5,7 @@
 #include "JournalLog.hxx"
 #include "HostFixture.hxx"
 
+#include "Probes.hxx"
 #include "artisan/ObjectList.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/FeedsTurnBuilder.hxx"
@@ -226,8 +227,8 @@ TEST_F(UdeSetTest, ARefusedUpdateIsShownOnceAndTheCancelledEventGoesWithTheNextO
     standin::script_answer("edit command", -3);
     standin::fail("UPDATE_do_update", 1850013, 1);
     add(0);
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args.rfind("1850013", 0), 0u);
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]).rfind("1850013", 0), 0u);
     EXPECT_EQ(OM::registry::live_objects(), objects + 1) << "the event waits for the next update";
     EXPECT_TRUE(events().empty());
     ASSERT_EQ(UPDATE_do_update(), 0);
@@ -343,7 +344,7 @@ TEST_F(UdeSetTest, RefusedAddsAndDeletesKeepTheListAndTheSetInStep)
         used("B", "B", 0);
         used("C", "C", 0);
         open();
-        const std::size_t reported = standin::calls("UIFW::ReportError").size();
+        const std::size_t reported = standin::calls("UIFW::error").size();
         auto calls = std::make_shared<int>(0);
         const int refusedCall = c.refusedCall;
         UICOMPJA_list* entries = m_set->GetUdeJaList();
@@ -366,7 +367,7 @@ TEST_F(UdeSetTest, RefusedAddsAndDeletesKeepTheListAndTheSetInStep)
         for (const std::string& line : used_list()->ask_items())
             shown.push_back(line.substr(0, line.find(' ')));
         EXPECT_EQ(shown, c.held);
-        EXPECT_EQ(standin::calls("UIFW::ReportError").size(), reported + 1);
+        EXPECT_EQ(standin::calls("UIFW::error").size(), reported + 1);
     }
 }
 

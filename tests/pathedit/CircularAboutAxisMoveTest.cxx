@@ -160,7 +160,7 @@ TEST_F(CircularAboutAxisMoveTest, ARefusedDropKeepsTheArcAxisAndItsMenu)
     const Velkor::OM::tag_t held = builder()->GetArcAxis();
     scribe::refuse("CAM.CircularAboutAxisMoveBuilder", 6, 5, 1);
     user_sets(type, 0);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(type->ask_value(), 1);
     EXPECT_EQ(builder()->GetArcAxisType(), 1);
     EXPECT_EQ(builder()->GetArcAxis(), held);

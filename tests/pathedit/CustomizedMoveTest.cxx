@@ -291,11 +291,11 @@ TEST_F(CustomizedMoveTest, ARefusedParameterValueLeavesTheRowShowingTheParameter
         Velkor::UICOMP* widget = page->GetRowWidget(c.row);
         const std::string held = c.shown(widget);
         scribe::refuse("CAM.UdeParameter", c.operation, 5, 1);
-        const std::size_t reported = standin::count("UIFW::ReportError");
+        const std::size_t reported = standin::count("UIFW::error");
         c.change(widget);
         m_session->deliver(widget);
         EXPECT_EQ(c.shown(widget), held) << "row " << c.row;
-        EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1) << "row " << c.row;
+        EXPECT_EQ(standin::count("UIFW::error"), reported + 1) << "row " << c.row;
     }
     EXPECT_TRUE(page->GetRowWidget(6)->is_sensitive()) << "the refused switch leaves the value as it was";
 }

@@ -804,8 +804,8 @@ void EditActionsTest::PressWithPointRefused(const char* action, const char* edit
         standin::script_answer("modal", -3);
     });
     press(action);
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "9, \"\", 0");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "9, \"\", 0");
     EXPECT_EQ(standin::count(editorCall), 0u);
 }
 

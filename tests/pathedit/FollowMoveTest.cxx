@@ -169,7 +169,7 @@ TEST_F(FollowMoveTest, ARefusedSectionLeavesTheToolWhereItWas)
     scribe::refuse("CAM.FollowCurveMoveBuilder", 2, 7, 1);
     section->user_picks(chain());
     m_session->deliver(section);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(builder->GetStartPoint(), 0u);
     EXPECT_EQ(builder->GetEndPoint(), 0u);
 }

@@ -383,7 +383,7 @@ TEST_F(GmcOpTest, ARefusedFeedsCommitLeavesValidationAsItWas)
                 EXPECT_TRUE(press("Feeds and Speeds"));
             else
                 EXPECT_ANY_THROW(press("Feeds and Speeds"));
-            EXPECT_EQ(standin::count("UIFW::ReportError"), how == scribe::Refusal::Answer ? 1u : 0u);
+            EXPECT_EQ(standin::count("UIFW::error"), how == scribe::Refusal::Answer ? 1u : 0u);
             EXPECT_EQ(Velkor::CamUI::SkipsValidationOnCommit(m_gmc), skippedBefore);
             EXPECT_EQ(standin::count("UIFW_edit_command"), 1u);
             close();

@@ -113,8 +113,8 @@ TEST_F(MovePageTest, ARefusedMotionChangeShowsWhatTheBuilderHolds)
         else
             user_sets<Velkor::UICOMP_toggle>(c.member, true);
         EXPECT_EQ(journal_log::journal("CAM.MoveBuilder").size(), 1u);
-        ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-        EXPECT_EQ(standin::calls("UIFW::ReportError").front().args, "9, \"\", 0");
+        ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").front()), "9, \"\", 0");
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_motionType")->ask_value(), page_builder()->GetMotionType() - 1);
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_feedType")->ask_value(), page_builder()->GetFeedType());
         EXPECT_EQ(widget<Velkor::UICOMP_double>("m_feedRate")->ask_value(), page_builder()->GetFeedRate());

@@ -171,10 +171,10 @@ TEST_F(ProbeCalibrateTest, ARefusedDepthWriteShowsWhatTheBuilderHolds)
 {
     open_probe(StylusPage);
     auto* builder = page_builder<ProbeCalibrateStylusMoveBuilder>();
-    const std::size_t errors = standin::count("UIFW::ReportError");
+    const std::size_t errors = standin::count("UIFW::error");
     scribe::refuse(StylusJournal, 14, 5, 1);
     user_sets(widget<Velkor::UICOMP_enum>("m_geometryType"), 1);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), errors + 1);
+    EXPECT_EQ(standin::count("UIFW::error"), errors + 1);
     EXPECT_EQ(builder->GetDepthType(), 0);
     EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_depthType")->ask_value(), 0);
 }
@@ -242,10 +242,10 @@ TEST_F(ProbeCalibrateTest, ARefusedCylinderIsReportedAndTheSelectionKeepsTheBuil
     open_probe(StylusPage, {{"cylinder", static_cast<int>(m_bore)}});
     auto* selection = widget<Velkor::UICOMP_selection>("m_cylinder");
     EXPECT_EQ(selection->selected_tags(), std::vector<Velkor::OM::tag_t>{m_bore}) << "it shows the builder's";
-    const std::size_t errors = standin::count("UIFW::ReportError");
+    const std::size_t errors = standin::count("UIFW::error");
     scribe::refuse(StylusJournal, 4, 5, 1);
     ASSERT_TRUE(pick_face("m_cylinder", other));
-    EXPECT_EQ(standin::count("UIFW::ReportError"), errors + 1);
+    EXPECT_EQ(standin::count("UIFW::error"), errors + 1);
     EXPECT_EQ(page_builder<ProbeCalibrateStylusMoveBuilder>()->GetCylinder(), m_bore);
     EXPECT_EQ(selection->selected_tags(), std::vector<Velkor::OM::tag_t>{m_bore});
 }
@@ -330,10 +330,10 @@ TEST_F(ProbeCalibrateTest, ZeroOffsetSwitchesItsToggleOnAndARefusalPutsBothBack)
     EXPECT_EQ(builder->GetWorkOffset(), 7);
 
     user_sets(toggle, false);
-    const std::size_t errors = standin::count("UIFW::ReportError");
+    const std::size_t errors = standin::count("UIFW::error");
     scribe::refuse(StylusJournal, 20, 5, 1);
     user_sets(offset, 9);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), errors + 1);
+    EXPECT_EQ(standin::count("UIFW::error"), errors + 1);
     EXPECT_EQ(offset->ask_value(), 7);
     EXPECT_FALSE(toggle->ask_value());
     EXPECT_FALSE(builder->GetOutputWorkOffset());

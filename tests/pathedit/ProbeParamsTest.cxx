@@ -224,7 +224,7 @@ TEST_F(ProbeParamsTest, ARefusedSetterPutsValueAndToggleBack)
     open();
     scribe::refuse(ProbeTestControlJournal, 14, 17, 1);
     type("Zero Offset", "55");
-    EXPECT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(standin::calls("UIFW::error").size(), 1u);
     EXPECT_EQ(static_cast<UICOMP_integer*>(widget("Zero Offset"))->ask_value(), 54);
     EXPECT_FALSE(toggleOf("Zero Offset")->ask_value());
     EXPECT_FALSE(control->GetOutputWorkOffset()) << "the builder's toggle is back too";

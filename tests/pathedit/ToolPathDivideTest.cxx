@@ -244,7 +244,7 @@ TEST_F(ToolPathDivideTest, AChangeTheBuilderRefusesIsReportedAndTheSelectionFoll
     openDivide(ToolPathDivide::SelectedMotions, {2});
     scribe::refuse(DividePrefix, 18, 3775010, 1);
     ASSERT_TRUE(dialog()->GetPathSelection()->user_pick(pathTag(), m_events[5]));
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(m_divide->divide_events(), std::vector<int>{2});
     EXPECT_EQ(selectedPlaces(), std::vector<int>{2});
     EXPECT_EQ(dialog()->GetPathSelection()->GetPathDisplay()->held_places(), std::vector<int>{2});

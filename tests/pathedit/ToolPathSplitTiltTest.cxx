@@ -393,7 +393,7 @@ TEST_F(ToolPathSplitTiltTest, ARefusedJournalledCommitIsReportedAndAnswered)
     EXPECT_FALSE(session.ok());
     EXPECT_TRUE(session.is_open());
     EXPECT_EQ(tilt->commits(), 0);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 2u);
+    EXPECT_EQ(standin::count("UIFW::error"), 2u);
 }
 
 TEST_F(ToolPathSplitTiltTest, OnAnotherBuilderBothDialogsShowButRefuseOkAndCommitNothing)

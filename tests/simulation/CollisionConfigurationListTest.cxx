@@ -244,7 +244,7 @@ TEST_F(CollisionListTest, ARefusedWriteOfARowsFieldShowsWhatThePairBuilderHolds)
         open();
         PairBuilder* pair = row(0)->GetPairBuilder();
         scribe::refuse("CAM.CollisionPairBuilder", c.operation, 5, 1);
-        const std::size_t reported = standin::count("UIFW::ReportError");
+        const std::size_t reported = standin::count("UIFW::error");
         std::string why;
         ASSERT_TRUE(list()->user_edit(0, c.field, c.value, why)) << c.field << ": " << why;
         EXPECT_EQ(pair->GetCollisionClearance(), 0.5) << c.field;
@@ -256,7 +256,7 @@ TEST_F(CollisionListTest, ARefusedWriteOfARowsFieldShowsWhatThePairBuilderHolds)
         EXPECT_TRUE(field<Velkor::UICOMP_toggle>(0, "m_collisionEnable")->ask_value()) << c.field;
         EXPECT_EQ(field<Velkor::UICOMP_enum>(0, "m_filterFirstObject")->ask_value(), 0) << c.field;
         EXPECT_EQ(field<Velkor::UICOMP_enum>(0, "m_nameFirstObject")->ask_value(), 1) << c.field;
-        EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1) << c.field;
+        EXPECT_EQ(standin::count("UIFW::error"), reported + 1) << c.field;
         m_session.reset();
         m_builder->GetCollisionOptData().pairs.clear();
     }
@@ -341,7 +341,8 @@ TEST_F(CollisionListTest, ARefusedPairBuilderWhileAddingAddsNoRow)
     const std::size_t kinds = standin::count("JAM:CAM.CollisionPairBuilder 2");
     EXPECT_TRUE(list()->user_add());
     EXPECT_EQ(list()->ask_row_count(), 1);
-    EXPECT_TRUE(collision_list_logged("UIFW::ReportError", "3520011, \"\", 0")) << "the refusal is not told";
+    const std::vector<std::string> errors = reported_errors();
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "3520011, \"\", 0"), errors.end()) << "the refusal is not told";
     EXPECT_EQ(m_builder->GetPairs().size(), 1u);
     EXPECT_EQ(journalled(), row_builders());
     EXPECT_EQ(standin::count("JAM:CAM.CollisionPairBuilder 2"), kinds);

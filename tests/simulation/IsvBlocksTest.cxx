@@ -510,8 +510,8 @@ TEST_F(IsvBlocksTest, SavingOverAnExistingProgramReplacesItOnlyOnceSaved)
     save->mouse_activate(0);
     EXPECT_EQ(standin::count("CFI_delete_file"), 0u);
     EXPECT_TRUE(CFI_file_exists("/nc/part.ptp"));
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u) << "the user hears the save failed";
-    EXPECT_EQ(standin::calls("UIFW::ReportError").front().args, "7, \"\", 0");
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u) << "the user hears the save failed";
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").front()), "7, \"\", 0");
     // It succeeds: the new program has the name, and nothing else is left.
     simulo::script_save_error(0);
     forma::script_filebox(true, "/nc/part.ptp");
@@ -530,8 +530,8 @@ TEST_F(IsvBlocksTest, AProgramThatCannotBeSavedIsReportedOnce)
     attribute_member<Velkor::UICOMP_button*>(block, "m_ncSaveAs")->mouse_activate(0);
     EXPECT_EQ(standin::count("SimManager::SaveNcProgram"), 1u);
     EXPECT_FALSE(CFI_file_exists("/nc/new.ptp"));
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").front().args, "7, \"\", 0");
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").front()), "7, \"\", 0");
 }
 
 TEST_F(IsvBlocksTest, CancellingTheSaveBoxSavesNothing)
@@ -884,13 +884,13 @@ TEST_F(IsvBlocksTest, ARefusedRequestInDebugModeIsReportedAndTheWidgetShowsTheBu
         };
         const int before = shown();
         scribe::refuse("SIM.IsvControlPanelBuilder", c.operation, 6, 1);
-        const std::size_t reported = standin::count("UIFW::ReportError");
+        const std::size_t reported = standin::count("UIFW::error");
         std::string why;
         ASSERT_TRUE(frameset::user_sets(widget, c.typed, why)) << why;
         m_session->deliver(widget);
-        const std::vector<standin::LogEntry> errors = standin::calls("UIFW::ReportError");
+        const std::vector<standin::LogEntry> errors = standin::calls("UIFW::error");
         ASSERT_EQ(errors.size(), reported + 1);
-        EXPECT_EQ(errors.back().args, "6, \"\", 0");
+        EXPECT_EQ(shown_error(errors.back()), "6, \"\", 0");
         EXPECT_EQ(shown(), before);
         EXPECT_TRUE(m_builder->GetShowToolPath());
         EXPECT_EQ(m_builder->GetSingleStep(), 0);
@@ -907,8 +907,8 @@ TEST_F(IsvBlocksTest, ARefusedJumpToADetailsLineIsReportedAndDoesNotJump)
     scribe::refuse("SIM.IsvControlPanelBuilder", 20, 4);
     ASSERT_TRUE(list->user_select({0}));
     EXPECT_TRUE(m_builder->jumps().empty());
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").front().args, "4, \"\", 0");
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").front()), "4, \"\", 0");
 }
 
 } // namespace Velkor::CamUI

@@ -279,7 +279,7 @@ TEST_F(SimKimAxisTest, PreviewWithoutAJunctionShowsItsErrorAndMovesNothing)
     for (const char* button : {"m_buttonStepForward", "m_buttonPlayForward"})
         press(button);
     EXPECT_TRUE(calls_since("SV_KIM_transform_comp_objects", mark).empty());
-    const std::vector<std::string> reported = calls_since("UIFW::ReportError", mark);
+    const std::vector<std::string> reported = calls_since("UIFW::error", mark);
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_NE(reported[0].find("3779333"), std::string::npos);
 }
@@ -407,7 +407,7 @@ TEST_F(SimKimAxisTest, ARefusedSettingIsReportedTheFieldPutBackAndNothingMoves)
             toggle->set_value(!toggle->ask_value());
             m_session->deliver(toggle);
         }
-        EXPECT_EQ(calls_since("UIFW::ReportError", mark).size(), 1u);
+        EXPECT_EQ(calls_since("UIFW::error", mark).size(), 1u);
         EXPECT_EQ(held(), heldBefore);
         EXPECT_EQ(shown(), shownBefore);
         EXPECT_TRUE(calls_since("SV_KIM_transform_comp_objects", mark).empty());
@@ -440,7 +440,7 @@ TEST_F(SimKimAxisTest, ReversingTheHandleFlipsTheJunctionAxis)
     // A flip the builder refuses is reported and leaves the axis as it was.
     scribe::refuse("SIM.KinematicAxisBuilder", 6, 9, 1);
     dialog()->default_action();
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_enumAxisOfJunction")->ask_value(), 3);
     EXPECT_EQ(builder()->GetJunctionAxis(), 3);
 }

@@ -381,10 +381,10 @@ TEST_F(SimKimComponentTest, ARefusedValueIsReportedAndTheFieldShowsTheBuildersAg
             set(attribute_member<Velkor::UICOMP*>(dialog, c.shownBy), "1");
         const std::string shownBefore = SimKimComponentShown(field);
         const std::string heldBefore = held();
-        const std::size_t reported = standin::count("UIFW::ReportError");
+        const std::size_t reported = standin::count("UIFW::error");
         scribe::refuse("SIM.KinematicComponentBuilder", c.operation, 9, 1);
         set(field, c.value);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1);
+        EXPECT_EQ(standin::count("UIFW::error"), reported + 1);
         EXPECT_EQ(held(), heldBefore);
         EXPECT_EQ(SimKimComponentShown(field), shownBefore);
         m_session.reset();

@@ -405,9 +405,9 @@ TEST_P(SimKimJunctionNameTest, ARefusedNameIsShownAndTheRowGoesBack)
     if (c.answer)
         standin::script_answer("SV_KIM_name_validate", c.answer);
     const std::size_t before = journal_log::journal("SIM.KinematicJunctionBuilder 2").size();
-    EXPECT_FALSE(junctions_logged_with("UIFW::ReportError", c.message));
+    EXPECT_FALSE(junctions_logged_with("UIFW::error", c.message));
     user_edits(1, "Name", c.typed);
-    EXPECT_TRUE(junctions_logged_with("UIFW::ReportError", c.message)) << c.message;
+    EXPECT_TRUE(junctions_logged_with("UIFW::error", c.message)) << c.message;
     EXPECT_STREQ(row(1)->GetNameField()->ask_value(), "ARM_B");
     EXPECT_STREQ(junction(1)->GetName(), "ARM_B");
     // The builder never took the refused text: nothing is written, nor written back.
@@ -452,7 +452,7 @@ TEST_F(SimKimJunctionsTest, SelectingARenamedRowAgainIsNoRename)
     const std::size_t named = journal_log::journal("SIM.KinematicJunctionBuilder 2").size();
     ASSERT_TRUE(list()->user_select(1));
     ASSERT_TRUE(list()->user_select(0));
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
     EXPECT_EQ(journal_log::journal("SIM.KinematicJunctionBuilder 2").size(), named);
     EXPECT_STREQ(row(0)->GetNameField()->ask_value(), "SPINDLE");
     EXPECT_EQ(names(), (std::vector<std::string>{"SPINDLE", "ARM_B"}));
@@ -466,7 +466,7 @@ TEST_F(SimKimJunctionsTest, ARowStartedOnFocusTakesAFreeNameWithoutComplaint)
     list()->select_row(-1);
     dialog()->StartNewJunctionRow();
     ASSERT_EQ(list()->ask_row_count(), 2);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
     EXPECT_EQ(names(), (std::vector<std::string>{"ARM_JCT", "ARM_JCT_1"}));
     EXPECT_STREQ(junction(1)->GetName(), "ARM_JCT_1");
     EXPECT_STREQ(row(1)->GetNameField()->ask_value(), "ARM_JCT_1");
@@ -531,7 +531,7 @@ TEST_P(SimKimJunctionRefusalTest, ARefusedWriteIsReportedAndTakenBack)
         break;
     }
     }
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     // The refused write was asked once, and not again to take anything back.
     EXPECT_EQ(journal_log::journal(operation).size(), asked + 1);
     EXPECT_STREQ(junction(0)->GetName(), "ARM_A");
@@ -561,7 +561,7 @@ TEST_F(SimKimJunctionsTest, ASeedNameTheHostRefusesNeverReachesTheJunction)
     standin::script_answer("SV_KIM_name_validate", 3);
     open(1, simulo::machine_root(), "ARM_1");
     ASSERT_EQ(list()->ask_row_count(), 1);
-    EXPECT_TRUE(junctions_logged_with("UIFW::ReportError", "Junction name MACHINE_JCT contains illegal characters."));
+    EXPECT_TRUE(junctions_logged_with("UIFW::error", "Junction name MACHINE_JCT contains illegal characters."));
     const std::string fallback = std::string(component()->GetName()) + "_JCT";
     EXPECT_EQ(junction(0)->GetName(), fallback);
     for (const std::string& call : journal_log::journal("SIM.KinematicJunctionBuilder 2")) {
@@ -582,7 +582,12 @@ TEST_F(SimKimJunctionsTest, AJunctionAnAxisUsesIsNotDeletedAndTheMessageNamesThe
     open(10, m_arm);
     ASSERT_TRUE(list()->user_delete(0));
     EXPECT_EQ(names(), (std::vector<std::string>{"ARM_X", "ARM_Y"}));
-    EXPECT_TRUE(junctions_logged_with("UIFW::ShowError", "used by an axis. \nAxis Name: X_SLIDE"));
+    // The message goes to the framework's error call, on the editor's dialog.
+    const std::vector<standin::LogEntry> errors = standin::calls("UIFW::error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(shown_error(errors[0]),
+              "0, \"Failed to delete the junction because it is used by an axis. \nAxis Name: X_SLIDE\", 0");
+    EXPECT_EQ(shown_on(errors[0]), standin::describe(dialog()));
     EXPECT_EQ(standin::count("DSS_ATTR_blank_objects"), 0u);
     // A junction no axis uses goes, with its name and its coordinate system.
     ASSERT_TRUE(list()->user_delete(1));

@@ -386,8 +386,8 @@ TEST_F(SimulationOptionsTest, WhileDebuggingARefusedValueShowsTheBuildersOptions
                             [](std::vector<Velkor::JAM::Argument>&) { return 11; });
         user_sets(c.attribute, c.value);
         EXPECT_EQ(standin::count("JAM:CAM.SimulationOptionsBuilder " + std::to_string(c.operation)), 1u);
-        ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-        EXPECT_EQ(standin::calls("UIFW::ReportError").front().args, "11, \"\", 0");
+        ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").front()), "11, \"\", 0");
         EXPECT_EQ(record().historyBuffer, before.historyBuffer);
         EXPECT_EQ(record().ipwResolution, before.ipwResolution);
         EXPECT_EQ(record().chordalTolerance, before.chordalTolerance);

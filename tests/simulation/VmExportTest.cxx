@@ -203,7 +203,7 @@ TEST_F(VmExportTest, EachRefusalIsShownTheDialogStaysOpenAndNothingIsExported)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const std::size_t before = standin::count("UIFW::ReportError");
+        const std::size_t before = standin::count("UIFW::error");
         m_builder->SetNumNcPrograms(0);
         programs(c.files);
         m_builder->SetExportTools(c.tools);
@@ -213,8 +213,8 @@ TEST_F(VmExportTest, EachRefusalIsShownTheDialogStaysOpenAndNothingIsExported)
         open();
         EXPECT_FALSE(m_session->ok());
         EXPECT_TRUE(m_session->is_open());
-        ASSERT_EQ(standin::count("UIFW::ReportError"), before + 1);
-        EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(-1, c.message, 0).text());
+        ASSERT_EQ(standin::count("UIFW::error"), before + 1);
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), standin::args(-1, c.message, 0).text());
         EXPECT_EQ(m_builder->exports(), 0);
         // Without stored files the list's "New" row is stored, empty.
         EXPECT_EQ(stored(), c.files.empty() ? std::vector<std::string>{""} : c.files);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "artisan/DrillToolBuilders.hxx"
 #include "artisan/MillToolBuilders.hxx"
 #include "artisan/StepParamsBuilder.hxx"
@@ -166,8 +167,8 @@ TEST_F(DrillToolTest, ATapsChoicesGoToItsBuilderAndARefusedOneIsReportedAndTaken
     scribe::set_handler("CAM.DrillTapToolBuilder", 4, [](std::vector<JAM::Argument>&) { return 13; });
     dialog->GetHolderType()->set_value(0);
     m_session->deliver(dialog->GetHolderType());
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "13, \"\", 0");
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "13, \"\", 0");
     EXPECT_EQ(dialog->GetHolderType()->ask_value(), 1) << "the choice shows what the builder holds";
     EXPECT_EQ(builder->GetHolderType(), 1);
 }

@@ -289,10 +289,10 @@ TEST_F(GenericTrackingTest, ARefusedWriteShowsTheBuildersValue)
                   {"Offsets/Z Offset", "CAM.SolidTrackingBuilder", 6, "3"}};
     for (const auto& write : writes) {
         SCOPED_TRACE(write.field);
-        const std::size_t reported = standin::count("UIFW::ReportError");
+        const std::size_t reported = standin::count("UIFW::error");
         scribe::refuse(write.interfaceName, write.operation, 41, 1);
         edit(rows(), 1, write.field, write.typed);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1);
+        EXPECT_EQ(standin::count("UIFW::error"), reported + 1);
         EXPECT_EQ(rowCount(), 2);
     }
     ASSERT_EQ(rows()->selected_index(), 0);
@@ -330,10 +330,10 @@ TEST_F(GenericTrackingTest, AnAddTheHostRefusesAddsNoRow)
     givePoints({"TIP"});
     openList();
     scribe::refuse("CAM.Tool", 2, 23, 1);
-    const std::size_t reported = standin::count("UIFW::ReportError");
+    const std::size_t reported = standin::count("UIFW::error");
     ASSERT_TRUE(rows()->user_add());
     EXPECT_EQ(rowCount(), 1);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1);
+    EXPECT_EQ(standin::count("UIFW::error"), reported + 1);
     EXPECT_TRUE(rowsDeletable(false)) << "still the only row";
     EXPECT_FALSE(rows()->shows_move_buttons());
     EXPECT_EQ(builderOf(row(0))->discards(), 0);

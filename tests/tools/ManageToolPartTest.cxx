@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/ToolBuilders.hxx"
 #include "blocks/CoordSystem.hxx"
 #include "blocks/Selection.hxx"
@@ -202,7 +203,7 @@ TEST_F(ManageToolPartTest, ARefusedWriteShowsWhatTheBuilderHolds)
     };
     for (const Case& c : {Case{2, "export"}, Case{4, "mounting"}, Case{6, "tool tip"}, Case{7, "cutting"}}) {
         SCOPED_TRACE(c.name);
-        const std::size_t reported = standin::calls("UIFW::ReportError").size();
+        const std::size_t reported = standin::calls("UIFW::error").size();
         m_builder->SetExportToolPart(true);
         m_builder->SetJunctions(0x7001, 0x7002);
         m_builder->SetCuttingGeometries({0x7101});
@@ -225,8 +226,8 @@ TEST_F(ManageToolPartTest, ARefusedWriteShowsWhatTheBuilderHolds)
             break;
         }
         ASSERT_EQ(journal_log::journal("CAM.ManageToolPartBuilder " + std::to_string(c.operation)).size(), 1u);
-        ASSERT_EQ(standin::calls("UIFW::ReportError").size(), reported + 1);
-        EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, "5, \"\", 0");
+        ASSERT_EQ(standin::calls("UIFW::error").size(), reported + 1);
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), "5, \"\", 0");
         EXPECT_EQ(standin::count("DSS_REGEN_regen_object"), 0u) << "a refused junction is not redrawn";
         EXPECT_TRUE(m_builder->GetExportToolPart());
         EXPECT_TRUE(panel->GetExportToggle()->ask_value());

@@ -5,6 +5,7 @@
 
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 #include "ToolFixture.hxx"
 #include "artisan/MillingTrackpointBuilder.hxx"
 #include "blocks/List.hxx"
@@ -209,8 +210,8 @@ TEST_F(MillingTrackpointListTest, ARefusedChangeIsReportedAndTheListKeepsItsStat
             ASSERT_TRUE(edit(0, "Diameter", "99"));
         else
             ASSERT_TRUE(rows()->user_delete(0));
-        EXPECT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-        EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "7, \"\", 0");
+        EXPECT_EQ(standin::calls("UIFW::error").size(), 1u);
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "7, \"\", 0");
         EXPECT_EQ(shown_names(rows()), (std::vector<std::string>{"TIP", "SIDE"}));
         EXPECT_EQ(rows()->row_texts(0)[1], "10.000000");
         EXPECT_EQ(trackpoint_names(builder), (std::vector<std::string>{"TIP", "SIDE"}));
@@ -238,7 +239,7 @@ TEST_F(MillingTrackpointListTest, ARefusedMoveIsTakenBackInBothListAndBuilder)
     open({{"A", 1, 0, 0, 0, 0, 0, 0, 0}, {"B", 2, 0, 0, 0, 0, 0, 0, 0}, {"C", 3, 0, 0, 0, 0, 0, 0, 0}});
     builder->RefuseOperation(4, 9);
     ASSERT_TRUE(rows()->user_move(0, 2));
-    EXPECT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(standin::calls("UIFW::error").size(), 1u);
     EXPECT_EQ(trackpoint_names(builder), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(shown_names(rows()), trackpoint_names(builder));
 }
@@ -265,10 +266,10 @@ TEST_F(MillingTrackpointListTest, WhatTheHostRefusesLeavesListAndBuilderInStep)
             scribe::refuse("CAM.MillingTrackpointBuilder", action.operation, 9, 1, how);
             if (how == scribe::Refusal::Answer) {
                 EXPECT_TRUE(action.act(rows()));
-                EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+                EXPECT_EQ(standin::count("UIFW::error"), 1u);
             } else {
                 EXPECT_ANY_THROW(action.act(rows()));
-                EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+                EXPECT_EQ(standin::count("UIFW::error"), 0u);
             }
             EXPECT_EQ(journal().size(), 1u);
             EXPECT_EQ(trackpoint_names(builder), (std::vector<std::string>{"A", "B", "C"}));

@@ -5,6 +5,7 @@
 #include "ToolFixture.hxx"
 #include "JournalLog.hxx"
 
+#include "Probes.hxx"
 #include "artisan/ToolBuilders.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Manip.hxx"
@@ -263,10 +264,10 @@ TEST_F(ToolDialogTest, TheChannelOffersTheBuildersChannelsOrNone)
 
     // A channel the builder refuses is told once and the builder's shows again.
     scribe::set_handler("CAM.ToolBuilder", 14, [](std::vector<JAM::Argument>&) { return 6; });
-    const std::size_t reported = standin::calls("UIFW::ReportError").size();
+    const std::size_t reported = standin::calls("UIFW::error").size();
     EnterValue(*m_session, channel, "1");
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), reported + 1);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, "6, \"\", 0");
+    ASSERT_EQ(standin::calls("UIFW::error").size(), reported + 1);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), "6, \"\", 0");
     EXPECT_EQ(m_toolBuilder->GetCurrentChannel(), 0);
     EXPECT_EQ(channel->ask_value(), 0);
 }
@@ -441,7 +442,7 @@ TEST_F(ToolDialogTest, ARefusedCommitRunsNoLibraryAction)
         const std::size_t from = mark();
         m_session->deliver(c.button(tool));
         m_session->idle();
-        EXPECT_EQ(countSince(from, "UIFW::ReportError"), 1u);
+        EXPECT_EQ(countSince(from, "UIFW::error"), 1u);
         for (const char* action : {"UI_CUTTER_export_cutter", "JAM:CAM.Tool 4", "ToolBuilder::SetMaterialValue",
                                    "UI_HOLDER_retrieve_holder", "UI_HOLDER_export_holder", "UIFW_dialog::Close"})
             EXPECT_EQ(countSince(from, action), 0u) << action;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/TurningToolBuilders.hxx"
 #include "blocks/CoordSystem.hxx"
 #include "frameset/Manip.hxx"
@@ -34,7 +35,7 @@ std::vector<double> wcs_axes()
 {
     double origin[3];
     double axes[9];
-    WCS_ask_csys(origin, axes);
+    numera::ask_wcs(origin, axes);
     return std::vector<double>(axes, axes + 9);
 }
 
@@ -131,7 +132,7 @@ TEST_F(TurningToolTest, WithoutSpindleGroupsTheMenuOffersNoneAndAChoiceChangesNo
     enter(dialog->GetSpindleGroupMenu(), 0);
     EXPECT_EQ(countSince(from, "JAM:CAM.TurningToolBuilder 42"), 0u);
     EXPECT_EQ(countSince(from, "MCS_map_wcs_to_mcs"), 0u);
-    EXPECT_EQ(countSince(from, "UIFW::ReportError"), 0u);
+    EXPECT_EQ(countSince(from, "UIFW::error"), 0u);
 }
 
 TEST_F(TurningToolTest, TheMenuListsTheSpindleGroupsDepthFirstAndSelectsTheToolsGroup)
@@ -205,8 +206,8 @@ TEST_F(TurningToolTest, ARefusedSpindleGroupKeepsTheToolsGroupAndTheCoordinateSy
         const std::size_t from = mark();
         enter(dialog->GetSpindleGroupMenu(), c.chosen);
         EXPECT_EQ(countSince(from, "JAM:CAM.TurningToolBuilder 42"), 1u);
-        EXPECT_EQ(countSince(from, "UIFW::ReportError"), 1u);
-        EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, "17, \"\", 0");
+        EXPECT_EQ(countSince(from, "UIFW::error"), 1u);
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), "17, \"\", 0");
         EXPECT_EQ(m_turn->GetTurnOrientGroup(), c.current);
         EXPECT_EQ(dialog->GetSpindleGroupMenu()->ask_value(), c.shown);
         EXPECT_EQ(countSince(from, "MCS_map_wcs_to_mcs"), 0u);
@@ -221,8 +222,8 @@ TEST_F(TurningToolTest, ARefusedLoadOfTheTrackingPointsIsReportedAndTheDialogOpe
 {
     scribe::refuse("CAM.TurningToolBuilder", 37, 23);
     TurnTool* dialog = openTurn();
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "23, \"\", 0");
+    ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "23, \"\", 0");
     EXPECT_NE(dialog->GetTracking(), nullptr);
     EXPECT_TRUE(dialog->IsInitialized());
 }

@@ -225,9 +225,9 @@ TEST_F(CenterlineDrillTurningTest, ChoicesThatChangeThePathCommitSkippingValidat
     EXPECT_EQ(m_drill->GetFinalRetractType(), 1);
     // A refused commit is reported and leaves validation on.
     scribe::refuse("Builder", 1, 1576033, 1);
-    const std::size_t reports = standin::count("UIFW::ReportError");
+    const std::size_t reports = standin::count("UIFW::error");
     user_sets(d->GetCycle(), "Bore");
-    EXPECT_EQ(standin::count("UIFW::ReportError"), reports + 1);
+    EXPECT_EQ(standin::count("UIFW::error"), reports + 1);
     EXPECT_FALSE(m_drill->GetSkipValidationOnCommit());
 }
 

@@ -5,6 +5,7 @@
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
 #include "ListRows.hxx"
+#include "Probes.hxx"
 #include "artisan/InPathEventBuilders.hxx"
 #include "artisan/ObjectList.hxx"
 #include "artisan/PostEvents.hxx"
@@ -131,7 +132,7 @@ protected:
         Velkor::UIFW_events::Deliver(field);
     }
 
-    static std::size_t reported() { return standin::count("UIFW::ReportError"); }
+    static std::size_t reported() { return standin::count("UIFW::error"); }
     // The events editors opened (adding an event also opens the event's own dialog).
     static std::size_t editorsOpened()
     {
@@ -434,7 +435,7 @@ TEST_F(InPathEventListTest, EditorWithoutASetOpensNothing)
     std::size_t before = reported();
     ASSERT_TRUE(pressEvents(0));
     EXPECT_EQ(reported(), before + 1);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(EventRefusal, "", 0));
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), standin::args(EventRefusal, "", 0));
 
     held0->set_event_set_offered(false);
     before = reported();
@@ -509,7 +510,7 @@ TEST_F(InPathEventListTest, RefusedAddMakesNoRow)
     EXPECT_EQ(liveRows(), 1);
     EXPECT_EQ(held(), rowBuilders());
     EXPECT_EQ(reported(), before + 1);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(EventRefusal, "", 0));
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), standin::args(EventRefusal, "", 0));
 }
 
 // An empty boundary gets a new row, marked new.

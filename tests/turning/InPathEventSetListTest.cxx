@@ -4,6 +4,7 @@
 
 #include "JournalLog.hxx"
 #include "ListRows.hxx"
+#include "Probes.hxx"
 #include "WedmOperationFixture.hxx"
 #include "artisan/InPathEventSets.hxx"
 #include "artisan/ObjectList.hxx"
@@ -227,7 +228,7 @@ TEST_F(InPathEventSetListTest, ARefusedToggleShowsTheSetsFlagAgain)
             EXPECT_ANY_THROW(rows()->user_edit(list_rows::placeOf(rows(), 1), "", "0", problem));
         } else {
             switchOutput(1, false);
-            EXPECT_EQ(standin::calls("UIFW::ReportError").at(0).args, standin::args(EventSetRefusal, "", 0));
+            EXPECT_EQ(shown_error(standin::calls("UIFW::error").at(0)), standin::args(EventSetRefusal, "", 0));
         }
         EXPECT_EQ(set(1)->GetOutputFlag(), 1);
         EXPECT_TRUE(row(1)->GetOutputToggle()->ask_value());
@@ -244,7 +245,7 @@ TEST_F(InPathEventSetListTest, ARefusedSetOfAPassIsReportedAndHasNoRow)
     scribe::refuse("CAM.WedmOperationBuilder", 53, EventSetRefusal, 1);
     openSets(0);
     EXPECT_EQ(list_rows::pairs(rows()), (std::vector<std::string>{"1 ##06End", "2 ##08Start", "2 ##06End"}));
-    EXPECT_EQ(standin::calls("UIFW::ReportError").at(0).args, standin::args(EventSetRefusal, "", 0));
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").at(0)), standin::args(EventSetRefusal, "", 0));
 }
 
 TEST_F(InPathEventSetListTest, TheEventsButtonOpensTheEditorOnTheSetsEvents)
@@ -321,7 +322,7 @@ TEST_F(InPathEventSetListTest, WithoutAnEventSetTheButtonOpensNothing)
         pressEvents(0);
         EXPECT_EQ(standin::count("UIFW_edit_command"), 0u);
         EXPECT_EQ(standin::count("UdeSet::ReinitAvailableSet"), 0u);
-        EXPECT_EQ(standin::count("UIFW::ReportError") + standin::count("UIFW::ShowError"), 1u);
+        EXPECT_EQ(standin::count("UIFW::error") + standin::count("UIFW::ShowError"), 1u);
         m_sets.reset();
         standin::reset();
     }

@@ -416,12 +416,12 @@ TEST_F(RoughFinishPreviewTest, ARefusedCommitComputesNoRegionsAndIsReportedOnce)
     scribe::refuse("Builder", 1, 1576033);
     user_sets(base()->GetOmitReversals(), "1");
     EXPECT_EQ(standin::count("JAM:Builder 1"), 1u);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(standin::count("PARAM_compute_cut_regions"), 0u);
     EXPECT_EQ(standin::count("DisplayTrimPlane"), 0u);
     EXPECT_FALSE(base()->GetCamPreviewBlock()->AskDynamicValue());
     user_sets(base()->GetOmitReversals(), "0");
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u) << "the Preview is off";
+    EXPECT_EQ(standin::count("UIFW::error"), 1u) << "the Preview is off";
     EXPECT_EQ(standin::count("PARAM_compute_cut_regions"), 0u);
 }
 

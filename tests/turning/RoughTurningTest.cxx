@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "artisan/Inheritable.hxx"
 #include "cutting/CamUI_InitialProfilePlunge.hxx"
 #include "cutting/CamUI_TurnRoughCutMethod.hxx"
@@ -233,12 +234,12 @@ TEST_F(RoughTurningTest, ARefusedStrategyIsShownAndTheChoiceShowsWhatTheBuilderK
     for (const auto& c : cases) {
         c.builder()->RefuseWrites(3520017);
         openAll();
-        const std::size_t reports = standin::count("UIFW::ReportError");
+        const std::size_t reports = standin::count("UIFW::error");
         user_sets(c.choice(), c.chosen);
         EXPECT_EQ(c.builder()->GetValue(), 2) << c.name;
         EXPECT_EQ(c.choice()->ask_value(), c.keptChoice) << c.name;
-        ASSERT_EQ(standin::count("UIFW::ReportError"), reports + 1) << c.name;
-        EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, "3520017, \"\", 0") << c.name;
+        ASSERT_EQ(standin::count("UIFW::error"), reports + 1) << c.name;
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), "3520017, \"\", 0") << c.name;
         EXPECT_EQ(journalled(c.name).back(),
                   std::to_string(OM_ask_object_tag(c.builder())) + ", " + std::to_string(c.written) + " -> 3520017");
         // What the strategies show follows what the builders hold.

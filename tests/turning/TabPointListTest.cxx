@@ -3,6 +3,7 @@
 
 #include "JournalLog.hxx"
 #include "ListRows.hxx"
+#include "Probes.hxx"
 #include "WedmOperationFixture.hxx"
 #include "artisan/ObjectList.hxx"
 #include "artisan/WedmBoundaryBuilders.hxx"
@@ -86,7 +87,7 @@ protected:
         Velkor::UIFW_events::Deliver(field);
     }
 
-    static std::size_t reported() { return standin::count("UIFW::ReportError"); }
+    static std::size_t reported() { return standin::count("UIFW::error"); }
 
     Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* m_boundary = nullptr;
     TabPointList* m_list = nullptr;
@@ -255,7 +256,7 @@ TEST_F(TabPointListTest, RefusedAddMakesNoRow)
     EXPECT_EQ(liveRows(), 2);
     EXPECT_EQ(held(), rowBuilders());
     EXPECT_EQ(reported(), before + 1);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(TabRefusal, "", 0));
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), standin::args(TabRefusal, "", 0));
 }
 
 // An empty boundary gets a first row; when the host refuses it there is none, and the user is told.
@@ -345,7 +346,7 @@ TEST_F(TabPointListTest, DeletingTheOnlyRowWhileTheHostRaisesLeavesNone)
     ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 0)));
     EXPECT_EQ(liveRows(), 0);
     EXPECT_TRUE(held().empty());
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(TabRefusal, "", 0));
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), standin::args(TabRefusal, "", 0));
 }
 
 TEST_F(TabPointListTest, RowsMoveOnlyWhileThereIsMoreThanOne)
@@ -394,7 +395,7 @@ TEST_F(TabPointListTest, CutOrderGoesToItsBuilder)
     Velkor::UIFW_events::Deliver(order->GetCutOrderComp());
     EXPECT_EQ(builder->GetCutOrder(), 0);
     EXPECT_EQ(order->GetCutOrderComp()->ask_value(), 0);
-    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(TabRefusal, "", 0));
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), standin::args(TabRefusal, "", 0));
     // A host error on the way: the option shows the builder's order, and the error goes on.
     scribe::refuse("CAM.WedmCutOrderBuilder", 2, TabRefusal, 1, scribe::Refusal::Raise);
     ASSERT_TRUE(frameset::user_sets(order->GetCutOrderComp(), "1", problem)) << problem;

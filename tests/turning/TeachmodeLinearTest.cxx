@@ -340,9 +340,9 @@ TEST_F(TeachmodeLinearTest, ARefusedCurveLeavesTheSelectionOnTheBuildersCurve)
     });
     auto* builder = page_builder<LinearBuilder>();
     scribe::refuse("CAM.TeachmodeLinearMoveBuilder", 8, 7, 1);
-    const std::size_t errors = standin::count("UIFW::ReportError");
+    const std::size_t errors = standin::count("UIFW::error");
     user_picks("m_firstCurve", m_secondLine);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), errors + 1);
+    EXPECT_EQ(standin::count("UIFW::error"), errors + 1);
     EXPECT_EQ(builder->GetFirstCurve(), m_firstLine);
     auto* selection = widget<Velkor::UICOMP_selection>("m_firstCurve");
     EXPECT_EQ(selection->flatten(), (std::vector<Velkor::OM::tag_t>{m_firstLine}));

@@ -94,7 +94,7 @@ protected:
     static Counts counts()
     {
         return {standin::count("UIFW_edit_command"), standin::count("JAM:Builder 1"),
-                standin::count("SubopTreeRoot::RebuildTree"), standin::count("UIFW::ReportError"),
+                standin::count("SubopTreeRoot::RebuildTree"), standin::count("UIFW::error"),
                 standin::count("UI_CAM_run_component_dialog")};
     }
 

@@ -293,6 +293,8 @@ TEST_F(ThreadFinishPassesListTest, DeletingARowDeletesItsEntryUnlessRefused)
     scribe::refuse(FinishPassesJournal, 3, FinishPassesRefusal, 1);
     ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 0)));
     EXPECT_EQ(list_rows::reportedErrors(), refusalReported());
+    EXPECT_EQ(shown_on(standin::calls("UIFW::error").back()), standin::describe(m_session->dialog()))
+        << "shown on the dialog the list sits in";
     EXPECT_EQ(held(), (FinishPassesEntries{{3, 0.5}, {1, 4.0}}));
     expectInStep();
 }

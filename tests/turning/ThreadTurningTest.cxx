@@ -447,11 +447,11 @@ TEST_F(ThreadTurningTest, ARefusedLineLeavesTheLinesAndTheirSelectionsAsTheBuild
         const std::size_t highlighted = standin::count("UI_TOPR__set_line");
         const std::size_t unhighlighted = standin::count("UI_TOPR__unset_line");
         const std::size_t endWrites = standin::count("JAM:CAM.ThreadTurningBuilder 18");
-        const std::size_t reported = standin::count("UIFW::ReportError");
+        const std::size_t reported = standin::count("UIFW::error");
         scribe::refuse("CAM.ThreadTurningBuilder", c.operation, 31, 1);
         pick(c.selection == 3 ? d->GetCrestLine() : c.selection == 5 ? d->GetSelectRootLine() : d->GetEndLine(),
              c.picked);
-        EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1);
+        EXPECT_EQ(standin::count("UIFW::error"), reported + 1);
         EXPECT_EQ(m_thread->GetCrestLineTag(), c.crest);
         EXPECT_EQ(m_thread->GetRootLineTag(), 0u);
         EXPECT_EQ(m_thread->GetEndLineTag(), c.end);

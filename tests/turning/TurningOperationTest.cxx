@@ -179,11 +179,11 @@ TEST_F(TurningOperationTest, FlipCommitsWithoutValidationAndRedrawsPanels)
     EXPECT_TRUE(std::get<bool>(m_rough->GetProperty("flip_tool_around_holder")));
     EXPECT_FALSE(m_rough->GetSkipValidationOnCommit());
     EXPECT_EQ(standin::count("JAM:Builder 1"), commits + 1);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
     // A refused commit is reported, and validation is back on afterwards.
     scribe::refuse("Builder", 1, 9, 1);
     user_sets(dialog->GetFlipTool(), "0");
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_FALSE(m_rough->GetSkipValidationOnCommit());
 }
 

@@ -194,7 +194,7 @@ TEST_F(WedmCustomBoundaryDataTest, SpecifiedPointOpensWithItsLabel)
     m_boundary->GetRetractPointBuilder()->SetPoint(point(3.0));
     WedmCustomBoundaryData* shown = open();
     EXPECT_STREQ(shown->GetRetractPoint()->GetPointComp()->ask_title(), "Retract");
-    EXPECT_TRUE(ControlPointsLogged("UIFW_gwif_dialog::SetItemText", "\"Retract\""));
+    EXPECT_TRUE(ControlPointsLogged("MT_change_item_label", "\"Retract\""));
 }
 
 // Which points each cut type shows.
@@ -289,7 +289,7 @@ TEST_F(WedmCustomBoundaryDataTest, RefusedRemovalKeepsTheTabAndGoesOn)
     EXPECT_EQ(ControlPointsListCalls(ControlPointsRemoval, m_boundary->GetTabPointList()),
               (std::vector<std::string>{"0 -> 3790145", "1 -> 0"}));
     EXPECT_EQ(m_boundary->GetTabPoints(), std::vector<TabPointDataBuilder*>{first});
-    EXPECT_TRUE(ControlPointsLogged("UIFW::ReportError", "3790145"));
+    EXPECT_TRUE(ControlPointsLogged("UIFW::error", "3790145"));
 }
 
 // After Apply took an entry out, the panel shows what the boundary holds:

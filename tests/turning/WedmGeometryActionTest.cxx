@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Probes.hxx"
 #include "numera/WorkCsys.hxx"
 #include "DialogFixture.hxx"
 #include "WedmOperationFixture.hxx"
@@ -267,7 +268,7 @@ TEST_F(WedmGeometryDialogTest, ARefusedCommitIsShownAndTheHostActionDoesNotRun)
     standin::reset();
     scribe::refuse("Builder", 1, 1990002, 1);
     pressGeometry(1);
-    EXPECT_EQ(lastCall("UIFW::ReportError").rfind("1990002", 0), 0u);
+    EXPECT_EQ(reported_errors().back().rfind("1990002", 0), 0u);
     EXPECT_EQ(standin::count("UI_PARAM__act_wedm_geom"), 0u);
     EXPECT_EQ(standin::count("CMEM_private_alloc_persistent"), 0u);
     EXPECT_EQ(standin::count("IBndCustomData::AttachCustomData"), 0u);

@@ -638,6 +638,6 @@ TEST_F(WedmOperationTest, ARefusedForcedConvexCornerLeavesMenuAndBuilderAgreeing
     EXPECT_EQ(d->GetCovexCorner()->ask_value(), 1);
     EXPECT_TRUE(d->GetCovexCorner()->offers(1));
     EXPECT_TRUE(d->GetLoopRadius()->is_visible());
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(journal_log::journal("CAM.WedmOperationBuilder 21").size(), 1u);
 }
