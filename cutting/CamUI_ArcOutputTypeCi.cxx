@@ -1,7 +1,6 @@
 #include "cutting/CamUI_ArcOutputTypeCi.hxx"
 
 #include "artisan/ArcOutputTypeCiBuilder.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"

@@ -2,7 +2,6 @@
 
 #include "artisan/MillCutParts.hxx"
 #include "cutting/CamUI_PmopBndCutDirCi.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"

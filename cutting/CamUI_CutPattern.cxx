@@ -11,7 +11,6 @@
 #include "artisan/CutPattern.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Property.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"

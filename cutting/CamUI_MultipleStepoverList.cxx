@@ -8,7 +8,6 @@
 #include "cutting/CamUI_MultipleStepover.hxx"
 #include "cutting/CamUI_ValueList.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
 #include "vellum/Part.hxx"

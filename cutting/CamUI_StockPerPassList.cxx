@@ -10,7 +10,6 @@
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Framework.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
 #include "numera/Tolerance.hxx"

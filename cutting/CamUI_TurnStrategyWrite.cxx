@@ -1,6 +1,5 @@
 #include "cutting/CamUI_TurnStrategyWrite.hxx"
 
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"

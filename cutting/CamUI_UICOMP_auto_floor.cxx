@@ -11,7 +11,6 @@
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/RegionListPreviewPlanes.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"

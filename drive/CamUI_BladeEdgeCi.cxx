@@ -9,7 +9,6 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "kernos/System.hxx"
 

@@ -6,7 +6,6 @@
 #include "framework/CamUI_ErrorReport.hxx"
 #include "machina/Param.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 
 namespace Velkor::CamUI {
 

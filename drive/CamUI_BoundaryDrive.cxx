@@ -5,7 +5,6 @@
 #include "artisan/BoundaryFlowBuilders.hxx"
 #include "contora/BoundaryDrive.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"

@@ -5,7 +5,6 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 #include "kernos/Error.hxx"
 #include "milldlg/SurfaceArea.hxx"
 #include "pathcalc/SurfaceArea.hxx"

@@ -5,7 +5,6 @@
 #include "artisan/DmTpBuilder.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/ListBox.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"

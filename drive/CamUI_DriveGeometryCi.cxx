@@ -5,7 +5,6 @@
 #include "contora/DriveProcessor.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "forma/Commands.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

@@ -7,7 +7,6 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 #include "milldlg/SurfaceArea.hxx"
 #include "navis/Navigation.hxx"
 #include "pathcalc/SurfaceArea.hxx"

@@ -5,7 +5,6 @@
 #include "contora/DriveMethod.hxx"
 #include "contora/StreamlineDrive.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
-#include "frameset/Uifw.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

@@ -1,7 +1,6 @@
 #include "drive/CamUI_ToolAxisType.hxx"
 
 #include "artisan/ToolAxisBuilders.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "contora/DriveProcessor.hxx"
-#include "frameset/Uifw.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"

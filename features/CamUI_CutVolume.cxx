@@ -6,7 +6,6 @@
 #include "artisan/ObjectList.hxx"
 #include "blocks/Selection.hxx"
 #include "featscan/MachiningFeatures.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "features/CamUI_WizcamCreateObjectData.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

@@ -7,7 +7,6 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CustomizeItems.hxx"
 #include "frameset/Framework.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "kernos/Error.hxx"

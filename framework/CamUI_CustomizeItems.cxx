@@ -8,7 +8,6 @@
 #include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
-#include "frameset/Uifw.hxx"
 #include "kernos/System.hxx"
 #include "machina/Setup.hxx"
 #include "navis/DataObject.hxx"

@@ -7,7 +7,6 @@
 
 #include "artisan/CustomizeSubopParameterBuilder.hxx"
 #include "framework/CamUI_CustomizeItems.hxx"
-#include "frameset/Uifw.hxx"
 #include "navis/DataObject.hxx"
 
 namespace Velkor::CamUI {

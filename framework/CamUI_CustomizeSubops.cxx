@@ -8,7 +8,6 @@
 #include "forma/DialogItemCopies.hxx"
 #include "framework/CamUI_CustomizeItems.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 

@@ -5,7 +5,6 @@
 
 #include "artisan/Inheritable.hxx"
 #include "framework/CamUI_Inheritance.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_Visibility.hxx"
 #include "kernos/System.hxx"

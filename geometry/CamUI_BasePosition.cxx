@@ -8,7 +8,6 @@
 #include "blocks/List.hxx"
 #include "forma/DialogItem.hxx"
 #include "frameset/Handles.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

@@ -6,7 +6,6 @@
 
 #include "artisan/BlankIpwBuilder.hxx"
 #include "artisan/GeometryBuilders.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

@@ -5,7 +5,6 @@
 #include "artisan/GeometrySetBuilder.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/PropertyFramework.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

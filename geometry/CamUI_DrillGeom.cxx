@@ -5,7 +5,6 @@
 #include "blocks/Selectors.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "machina/LegacyGlobals.hxx"

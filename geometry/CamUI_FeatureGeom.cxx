@@ -8,7 +8,6 @@
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"

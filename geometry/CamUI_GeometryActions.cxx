@@ -11,7 +11,6 @@
 #include "framecalc/WcsOrigin.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
-#include "frameset/Uifw.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "geometry/CamUI_GeometryTypes.hxx"
 #include "kernos/Error.hxx"

@@ -9,7 +9,6 @@
 #include "artisan/SpunOutlineBuilders.hxx"
 #include "blocks/Plane.hxx"
 #include "forma/DialogItem.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Cstd.hxx"

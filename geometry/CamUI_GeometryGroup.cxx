@@ -3,7 +3,6 @@
 #include "artisan/BlankBuilders.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
 #include "frameset/Framework.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

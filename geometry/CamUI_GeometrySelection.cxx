@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "artisan/GeometrySetBuilder.hxx"
-#include "frameset/Uifw.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "geometry/CamUI_GeometrySet.hxx"
 #include "kernos/Error.hxx"

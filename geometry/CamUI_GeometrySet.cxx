@@ -10,7 +10,6 @@
 #include "frameset/GwifLocation.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/PropertyFramework.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

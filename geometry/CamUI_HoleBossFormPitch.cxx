@@ -8,7 +8,6 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
 #include "kernos/Memory.hxx"

@@ -1,7 +1,6 @@
 #include "geometry/CamUI_HoleBossSequence.hxx"
 
 #include "artisan/HoleBoss.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"

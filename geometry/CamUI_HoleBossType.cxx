@@ -1,7 +1,6 @@
 #include "geometry/CamUI_HoleBossType.hxx"
 
 #include "artisan/HoleBoss.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

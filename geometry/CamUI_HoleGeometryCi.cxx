@@ -5,7 +5,6 @@
 
 #include "artisan/OperationBuilder.hxx"
 #include "forma/DialogItem.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"

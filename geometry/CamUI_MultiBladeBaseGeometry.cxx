@@ -6,7 +6,6 @@
 
 #include "artisan/MultiBladeBuilders.hxx"
 #include "blocks/SelectObject.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"

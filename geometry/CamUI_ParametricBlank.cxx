@@ -2,7 +2,6 @@
 
 #include "artisan/BlankBuilders.hxx"
 #include "frameset/StatusLine.hxx"
-#include "frameset/Uifw.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_HostUpdate.hxx"

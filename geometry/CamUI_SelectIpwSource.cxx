@@ -10,7 +10,6 @@
 #include "forma/FileSpec.hxx"
 #include "forma/PartFiles.hxx"
 #include "frameset/TreeList.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

@@ -8,7 +8,6 @@
 #include "artisan/InferredDouble.hxx"
 #include "blocks/HolePositions.hxx"
 #include "blocks/List.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"

@@ -7,7 +7,6 @@
 #include "artisan/ObjectList.hxx"
 #include "artisan/TopologyBuilder.hxx"
 #include "contora/BoundaryDrive.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "geometry/CamUI_TopologyShellSet.hxx"

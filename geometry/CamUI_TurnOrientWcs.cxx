@@ -4,7 +4,6 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 

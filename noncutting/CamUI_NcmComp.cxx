@@ -9,7 +9,6 @@
 #include "cutting/CamUI_PointSet.hxx"
 #include "forma/DialogItem.hxx"
 #include "frameset/Framework.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"

@@ -19,7 +19,6 @@
 #include "framework/CamUI_Visibility.hxx"
 #include "framework/CamUI_WholeNumber.hxx"
 #include "frameset/Framework.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"

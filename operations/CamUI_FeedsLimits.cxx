@@ -3,7 +3,6 @@
 #include "artisan/FeedsBuilder.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {

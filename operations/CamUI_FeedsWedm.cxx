@@ -12,7 +12,6 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Framework.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "machina/FeedsTable.hxx"
 #include "machina/ParamLabels.hxx"

@@ -4,7 +4,6 @@
 #include "artisan/OperationBuilder.hxx"
 #include "forma/Commands.hxx"
 #include "forma/DialogItem.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"

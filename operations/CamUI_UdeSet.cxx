@@ -10,7 +10,6 @@
 #include "forma/DialogItem.hxx"
 #include "forma/ItemDialog.hxx"
 #include "frameset/Framework.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"

@@ -9,7 +9,6 @@
 #include "artisan/ToolPathEditor.hxx"
 #include "contora/DriveMethod.hxx"
 #include "forma/Commands.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"

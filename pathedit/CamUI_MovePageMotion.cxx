@@ -5,7 +5,6 @@
 
 #include "artisan/MoveBuilder.hxx"
 #include "artisan/SubopRootContainer.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "artisan/RoundPointBuilder.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

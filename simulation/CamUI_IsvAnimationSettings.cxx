@@ -6,7 +6,6 @@
 #include "artisan/IsvControlPanelBuilder.hxx"
 #include "forma/Commands.hxx"
 #include "forma/UserMessage.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"

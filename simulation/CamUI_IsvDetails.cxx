@@ -2,7 +2,6 @@
 
 #include "artisan/IsvControlPanelBuilder.hxx"
 #include "frameset/ListBox.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"

@@ -9,7 +9,6 @@
 #include "frameset/ListBox.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/TreeMenu.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"

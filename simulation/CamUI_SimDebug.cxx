@@ -6,7 +6,6 @@
 
 #include "artisan/SimDebugBuilder.hxx"
 #include "forma/FileBox.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

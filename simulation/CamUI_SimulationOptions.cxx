@@ -10,7 +10,6 @@
 #include "blocks/ColorPicker.hxx"
 #include "forma/Commands.hxx"
 #include "frameset/Framework.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "kernos/Error.hxx"

@@ -10,7 +10,6 @@
 #include "blocks/List.hxx"
 #include "featscan/FileBrowsers.hxx"
 #include "frameset/Containers.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

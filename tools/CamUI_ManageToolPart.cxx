@@ -7,7 +7,6 @@
 #include "blocks/CoordSystem.hxx"
 #include "blocks/Selection.hxx"
 #include "forma/DialogItem.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"

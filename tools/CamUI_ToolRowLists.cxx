@@ -3,7 +3,6 @@
 #include "blocks/List.hxx"
 #include "cutting/CamUI_ValueList.hxx"
 #include "framework/CamUI_CamDataList.hxx"
-#include "frameset/Uifw.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "kernos/Error.hxx"
 #include "toolbelt/Messages.hxx"

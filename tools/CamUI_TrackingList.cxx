@@ -9,7 +9,6 @@
 #include "artisan/TrackingBuilder.hxx"
 #include "blocks/List.hxx"
 #include "cutting/CamUI_ValueList.hxx"
-#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ErrorReport.hxx"

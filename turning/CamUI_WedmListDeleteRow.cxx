@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "frameset/Uifw.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 
 namespace Velkor::CamUI::wedm_list_rows {

@@ -15,6 +15,9 @@
 
 namespace Velkor::CamUI::CustomizeItems {
 
+// The helpers are asked here outside any editor: what they report sits on no component.
+constexpr const Velkor::UICOMP* NoEditor = nullptr;
+
 namespace {
 
 using Velkor::JAM::Argument;
@@ -90,10 +93,10 @@ TEST_F(CustomizeTest, OnlyLabelledItemsOfTheChosenTypeAreRenamed)
 
 TEST_F(CustomizeTest, EmptyLabelIsRefusedWithTheMessage)
 {
-    EXPECT_TRUE(CheckLabelNotEmpty("G"));
+    EXPECT_TRUE(CheckLabelNotEmpty(NoEditor, "G"));
     EXPECT_TRUE(reported_errors().empty());
-    EXPECT_FALSE(CheckLabelNotEmpty(""));
-    EXPECT_FALSE(CheckLabelNotEmpty(nullptr));
+    EXPECT_FALSE(CheckLabelNotEmpty(NoEditor, ""));
+    EXPECT_FALSE(CheckLabelNotEmpty(NoEditor, nullptr));
     ASSERT_EQ(reported_errors().size(), 2u);
     EXPECT_EQ(reported_errors()[0], standin::args(0, "The label specified does not contain\nany characters. Specify at least one\n"
                                              "character for the label.", 0));
@@ -172,7 +175,7 @@ protected:
 
 TEST_F(CustomizeUpdateTest, EditorUpdatesItsObjectFromTheTemplate)
 {
-    EXPECT_TRUE(UpdateObjectFromTemplate(77));
+    EXPECT_TRUE(UpdateObjectFromTemplate(NoEditor, 77));
     ASSERT_EQ(m_calls.size(), 1u);
     EXPECT_EQ(m_calls[0].setup, m_setup);
     EXPECT_EQ(m_calls[0].first, 77u);
@@ -184,14 +187,14 @@ TEST_F(CustomizeUpdateTest, EditorUpdatesItsObjectFromTheTemplate)
     EXPECT_EQ(standin::count("CMEM_private_delete_pool"), 1u);
 
     m_failing = 78;
-    EXPECT_FALSE(UpdateObjectFromTemplate(78));
+    EXPECT_FALSE(UpdateObjectFromTemplate(NoEditor, 78));
     EXPECT_EQ(reported_errors(), std::vector<std::string>{standin::args(0, "The object could not be updated\nfrom the template part files.", 0)});
 }
 
 TEST_F(CustomizeUpdateTest, NothingHappensWithoutTargetsOrSource)
 {
-    EXPECT_FALSE(UpdateTargets({}, true, 0));
-    EXPECT_FALSE(UpdateTargets({{5, "OP1"}}, false, 0));
+    EXPECT_FALSE(UpdateTargets(NoEditor, {}, true, 0));
+    EXPECT_FALSE(UpdateTargets(NoEditor, {{5, "OP1"}}, false, 0));
     EXPECT_TRUE(m_calls.empty());
     EXPECT_EQ(reported_errors(), (std::vector<std::string>{standin::args(0, "Select an object in Work Part.", 0),
                                                    standin::args(0, "Select an object in Copy Customization From list.", 0)}));
@@ -201,7 +204,7 @@ TEST_F(CustomizeUpdateTest, TemplateUpdateListsTheTargetsThatFailed)
 {
     m_failing = 6;
     std::vector<std::string> failed;
-    EXPECT_TRUE(UpdateTargets({{5, "OP1"}, {6, "OP2"}, {7, "OP3"}}, true, 0, &failed));
+    EXPECT_TRUE(UpdateTargets(NoEditor, {{5, "OP1"}, {6, "OP2"}, {7, "OP3"}}, true, 0, &failed));
     ASSERT_EQ(m_calls.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(m_calls[i].number, 31);
@@ -216,7 +219,7 @@ TEST_F(CustomizeUpdateTest, TemplateUpdateListsTheTargetsThatFailed)
 
 TEST_F(CustomizeUpdateTest, CopyIsCheckedAndAFailedCopyIsReported)
 {
-    EXPECT_TRUE(UpdateTargets({{5, "OP1"}, {6, "OP2"}}, false, 40));
+    EXPECT_TRUE(UpdateTargets(NoEditor, {{5, "OP1"}, {6, "OP2"}}, false, 40));
     ASSERT_EQ(m_calls.size(), 2u);
     EXPECT_EQ(m_calls[1].number, 32);
     EXPECT_EQ(m_calls[1].first, 6u);
@@ -226,7 +229,7 @@ TEST_F(CustomizeUpdateTest, CopyIsCheckedAndAFailedCopyIsReported)
     m_calls.clear();
     m_failing = 5;
     std::vector<std::string> failed;
-    EXPECT_TRUE(UpdateTargets({{5, "OP1"}, {6, "OP2"}}, false, 40, &failed));
+    EXPECT_TRUE(UpdateTargets(NoEditor, {{5, "OP1"}, {6, "OP2"}}, false, 40, &failed));
     EXPECT_EQ(m_calls.size(), 2u);  // one failure does not stop the others
     EXPECT_EQ(failed, std::vector<std::string>{"OP1"});
     EXPECT_EQ(reported_errors(), std::vector<std::string>{standin::args(
@@ -242,9 +245,9 @@ class CustomizeBrowseTest : public HostTest {};
 
 TEST_F(CustomizeBrowseTest, CancelledOrEmptyNameLoadsNothing)
 {
-    EXPECT_EQ(BrowseForPart(), 0);  // the box's plain answer is Cancel
+    EXPECT_EQ(BrowseForPart(NoEditor), 0);  // the box's plain answer is Cancel
     forma::script_file_box(0, "");
-    EXPECT_EQ(BrowseForPart(), 0);
+    EXPECT_EQ(BrowseForPart(NoEditor), 0);
     EXPECT_EQ(standin::count("BASE_open_part_quietly"), 0u);
     ASSERT_EQ(standin::count("UI_file_box"), 2u);
     EXPECT_EQ(standin::calls("UI_file_box")[0].args, standin::args("Enter Filename", "File Selection", "*.prt"));
@@ -256,7 +259,7 @@ TEST_F(CustomizeBrowseTest, LoadedPartBecomesTheNewChoice)
     EXPECT_EQ(before, (std::vector<std::string>{"Template", "Work Part", "Browse..."}));
     forma::set_loadable("/parts/fixture.prt", true);
     forma::script_file_box(0, "/parts/fixture.prt");
-    EXPECT_EQ(BrowseForPart(), 1);
+    EXPECT_EQ(BrowseForPart(NoEditor), 1);
     const auto after = SourceChoices();
     EXPECT_EQ(NewChoice(before, after), 2);
     EXPECT_EQ(after[2], "/parts/fixture.prt");
@@ -267,7 +270,7 @@ TEST_F(CustomizeBrowseTest, PartThatCannotBeLoadedIsReportedCut)
 {
     const std::string longName = "/parts/" + std::string(200, 'a') + ".prt";
     forma::script_file_box(0, longName);
-    EXPECT_EQ(BrowseForPart(), -1);
+    EXPECT_EQ(BrowseForPart(NoEditor), -1);
     const auto reports = standin::calls("UIFW::error");
     ASSERT_EQ(reports.size(), 1u);
     const std::string expected = ("Error loading Part:\n Part-File: " + longName).substr(0, 132);
@@ -283,8 +286,8 @@ class CustomizeSubopsTest : public HostTest {};
 
 TEST_F(CustomizeSubopsTest, EmptyMoveTypeNameGetsTheOneLineMessage)
 {
-    EXPECT_TRUE(CheckMoveTypeName("Wipe"));
-    EXPECT_FALSE(CheckMoveTypeName(""));
+    EXPECT_TRUE(CheckMoveTypeName(NoEditor, "Wipe"));
+    EXPECT_FALSE(CheckMoveTypeName(NoEditor, ""));
     const auto reports = standin::calls("UIFW::error");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(shown_error(reports[0]), standin::args(0, "The label specified does not contain any characters. "
@@ -301,10 +304,10 @@ TEST_F(CustomizeSubopsTest, OnlyUserDefinedMoveTypesAreRenamed)
 
 TEST_F(CustomizeSubopsTest, InvalidGroupAndDuplicateNamesAreBothReported)
 {
-    EXPECT_TRUE(AcceptSubopGroup(true, true));
+    EXPECT_TRUE(AcceptSubopGroup(NoEditor, true, true));
     EXPECT_EQ(standin::count("UIFW::error"), 0u);
-    EXPECT_FALSE(AcceptSubopGroup(true, false));
-    EXPECT_FALSE(AcceptSubopGroup(false, false));
+    EXPECT_FALSE(AcceptSubopGroup(NoEditor, true, false));
+    EXPECT_FALSE(AcceptSubopGroup(NoEditor, false, false));
     const auto reports = standin::calls("UIFW::error");
     ASSERT_EQ(reports.size(), 3u);
     const std::string duplicates = standin::args(0, "The Sub-Operation Manager group contains duplicate move type names.", 0);

@@ -1,5 +1,6 @@
 #include "GeometryFixture.hxx"
 #include "JournalLog.hxx"
+#include "Probes.hxx"
 
 #include <algorithm>
 

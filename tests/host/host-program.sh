@@ -305,7 +305,7 @@ open-cutting)
     has_line "JAM:CAM.MultipleStepoverBuilder 1(105, 1, 2, 0.5, 1) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 5(105, 0) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 4(105, 1) -> 3779101"
-    has_error CLASS? "3779101, \"\", 0)"
+    has_error Velkor::CamUI::FloorMilling "3779101, \"\", 0)"
     # The moved row is the selected one; the refused move left it where it was.
     has_line "          - | 4 | 0.500000 | %Tool"
     has_line "          - | 2 | 0.500000 | %Tool [selected]"
@@ -339,7 +339,7 @@ open-cutting)
     run 0 open Velkor::CamUI::FloorMilling --log --items "$examples/cutting.items" --host "$work/host" \
         --script "$work/script"
     has_line "JAM:CAM.MultipleStepoverBuilder 3(105, 0) -> 51"
-    has_error CLASS? "51, \"\", 0)"
+    has_error Velkor::CamUI::FloorMilling "51, \"\", 0)"
     has_line "JAM:CAM.MultipleStepoverBuilder 2(105, 1, 9, 1.25, 0) -> 52"
     has_line "JAM:CAM.MultipleStepoverBuilder 2(105, 1, 3, 2, 0) -> 52"
     has_line "          - | 2 | 0.500000 | %Tool"
@@ -1210,7 +1210,7 @@ tool-axes)
     printf 'set "Axis" "Relative to Drive"\n' >"$work/script"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/variable-axis.items" --host "$work/host" \
         --script "$work/script"
-    has_error CLASS? '3520100, "", 0)'
+    has_error Velkor::CamUI::SurfaceContour '3520100, "", 0)'
     has_pattern '^    Velkor::UICOMP_enum "Axis" = "Normal to Part" \(5\)$'
     grep -q '^UIFW::ShowWarning' "$work/out" && fail "a refused choice warned of smoothing"
     # The fixed tool axis of planar milling: "Dynamic" from a vector, a drag that the machine follows, "+ZM Axis".
@@ -1252,7 +1252,7 @@ interpolation)
     grep -E '^JAM:CAM.InterpolateVector (3|5)\(' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/moves"
     printf 'JAM:CAM.InterpolateVector 5(1) -> 3775803\nJAM:CAM.InterpolateVector 5(1) -> 0\n' >"$work/expected"
     cmp -s "$work/moves" "$work/expected" || fail "the deletes and moves journalled: $(cat "$work/moves")"
-    has_error CLASS? '3775803, "", 0)'
+    has_error Velkor::CamUI::ToolAxisInterpolateVector '3775803, "", 0)'
     [ "$(grep -c '^mtWarningDialog("Reset Confirmation"' "$work/out")" -eq 2 ] || fail "Reset to Default did not ask twice"
     [ "$(grep -c '^JAM:CAM.ToolAxisInterpolate 1(' "$work/out")" -eq 1 ] || fail "the cancelled reset reached the builder"
     has_pattern '^CamBuilder::Commit\(Velkor::CamBuilder::InterpolateVector#[0-9]+, false\)$'
@@ -1490,7 +1490,7 @@ HOST
         has_pattern "^TurnRoughFinishLocalReturnBuilder::SetLocalRtnOrderElement\(Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder#[0-9]+, $write\)$"
     done
     has_pattern '^JAM:CAM.TurnRoughFinishLocalReturnBuilder 2\([0-9]+, 7\) -> 3520018$'
-    has_error CLASS? '3520018, "", 0)'
+    has_error Velkor::CamUI::TurnLocalReturnTestDialog '3520018, "", 0)'
     has_pattern '^JAM:CAM.TurnRoughFinishLocalReturnBuilder 2\([0-9]+, 8\) -> 0$'
     has_line '          Velkor::UICOMP_enum "Local Return" = "Distance" (1)'
     has_line '          Velkor::UICOMP_integer "Number of Cuts" = 8 [hidden]'
@@ -1597,7 +1597,7 @@ SCRIPT
         --items "$work/items" --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 2\([0-9]+, 0, 5, 0.5\) -> 0$'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 3\([0-9]+, 1\) -> 43$'
-    has_error CLASS? '43, "", 0)'
+    has_error Velkor::CamUI::TurnRoughChipTestDialog '43, "", 0)'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 1\([0-9]+, 1, 5, 0.5\) -> 0$'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 2\) -> 0$'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 1\) -> 0$'
@@ -1692,7 +1692,7 @@ turn-tracking)
     run 0 --test-library "$test_library" open Velkor::CamUI::TrackingTestDialog --log \
         --items "$examples/tracking-points.items" --host "$examples/turn-tracking.host" --script "$work/script"
     for code in 9 4 6; do
-        has_error CLASS? "$code, \"\", 0)"
+        has_error Velkor::CamUI::TrackingTestDialog "$code, \"\", 0)"
     done
     has_line '      - | SIDE | 2 | P4 |  |  | 1.500000 | 0.500000 | 4 | 7'
     [ "$(grep -c '^      - | ' "$work/out")" -eq 2 ] || fail "the rows are not the builder's two points"
@@ -1977,7 +1977,7 @@ wedm-tabs)
     has_pattern '^UICOMPJA_list::Insert\(Velkor::UICOMPJA_list#[0-9]+, 2, [0-9]+\)$'
     has_pattern '^TabPointDataBuilder::CheckValidity\(Velkor::CamBuilder::TabPointDataBuilder#[0-9]+\) -> 4$'
     has_pattern '^JAM:CAM.WedmCustomBoundaryDataBuilder 2\([0-9]+, out\) -> 3790145$'
-    has_error CLASS? '3790145, "", 0)'
+    has_error Velkor::CamUI::WedmOperation '3790145, "", 0)'
     has_pattern '^UICOMPJA_list::Remove\(Velkor::UICOMPJA_list#[0-9]+, 0\)$'
     has_pattern '^JAM:CAM.WedmCutOrderBuilder 2\([0-9]+, 0\) -> 0$'
     has_line '      - | Tab 1 |      2.500'
@@ -2092,7 +2092,7 @@ wedm-events)
     has_pattern '^JAM:CAM.WedmCustomBoundaryDataBuilder 4\([0-9]+, out\) -> 0$'
     has_pattern '^InPathEventDataBuilder::SetDistance\(Velkor::CamBuilder::InPathEventDataBuilder#[0-9]+, 4.5\)$'
     has_pattern '^JAM:CAM.InPathEventDataBuilder 11\([0-9]+, out\) -> 0$'
-    has_error CLASS? '0, "This event has no user-defined events to edit.", 0)'
+    has_error Velkor::CamUI::WedmCustomBoundaryData '0, "This event has no user-defined events to edit.", 0)'
     grep -q '^UIFW_edit_command("Velkor::CamUI::UdeSet"' "$work/out" && fail "an editor opened without a set"
     while IFS='|' read -r line message; do
         printf 'param Velkor::WEOP A B\n%s\n' "$line" >"$work/host"
@@ -2226,7 +2226,7 @@ rough-turning)
     # written, moved up; the initial plunge's safe distance reaches the
     # blank level and the plunge; the cut-depth memory lives in the data object.
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 1\([0-9]+, 1, 0, 1.5\) -> 3520020$'
-    has_error CLASS? '3520020, "", 0)'
+    has_error Velkor::CamUI::RoughTurning '3520020, "", 0)'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 2\([0-9]+, 1, 0, 0.5\) -> 0$'
     has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 1\) -> 0$'
     [ "$(grep -cE '^TurnEngageRetractBuilder::SetSafeDistance\([^,]+, 2.5\)$' "$work/out")" -eq 2 ] ||
@@ -2276,7 +2276,7 @@ rough-turning)
     { printf 'refuse CAM.Cutcom 1 1576033\n'; cat "$examples/rough-turning-test-cut.script"; } >"$work/script"
     run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" \
         --host "$examples/rough-turning.host" --script "$work/script"
-    has_error CLASS? '1576033, "", 0)'
+    has_error Velkor::CamUI::RoughTurning '1576033, "", 0)'
     has_line '            Velkor::UICOMP_enum "Tracking Data" = "Contact Point" (0)'
     grep -q '^Cutcom::SetTrackingPointType' "$work/out" && fail "a refused tracking point was set"
     # A builder that keeps its strategy: the refusal is shown, the choice shows
@@ -2285,7 +2285,7 @@ rough-turning)
     printf 'set 100 "Faces Only"\n' >"$work/script"
     run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" --host "$work/host" \
         --script "$work/script"
-    has_error CLASS? '3520017, "", 0)'
+    has_error Velkor::CamUI::RoughTurning '3520017, "", 0)'
     has_pattern '^JAM:CAM.ProfileStrategy 1\([0-9]+, 1\) -> 3520017$'
     has_line '            Velkor::UICOMP_enum "Strategy" = "Finish All" (0)'
     shows '          Velkor::CamUI::InitialProfilePlunge ""'
@@ -2349,7 +2349,7 @@ boundary-flow)
     { cat "$examples/boundary-drive.host"; printf 'boundary-refused 3770112\n'; } >"$work/host"
     printf 'set "Boundary Outtol" 0.08\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$items" --host "$work/host" --script "$work/script"
-    has_error CLASS? '3770112, "", 0)'
+    has_error Velkor::CamUI::SurfaceContour '3770112, "", 0)'
     has_pattern '^ +Velkor::UICOMP_double "Boundary Outtol" = 0\.05$'
     # A host error in the containment editor: the step fails, Apply validates again.
     { cat "$examples/boundary-drive.host"; printf 'boundary-error edit-containment 3520001\n'; } >"$work/host"
@@ -2379,7 +2379,7 @@ boundary-flow)
     { cat "$examples/flow-cut.host"; printf 'flow-steep-cut-direction-refused 3770113\n'; } >"$work/host"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/flow-cut.items" --host "$work/host" \
         --script "$examples/flow-cut.script"
-    has_error CLASS? '3770113, "", 0)'
+    has_error Velkor::CamUI::SurfaceContour '3770113, "", 0)'
     has_pattern '^ +Velkor::UICOMP_enum "Steep Cut Direction" = "Mixed" \(0\)$'
     # What a scenario cannot say.
     while IFS='|' read -r setting message; do
@@ -2494,9 +2494,9 @@ motion-output)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/motion-output.items" \
         --host "$examples/motion-output.host" --script "$examples/motion-output.script"
-    has_error CLASS? '-1, "Nurbs Fitting Tolerance must be between 0.000100 and 1.000000.'
+    has_error Velkor::CamUI::PlanarMilling '-1, "Nurbs Fitting Tolerance must be between 0.000100 and 1.000000.'
     has_line 'It will be set to 0.000100 automatically.", 0)'
-    has_error CLASS? '-1, "Spline Fitting Tolerance Percent must be between 10 and 200.'
+    has_error Velkor::CamUI::PlanarMilling '-1, "Spline Fitting Tolerance Percent must be between 10 and 200.'
     has_line 'It will be set to 200 automatically.", 0)'
     grep -q '^JAM:CAM\.ArcOutputTypeCiBuilder 2(' "$work/out" && fail "the clamped NURBS tolerance was journalled"
     has_pattern '^JAM:CAM\.ArcOutputTypeCiBuilder 1\([0-9]+, 200\) -> 0$'
@@ -2505,7 +2505,7 @@ motion-output)
     run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/motion-output.items" \
         --host "$examples/motion-output-refused.host" --script "$examples/motion-output-refused.script"
     has_pattern '^JAM:CAM\.ArcOutputTypeCiBuilder 1\([0-9]+, 200\) -> 3520011$'
-    has_error CLASS? '3520011, "", 0)'
+    has_error Velkor::CamUI::PlanarMilling '3520011, "", 0)'
     has_line '    Velkor::UICOMP_double "Percent of Intol and Outtol" = 100'
     has_pattern '^ArcOutputTypeCiBuilder::IsTypeValid\(Velkor::CamBuilder::ArcOutputTypeCiBuilder#[0-9]+, 2\) -> false$'
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
@@ -2559,7 +2559,7 @@ drive-panels)
         fail "the undefined user exit was not told"
     printf 'user-exit-error 1350099\n' >>"$work/host"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$work/items" --host "$work/host" --script "$work/script"
-    has_error CLASS? "1350099, null, 0)"
+    has_error Velkor::CamUI::SurfaceContour "1350099, null, 0)"
     # A drive method that offers no "User Defined": choosing it is refused.
     run 1 open Velkor::CamUI::SurfaceContour --items "$examples/projection-vector.items" \
         --host "$examples/projection-vector.host" --script "$work/script"
@@ -2576,7 +2576,7 @@ drive-panels)
         fail "User Parameters did not tell the undefined user exit"
     printf 'user-exit-error 1350099\n' >>"$work/host"
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$work/items" --host "$work/host" --script "$work/script"
-    has_error CLASS? "1350099, null, 0)"
+    has_error Velkor::CamUI::SurfaceContour "1350099, null, 0)"
 
     # The streamline dialog asks the collection for its builder; automatic
     # selection without a cut area keeps the curves; two flips; a percentage; Cancel.
@@ -2613,7 +2613,7 @@ drive-panels)
     # A refused section makes no row and tells the user; the next add makes one.
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/drive-chain.items" \
         --host "$examples/drive-chain-refused.host" --script "$examples/drive-chain-refused.script"
-    has_error CLASS? '7, "", 0)'
+    has_error Velkor::CamUI::SurfaceContour '7, "", 0)'
     [ "$(grep -c '^JAM:CAM.DmCurveBuilder 1(' "$work/out")" -eq 1 ] || fail "a refused section made an item builder"
 
     # Blade roughing: "Specify Start" shows start 3, takes start 2 through the
@@ -2775,11 +2775,11 @@ wizard-steps)
     has_pattern '^ *Velkor::UICOMP_enum "Type" = "Program Group" \(1\)'
     has_pattern '^ *Velkor::UICOMP_enum "Subtype" = "PROGRAM" \(0\)'
     has_pattern '^ *Velkor::UICOMP_string "Name" = "PROGRAM_1"'
-    has_error CLASS? '3575006, null, 0)'
+    has_error Velkor::CamUI::WizcamBaseStep '3575006, null, 0)'
     has_line 'WIZ_display_help("wizard/create-object.html")'
     run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" \
         --host "$examples/wizard-create.host" --script "$examples/wizard-create-cancel.script"
-    has_error CLASS? '3575005, null, 0)'
+    has_error Velkor::CamUI::WizcamBaseStep '3575005, null, 0)'
     # The parent page: a lower-case name matches, one not offered falls back
     # to the application's group, else to NONE; the user's choice is kept.
     run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" \
@@ -2818,7 +2818,7 @@ vm-export)
         --host "$examples/vm-export.host" --script "$examples/vm-export.script"
     has_line '      - | lathe.ptp | '
     has_line '      - | op30.ptp | /nc/mill [selected]'
-    has_error CLASS? '-1, "Each Post Processor file must be specified only once.", 0)'
+    has_error Velkor::CamUI::VmExport '-1, "Each Post Processor file must be specified only once.", 0)'
     has_pattern '^VmExportBuilder::Validate\([^)]*\) -> 3$'
     has_pattern '^VmExportBuilder::SetZeroPointNaming\([^,]*, 1\)$'
     has_pattern '^VmExportBuilder::Export\([^,]*, true, false, false, false, true, 1, 1, 0.05, "/exports/vm", "/nc/mill/op10.ptp;lathe.ptp;/nc/mill/op20.ptp;/nc/mill/op30.ptp"\)$'
@@ -2894,8 +2894,8 @@ machine-component-junctions)
     printf 'delete "Junction List" 0\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component-junctions.items" \
         --host "$work/host" --script "$work/script"
-    has_pattern '^UIFW::ShowError\("Failed to delete the junction because it is used by an axis\. $'
-    has_line 'Axis Name: X_SLIDE")'
+    has_error Velkor::CamUI::SimKimComponent '0, "Failed to delete the junction because it is used by an axis. '
+    has_line 'Axis Name: X_SLIDE", 0)'
     has_line '    - | TABLE_ZERO | Machine Zero* [selected]'
     ;;
 machine-axis)
@@ -2919,7 +2919,7 @@ machine-axis)
     printf 'ok\n' >"$work/script"
     run 1 open Velkor::CamUI::SimKimAxis --log --items "$examples/machine-axis.items" \
         --host "$work/host" --script "$work/script"
-    has_error CLASS? '3220074, null, 1)'
+    has_error Velkor::CamUI::SimKimAxis '3220074, null, 1)'
     has_pattern '^ERROR_raise\(690029, '
     ;;
 machine-axis-validation)
@@ -3164,7 +3164,7 @@ test-library)
     run 0 open Velkor::CamUI::CuttingTestDialog --log --items "$examples/test-dialog.items" --host "$work/host" \
         --script "$work/script" --test-library "$test_library"
     has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 53"
-    has_error CLASS? "53, \"\", 0)"
+    has_error Velkor::CamUI::CuttingTestDialog "53, \"\", 0)"
     has_line "          - | 2 | 0.500000 [selected]"
     # Cylinder milling offers its offsets only as distances.
     printf 'offset-cut-parameters cylinder\n' >"$work/host"
@@ -3377,7 +3377,7 @@ noncutting-sc)
     run 1 open Velkor::CamUI::NcmSc --log --items "$examples/ncm-sc.items" --host "$work/host" \
         --script "$examples/ncm-sc.script"
     stderr_mentions '"End of Move Events" opened no dialog'
-    has_error CLASS? '3520034, "", 0)'
+    has_error Velkor::CamUI::NcmSc '3520034, "", 0)'
     grep -q '^UIFW_edit_command("Velkor::CamUI::UdeSet"' "$work/out" && fail "a refused event set opened the editor"
     grep -q '^NcmTransferBuilder::SetApproachPostCommands' "$work/out" && fail "a refused event set was stored"
     # A between-regions approach without "Same as" on method 0 shows and keeps "None".
@@ -3855,7 +3855,7 @@ drill-tools)
     printf 'delete "Drill Steps" 0\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::DrillStepTool --log --items "$examples/step-drill.items" --host "$work/host" \
         --script "$work/script"
-    has_error CLASS? "7, \"\", 0)"
+    has_error Velkor::CamUI::DrillStepTool "7, \"\", 0)"
     grep -q '^JAM:Builder 1' "$work/out" && fail "Cancel committed the step drill"
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::DrillStepTool#' "$work/out" || fail "Cancel did not reach the dialog"
     # A tap's refused holder type is reported and the choice shows the builder's again.
@@ -3864,7 +3864,7 @@ drill-tools)
     printf 'set 8049 1\nset 8094 0\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::DrillTapTool --log --items "$work/items" --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.DrillTapToolBuilder 4\([0-9]+, 0\) -> 5$'
-    has_error CLASS? "5, \"\", 0)"
+    has_error Velkor::CamUI::DrillTapTool "5, \"\", 0)"
     has_pattern '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 1\)$'
     # A thread mill of a user-defined form shows its name until NPT is chosen.
     printf '8048\n8124\n' >"$work/items"
@@ -3898,7 +3898,7 @@ drill-tools)
     printf 'edit "Tracking Points" 0 "Diameter" 11\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::MillingTrackpointList --log --items "$examples/tracking-points.items" --host "$work/host" \
         --script "$work/script"
-    has_error CLASS? "9, \"\", 0)"
+    has_error Velkor::CamUI::MillingTrackpointList "9, \"\", 0)"
     has_line "    - | TIP | 10.000000 | 0.000000 |  |  |  [selected]"
     # Settings that are not ones are refused with their line.
     for setting in 'param Velkor::CUTTER SD STEP_DRILL|drill-step 0 1 1 1|DrillStepTool' \
@@ -3937,7 +3937,7 @@ milling-tools)
     # keeps the subtype; the "Holder" sub-dialog cancelled; Cancel.
     run 0 open Velkor::CamUI::MillTool --log --items "$examples/milling-tool.items" \
         --host "$examples/milling-tool-cancel.host" --script "$examples/milling-tool-cancel.script"
-    has_error CLASS? "23, \"\", 0)"
+    has_error Velkor::CamUI::MillTool "23, \"\", 0)"
     has_line "      - | 1 | 32.000000 | 40.000000 | 32.000000 | 0.000000 | 1.000000 [selected]"
     has_line "mtWarningDialog(\"Warning\", \"Customization will be removed.\", 1, 1) -> -3"
     grep -q '^rm221' "$work/out" && fail "a declined warning removed the customisation"
@@ -3953,7 +3953,7 @@ milling-tools)
     printf 'select-row "" 0\nadd ""\nedit "" 1 "(LL) Line Length" 4\ndelete "" 0\nselect-row "" 0\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::MillFormTool --log --items "$work/items" --host "$work/host" --script "$work/script"
     grep -qE '^JAM:CAM.UdtSectionBuilder 7\([0-9]+, 1, 4, 0, 2, 90\) -> 0$' "$work/out" || fail "the section was not changed"
-    has_error CLASS? "41, \"\", 0)"
+    has_error Velkor::CamUI::MillFormTool "41, \"\", 0)"
     has_line "      - | 1 | 10.000000 | 0.000000 | 2.000000 | 90.000000 [selected]"
     has_line "      - | 2 | 4.000000 | 0.000000 | 2.000000 | 90.000000"
     # Each milling tool kind opens on its own builder.
@@ -4787,7 +4787,7 @@ planar-family-rules)
     printf 'set 4080 -1\nok\n' >"$work/single.script"
     run 0 open Velkor::CamUI::PlanarMilling --log --items "$work/profile.items" --host "$work/single.host" \
         --script "$work/single.script"
-    has_error CLASS? '3775242, "Error 3775242", 0)'
+    has_error Velkor::CamUI::PlanarMilling '3775242, "Error 3775242", 0)'
     merge=$(sed -n 's/^JAM:CAM.InheritableDoubleBuilder 2(\([0-9]*\), -1) -> 0$/\1/p' "$work/out")
     [ -n "$merge" ] || fail "the typed merge distance was not journalled"
     [ "$(grep -c "^InheritableDoubleBuilder::SetValue(Velkor::CamBuilder::InheritableToolDepBuilder#$merge, " \
@@ -5170,7 +5170,7 @@ boundary-corners)
     { cat "$examples/zlevel-cut-direction.host"; printf 'cut-direction-refused 3520011\n'; } >"$work/host"
     run 0 open Velkor::CamUI::ZLevelMilling --log --items "$examples/zlevel-cut-direction.items" --host "$work/host" \
         --script "$examples/zlevel-cut-direction.script"
-    has_error CLASS? '3520011, "", 0)'
+    has_error Velkor::CamUI::ZLevelMilling '3520011, "", 0)'
     has_line '    Velkor::UICOMP_enum "Cut Direction" = "Climb Cut" (0)'
     has_line '  Velkor::UICOMP_enum "Cut Order" = "Level First" (0)'
     ;;
@@ -5335,7 +5335,7 @@ feeds)
     has_pattern '^JAM:CAM.FeedsBuilder 26\([0-9]+, 0\) -> 0$'
     has_pattern '^JAM:CAM.FeedsBuilder 26\([0-9]+, 3\) -> 0$'
     has_pattern '^mtInformationDialog\(" Feeds Speeds Error", "Unable to find an entry in the Feeds and'
-    has_error CLASS? '0, "The Lower Limit must be less than Upper Limit.", 0)'
+    has_error Velkor::CamUI::Feeds '0, "The Lower Limit must be less than Upper Limit.", 0)'
     has_pattern '^JAM:CAM.FeedsOptimizationData 8\([0-9]+, 80\) -> 0$'
     grep -qE '^JAM:CAM.FeedsOptimizationData 8\([0-9]+, 200\)' "$work/out" && fail "a refused limit was written"
     has_pattern '^OPR_set_path_status\(Velkor::PMOP#[0-9]+, 2\)$'
@@ -5344,7 +5344,7 @@ feeds)
     { cat "$examples/feeds.host"; printf 'feeds-limits 200 150 100 2000\n'; } >"$work/host"
     printf 'set "Optimize Feed Rate When Generating" 1\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::Feeds --log --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
-    has_error CLASS? '1, "", 0)'
+    has_error Velkor::CamUI::Feeds '1, "", 0)'
     grep -qE '^OPR_set_path_status\(' "$work/out" && fail "a refused OK marked the path for optimisation"
     # "Feeds" on a milling method: the feed rates alone, no calculator.
     printf 'param Velkor::MILL_mthd MILL_METHOD MILL_METHOD\n' >"$work/host"
@@ -5372,7 +5372,7 @@ feeds)
     run 0 open Velkor::CamUI::FeedsOptimize --log --items "$examples/feeds.items" \
         --host "$examples/feed-rate-optimize.host" --script "$examples/feed-rate-optimize.script"
     has_pattern '^JAM:CAM.CAMSetup 43\([0-9]+, [0-9]+, out\) -> 0$'
-    has_error CLASS? '0, "The Upper Limit must be greater than Lower Limit.", 0)'
+    has_error Velkor::CamUI::FeedsOptimize '0, "The Upper Limit must be greater than Lower Limit.", 0)'
     has_pattern '^JAM:CAM.FeedsOptimizationData 12\([0-9]+, 40\) -> 0$'
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::FeedsOptimize#[0-9]+\)$'
     # A lower limit not above 0 is refused by the field itself.
@@ -5755,7 +5755,7 @@ geometry-set)
     printf 'gesture 1 sheet\n' >"$work/script"
     run 0 open Velkor::CamUI::GeometrySet --log --items "$examples/geometry-set.items" --host "$work/host" \
         --script "$work/script"
-    has_error CLASS? '0, "The selected object cannot be stored in this geometry set.", 0)'
+    has_error Velkor::CamUI::GeometrySet '0, "The selected object cannot be stored in this geometry set.", 0)'
     has_pattern '^SEL_unhighlight_single\([0-9]+\)$'
     # The editor on a geometry of two sets: a rectangle over two components
     # makes B's face a set of its own after the first and says why; "Preselect"
@@ -5763,13 +5763,13 @@ geometry-set)
     run 0 open Velkor::CamUI::Geometry --log --items "$examples/geometry-editor.items" \
         --host "$examples/geometry-editor.host" --script "$examples/geometry-editor.script"
     has_pattern '^JAM:CAM\.Geometry 4\([0-9]+, [0-9]+, 1, out, out\) -> 0$'
-    has_error CLASS? '0, "Multiple geometry sets were created because sets can only contain geometry from one component.", 0)'
+    has_error Velkor::CamUI::Geometry '0, "Multiple geometry sets were created because sets can only contain geometry from one component.", 0)'
     has_pattern '^JAM:CAM\.Geometry 7\([0-9]+\) -> 0$'
     has_line '    - | 4 | 0 | No'
     { cat "$examples/geometry-editor.host"; printf 'answer "set from entities" 0\n'; } >"$work/host"
     run 0 open Velkor::CamUI::Geometry --log --items "$examples/geometry-editor.items" --host "$work/host" \
         --script "$examples/geometry-editor-cancel.script"
-    has_error CLASS? '0, "Geometry picked from a component could not be made into a set and was not added.", 0)'
+    has_error Velkor::CamUI::Geometry '0, "Geometry picked from a component could not be made into a set and was not added.", 0)'
     grep -q 'Multiple geometry sets' "$work/out" && fail "a message of sets no set was made of"
     # What a scenario cannot say.
     while IFS='|' read -r setting message; do
@@ -5865,7 +5865,7 @@ ipw-source)
     # the metric part joins the menu and its operation becomes the source.
     run 0 open Velkor::CamUI::SelectIpwSource --log --items "$examples/ipw-source.items" \
         --host "$examples/ipw-source-browse.host" --script "$examples/ipw-source-browse.script"
-    has_error CLASS? '-1, "Source IPW must have the same part units as the work part.", 0)'
+    has_error Velkor::CamUI::SelectIpwSource '-1, "Source IPW must have the same part units as the work part.", 0)'
     grep -A1 '^UIFW::error([^,]*, -1, "Source IPW' "$work/out" | grep -q '^PART_unload_single_part([0-9]*, 2) -> 0$' ||
         fail "the refused part was not unloaded"
     has_line '  Velkor::UICOMP_enum "Copy IPW from" = "mill.prt" (1)'
@@ -5959,9 +5959,9 @@ drive-geometry)
     has_line '    - | 2 | 1 | No'
     has_line '    - | New | 0 | No [selected]'
     [ "$(grep -c '^JAM:CAM\.SurfaceDriveGeometry 3(.*) -> 0$' "$work/out")" = 2 ] || fail "not two sets made"
-    has_error CLASS? '3776651, null, 0)'
+    has_error Velkor::CamUI::SurfaceDriveGeometry '3776651, null, 0)'
     has_pattern '^JAM:CAM\.SurfaceDriveGeometry 4\([0-9]+, 0, out\) -> 0$'
-    has_error CLASS? '3776650, null, 0)'
+    has_error Velkor::CamUI::SurfaceDriveGeometry '3776650, null, 0)'
     grep -q '^JAM:CAM\.SurfaceDriveGeometrySet 22(' "$work/out" && fail "the waiting set took a surface that does not fit"
     has_line 'mtErrorDialog("Input Validation", "Each row of the drive geometry needs a surface.", 1, 0) -> -2'
     [ "$(sed -n '/^mtErrorDialog("Input Validation"/,/^UICOMP::on_cancel(/p' "$work/out" |
@@ -6122,7 +6122,7 @@ spun-outline)
     run 0 open Velkor::CamUI::TurnGeom --log --items "$examples/spun-outline.items" \
         --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.SpunOutlineGeom 3\([0-9]+, 1, 0, 90, 6\) -> 5$'
-    has_error CLASS? '5, "", 0)'
+    has_error Velkor::CamUI::SpunOutline '5, "", 0)'
     grep -q '^JAM:CAM.SpunOutlineGeom [27](' "$work/out" && fail "refused planes were generated or their option stored"
     has_line '    Velkor::UICOMP_enum "Part Spun Outline" = "None" (4)'
     ;;
@@ -6236,7 +6236,7 @@ drive-method-change)
         fail "the drive method's dialog did not run again after its rebuild"
     has_pattern '^SurfaceContourBuilder::SetAccessVector\(.*#102, 0, 0.6, 0.8\)$'
     has_pattern '^SurfaceContourBuilder::SetCutDirType\(.*#102, 2\)$'
-    has_error CLASS? '3779231, null, 0)'
+    has_error Velkor::CamUI::SurfaceContour '3779231, null, 0)'
     shows '  Velkor::UICOMP_enum "Method"'
     grep -qxF '  Velkor::UICOMP_enum "Method" = "Contour Profile" (9)' "$work/out" || fail "the method is not Contour Profile"
     grep -qxF '  Velkor::UICOMP_double "Max Angle From Part Axis" = 90' "$work/out" || fail "the refused maximum stayed"
@@ -6842,7 +6842,7 @@ refusals)
         set -- $refusal
         has_line "JAM::refused(JAM:$2 $3) -> $4"
         has_pattern "^JAM:$2 $3\(.*\) -> $4$"
-        has_error CLASS? "$4, \"\", 0)"
+        has_error "Velkor::CamUI::$dialog" "$4, \"\", 0)"
         [ "$(grep -cE '^ *- \|' "$work/out")" -eq "$rows" ] ||
             fail "$dialog after '$refusal': $(grep -cE '^ *- \|' "$work/out") rows shown, $rows held"
         grep -E '^JAM:[^:].* -> -?[1-9][0-9]*$' "$work/out" | grep -v "^JAM:$2 $3(" && fail "$dialog after '$refusal': a call found the builder out of step"
@@ -6897,7 +6897,7 @@ CASES
     run 0 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" --host "$work/host" \
         --script "$work/script" --log JAM:,UIFW::error,UIFW_type_block::select
     has_pattern '^JAM:CAM\.GeometryGroup 2\([0-9]+, 5\) -> 5$'
-    has_error CLASS? '5, "", 0)'
+    has_error Velkor::CamUI::GeometryGroup '5, "", 0)'
     [ "$(grep '^UIFW_type_block::select' "$work/out" | tail -n 1)" = "UIFW_type_block::select(2)" ] ||
         fail "the refused type is shown: $(grep '^UIFW_type_block::select' "$work/out" | tail -n 1)"
     # What the settings take: an interface the host offers, numbers in range.
@@ -7141,8 +7141,8 @@ generic-tracking)
     run 0 --test-library "$test_library" open Velkor::CamUI::GenericTrackingTestDialog --log \
         --items "$examples/generic-tracking.items" --host "$examples/generic-tracking.host" \
         --script "$examples/generic-tracking-refused.script"
-    has_error CLASS? '41, "", 0)'
-    has_error CLASS? '23, "", 0)'
+    has_error Velkor::CamUI::GenericTrackingTestDialog '41, "", 0)'
+    has_error Velkor::CamUI::GenericTracking '23, "", 0)'
     has_line '      - | TIP | 1 | 11 [selected]'
     [ "$(grep -c '^      - | ' "$work/out")" -eq 1 ] || fail "a refused tracking point got a row"
     [ "$(grep -c '^PARAM_set_tag_list(' "$work/out")" -eq 1 ] || fail "Cancel committed the tracking points"
@@ -7235,7 +7235,7 @@ probe-tool-cancel)
     has_pattern '^JAM:CAM\.InspectionGroupCollection 7\([0-9]+, [0-9]+, out\) -> 0$'
     grep -qE '^JAM:CAM\.(NCGroupCollection|Tool) ' "$work/out" && fail "the inspection application used the machining interfaces"
     has_pattern '^JAM:CAM\.ProbeTrackingBuilder 5\([0-9]+\) -> 0$'
-    has_error CLASS? '5, "", 0)'
+    has_error Velkor::CamUI::ProbeTool '5, "", 0)'
     has_pattern '^JAM:CAM\.TrackpointBuilder 2\([0-9]+, "PROBE_TIP"\) -> 0$'
     has_line '      - | PROBE_TIP | 0 [selected]'
     [ "$(grep -c '^      - | ' "$work/out")" -eq 1 ] || fail "not one row after the last was deleted"
@@ -7339,7 +7339,7 @@ turn-tool)
     # A refused spindle group, a round insert's subtype, Cancel.
     run 0 open Velkor::CamUI::TurnTool --log --items "$examples/turn-tool.items" --host "$examples/turn-tool.host" \
         --script "$examples/turn-tool-cancel.script"
-    has_error CLASS? '17, "", 0)'
+    has_error Velkor::CamUI::TurnTool '17, "", 0)'
     grep -q '^MCS_map_wcs_to_mcs(' "$work/out" && fail "a refused spindle group moved the work coordinate system"
     grep -E '^CUTTER_set_subtype\(|^UICOMP::on_cancel\(' "$work/out" | sed -E 's/#[0-9]+//g' >"$work/subtypes"
     printf '%s\n' 'CUTTER_set_subtype(Velkor::CUTTER, 2)' 'CUTTER_set_subtype(Velkor::CUTTER, 1)' \
@@ -7634,7 +7634,7 @@ toolpath-tilt)
     has_line 'UIFW::ShowError("The tilt command has no tool to check against.")'
     grep -q '^ToolPathTiltBuilder::SetMaxToolAxisChange' "$work/out" && fail "the builder took a value"
     has_pattern '^JAM:Builder 1\([0-9]+\) -> 4102$'
-    has_error CLASS? '4102, "", 0)'
+    has_error Velkor::CamUI::ToolPathTilt '4102, "", 0)'
     printf 'tilt-missing-reference\n' >"$work/host"
     run 2 open Velkor::CamUI::ToolPathSplit --items "$examples/toolpath-split.items" --host "$work/host"
     stderr_mentions 'tilt-missing-reference needs a Velkor::CamBuilder::ToolPathTiltBuilder'
@@ -7729,7 +7729,7 @@ probe-tracking)
     printf 'refuse CAM.Tool 3 23\n' >>"$work/probe.host"
     printf 'ok\n' >"$work/script"
     run 0 open Velkor::CamUI::ProbeTool --log --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
-    has_error CLASS? '23, "", 0)'
+    has_error Velkor::CamUI::ProbeTracking '23, "", 0)'
     grep -q '^      - | ' "$work/out" && fail "a refused tracking point got a row"
     # A line that does not read stops at once (2); a name no tracking point
     # or face has, once the tool is made (1).
@@ -7764,7 +7764,7 @@ machine-group)
     printf 'refuse Builder 1 5 1\npress Update Operation Navigator\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::MachineGroup --log --items "$examples/machine-group.items" \
         --host "$examples/machine-group.host" --script "$work/script"
-    has_error CLASS? '5, "", 0)'
+    has_error Velkor::CamUI::MachineGroup '5, "", 0)'
     grep -qE '^JAM:CAM.MachineGroupBuilder 3\(' "$work/out" && fail "a refused commit updated the navigator"
     # A machine whose builder takes no times shows only the update button.
     printf 'param Velkor::PARAM GENERIC_MACHINE GENERIC_MACHINE\nmachine-times off\nmachine-widgets off\n' >"$work/host"
@@ -7881,7 +7881,7 @@ optimize-tool-paths)
     printf 'refuse CAM.CAMSetup 28 5 1\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::Optimize --log --items "$examples/optimize.items" \
         --host "$examples/optimize.host" --script "$work/script"
-    has_error CLASS? '5, "", 0)'
+    has_error Velkor::CamUI::Optimize '5, "", 0)'
     has_pattern '^UIFW_dialog::Close\(Velkor::CamUI::Optimize#[0-9]+\)$'
     grep -q '^UNDO_VQ_delete_to_mark' "$work/out" && fail "a refused optimisation removed the mark"
     # Cancel optimises nothing; the option went to the builder.
@@ -7918,7 +7918,7 @@ optimization-group)
     printf 'refuse Builder 1 5 1\npress Generate\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::OptimizeTraverseGroup --log --items "$examples/optimization-group.items" \
         --host "$examples/optimization-group.host" --script "$work/script"
-    has_error CLASS? '5, "", 0)'
+    has_error Velkor::CamUI::OptimizeTraverseGroup '5, "", 0)'
     grep -q '^UI_NCOPTIM__generate' "$work/out" && fail "a refused commit generated"
     printf 'optimization-group-state 61 on\n' >"$work/host"
     run 2 open Velkor::CamUI::OptimizeTraverseGroup --items "$examples/optimization-group.items" --host "$work/host"
@@ -7970,7 +7970,7 @@ template-setting)
     # A refusal is shown and keeps the dialog open; the second OK applies.
     run 0 open Velkor::CamUI::TemplateSetting --log --items "$examples/template-setting.items" \
         --host "$examples/template-setting.host" --script "$examples/template-setting-refused.script"
-    has_error CLASS? '5, "", 0)'
+    has_error Velkor::CamUI::TemplateSetting '5, "", 0)'
     [ "$(grep -cE '^JAM:CAM\.CAMSetup 29\(' "$work/out")" -eq 2 ] || fail "the refused OK did not close the dialog"
     # The inspection application hands the settings to its own setup.
     { cat "$examples/template-setting.host"; printf 'inspection-application\n'; } >"$work/host"
@@ -8019,7 +8019,7 @@ layout-save)
     run 0 open Velkor::CamUI::MillGeom --log --items "$examples/layout-save.items" \
         --host "$examples/layout-save.host" --script "$work/script"
     has_pattern '^PARAM_save_view_state\(Velkor::PARAM#[0-9]+, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", false\) -> 1$'
-    has_error CLASS? '5, "", 0)'
+    has_error Velkor::CamUI::MillGeom '5, "", 0)'
     has_line "  Velkor::UICOMP_string \"\" = \"$long\""
     # Lines that are not ones stop at once.
     printf 'param Velkor::PARAM WORKPIECE WORKPIECE\nlayout-user ONE_VIEW\n' >"$work/host"
@@ -8084,7 +8084,7 @@ preferences)
     printf 'page "Selection"\nrefuse CAM.Preferences 82 5 1\nset "Walls" "Sheet Bodies"\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" \
         --host "$examples/preferences.host" --script "$work/script"
-    has_error CLASS? '5, "", 0)'
+    has_error Velkor::CamUI::Preferences '5, "", 0)'
     has_pattern '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 3\)$'
     # The session refuses the builder: the dialog does not open (1).
     { cat "$examples/preferences.host"; printf 'refuse CAM.CAMSession 4 7\n'; } >"$work/host"
