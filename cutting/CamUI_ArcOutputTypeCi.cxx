@@ -155,10 +155,12 @@ void ArcOutputTypeCi::WriteSplinePercent()
 {
     double percent = m_splineFitTolerancePercent->ask_value();
     if (percent < LeastSplinePercent - ToleranceMargin) {
-        ReportClamp(this, "Spline Fitting Tolerance Percent must be between 10 and 200.\nIt will be set to 10 automatically.");
+        ReportClamp(
+            this, "Spline Fitting Tolerance Percent must be between 10 and 200.\nIt will be set to 10 automatically.");
         percent = LeastSplinePercent;
     } else if (percent > MostSplinePercent + ToleranceMargin) {
-        ReportClamp(this, "Spline Fitting Tolerance Percent must be between 10 and 200.\nIt will be set to 200 automatically.");
+        ReportClamp(
+            this, "Spline Fitting Tolerance Percent must be between 10 and 200.\nIt will be set to 200 automatically.");
         percent = MostSplinePercent;
     }
     m_splineFitTolerancePercent->set_value(percent);
@@ -173,12 +175,14 @@ void ArcOutputTypeCi::WriteSplineValue(Velkor::CamBuilder::ArcOutputTypeCiBuilde
     builder->GetSplineFitToleranceValueLimits(&least, &most);
     double value = m_splineFitToleranceValue->ask_value();
     if (value < least - ToleranceMargin) {
-        ReportClamp(this, "Spline Fitting Tolerance Value must be between %f and %f.\nIt will be set to %f automatically.",
+        ReportClamp(this,
+                    "Spline Fitting Tolerance Value must be between %f and %f.\nIt will be set to %f automatically.",
                     least, most, least);
         value = least;
     } else if (value > most + ToleranceMargin) {
         // The host's message reads "wiil" here.
-        ReportClamp(this, "Spline Fitting Tolerance Value must be between %f and %f.\nIt wiil be set to %f automatically.",
+        ReportClamp(this,
+                    "Spline Fitting Tolerance Value must be between %f and %f.\nIt wiil be set to %f automatically.",
                     least, most, most);
         value = most;
     }

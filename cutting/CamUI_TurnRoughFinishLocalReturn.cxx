@@ -375,8 +375,8 @@ bool TurnRoughFinishLocalReturn::StoreShownOrder()
 
 bool TurnRoughFinishLocalReturn::WriteLocalReturn(int operation, int value)
 {
-    return AcceptedOrReported(this, 
-        Journalled(LocalReturnInterface)->Call(operation, {OM_ask_object_tag(m_compBuilder), value}));
+    return AcceptedOrReported(
+        this, Journalled(LocalReturnInterface)->Call(operation, {OM_ask_object_tag(m_compBuilder), value}));
 }
 
 void TurnRoughFinishLocalReturn::WriteLimitMode(bool lower)

@@ -632,9 +632,9 @@ bool FeatureRecognition::FilterSearchFace(Velkor::UICOMP* block, Velkor::OM::tag
         return true;
     const bool interpart = ManualFeature::LiesInAnotherPart(face);
     if (interpart != collector->ask_interpart())
-        static_cast<void>(AcceptedOrReported(this, 
-            Journalled(FindFeaturesCollectorInterface)
-                ->Call(FindFeaturesCollectorInterpartOperation, {OM_ask_object_tag(collector), interpart})));
+        static_cast<void>(AcceptedOrReported(
+            this, Journalled(FindFeaturesCollectorInterface)
+                      ->Call(FindFeaturesCollectorInterpartOperation, {OM_ask_object_tag(collector), interpart})));
     return true;
 }
 

@@ -245,7 +245,8 @@ int FeatureRecognition::DeleteManualFeatureRow(Velkor::UICOMP* row, int /*index*
     ManualFeature* panel = ManualPanel(row);
     if (const tag_t feature = ManualFeatureOf(row)) {
         NCFEAT_remove_display(feature);
-        if (RefusedAndReported(this, Journalled(ManualListRecognitionInterface)
+        if (RefusedAndReported(this,
+                               Journalled(ManualListRecognitionInterface)
                                    ->Call(DeleteManualFeatureOperation, {OM_ask_object_tag(GetBuilder()), feature}))) {
             NCFEAT_display(feature, CP_ask_part_geom_color());
             return 1;
@@ -271,7 +272,7 @@ void FeatureRecognition::RebuildManualFeature(ManualFeature* panel)
     const tag_t old = ManualFeatureOf(panel);
     NCFEAT_remove_display(old);
     if (RefusedAndReported(this, Journalled(ManualListRecognitionInterface)
-                               ->Call(DeleteManualFeatureOperation, {OM_ask_object_tag(GetBuilder()), old})))
+                                     ->Call(DeleteManualFeatureOperation, {OM_ask_object_tag(GetBuilder()), old})))
         return;
     // The old feature is gone whatever the new one does.
     SetManualFeatureOf(panel, 0);

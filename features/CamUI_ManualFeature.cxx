@@ -114,7 +114,8 @@ Velkor::OM::UpdateResult ManualFeature::update()
         face.selection->update_selection(true);
         const Velkor::OM::tag_t collector = OM_ask_object_tag(face.selection->ask_sc());
         changed =
-            AcceptedOrReported(this, Journalled(BuilderInterface)->Call(face.operation, {builderTag, collector})) || changed;
+            AcceptedOrReported(this, Journalled(BuilderInterface)->Call(face.operation, {builderTag, collector})) ||
+            changed;
         break;
     }
     if (!changed)

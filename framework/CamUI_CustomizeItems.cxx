@@ -161,7 +161,8 @@ bool CheckLabelNotEmpty(const Velkor::UICOMP* editor, const char* label)
 {
     if (label && label[0])
         return true;
-    Report(editor, "The label specified does not contain\nany characters. Specify at least one\ncharacter for the label.");
+    Report(editor,
+           "The label specified does not contain\nany characters. Specify at least one\ncharacter for the label.");
     return false;
 }
 
@@ -224,7 +225,8 @@ bool CheckMoveTypeName(const Velkor::UICOMP* editor, const char* name)
 {
     if (name && name[0])
         return true;
-    Report(editor, "The label specified does not contain any characters. Specify at least one character for the label.");
+    Report(editor,
+           "The label specified does not contain any characters. Specify at least one character for the label.");
     return false;
 }
 

@@ -126,7 +126,7 @@ void InheritableComp::RefreshDialogData()
 bool InheritableComp::Journal(const char* name, int number, Velkor::JAM::Argument value)
 {
     return AcceptedOrReported(this, Velkor::JAM::ClassInitializer::GetJournalledInterface(name)->Call(
-        number, {OM_ask_object_tag(m_builder), std::move(value)}));
+                                        number, {OM_ask_object_tag(m_builder), std::move(value)}));
 }
 
 void InheritableComp::WriteInherited(bool inherited)

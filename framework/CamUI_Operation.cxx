@@ -684,7 +684,8 @@ int Operation::MceListDialog()
         if (kind.machineType != machineType)
             continue;
         Velkor::OM::tag_t setTag = 0;
-        if (!AcceptedOrReported(this, Journalled(kind.interfaceName)->Call(kind.operation, {TagOf(m_paramObject), &setTag})))
+        if (!AcceptedOrReported(this,
+                                Journalled(kind.interfaceName)->Call(kind.operation, {TagOf(m_paramObject), &setTag})))
             break;
         Velkor::OM::Object* object = OM_ask_object_of_tag(setTag);
         auto* set =
@@ -783,16 +784,18 @@ EventOutcome Operation::ReactToEvent()
 
 void Operation::StoreHoleAxis(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    AcceptedOrReported(this, Journalled(OperationBuilderInterface)
+    AcceptedOrReported(this,
+                       Journalled(OperationBuilderInterface)
                            ->Call(SetHoleAxisOperation, {TagOf(builder), 3, m_holeAxis[0]->ask_value(),
                                                          m_holeAxis[1]->ask_value(), m_holeAxis[2]->ask_value()}));
 }
 
 void Operation::StoreChannel(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    if (!AcceptedOrReported(this, 
-            Journalled(OperationBuilderInterface)
-                ->Call(SetChannelOperation, {TagOf(builder), std::string(builder->GetChannelName(m_channel->ask_value()))})))
+    if (!AcceptedOrReported(this,
+                            Journalled(OperationBuilderInterface)
+                                ->Call(SetChannelOperation,
+                                       {TagOf(builder), std::string(builder->GetChannelName(m_channel->ask_value()))})))
         m_channel->set_value(builder->GetCurrentChannel());
 }
 

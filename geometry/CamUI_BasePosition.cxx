@@ -227,10 +227,7 @@ void BasePosition::PlaceNumberLabel()
     m_gwif->SetPosition(&at);
 }
 
-void BasePosition::SetNumberText(int number)
-{
-    SetFloatingLabelText(m_gwif, PositionLabelText(number).c_str());
-}
+void BasePosition::SetNumberText(int number) { SetFloatingLabelText(m_gwif, PositionLabelText(number).c_str()); }
 
 void BasePosition::SetNumberLabelVisibility(bool visible)
 {

@@ -298,8 +298,8 @@ Velkor::CamBuilder::HoleBossSet* BasePositionList::NewPlainSet(BasePosition* ref
     Velkor::OM::tag_t made = 0;
     // Refused, no set comes out, and no row is made for it.
     if (!AcceptedOrReported(this, Journalled(HPJ::HoleBossGeom)
-                                ->Call(HPJ::NewPlainSet, {OM_ask_object_tag(builder), 1, m_activeEntity, diameter,
-                                                          depth, 0, limit, &made})))
+                                      ->Call(HPJ::NewPlainSet, {OM_ask_object_tag(builder), 1, m_activeEntity, diameter,
+                                                                depth, 0, limit, &made})))
         return nullptr;
     return made ? dynamic_cast<CB::HoleBossSet*>(OM_ask_object_of_tag(made)) : nullptr;
 }
@@ -441,10 +441,7 @@ bool BasePositionList::AcceptsEntity(Velkor::OM::tag_t entity)
 {
     if (OBJ_ask_entity_type(entity) == RejectedPositionType)
         return false;
-    Velkor::UICOMP* dialog = this;
-    while (Velkor::UICOMP* parent = dialog->ask_parent_component())
-        dialog = parent;
-    auto* shown = dynamic_cast<IHoleBossPositionDialog*>(dialog);
+    auto* shown = dynamic_cast<IHoleBossPositionDialog*>(DialogOf(this));
     BasePositionList* active = shown ? shown->GetActivePositionList() : nullptr;
     return active && active->IsAllowedGeometry(entity);
 }

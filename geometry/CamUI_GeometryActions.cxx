@@ -178,7 +178,8 @@ int CustomOptionsEdit(GeometryBlockData& data, RING_header_s* list, int type)
         }
         PARAM_set_int(param, Index::BlankDefinition, BlankDefinition::Geometry);
     }
-    ReportFailedWrite(data, NCGEOM_write_camgeom_list_of_type(param, list, type, nullptr, &NCGEOM_write_camgeom_item_cb, nullptr));
+    ReportFailedWrite(
+        data, NCGEOM_write_camgeom_list_of_type(param, list, type, nullptr, &NCGEOM_write_camgeom_item_cb, nullptr));
     return response;
 }
 

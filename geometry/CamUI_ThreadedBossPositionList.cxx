@@ -271,12 +271,13 @@ CB::HoleBossSet* ThreadedBossPositionList::NewThreadedBossSet(ThreadedBossPositi
     const std::string size = builder->GetNthBossSize(sizeChoice);
     Velkor::OM::tag_t made = 0;
     // Refused, no set comes out, and no row is made for it.
-    if (!AcceptedOrReported(this, Journalled(HPJ::HoleBossGeom)
-        ->Call(HPJ::NewThreadedBossSet,
-               {OM_ask_object_tag(builder), 1, m_activeEntity, diameter, height, 0,
-                reference->GetMajorDiameter()->ask_value(), reference->GetMinorDiameter()->ask_value(), length, size,
-                builder->GetPitch(), builder->GetRotation(), builder->GetForm(),
-                std::string(builder->GetFormUserDefined()), &made})))
+    if (!AcceptedOrReported(
+            this, Journalled(HPJ::HoleBossGeom)
+                      ->Call(HPJ::NewThreadedBossSet,
+                             {OM_ask_object_tag(builder), 1, m_activeEntity, diameter, height, 0,
+                              reference->GetMajorDiameter()->ask_value(), reference->GetMinorDiameter()->ask_value(),
+                              length, size, builder->GetPitch(), builder->GetRotation(), builder->GetForm(),
+                              std::string(builder->GetFormUserDefined()), &made})))
         return nullptr;
     auto* set = made ? dynamic_cast<CB::HoleBossSet*>(OM_ask_object_of_tag(made)) : nullptr;
     if (!set)

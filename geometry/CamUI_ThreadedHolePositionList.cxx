@@ -269,12 +269,14 @@ CB::HoleBossSet* ThreadedHolePositionList::NewThreadedSet(ThreadedHolePosition* 
     const char* userForm = builder->GetFormUserDefined();
     Velkor::OM::tag_t made = 0;
     // Refused, no set comes out, and no row is made for it.
-    if (!AcceptedOrReported(this, Journalled(HPJ::HoleBossGeom)
-        ->Call(HPJ::NewThreadedHoleSet,
-               {OM_ask_object_tag(builder), 1, m_activeEntity, diameter, depth, 0,
-                reference->GetMajorDiameter()->ask_value(), reference->GetMinorDiameter()->ask_value(), length, size,
-                engage, builder->GetPitch(), builder->GetRotation(), builder->GetForm(), std::string(userForm ? userForm : ""),
-                standard, reference->GetDepthLimit()->ask_value(), &made})))
+    if (!AcceptedOrReported(
+            this, Journalled(HPJ::HoleBossGeom)
+                      ->Call(HPJ::NewThreadedHoleSet,
+                             {OM_ask_object_tag(builder), 1, m_activeEntity, diameter, depth, 0,
+                              reference->GetMajorDiameter()->ask_value(), reference->GetMinorDiameter()->ask_value(),
+                              length, size, engage, builder->GetPitch(), builder->GetRotation(), builder->GetForm(),
+                              std::string(userForm ? userForm : ""), standard, reference->GetDepthLimit()->ask_value(),
+                              &made})))
         return nullptr;
     auto* set = made ? dynamic_cast<CB::ThreadedHoleSet*>(OM_ask_object_of_tag(made)) : nullptr;
     if (!set)

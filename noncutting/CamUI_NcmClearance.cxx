@@ -397,7 +397,8 @@ Velkor::OM::UpdateResult NcmClearance::update()
     if (m_clearanceType && m_clearanceType->ask_event()) {
         const int choice = CurrentChoice();
         const bool refused = builder && choice >= 0 && choice < ClearanceChoices &&
-                             ShowHeldChoice(this, Journalled(ClearanceInterface)
+                             ShowHeldChoice(this,
+                                            Journalled(ClearanceInterface)
                                                 ->Call(SetClearanceKindOperation,
                                                        {OM_ask_object_tag(builder), ClearanceKinds[choice].code}),
                                             m_clearanceType, ClearanceChoiceOfCode(builder->GetClearanceType()));
@@ -423,8 +424,9 @@ Velkor::OM::UpdateResult NcmClearance::update()
         return Velkor::OM::UpdateNotHandled;
     }
     if (builder && m_plane && m_plane->ask_event())
-        RefusedAndReported(this, Journalled(ClearanceInterface)
-                          ->Call(SetClearancePlaneOperation, {OM_ask_object_tag(builder), m_plane->AskPlaneTag()}));
+        RefusedAndReported(
+            this, Journalled(ClearanceInterface)
+                      ->Call(SetClearancePlaneOperation, {OM_ask_object_tag(builder), m_plane->AskPlaneTag()}));
     return Velkor::OM::UpdateNotHandled;
 }
 

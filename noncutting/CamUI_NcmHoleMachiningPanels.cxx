@@ -448,7 +448,8 @@ Velkor::OM::UpdateResult NcmHoleMachiningTransferTypes::update()
 {
     if (m_transferType && m_transferType->ask_event()) {
         if (HoleBuilder* builder = HoleBuilderOf(this))
-            ShowHeldChoice(this, Journalled("CAM.NcmHoleMachining")
+            ShowHeldChoice(this,
+                           Journalled("CAM.NcmHoleMachining")
                                ->Call(m_context == 1 ? 21 : 18, {OM_ask_object_tag(builder),
                                                                  CodeOfChoice(m_context, m_transferType->ask_value())}),
                            m_transferType,

@@ -456,7 +456,8 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
         const int choice = CurrentType();
         const bool refused =
             builder && choice >= 0 && choice < EngRetChoices &&
-            ShowHeldChoice(this, Journalled(EngRetInterface)->Call(SetEngRetTypeOperation, {tag, EngRetTypes[choice].code}),
+            ShowHeldChoice(this,
+                           Journalled(EngRetInterface)->Call(SetEngRetTypeOperation, {tag, EngRetTypes[choice].code}),
                            m_engRetType, EngRetChoiceOfCode(builder->GetType()));
         UpdateVisibility();
         // The type's geometry is picked next, once the builder holds the type.
@@ -469,8 +470,8 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
         const int choice = CurrentHeightFrom();
         const bool refused =
             builder &&
-            ShowHeldChoice(this,
-                Journalled(EngRetInterface)->Call(SetHeightFromOperation, {tag, HeightFromChoiceOfCode(choice)}),
+            ShowHeldChoice(
+                this, Journalled(EngRetInterface)->Call(SetHeightFromOperation, {tag, HeightFromChoiceOfCode(choice)}),
                 m_heightFrom, HeightFromChoiceOfCode(builder->GetHeightFrom()));
         UpdateVisibility();
         if (!refused && choice == HeightFromPlaneChoice)
@@ -488,7 +489,8 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
     }
     if (m_plane && m_plane->ask_event()) {
         if (builder)
-            RefusedAndReported(this, Journalled(EngRetInterface)->Call(SetEngRetPlaneOperation, {tag, m_plane->AskPlaneTag()}));
+            RefusedAndReported(
+                this, Journalled(EngRetInterface)->Call(SetEngRetPlaneOperation, {tag, m_plane->AskPlaneTag()}));
         return Velkor::OM::UpdateNotHandled;
     }
     if (!ShowNewPicture(m_trim))

@@ -187,7 +187,7 @@ void NcmScEngRet::implement_init(Velkor::OM::MethodicObject*)
     // The builder's type is not offered here: it takes the one shown, or the user hears why not.
     if (CodeOfChoice(choice) != held)
         RefusedAndReported(this, Journalled(ScEngRetInterface)
-                          ->Call(SetScTypeOperation, {OM_ask_object_tag(builder), CodeOfChoice(choice)}));
+                                     ->Call(SetScTypeOperation, {OM_ask_object_tag(builder), CodeOfChoice(choice)}));
 
     set_m_length(MakeDistanceField("Length", builder->GetLengthBuilder()));
     set_m_height(MakeDistanceField("Height", builder->GetHeightBuilder()));
@@ -402,8 +402,8 @@ Velkor::OM::UpdateResult NcmScEngRet::update()
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_measureFromPlane && m_measureFromPlane->ask_event() && builder)
-        RefusedAndReported(this, 
-            Journalled(ScEngRetInterface)->Call(SetScPlaneOperation, {tag, m_measureFromPlane->AskPlaneTag()}));
+        RefusedAndReported(
+            this, Journalled(ScEngRetInterface)->Call(SetScPlaneOperation, {tag, m_measureFromPlane->AskPlaneTag()}));
     return Velkor::OM::UpdateNotHandled;
 }
 

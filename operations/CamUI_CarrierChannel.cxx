@@ -29,8 +29,8 @@ void WriteCarrierChannel(const char* interface, int operation, Velkor::OM::tag_t
     const int chosen = choice->ask_value();
     if (chosen < 0 || chosen >= static_cast<int>(labels.size()))
         return;
-    if (RefusedAndReported(
-            choice, Journalled(interface)->Call(operation, {builder, labels[static_cast<std::size_t>(chosen)].c_str()})))
+    if (RefusedAndReported(choice, Journalled(interface)->Call(
+                                       operation, {builder, labels[static_cast<std::size_t>(chosen)].c_str()})))
         ShowCarrierChannel(choice, current);
 }
 

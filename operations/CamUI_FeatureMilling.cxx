@@ -255,7 +255,10 @@ Velkor::OM::UpdateResult FeatureMilling::update()
 }
 
 // The item dialogs read the parameter object: none opens past a refused commit.
-bool FeatureMilling::CommitForItemDialog() { return AcceptedOrReported(this, CommitWithoutValidation(GetFeatureMillingBuilder())); }
+bool FeatureMilling::CommitForItemDialog()
+{
+    return AcceptedOrReported(this, CommitWithoutValidation(GetFeatureMillingBuilder()));
+}
 
 int FeatureMilling::RunEngageRetractDialog()
 {

@@ -398,7 +398,8 @@ int Feeds::GetActiveCalculators(int* codes)
 
 void Feeds::CalculateFromValue(int code)
 {
-    AcceptedOrReported(this, Journalled(FeedsBuilderInterface)->Call(FeedsRecalculate, {OM_ask_object_tag(m_feedsBuilder), code}));
+    AcceptedOrReported(
+        this, Journalled(FeedsBuilderInterface)->Call(FeedsRecalculate, {OM_ask_object_tag(m_feedsBuilder), code}));
     refresh_dialog();
     // The fields are not bound widgets: they show the recalculated values only when told.
     MapTo();
@@ -532,10 +533,10 @@ Velkor::OM::UpdateResult Feeds::UpdateSettings()
     }
     Velkor::UICOMP* spindle = Member(m_groupSpindleSpeedMember, SpindleTogglePlace);
     if (spindle && spindle->ask_event()) {
-        AcceptedOrReported(this, 
-            Journalled(FeedsBuilderInterface)
-                ->Call(FeedsSpindleOutput,
-                       {OM_ask_object_tag(m_feedsBuilder), static_cast<Velkor::UICOMP_toggle*>(spindle)->ask_value()}));
+        AcceptedOrReported(this,
+                           Journalled(FeedsBuilderInterface)
+                               ->Call(FeedsSpindleOutput, {OM_ask_object_tag(m_feedsBuilder),
+                                                           static_cast<Velkor::UICOMP_toggle*>(spindle)->ask_value()}));
         return Velkor::OM::UpdateHandled;
     }
     Velkor::UICOMP* mode = Member(m_groupSettingsMember, OutputModePlace);
@@ -586,14 +587,15 @@ Velkor::OM::UpdateResult Feeds::UpdateOptimization()
                                     OptimizationField{IntervalPlace, 16}}) {
         auto* widget = static_cast<Velkor::UICOMP_double*>(Member(m_groupFeedRatesMember, field.place));
         if (widget && widget->ask_event()) {
-            AcceptedOrReported(this, 
-                Journalled("CAM.FeedsOptimizationData")->Call(field.operation, {OM_ask_object_tag(data), widget->ask_value()}));
+            AcceptedOrReported(this, Journalled("CAM.FeedsOptimizationData")
+                                         ->Call(field.operation, {OM_ask_object_tag(data), widget->ask_value()}));
             return Velkor::OM::UpdateNotHandled;
         }
     }
     auto* range = static_cast<Velkor::UICOMP_enum*>(Member(m_groupFeedRatesMember, RangePlace));
     if (range && range->ask_event()) {
-        AcceptedOrReported(this, Journalled("CAM.FeedsOptimizationData")->Call(6, {OM_ask_object_tag(data), range->ask_value()}));
+        AcceptedOrReported(
+            this, Journalled("CAM.FeedsOptimizationData")->Call(6, {OM_ask_object_tag(data), range->ask_value()}));
         SetOptimizationVisibility();
     }
     return Velkor::OM::UpdateNotHandled;

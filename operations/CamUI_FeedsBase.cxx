@@ -166,7 +166,7 @@ void FeedsBase::SetBuilderDoubleValue(int index, double value)
 bool FeedsBase::WriteBuilderDouble(Velkor::CamBuilder::InheritableBaseBuilder* builder, double value)
 {
     return AcceptedOrReported(this, Journalled(InheritableDoubleInterface)
-                                  ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value}));
+                                        ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value}));
 }
 
 double FeedsBase::GetBuilderDoubleValue(int index)
@@ -186,8 +186,8 @@ void FeedsBase::SetBuilderIntValue(int index, int value)
     Velkor::CamBuilder::InheritableBaseBuilder* builder = GetBuilderByParamIndex(index);
     if (!IsA(builder, Velkor::CamBuilder::InheritableIntBuilderClassId))
         return;
-    if (!AcceptedOrReported(this, 
-            Journalled(InheritableIntInterface)->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value})))
+    if (!AcceptedOrReported(this, Journalled(InheritableIntInterface)
+                                      ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value})))
         SetUIIntValue(index, GetBuilderIntValue(index));
 }
 

@@ -66,8 +66,9 @@ std::optional<bool> FeedsLimits::Update(Velkor::CamBuilder::FeedsOptimizationDat
                 data->SetPrevLowerLimitValue(value);
             else
                 data->SetPrevUpperLimitValue(value);
-            AcceptedOrReported(edit.field,
-                               Journalled(OptimizationDataInterface)->Call(edit.operation, {OM_ask_object_tag(data), value}));
+            AcceptedOrReported(
+                edit.field,
+                Journalled(OptimizationDataInterface)->Call(edit.operation, {OM_ask_object_tag(data), value}));
         }
         return true;
     }

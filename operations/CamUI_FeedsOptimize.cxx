@@ -132,11 +132,14 @@ Velkor::OM::UpdateResult FeedsOptimize::update()
         {m_nominalStepover, 2}, {m_nominalDepthPerCut, 4}, {m_lengthInterval, 16}};
     for (const auto& [widget, operation] : values)
         if (widget && widget->ask_event()) {
-            AcceptedOrReported(this, Journalled(OptimizeDataInterface)->Call(operation, {OM_ask_object_tag(data), widget->ask_value()}));
+            AcceptedOrReported(
+                this,
+                Journalled(OptimizeDataInterface)->Call(operation, {OM_ask_object_tag(data), widget->ask_value()}));
             return Velkor::OM::UpdateHandled;
         }
     if (m_feedRateRange && m_feedRateRange->ask_event()) {
-        AcceptedOrReported(this, Journalled(OptimizeDataInterface)->Call(6, {OM_ask_object_tag(data), m_feedRateRange->ask_value()}));
+        AcceptedOrReported(
+            this, Journalled(OptimizeDataInterface)->Call(6, {OM_ask_object_tag(data), m_feedRateRange->ask_value()}));
         ShowRange(m_feedRateRange->ask_value());
     }
     return Velkor::OM::UpdateHandled;

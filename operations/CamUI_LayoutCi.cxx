@@ -174,9 +174,9 @@ Velkor::OM::UpdateResult LayoutCi::update()
     } else if (m_layoutString && m_layoutString->ask_event()) {
         StoreLayoutName(builder, m_layoutString->ask_value());
     } else if (m_layoutSaveSettingsTog && m_layoutSaveSettingsTog->ask_event()) {
-        if (!AcceptedOrReported(this, 
-                Journalled("CAM.LayoutCiBuilder")
-                    ->Call(SetSaveLayerSettingsOperation, {builder, m_layoutSaveSettingsTog->ask_value()})))
+        if (!AcceptedOrReported(
+                this, Journalled("CAM.LayoutCiBuilder")
+                          ->Call(SetSaveLayerSettingsOperation, {builder, m_layoutSaveSettingsTog->ask_value()})))
             m_layoutSaveSettingsTog->set_value(m_builder->GetSaveLayerSettings());
     }
     return Velkor::OM::UpdateHandled;

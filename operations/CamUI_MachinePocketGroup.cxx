@@ -113,8 +113,8 @@ void MachinePocketGroup::implement_init(Velkor::OM::MethodicObject*)
 Velkor::UICOMP_enum* MachinePocketGroup::CreateRegisterChoice(const char* label, int modeOperation)
 {
     int mode = 0;
-    if (RefusedAndReported(this, 
-            Journalled(PocketBuilderInterface)->Call(modeOperation, {OM_ask_object_tag(PocketBuilder()), &mode})))
+    if (RefusedAndReported(
+            this, Journalled(PocketBuilderInterface)->Call(modeOperation, {OM_ask_object_tag(PocketBuilder()), &mode})))
         mode = 0;
     Velkor::UICOMP_enum* choice = Velkor::UICOMP_enumFactory::Create(nat110(label), 2, PocketRegisterChoices());
     choice->set_value(mode != 0 ? 1 : 0);
@@ -295,7 +295,8 @@ Velkor::OM::UpdateResult MachinePocketGroup::update()
                 continue;
             handled = true;
             // A refused mode shows the builder's own again.
-            if (RefusedAndReported(this, Journalled(interface)->Call(entry.setOperation, {tag, entry.choice->ask_value()}))) {
+            if (RefusedAndReported(this,
+                                   Journalled(interface)->Call(entry.setOperation, {tag, entry.choice->ask_value()}))) {
                 int mode = 0;
                 if (Journalled(interface)->Call(entry.askOperation, {tag, &mode}) == 0)
                     entry.choice->set_value(mode != 0 ? 1 : 0);

@@ -156,8 +156,9 @@ void MachineTurretGroup::WriteCarrierName(Velkor::CamBuilder::MachineTurretGroup
     // The name field has already written the text to its own builder: the
     // refused name leaves both, so the turret keeps one name throughout.
     if (nameBuilder && m_acceptedName != nameBuilder->GetValue())
-        static_cast<void>(AcceptedOrReported(this, Journalled(TurretNameTextInterface)
-                                                 ->Call(WriteInheritableValueOperation, {nameTag, m_acceptedName})));
+        static_cast<void>(AcceptedOrReported(
+            this,
+            Journalled(TurretNameTextInterface)->Call(WriteInheritableValueOperation, {nameTag, m_acceptedName})));
     name->set_value(nameBuilder ? nameBuilder->GetValue() : m_acceptedName.c_str());
 }
 
@@ -170,8 +171,8 @@ Velkor::OM::UpdateResult MachineTurretGroup::update()
         Velkor::UICOMP_string* name = m_carrierName ? m_carrierName->GetTextComp() : nullptr;
         if (m_mctTurrentWplType && m_mctTurrentWplType->ask_event()) {
             // The plane is shown as the builder holds it: a refused type shows the old one again.
-            if (AcceptedOrReported(this, 
-                    Journalled(interface)->Call(SetWorkPlaneType, {tag, m_mctTurrentWplType->ask_value()})))
+            if (AcceptedOrReported(
+                    this, Journalled(interface)->Call(SetWorkPlaneType, {tag, m_mctTurrentWplType->ask_value()})))
                 TOPR__display_wpl(m_mctTurrentWplType->ask_value(), builder->GetMctTurrentWplTag());
             else
                 m_mctTurrentWplType->set_value(builder->GetWorkPlaneType());

@@ -424,14 +424,14 @@ Velkor::OM::UpdateResult MillOperation::update()
         handled = true;
     } else if (cut && MillFired(m_lowerLimitPlane)) {
         AcceptedOrReported(this, Journalled("CAM.LowerLimit")
-                               ->Call(StoreLowerLimitPlaneOperation,
-                                      {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitPlane->AskPlaneTag()}));
+                                     ->Call(StoreLowerLimitPlaneOperation, {OM_ask_object_tag(cut->GetLowerLimit()),
+                                                                            m_lowerLimitPlane->AskPlaneTag()}));
         SetItemSensitivity(LowerLimitItem);
         handled = true;
     } else if (cut && MillFired(m_lowerLimitMode)) {
         if (!AcceptedOrReported(this, Journalled("CAM.LowerLimit")
-                                    ->Call(SetLowerLimitModeOperation,
-                                           {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitMode->ask_value()})))
+                                          ->Call(SetLowerLimitModeOperation, {OM_ask_object_tag(cut->GetLowerLimit()),
+                                                                              m_lowerLimitMode->ask_value()})))
             m_lowerLimitMode->set_value(cut->GetLowerLimit()->GetMode());
         SetItemSensitivity(LowerLimitItem);
         if (m_lowerLimitMode->ask_value() == LowerLimitPlane && m_lowerLimitPlane)
@@ -440,8 +440,8 @@ Velkor::OM::UpdateResult MillOperation::update()
         handled = true;
     } else if (cut && MillFired(m_lowerLimitActions)) {
         if (!AcceptedOrReported(this, Journalled("CAM.LowerLimit")
-                                    ->Call(SetLowerLimitActionOperation,
-                                           {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitActions->ask_value()})))
+                                          ->Call(SetLowerLimitActionOperation, {OM_ask_object_tag(cut->GetLowerLimit()),
+                                                                                m_lowerLimitActions->ask_value()})))
             m_lowerLimitActions->set_value(cut->GetLowerLimit()->GetAction());
         UpdateImage(m_lowerLimitActions);
         handled = true;

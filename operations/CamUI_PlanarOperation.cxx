@@ -1502,8 +1502,9 @@ void PlanarOperation::OnFeedOnShortMoves(Velkor::CamBuilder::MillCutParameters* 
 {
     const bool feed = m_maxCutTraverseStatus->ask_value();
     cut->GetMaxCutTraverse()->SetFeedOnShortMoves(feed);
-    AcceptedOrReported(this, Journalled(MaxCutTraverseInterface)
-                           ->Call(MaxCutTraverseSetFeedOnShortMoves, {OM_ask_object_tag(cut->GetMaxCutTraverse()), feed}));
+    AcceptedOrReported(
+        this, Journalled(MaxCutTraverseInterface)
+                  ->Call(MaxCutTraverseSetFeedOnShortMoves, {OM_ask_object_tag(cut->GetMaxCutTraverse()), feed}));
     UpdateItemSensitivity(ShortMovesItem, false);
     UpdateImage(m_maxCutTraverseStatus);
 }
@@ -1522,7 +1523,8 @@ void PlanarOperation::OnTrimBy(Velkor::CamBuilder::MillCutParameters* cut)
     const int choice = m_exteriorEdge->ask_value();
     const int value = choice == 1 || choice == 2 ? choice : 0;
     if (value != held &&
-        !AcceptedOrReported(this, Journalled(MillCutParametersInterface)->Call(MillCutSetTrimBy, {OM_ask_object_tag(cut), value})))
+        !AcceptedOrReported(
+            this, Journalled(MillCutParametersInterface)->Call(MillCutSetTrimBy, {OM_ask_object_tag(cut), value})))
         m_exteriorEdge->set_value(held);
     UpdateImage(m_exteriorEdge);
 }

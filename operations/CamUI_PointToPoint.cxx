@@ -436,7 +436,8 @@ void PointToPoint::ChangeToolAxisType()
         type = result == -2 ? SpecifyVector : before;
         m_toolAxisType->set_value(type);
     }
-    if (!AcceptedOrReported(this, 
+    if (!AcceptedOrReported(
+            this,
             Journalled(PointToPointInterface)->Call(SetToolAxisTypeOperation, {OM_ask_object_tag(builder), type})))
         m_toolAxisType->set_value(builder->GetToolAxisType());
     SetItemSensitivity(ToolAxisItem);
@@ -452,8 +453,8 @@ void PointToPoint::ChangeProjectionVector()
     const int before = builder->GetProjectionVectorMode();
     if (chosen != SpecifyVector) {
         if (chosen != before &&
-            !AcceptedOrReported(this, 
-                Journalled(PointToPointInterface)->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), chosen})))
+            !AcceptedOrReported(this, Journalled(PointToPointInterface)
+                                          ->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), chosen})))
             m_projVec->set_value(before);
         return;
     }
@@ -474,7 +475,9 @@ void PointToPoint::ChangeProjectionVector()
     if (accepted) {
         PtpDirection(direction, vector);
         PTPPS_set_proj_vec(data, vector, 1);
-        AcceptedOrReported(this, Journalled(PointToPointInterface)->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), 1}));
+        AcceptedOrReported(
+            this,
+            Journalled(PointToPointInterface)->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), 1}));
         PARAM_set_tag(m_paramObject, ProjectionVectorIndex, direction);
     }
     HELP_pop_context();
@@ -492,8 +495,8 @@ void PointToPoint::ChangeMaterialSide()
     if (chosen != SpecifyVector) {
         PTPPS_set_mat_side_indicator(data, indicator);
         if (chosen != before &&
-            !AcceptedOrReported(this, 
-                Journalled(PointToPointInterface)->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), chosen})))
+            !AcceptedOrReported(this, Journalled(PointToPointInterface)
+                                          ->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), chosen})))
             m_matSide->set_value(before);
     } else if (!AcceptedOrReported(this, CommitWithoutValidation(builder))) {
         m_matSide->set_value(before);
@@ -505,7 +508,8 @@ void PointToPoint::ChangeMaterialSide()
             PtpDirection(direction, indicator);
             PTPPS_set_mat_side_indicator(data, indicator);
             if (before != SpecifyVector)
-                AcceptedOrReported(this, 
+                AcceptedOrReported(
+                    this,
                     Journalled(PointToPointInterface)->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), 1}));
             PARAM_set_tag(m_paramObject, MaterialSideVectorIndex, direction);
         }

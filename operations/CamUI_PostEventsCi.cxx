@@ -150,8 +150,9 @@ OM::UpdateResult PostEventsCi::update()
         result = OM::UpdateHandled;
     }
     if (m_postEvent->ask_event()) {
-        if (!AcceptedOrReported(this, Journalled("CAM.PostEventsCiBuilder")
-                                    ->Call(SwitchEventsOperation, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()})))
+        if (!AcceptedOrReported(
+                this, Journalled("CAM.PostEventsCiBuilder")
+                          ->Call(SwitchEventsOperation, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()})))
             m_postEvent->set_value(m_compBuilder->GetUdeEventsStatus() != 0);
     } else {
         m_compBuilder->SetUdeEvents(events);
@@ -171,7 +172,7 @@ void PostEventsCi::CopyEvents(OM::tag_t& events, int& status)
     if (auto* operation = As<OPR>(param, Velkor::OPRClassId)) {
         const OM::tag_t before = events;
         if (!AcceptedOrReported(this, UI_retrieve_udes(operation, OPR_ask_type(operation),
-                                                 m_postEventType == StartOfPath ? 1 : 2, &events, &status)) ||
+                                                       m_postEventType == StartOfPath ? 1 : 2, &events, &status)) ||
             events == before)
             return;
         CamBuilder::UdeSet* set = m_compBuilder->GetUdeSet();

@@ -360,8 +360,8 @@ void SurfaceContour::OfferFlowCutPatterns(int code)
     for (int i = 0; i < count; ++i) {
         const bool offered = IsFlowPatternOffered(options[i], flowCutType, steep);
         if (!offered && options[i] == current) {
-            AcceptedOrReported(this, 
-                SetJournalledCutPattern(containment->GetDpmCutPatternBuilder(), steep ? FlowSameAsNonSteep : FlowZig));
+            AcceptedOrReported(this, SetJournalledCutPattern(containment->GetDpmCutPatternBuilder(),
+                                                             steep ? FlowSameAsNonSteep : FlowZig));
             panel->refresh_dialog();
         }
         panel->SetOptionVisibility(options[i], offered);

@@ -234,8 +234,9 @@ bool SurfaceContour::ChangeDriveMethod(bool& listStays)
             // builder still holds and no dialog opens.
             const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
             if (!AcceptedOrReported(this, CommitWithoutValidation(builder)) ||
-                (differs && !AcceptedOrReported(this, 
-                                Journalled(SurfaceContourInterface)->Call(SetDriveMethodOperation, {tag, chosen})))) {
+                (differs &&
+                 !AcceptedOrReported(
+                     this, Journalled(SurfaceContourInterface)->Call(SetDriveMethodOperation, {tag, chosen})))) {
                 m_driveMethodEnum->set_value(builder->GetDriveMethodIndex());
                 return true;
             }

@@ -140,9 +140,10 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         UpdateCleanup(handled);
     if (builder && WidgetFired(m_cleanupOutputType)) {
         Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
-        if (!AcceptedOrReported(this, Journalled(CleanupOutputInterface)
-                                    ->Call(SetCleanupOutputTypeOperation, {OM_ask_object_tag(cut->GetCleanupOutput()),
-                                                                           m_cleanupOutputType->ask_value()})))
+        if (!AcceptedOrReported(
+                this, Journalled(CleanupOutputInterface)
+                          ->Call(SetCleanupOutputTypeOperation,
+                                 {OM_ask_object_tag(cut->GetCleanupOutput()), m_cleanupOutputType->ask_value()})))
             m_cleanupOutputType->set_value(cut->GetCleanupOutput()->GetType());
         handled = true;
     }
@@ -273,18 +274,18 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
         cleanupEvent = true;
     }
     if (WidgetFired(m_cleanupSettingExtraCrossDrive)) {
-        if (!AcceptedOrReported(this, 
-                Journalled(CleanupSettingsInterface)
-                    ->Call(SetExtraCrossDriveOperation,
-                           {OM_ask_object_tag(settings), m_cleanupSettingExtraCrossDrive->ask_value()})))
+        if (!AcceptedOrReported(
+                this, Journalled(CleanupSettingsInterface)
+                          ->Call(SetExtraCrossDriveOperation,
+                                 {OM_ask_object_tag(settings), m_cleanupSettingExtraCrossDrive->ask_value()})))
             m_cleanupSettingExtraCrossDrive->set_value(settings->GetExtraCrossDrive());
         handled = true;
         cleanupEvent = true;
     }
     if (WidgetFired(m_cleanupSettingDirectional)) {
         if (!AcceptedOrReported(this, Journalled(CleanupSettingsInterface)
-                                    ->Call(SetDirectionalOperation,
-                                           {OM_ask_object_tag(settings), m_cleanupSettingDirectional->ask_value()})))
+                                          ->Call(SetDirectionalOperation, {OM_ask_object_tag(settings),
+                                                                           m_cleanupSettingDirectional->ask_value()})))
             m_cleanupSettingDirectional->set_value(settings->GetDirectional() != 0);
         cleanupEvent = true;
     }
@@ -296,8 +297,9 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
     WriteCleanupType(true);
     if (analyze) {
         // The analysis reads the operation: it runs only on a committed builder.
-        Velkor::SCOPR* operation =
-            AcceptedOrReported(this, CommitWithoutValidation(builder)) ? SurfaceContourOperation(m_paramObject) : nullptr;
+        Velkor::SCOPR* operation = AcceptedOrReported(this, CommitWithoutValidation(builder))
+                                       ? SurfaceContourOperation(m_paramObject)
+                                       : nullptr;
         if (operation) {
             TAXPS_prepare_cleanup(SCOPR_ask_taxps(operation));
             SCOPR__create_scpts(operation);
@@ -317,7 +319,8 @@ bool SurfaceContour::CheckSurfaceScallop()
     Velkor::CamBuilder::StepoverBuilder* stepover = surface->GetStepoverBuilder();
     auto reset = [&](const char* message) {
         UIFW_ask_uifw()->ShowWarning(message);
-        AcceptedOrReported(this, Journalled(StepoverInterface)
+        AcceptedOrReported(this,
+                           Journalled(StepoverInterface)
                                ->Call(SetStepoverMethodOperation, {OM_ask_object_tag(stepover), EvNumberStepover}));
         m_dmSurfStepover->refresh_dialog();
     };

@@ -909,8 +909,8 @@ void SurfaceContour::WriteCleanupType(bool always)
         if (held == type || (flowCut && valleys && held == 6))
             return;
     }
-    AcceptedOrReported(this, 
-        Journalled(SurfaceContourInterface)->Call(SetCleanupTypeOperation, {OM_ask_object_tag(builder), type}));
+    AcceptedOrReported(
+        this, Journalled(SurfaceContourInterface)->Call(SetCleanupTypeOperation, {OM_ask_object_tag(builder), type}));
 }
 
 void SurfaceContour::ShowCleanupOutput()
@@ -928,7 +928,7 @@ void SurfaceContour::ShowCleanupOutput()
     auto force = [this, output](int value) {
         if (output->GetType() != value &&
             !AcceptedOrReported(this, Journalled(CleanupOutputInterface)
-                                    ->Call(SetCleanupOutputTypeOperation, {OM_ask_object_tag(output), value})))
+                                          ->Call(SetCleanupOutputTypeOperation, {OM_ask_object_tag(output), value})))
             value = output->GetType();
         m_cleanupOutputType->set_value(value);
     };

@@ -113,8 +113,9 @@ void TurnMethod::ChangeMode(bool displayChanged)
     const int display = m_turnDispCollTog->ask_value();
     const int mode = ModeOfChoices(display, m_turnDispCollOpt->ask_value());
     if (mode != builder->GetCollisionDisplayMode() &&
-        RefusedAndReported(this, Journalled("CAM.TurnMethodBuilder")
-                               ->Call(SetCollisionDisplayMode, {OM_ask_object_tag(builder), mode}))) {
+        RefusedAndReported(
+            this,
+            Journalled("CAM.TurnMethodBuilder")->Call(SetCollisionDisplayMode, {OM_ask_object_tag(builder), mode}))) {
         ShowMode(builder->GetCollisionDisplayMode());
         return;
     }

@@ -462,7 +462,7 @@ bool UdeCi::HandleWidget(int index)
     if (position == UdeLoadToolPosition) {
         if (auto* toggle = As<UICOMP_toggle>(widget))
             AcceptedOrReported(this, JAM::ClassInitializer::GetJournalledInterface("CAM.Ude")->Call(
-                UdeSetOutputLoadTool, {OM_ask_object_tag(event), toggle->ask_value()}));
+                                         UdeSetOutputLoadTool, {OM_ask_object_tag(event), toggle->ask_value()}));
         return false;
     }
     if (position < 0)

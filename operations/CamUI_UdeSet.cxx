@@ -230,7 +230,8 @@ void UdeSet::AddEvent(int available)
 
     const char* name = m_udeSetBuilder->GetAvailableEvent(available);
     OM::tag_t tag = 0;
-    if (!AcceptedOrReported(this, 
+    if (!AcceptedOrReported(
+            this,
             Journalled("CAM.UdeSet")->Call(CreateSetEventOperation, {OM_ask_object_tag(m_udeSetBuilder), name, &tag})))
         return;
     auto* event = dynamic_cast<UdeBuilder*>(TAG_ask_pointer_of_tag(tag));
@@ -271,7 +272,8 @@ bool UdeSet::OnDelete(UICOMP_list_box* list, const std::vector<int>& rows)
     for (int row : rows) {
         // At a refusal the list loses only the rows the builder gave up, and
         // keeps the refused one and those after it.
-        if (!AcceptedOrReported(this, Journalled(ObjectListInterface)->Call(RemoveFromListOperation, {events, row - removed, 0}))) {
+        if (!AcceptedOrReported(
+                this, Journalled(ObjectListInterface)->Call(RemoveFromListOperation, {events, row - removed, 0}))) {
             for (int done = removed - 1; done >= 0; --done)
                 m_listUsed->delete_items(rows[done], 1);
             UpdateInfoSensitivity();

@@ -161,7 +161,8 @@ Velkor::OM::UpdateResult FollowCurveMove::update()
         Velkor::SC_section* section = m_geometry->AskSection();
         const Velkor::OM::tag_t sectionTag = section ? OM_ask_object_tag(section) : Velkor::OM::tag_t{0};
         // A builder that refused the section keeps the tool where it was.
-        if (AcceptedOrReported(this, Journalled("CAM.FollowCurveMoveBuilder")
+        if (AcceptedOrReported(this,
+                               Journalled("CAM.FollowCurveMoveBuilder")
                                    ->Call(FollowCurveSectionChanged, {OM_ask_object_tag(GetBuilder()), sectionTag})))
             PlaceAtChainEnds();
         result = Velkor::OM::UpdateHandled;

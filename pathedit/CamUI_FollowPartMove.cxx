@@ -258,7 +258,7 @@ Velkor::OM::UpdateResult FollowPartMove::update()
     const int direction = reversed ? FollowPartReversed : FollowPartForward;
     // A builder that refused the direction keeps the handle where it stood.
     if (!AcceptedOrReported(this, Journalled("CAM.FollowPartMoveBuilder")
-                                ->Call(FollowPartSetDirection, {OM_ask_object_tag(builder), direction}))) {
+                                      ->Call(FollowPartSetDirection, {OM_ask_object_tag(builder), direction}))) {
         double along[3];
         m_moveDirection->ask_direction(along);
         const double back[3] = {-along[0], -along[1], -along[2]};

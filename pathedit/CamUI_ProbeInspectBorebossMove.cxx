@@ -133,8 +133,8 @@ ProbeInspectBorebossMove::WriteCylinder(Velkor::CamBuilder::ProbeInspectBoreboss
         return result;
     // A boss is the outside of its solid; a bore is a hole's wall.
     const int cycle = CONSTRAINT_is_face_solid(face) ? BorebossExternal : BorebossInternal;
-    if (AcceptedOrReported(this, 
-            Journalled(BorebossInterface)->Call(BorebossWriteCycle, {OM_ask_object_tag(builder), cycle})))
+    if (AcceptedOrReported(
+            this, Journalled(BorebossInterface)->Call(BorebossWriteCycle, {OM_ask_object_tag(builder), cycle})))
         m_cycleType->set_value(cycle);
     else
         m_cycleType->set_value(builder->GetCycleType());

@@ -132,7 +132,8 @@ void ProbeInspectSurfacePointMove::DisplayDirVec(bool show)
 void ProbeInspectSurfacePointMove::WriteDirectionType(int type)
 {
     Velkor::CamBuilder::ProbeInspectSurfacePointMoveBuilder* builder = SurfaceBuilder();
-    AcceptedOrReported(this, 
+    AcceptedOrReported(
+        this,
         Journalled(SurfacePointInterface)->Call(SurfacePointWriteDirectionType, {OM_ask_object_tag(builder), type}));
 }
 
@@ -148,7 +149,8 @@ void ProbeInspectSurfacePointMove::WriteReversedNormal(Velkor::OM::tag_t point)
     const Velkor::OM::tag_t direction = DIRECTION_create(origin, normal);
     if (!DIRR_flip_direction(direction))
         return;
-    AcceptedOrReported(this, 
+    AcceptedOrReported(
+        this,
         Journalled(SurfacePointInterface)->Call(SurfacePointWriteVector, {OM_ask_object_tag(builder), direction}));
 }
 
@@ -165,7 +167,8 @@ void ProbeInspectSurfacePointMove::WriteToolAxisType(int chosen)
         }
         type = SurfacePointAxisNormal;
     }
-    if (AcceptedOrReported(this, 
+    if (AcceptedOrReported(
+            this,
             Journalled(SurfacePointInterface)->Call(SurfacePointWriteToolAxisType, {OM_ask_object_tag(builder), type})))
         m_writtenToolAxisType = type;
     m_toolAxisType->set_value(m_writtenToolAxisType);
@@ -254,15 +257,16 @@ Velkor::OM::UpdateResult ProbeInspectSurfacePointMove::update()
             result = Velkor::OM::UpdateHandled;
         }
     } else if (m_vector->ask_event()) {
-        AcceptedOrReported(this, 
-            Journalled(SurfacePointInterface)
-                ->Call(SurfacePointWriteVector, {OM_ask_object_tag(builder), m_vector->ask_direction_tag()}));
+        AcceptedOrReported(
+            this, Journalled(SurfacePointInterface)
+                      ->Call(SurfacePointWriteVector, {OM_ask_object_tag(builder), m_vector->ask_direction_tag()}));
         result = Velkor::OM::UpdateHandled;
     } else if (m_direction->ask_event()) {
         // The user reversed the arrow: the builder's vector turns round.
         const Velkor::OM::tag_t vector = builder->GetVector();
         if (vector && DIRR_flip_direction(vector)) {
-            AcceptedOrReported(this, 
+            AcceptedOrReported(
+                this,
                 Journalled(SurfacePointInterface)->Call(SurfacePointWriteVector, {OM_ask_object_tag(builder), vector}));
         }
         result = Velkor::OM::UpdateHandled;

@@ -129,13 +129,13 @@ void ProbeTracking::DisplayTP()
         return;
     const Velkor::OM::tag_t tag = OM_ask_object_tag(GetBuilder());
     Velkor::OM::tag_t axis = 0;
-    if (m_axis &&
-        AcceptedOrReported(this, Journalled(ProbeTrackingInterface)->Call(ProbeTrackingOperations::ReadAxis, {tag, &axis})))
+    if (m_axis && AcceptedOrReported(
+                      this, Journalled(ProbeTrackingInterface)->Call(ProbeTrackingOperations::ReadAxis, {tag, &axis})))
         m_axis->set_direction_tag(axis);
     Velkor::OM::tag_t stemTop = 0;
     if (m_stemTop &&
-        AcceptedOrReported(this, 
-            Journalled(ProbeTrackingInterface)->Call(ProbeTrackingOperations::ReadStemTop, {tag, &stemTop}))) {
+        AcceptedOrReported(
+            this, Journalled(ProbeTrackingInterface)->Call(ProbeTrackingOperations::ReadStemTop, {tag, &stemTop}))) {
         m_stemTop->remove_all();
         if (stemTop)
             m_stemTop->insert(stemTop);

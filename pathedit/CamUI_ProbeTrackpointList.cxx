@@ -138,7 +138,7 @@ int ProbeTrackpointList::DeleteRow(void* clientData, Velkor::UICOMP* row, int)
     auto* list = static_cast<ProbeTrackpointList*>(clientData);
     if (Velkor::CamBuilder::ProbeTrackingBuilder* builder = ProbeTrackingBuilderOf(row))
         if (RefusedAndReported(list, Journalled(ProbeTrackpointListInterface)
-                                   ->Call(ProbeTrackpointListDelete, {OM_ask_object_tag(builder)})))
+                                         ->Call(ProbeTrackpointListDelete, {OM_ask_object_tag(builder)})))
             return 1;
     list->SetCurrentSelection(nullptr);
     if (auto* item = dynamic_cast<CamListItem*>(row))

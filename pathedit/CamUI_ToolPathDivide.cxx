@@ -286,7 +286,8 @@ Velkor::OM::UpdateResult ToolPathDivide::OnSelectionChanged()
         for (Velkor::PATH_event* event : now) {
             if (DivideHolds(before, event))
                 continue;
-            if (!AcceptedOrReported(this, Journalled(DivideInterface)->Call(DivideAddOperation, {tag, PositionOf(event)})))
+            if (!AcceptedOrReported(this,
+                                    Journalled(DivideInterface)->Call(DivideAddOperation, {tag, PositionOf(event)})))
                 refused = true;
         }
     }
@@ -303,8 +304,8 @@ void ToolPathDivide::OnClearancePlaneChanged()
     const Velkor::OM::tag_t plane = m_clearancePlane->ask_plane_tag();
     if (plane == builder->GetClearancePlane())
         return;
-    static_cast<void>(AcceptedOrReported(this, 
-        Journalled(DivideInterface)->Call(DivideSetPlaneOperation, {OM_ask_object_tag(builder), plane})));
+    static_cast<void>(AcceptedOrReported(
+        this, Journalled(DivideInterface)->Call(DivideSetPlaneOperation, {OM_ask_object_tag(builder), plane})));
 }
 
 Velkor::OM::UpdateResult ToolPathDivide::update()
@@ -340,7 +341,10 @@ bool ToolPathDivide::okay()
     return builder->GetNumberOfDivideEvents() > 0;
 }
 
-int ToolPathDivide::on_apply() { return ApplyToolPathCommand(this, GetBuilder(), ToolPathCommit::Own, __FILE__, __LINE__); }
+int ToolPathDivide::on_apply()
+{
+    return ApplyToolPathCommand(this, GetBuilder(), ToolPathCommit::Own, __FILE__, __LINE__);
+}
 
 int ToolPathDivide::ask_num_dialog_items()
 {

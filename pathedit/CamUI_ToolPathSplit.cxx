@@ -102,7 +102,10 @@ Velkor::OM::UpdateResult ToolPathSplit::update()
     return Cstd::update();
 }
 
-int ToolPathSplit::on_apply() { return ApplyToolPathCommand(this, GetBuilder(), ToolPathCommit::Own, __FILE__, __LINE__); }
+int ToolPathSplit::on_apply()
+{
+    return ApplyToolPathCommand(this, GetBuilder(), ToolPathCommit::Own, __FILE__, __LINE__);
+}
 
 int ToolPathSplit::ask_num_dialog_items() { return OneDialogItem(); }
 

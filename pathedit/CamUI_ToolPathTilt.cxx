@@ -147,9 +147,9 @@ void ToolPathTilt::RestoreDistance(InheritableToolDep* field, const AcceptedDist
     // The field wrote the refused value into its builder through the journal;
     // the value it held goes back the same way.
     if (accepted.builder && accepted.builder->GetValue() != accepted.value)
-        AcceptedOrReported(this, 
-            Journalled(InheritableDoubleInterface)
-                ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(accepted.builder), accepted.value}));
+        AcceptedOrReported(
+            this, Journalled(InheritableDoubleInterface)
+                      ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(accepted.builder), accepted.value}));
     if (Velkor::UICOMP_double* shown = field->GetDoubleValue())
         shown->set_value(accepted.builder ? accepted.builder->GetValue() : accepted.value);
 }

@@ -156,7 +156,8 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     }
     if (m_showToolPath->ask_event()) {
         set_m_lastUserAction(ShowToolPathAction);
-        if (debug && RefusedAndReported(this, PanelJournal()->Call(ShowToolPathOperation, {tag, m_showToolPath->ask_value()})))
+        if (debug &&
+            RefusedAndReported(this, PanelJournal()->Call(ShowToolPathOperation, {tag, m_showToolPath->ask_value()})))
             m_showToolPath->set_value(builder->GetShowToolPath());
         else if (!debug)
             builder->ShowToolPath(m_showToolPath->ask_value());
@@ -179,8 +180,9 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     if (m_singleStep->ask_event()) {
         set_m_lastUserAction(SingleStepAction);
         const int option = m_singleStep->ask_value();
-        if (debug && RefusedAndReported(this, PanelJournal()->Call(
-                         SingleStepOperation, {tag, SingleStepCode(builder->GetVisualizationType(), option)})))
+        if (debug && RefusedAndReported(
+                         this, PanelJournal()->Call(SingleStepOperation,
+                                                    {tag, SingleStepCode(builder->GetVisualizationType(), option)})))
             m_singleStep->set_value(builder->GetSingleStep());
         else if (!debug)
             builder->UpdateSingleStep(option);
@@ -204,7 +206,8 @@ Velkor::OM::UpdateResult IsvAnimationSettings::EditOptions()
     Velkor::CamBuilder::SimulationOptionsBuilder* optionsBuilder = nullptr;
     if (IsSimulationDebugActive()) {
         Velkor::OM::tag_t optionsTag = 0;
-        if (RefusedAndReported(this, PanelJournal()->Call(OptionsBuilderOperation, {OM_ask_object_tag(builder), &optionsTag}))) {
+        if (RefusedAndReported(
+                this, PanelJournal()->Call(OptionsBuilderOperation, {OM_ask_object_tag(builder), &optionsTag}))) {
             *options = before;
             return Velkor::OM::UpdateNotHandled;
         }

@@ -158,7 +158,8 @@ void NcmctPartMounting::FillPartsFromModel()
         return;
     Velkor::OM::tag_t list = 0;
     if (Builder())
-        static_cast<void>(AcceptedOrReported(this, 
+        static_cast<void>(AcceptedOrReported(
+            this,
             Journalled(PartMountingInterface)->Call(PartMountingAskPartList, {OM_ask_object_tag(Builder()), &list})));
     int count = 0;
     Velkor::OM::tag_t* geometry = nullptr;
@@ -169,8 +170,8 @@ void NcmctPartMounting::FillPartsFromModel()
         m_selectionPart->insert(geometry[i]);
         if (list) {
             int added = 0;
-            static_cast<void>(AcceptedOrReported(this, 
-                Journalled(PartMountingListInterface)->Call(PartMountingListAdd, {list, geometry[i], &added})));
+            static_cast<void>(AcceptedOrReported(
+                this, Journalled(PartMountingListInterface)->Call(PartMountingListAdd, {list, geometry[i], &added})));
         }
     }
 }
@@ -196,7 +197,8 @@ Velkor::OM::UpdateResult NcmctPartMounting::update()
         UIFW_ask_uifw()->SetFocus(m_partMountJunction);
         if (Builder()) {
             const int option = m_layerOption->ask_value();
-            if (AcceptedOrReported(this, WriteMounting(PartMountingSetLayerOption, option)) && option == LayerAsSpecified)
+            if (AcceptedOrReported(this, WriteMounting(PartMountingSetLayerOption, option)) &&
+                option == LayerAsSpecified)
                 static_cast<void>(AcceptedOrReported(this, WriteMounting(PartMountingSetLayer, Builder()->GetLayer())));
         }
         return Velkor::OM::UpdateHandled;
@@ -221,13 +223,15 @@ Velkor::OM::UpdateResult NcmctPartMounting::PartsPicked()
     m_selectionPart->ask_last_selected(&added, &removed);
     Velkor::OM::tag_t list = 0;
     if (Builder() &&
-        AcceptedOrReported(this, 
+        AcceptedOrReported(
+            this,
             Journalled(PartMountingInterface)->Call(PartMountingAskPartList, {OM_ask_object_tag(Builder()), &list})) &&
         list) {
         Velkor::JAM::Interface* objects = Journalled(PartMountingListInterface);
         for (const Velkor::SEL_object_s& object : removed) {
             int done = 0;
-            static_cast<void>(AcceptedOrReported(this, objects->Call(PartMountingListRemove, {list, object.tag, &done})));
+            static_cast<void>(
+                AcceptedOrReported(this, objects->Call(PartMountingListRemove, {list, object.tag, &done})));
         }
         for (const Velkor::SEL_object_s& object : added) {
             int done = 0;

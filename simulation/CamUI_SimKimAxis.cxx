@@ -379,7 +379,7 @@ void SimKimAxis::dialog_post_constructor(DLG_cb_data_s* shown)
                     0 &&
                 tag != builder->GetJunction())
                 AcceptedOrReported(this, Journalled(SimKimAxisBuilderInterface)
-                                       ->Call(SimKimAxisSetJunction, {OM_ask_object_tag(builder), tag}));
+                                             ->Call(SimKimAxisSetJunction, {OM_ask_object_tag(builder), tag}));
         }
     }
     UI_SIM_KIM_disable_vq_menu(1);
@@ -481,7 +481,8 @@ void SimKimAxis::ApplyJunctionByName()
     const std::string name = index >= 0 && index < m_junctionTitles.size() ? m_junctionTitles[index] : "";
     Velkor::OM::tag_t tag = 0;
     if (Journalled(SimKimAxisConfigurator)->Call(SimKimAxisJunctionByName, {m_simKimMain, name, &tag}) == 0 && tag) {
-        AcceptedOrReported(this, 
+        AcceptedOrReported(
+            this,
             Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {OM_ask_object_tag(builder), tag}));
         if (const Velkor::Sim::KinematicJunction* junction = JunctionNamed(name)) {
             m_selectionJunction->insert(junction->csys);
@@ -498,7 +499,8 @@ void SimKimAxis::ApplyJunctionBySelection()
     const Velkor::OM::tag_t none = 0;
     const Velkor::OM::tag_t picked = m_selectionJunction->ask_count() > 0 ? m_selectionJunction->ask_object(0) : 0;
     if (!picked) {
-        AcceptedOrReported(this, Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, none}));
+        AcceptedOrReported(this,
+                           Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, none}));
         return;
     }
     Velkor::OM::tag_t tag = 0;
@@ -508,7 +510,8 @@ void SimKimAxis::ApplyJunctionBySelection()
         answer == 0 && tag != 0 ? SimKimAxisJunctionOnCsys(Context()->GetOwner()->GetKinematicModel(), picked)
                                 : nullptr;
     if (!junction) {
-        AcceptedOrReported(this, Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, none}));
+        AcceptedOrReported(this,
+                           Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, none}));
         m_selectionJunction->remove_all();
         UIFW_ask_uifw()->ShowError("Invalid Junction.");
         return;
@@ -560,7 +563,8 @@ Velkor::OM::UpdateResult SimKimAxis::NameChanged()
         return Velkor::OM::UpdateNotHandled;
     }
     const std::string before = builder->GetName();
-    if (!AcceptedOrReported(this, 
+    if (!AcceptedOrReported(
+            this,
             Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetName, {OM_ask_object_tag(builder), name}))) {
         m_stringName->set_value(builder->GetName());
         return Velkor::OM::UpdateHandled;
@@ -714,8 +718,9 @@ void SimKimAxis::default_action()
         return;
     const int index = m_enumAxisOfJunction->ask_value() ^ 1;
     // A refused flip leaves the handle and the choice as the builder holds them.
-    if (RefusedAndReported(this, Journalled(SimKimAxisBuilderInterface)
-                               ->Call(SimKimAxisSetDirection, {OM_ask_object_tag(builder), index})))
+    if (RefusedAndReported(
+            this,
+            Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetDirection, {OM_ask_object_tag(builder), index})))
         return;
     Velkor::Vector3 direction;
     m_axisHandle->AskDirection(&direction);

@@ -649,7 +649,8 @@ Velkor::OM::UpdateResult SimKimComponent::DeviceHolderChanged(Velkor::UICOMP* so
 {
     Velkor::CamBuilder::SimKimComponentBuilder* builder = m_componentBuilder;
     if (source == m_stringDeviceID) {
-        if (RefusedAndReported(this, WriteComponent(SimKimSetDeviceId, SimKimLocaleText(m_stringDeviceID->ask_value()))))
+        if (RefusedAndReported(this,
+                               WriteComponent(SimKimSetDeviceId, SimKimLocaleText(m_stringDeviceID->ask_value()))))
             m_stringDeviceID->set_value(builder->GetDeviceId());
         return Velkor::OM::UpdateHandled;
     }

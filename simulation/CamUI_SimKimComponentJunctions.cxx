@@ -263,7 +263,8 @@ void SimKimComponent::SetUpJunctionList()
     list->set_list_expanded_state(true);
     list->SetHasColumnTitles(true);
     Velkor::OM::tag_t rows = 0;
-    if (RefusedAndReported(this, 
+    if (RefusedAndReported(
+            this,
             Journalled(SimKimJctComponentInterface)->Call(SimKimJctListOperation, {OM_ask_object_tag(builder), &rows})))
         return;
     list->set_ja_list(ObjectAs<Velkor::UICOMPJA_list>(OM_ask_object_of_tag(rows), Velkor::UICOMPJA_listClassId));

@@ -597,7 +597,8 @@ void SimKimComponent::ClassifyStateChanged(int id, int event)
             const int implied = isChecked(4) ? 4 : isChecked(5) ? 5 : 0;
             if (implied) {
                 app->SetCheckState(static_cast<EASYTL_node_t>(implied), SimKimUnchecked);
-                AcceptedOrReported(this, 
+                AcceptedOrReported(
+                    this,
                     SimKimWriteBuilder(builder, 25, simKimSystemItems[static_cast<std::size_t>(implied - 1)].code));
             }
         }
@@ -617,8 +618,8 @@ void SimKimComponent::NameItemStateChanged(int tree, unsigned item, int event)
     if (!record)
         return;
     const SimKimTreeTexts& texts = simKimTreeTexts[static_cast<std::size_t>(tree)];
-    if (AcceptedOrReported(this, 
-            SimKimWriteBuilder(builder, checked ? texts.assign : texts.unassign, SimKimCurrentName(*record))))
+    if (AcceptedOrReported(
+            this, SimKimWriteBuilder(builder, checked ? texts.assign : texts.unassign, SimKimCurrentName(*record))))
         record->state = static_cast<std::int16_t>(checked ? SimKimChecked : SimKimUnchecked);
     else
         app->SetCheckState(item, checked ? SimKimUnchecked : SimKimChecked);
@@ -676,11 +677,13 @@ bool SimKimLabelEdited(SimKimComponent* editor, int tree, RING_s* ring, EASYTL_c
         SimKimRecordChange<Record> change(record);
         record->renamed = 1;
         SimKimCopyField(record->newName, sizeof(record->newName), typed);
-        if (RefusedAndReported(editor, SimKimWriteConfigurator(builder, texts.configuratorRename, record, typed.c_str())))
+        if (RefusedAndReported(editor,
+                               SimKimWriteConfigurator(builder, texts.configuratorRename, record, typed.c_str())))
             return false;
         change.keep();
         if (checked)
-            AcceptedOrReported(editor, Journalled("SIM.KinematicComponentBuilder")
+            AcceptedOrReported(editor,
+                               Journalled("SIM.KinematicComponentBuilder")
                                    ->Call(texts.rename, {OM_ask_object_tag(builder),
                                                          static_cast<const char*>(static_cast<void*>(record)), typed}));
         *text = typed;

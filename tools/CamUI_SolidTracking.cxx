@@ -143,8 +143,9 @@ void SolidTracking::DisplayTP()
         return;
     const Velkor::OM::tag_t tag = OM_ask_object_tag(GetBuilder());
     Velkor::OM::tag_t location = 0;
-    if (m_location && AcceptedOrReported(this, Journalled(SolidTrackingInterface)
-                                             ->Call(SolidTrackingOperations::ReadLocation, {tag, &location}))) {
+    if (m_location &&
+        AcceptedOrReported(
+            this, Journalled(SolidTrackingInterface)->Call(SolidTrackingOperations::ReadLocation, {tag, &location}))) {
         m_location->remove_all();
         if (location)
             m_location->insert(location);

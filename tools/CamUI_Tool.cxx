@@ -400,7 +400,8 @@ bool Tool::UpdateTool()
         return true;
     CutterCommitTrackpoints();
     DeletePreview();
-    if (AcceptedOrReported(this, Journalled("CAM.Tool")->Call(UpdateFromLibraryOperation, {OM_ask_object_tag(m_paramObject)})))
+    if (AcceptedOrReported(
+            this, Journalled("CAM.Tool")->Call(UpdateFromLibraryOperation, {OM_ask_object_tag(m_paramObject)})))
         RebuildAfterHostDialog();
     DisplayPreview();
     return true;

@@ -142,8 +142,8 @@ void TurningTool::implement_init(Velkor::OM::MethodicObject*)
     set_m_yMount(MakeField("Y Mount", builder->GetYMountBuilder()));
     set_m_tracking(TrackingListFactory::Create(builder->GetTrackingBuilder()));
     Velkor::OM::tag_t loaded = 0;
-    AcceptedOrReported(this, 
-        Journalled(TurningToolInterface)->Call(LoadTrackingOperation, {OM_ask_object_tag(builder), &loaded}));
+    AcceptedOrReported(
+        this, Journalled(TurningToolInterface)->Call(LoadTrackingOperation, {OM_ask_object_tag(builder), &loaded}));
     CreateHolderWidgets(builder);
     CreateSpindleGroupMenu();
     SetInitialized(true);
@@ -270,7 +270,8 @@ void TurningTool::ApplySpindleGroup()
     TurningBuilder* builder = group ? GetTurningToolBuilder() : nullptr;
     if (!builder)
         return;
-    if (RefusedAndReported(this, Journalled(TurningToolInterface)
+    if (RefusedAndReported(this,
+                           Journalled(TurningToolInterface)
                                ->Call(AssignGroupOperation, {OM_ask_object_tag(builder), OM_ask_object_tag(group)}))) {
         ShowBuilderSpindleGroup();
         return;
@@ -535,7 +536,7 @@ void TurningTool::WriteComputedValue(TurningDoubleBuilder* builder, InheritableD
     if (!builder)
         return;
     AcceptedOrReported(this, Journalled(InheritableDoubleInterface)
-                           ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value}));
+                                 ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value}));
     if (field)
         field->SetValue(builder->GetValue());
 }

@@ -446,7 +446,7 @@ bool CenterlineDrillTurning::TakeCrossHoleCircle()
     // the selection on the circle the builder keeps.
     if (b && !selected.empty() && selected.front() != b->GetCrossHoleCircle() &&
         !AcceptedOrReported(this, Journalled(CenterlineDrillInterface)
-                                ->Call(SetCrossHoleCircleOperation, {OM_ask_object_tag(b), selected.front()}))) {
+                                      ->Call(SetCrossHoleCircleOperation, {OM_ask_object_tag(b), selected.front()}))) {
         m_crossHoleCircle->remove_all();
         if (const Velkor::OM::tag_t kept = b->GetCrossHoleCircle())
             m_crossHoleCircle->insert(kept);

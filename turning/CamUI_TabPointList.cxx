@@ -76,8 +76,8 @@ void TabPointList::implement_init(Velkor::OM::MethodicObject* data)
     const char* const titles[TabPointColumns] = {tab.c_str(), width.c_str()};
     set_m_builder(builder);
     const Velkor::OM::tag_t boundary = OM_ask_object_tag(builder);
-    Velkor::CamBuilder::TabPointDataBuilder* seed =
-        TabPointBuilderOfTag(wedm_list_rows::NewBuilderTag(this, BoundaryDataInterface, NewTabPointOperation, builder, false));
+    Velkor::CamBuilder::TabPointDataBuilder* seed = TabPointBuilderOfTag(
+        wedm_list_rows::NewBuilderTag(this, BoundaryDataInterface, NewTabPointOperation, builder, false));
     Velkor::UICOMP_list* rows =
         Velkor::UICOMP_listFactory::Create(TabPointDataFactory::Create(seed, true), this, "Tab Points List",
                                            TabPointColumns, titles, &WedmListDeleteRow<TabPointList>, this);

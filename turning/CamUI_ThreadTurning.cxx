@@ -584,7 +584,7 @@ bool ThreadTurning::PitchOptionChanged()
         const int l = pitch->GetOption();
         const int m = cut->GetNumberOfStarts();
         if (h != l && AcceptedOrReported(this, Journalled(ThreadTurningPitchInterface)
-                                             ->Call(SetPitchOptionOperation, {OM_ask_object_tag(pitch), h}))) {
+                                                   ->Call(SetPitchOptionOperation, {OM_ask_object_tag(pitch), h}))) {
             const double c = l == PitchOptionPitch || l == PitchOptionLead ? pitch->GetDistanceBuilder()->GetValue()
                              : l == PitchOptionThreads                     ? pitch->GetThreadBuilder()->GetValue()
                                                                            : 0.0;
@@ -612,8 +612,8 @@ void ThreadTurning::ConvertPitchField(InheritableDouble* field, double old, int 
                                                                       : pitch->GetDistanceBuilder();
     // Through the pitch setting, as a typed value of the field goes.
     const int operation = ConvertedPitchOperation(end, to == PitchOptionThreads, pitch->GetVariance());
-    static_cast<void>(AcceptedOrReported(this, 
-        Journalled(ThreadTurningPitchInterface)->Call(operation, {OM_ask_object_tag(pitch), converted})));
+    static_cast<void>(AcceptedOrReported(
+        this, Journalled(ThreadTurningPitchInterface)->Call(operation, {OM_ask_object_tag(pitch), converted})));
     if (field)
         field->SetValue(value->GetValue());
 }
@@ -645,9 +645,9 @@ bool ThreadTurning::PitchValueTyped()
             continue;
         UpdateImage(each.field);
         if (each.operation)
-            static_cast<void>(
-                AcceptedOrReported(this, Journalled(ThreadTurningPitchInterface)
-                                       ->Call(each.operation, {OM_ask_object_tag(pitch), each.value->GetValue()})));
+            static_cast<void>(AcceptedOrReported(
+                this, Journalled(ThreadTurningPitchInterface)
+                          ->Call(each.operation, {OM_ask_object_tag(pitch), each.value->GetValue()})));
         handled = true;
     }
     return handled;
@@ -656,7 +656,8 @@ bool ThreadTurning::PitchValueTyped()
 bool ThreadTurning::WriteLine(int operation, Velkor::OM::tag_t value)
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
-    return AcceptedOrReported(this, Journalled(ThreadTurningLinesInterface)->Call(operation, {OM_ask_object_tag(b), value}));
+    return AcceptedOrReported(this,
+                              Journalled(ThreadTurningLinesInterface)->Call(operation, {OM_ask_object_tag(b), value}));
 }
 
 void ThreadTurning::ShowHeldLine(Velkor::UICOMP_selection* selection, Velkor::OM::tag_t line)
@@ -731,7 +732,7 @@ void ThreadTurning::CrestLinePicked()
     if (direction != b->GetCrestLineDirection())
         static_cast<void>(
             AcceptedOrReported(this, Journalled(ThreadTurningLinesInterface)
-                                   ->Call(SetCrestLineDirectionOperation, {OM_ask_object_tag(b), direction})));
+                                         ->Call(SetCrestLineDirectionOperation, {OM_ask_object_tag(b), direction})));
     // Drawn as the builder holds it, also after a refused direction.
     if (line && AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
         UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(line, b->GetCrestLineDirection(), true,
@@ -763,8 +764,9 @@ void ThreadTurning::SetEndOffsetFromTool()
     if (UI_TTDOPR_calculate_end_offset_from_tool(GetUiObject(), &offsets, &value) != 0)
         return;
     TTB::InheritableDoubleBuilder* endOffset = b->GetEndOffsetBuilder();
-    static_cast<void>(AcceptedOrReported(this, Journalled(InheritableDoubleInterface)
-                                             ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(endOffset), value})));
+    static_cast<void>(
+        AcceptedOrReported(this, Journalled(InheritableDoubleInterface)
+                                     ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(endOffset), value})));
     if (m_endOffset)
         m_endOffset->SetValue(endOffset->GetValue());
 }

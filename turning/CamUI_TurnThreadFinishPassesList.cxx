@@ -126,7 +126,9 @@ CountValueBuilderCalls TurnThreadFinishPassesList::BuilderCalls()
             *increment = entries.increments[index];
             return true;
         },
-        [this](int passes, double increment) { return Journal(AppendThreadFinishPasses, {passes, increment}); },
+        [this](int passes, double increment) {
+            return Journal(AppendThreadFinishPasses, {passes, increment});
+        },
         [this](int index, int passes, double increment) {
             return Journal(ReplaceThreadFinishPasses, {index, passes, increment});
         },

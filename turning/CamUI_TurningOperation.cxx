@@ -504,7 +504,7 @@ void TurningOperation::RewriteHolderAngle()
         return;
     Velkor::CamBuilder::InheritableDoubleBuilder* angle = builder->GetTurnMachTlHolderAngleBuilder();
     AcceptedOrReported(this, Journalled(InheritableDoubleInterface)
-                           ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(angle), angle->GetValue()}));
+                                 ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(angle), angle->GetValue()}));
 }
 
 bool TurningOperation::SelectTracking()

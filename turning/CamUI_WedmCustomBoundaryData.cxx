@@ -177,30 +177,33 @@ int WedmCustomBoundaryData::on_apply()
 bool WedmCustomBoundaryData::CleanUpTabPoints()
 {
     bool cleared = false;
-    const bool removed = WedmBoundaryCleanList(this, m_builder->GetTabPointList(), [&cleared](Velkor::OM::Object* entry) {
-        auto* tab = dynamic_cast<Velkor::CamBuilder::TabPointDataBuilder*>(entry);
-        if (!tab)
-            return true;
-        if (tab->GetTabMethod() == TabPointData::PointAndTabWidth)
-            cleared = WedmBoundaryDropPoint(tab->GetEndPoint(), [tab] { tab->SetEndPoint(0); }) || cleared;
-        if (tab->GetTabThreadMethod() != TabPointData::UserDefinedThread)
-            cleared = WedmBoundaryDropPoint(tab->GetTabThreadPoint(), [tab] { tab->SetTabThreadPoint(0); }) || cleared;
-        return tab->CheckValidity() == 0;
-    });
+    const bool removed =
+        WedmBoundaryCleanList(this, m_builder->GetTabPointList(), [&cleared](Velkor::OM::Object* entry) {
+            auto* tab = dynamic_cast<Velkor::CamBuilder::TabPointDataBuilder*>(entry);
+            if (!tab)
+                return true;
+            if (tab->GetTabMethod() == TabPointData::PointAndTabWidth)
+                cleared = WedmBoundaryDropPoint(tab->GetEndPoint(), [tab] { tab->SetEndPoint(0); }) || cleared;
+            if (tab->GetTabThreadMethod() != TabPointData::UserDefinedThread)
+                cleared =
+                    WedmBoundaryDropPoint(tab->GetTabThreadPoint(), [tab] { tab->SetTabThreadPoint(0); }) || cleared;
+            return tab->CheckValidity() == 0;
+        });
     return removed || cleared;
 }
 
 bool WedmCustomBoundaryData::CleanUpInPathEvents()
 {
     bool cleared = false;
-    const bool removed = WedmBoundaryCleanList(this, m_builder->GetInPathEventList(), [&cleared](Velkor::OM::Object* entry) {
-        auto* event = dynamic_cast<Velkor::CamBuilder::InPathEventDataBuilder*>(entry);
-        if (!event)
-            return true;
-        if (event->GetMethod() != WedmBoundaryEventAtPoint)
-            cleared = WedmBoundaryDropPoint(event->GetPoint(), [event] { event->SetPoint(0); }) || cleared;
-        return event->CheckValidity() == 0;
-    });
+    const bool removed =
+        WedmBoundaryCleanList(this, m_builder->GetInPathEventList(), [&cleared](Velkor::OM::Object* entry) {
+            auto* event = dynamic_cast<Velkor::CamBuilder::InPathEventDataBuilder*>(entry);
+            if (!event)
+                return true;
+            if (event->GetMethod() != WedmBoundaryEventAtPoint)
+                cleared = WedmBoundaryDropPoint(event->GetPoint(), [event] { event->SetPoint(0); }) || cleared;
+            return event->CheckValidity() == 0;
+        });
     return removed || cleared;
 }
 

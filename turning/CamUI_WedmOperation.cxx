@@ -222,9 +222,10 @@ void WedmOperation::PassesChanged(InheritableInt* field)
         return;
     const int rough = m_roughPasses->GetIntValue()->ask_value();
     const int finish = m_finishPasses->GetIntValue()->ask_value();
-    static_cast<void>(AcceptedOrReported(this, Journalled("CAM.StockPerPassBuilder")
-                                             ->Call(wedm_widgets::StockPassesOperation,
-                                                    {Velkor::OM::tag_t(OM_ask_object_tag(stock)), rough, finish})));
+    static_cast<void>(
+        AcceptedOrReported(this, Journalled("CAM.StockPerPassBuilder")
+                                     ->Call(wedm_widgets::StockPassesOperation,
+                                            {Velkor::OM::tag_t(OM_ask_object_tag(stock)), rough, finish})));
 }
 
 void WedmOperation::WireDiameterChanged()
@@ -234,8 +235,8 @@ void WedmOperation::WireDiameterChanged()
         return;
     const double diameter = m_wireDiameter->GetDoubleValue()->ask_value();
     static_cast<void>(AcceptedOrReported(this, Journalled("CAM.StockPerPassBuilder")
-                                             ->Call(wedm_widgets::StockWireDiameterOperation,
-                                                    {Velkor::OM::tag_t(OM_ask_object_tag(stock)), diameter})));
+                                                   ->Call(wedm_widgets::StockWireDiameterOperation,
+                                                          {Velkor::OM::tag_t(OM_ask_object_tag(stock)), diameter})));
 }
 
 // ---- geometry --------------------------------------------------------------------------------

@@ -350,8 +350,9 @@ bool UIFW_gwif_dialog::item_sensitive(int index) const
 
 DLG_cb_data_s* UIFW_gwif_dialog::ask_item(int index)
 {
-    DLG_cb_data_s* shown =
-        index >= 0 && index < static_cast<int>(m_handles.size()) ? m_handles[static_cast<std::size_t>(index)].get() : nullptr;
+    DLG_cb_data_s* shown = index >= 0 && index < static_cast<int>(m_handles.size())
+                               ? m_handles[static_cast<std::size_t>(index)].get()
+                               : nullptr;
     standin::record("UIFW_gwif_dialog::ask_item", standin::args(this, index), shown ? "item" : "null");
     return shown;
 }

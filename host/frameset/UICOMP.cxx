@@ -36,9 +36,9 @@ struct UicompLayout {
 namespace {
 int uicompClassId = 0;
 
-OM::ClassAttributeStruct statusAttribute = OM::registry::host_attribute(
-    &uicompClassId, &UICOMP::statusAttId, "status", static_cast<std::uint32_t>(UicompLayout::StatusOffset), 1,
-    OM::KindString);
+OM::ClassAttributeStruct statusAttribute =
+    OM::registry::host_attribute(&uicompClassId, &UICOMP::statusAttId, "status",
+                                 static_cast<std::uint32_t>(UicompLayout::StatusOffset), 1, OM::KindString);
 
 const int uicompClass = [] {
     uicompClassId = OM::registry::add_host_class("Velkor::UICOMP", "Velkor::OM::SubObject", nullptr, nullptr);

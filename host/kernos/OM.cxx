@@ -647,7 +647,8 @@ const char* OM_ask_string(const Object* object, const AttributeId& id)
     const AttributeRecord& attribute = resolve(object, id);
     if (attribute.kind() != Velkor::OM::KindString || attribute.variable() || attribute.count() > 1)
         ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not a string", attribute.entry->attributeName);
-    const char* text = *reinterpret_cast<char* const*>(reinterpret_cast<const char*>(object) + attribute.entry->memberOffset);
+    const char* text =
+        *reinterpret_cast<char* const*>(reinterpret_cast<const char*>(object) + attribute.entry->memberOffset);
     standin::record("OM_ask_string", standin::args(object, attribute.entry->attributeName), standin::args(text));
     return text;
 }

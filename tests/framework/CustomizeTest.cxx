@@ -245,7 +245,7 @@ class CustomizeBrowseTest : public HostTest {};
 
 TEST_F(CustomizeBrowseTest, CancelledOrEmptyNameLoadsNothing)
 {
-    EXPECT_EQ(BrowseForPart(NoEditor), 0);  // the box's plain answer is Cancel
+    EXPECT_EQ(BrowseForPart(NoEditor), 0); // the box's plain answer is Cancel
     forma::script_file_box(0, "");
     EXPECT_EQ(BrowseForPart(NoEditor), 0);
     EXPECT_EQ(standin::count("BASE_open_part_quietly"), 0u);
@@ -290,8 +290,10 @@ TEST_F(CustomizeSubopsTest, EmptyMoveTypeNameGetsTheOneLineMessage)
     EXPECT_FALSE(CheckMoveTypeName(NoEditor, ""));
     const auto reports = standin::calls("UIFW::error");
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(shown_error(reports[0]), standin::args(0, "The label specified does not contain any characters. "
-                                                "Specify at least one character for the label.", 0));
+    EXPECT_EQ(shown_error(reports[0]), standin::args(0,
+                                                     "The label specified does not contain any characters. "
+                                                     "Specify at least one character for the label.",
+                                                     0));
 }
 
 TEST_F(CustomizeSubopsTest, OnlyUserDefinedMoveTypesAreRenamed)

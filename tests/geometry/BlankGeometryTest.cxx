@@ -466,7 +466,8 @@ TEST_F(BlankDialogTest, AFailedLocalUpdateIsShownWithTheSource)
     m_session->deliver(dialog->GetBlankIpw()->GetLocalUpdate());
     EXPECT_EQ(journal_log::journal("CAM.BlankIpw 4").size(), 1u);
     ASSERT_EQ(standin::count("UIFW::error"), 1u);
-    EXPECT_NE(shown_error(standin::calls("UIFW::error")[0]).find("The source for the IPW cannot be found. \n\nsource.prt\nWORKPIECE"),
+    EXPECT_NE(shown_error(standin::calls("UIFW::error")[0])
+                  .find("The source for the IPW cannot be found. \n\nsource.prt\nWORKPIECE"),
               std::string::npos)
         << shown_error(standin::calls("UIFW::error")[0]);
     EXPECT_STREQ(dialog->GetBlankIpw()->GetLocalStatus()->ask_label(), "Status: Unable to Update");

@@ -504,7 +504,8 @@ TEST_F(ThreadedPositionsTest, ALengthOfZeroIsReportedAndThePreviousLengthComesBa
     row->GetLengthValue()->set_value(0.0);
     m_session->deliver(row->GetLengthValue());
     ASSERT_EQ(standin::count("UIFW::error"), 1u);
-    EXPECT_NE(shown_error(standin::calls("UIFW::error")[0]).find("Length must be greater than zero."), std::string::npos);
+    EXPECT_NE(shown_error(standin::calls("UIFW::error")[0]).find("Length must be greater than zero."),
+              std::string::npos);
     EXPECT_DOUBLE_EQ(row->GetLengthValue()->ask_value(), 4.0);
     EXPECT_DOUBLE_EQ(set->GetThreadLength(), 4.0);
 

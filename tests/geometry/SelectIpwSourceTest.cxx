@@ -126,7 +126,8 @@ TEST_F(SelectIpwSourceTest, ARefusedSourceIsReportedAndKeepsTheDialogOpen)
     EXPECT_FALSE(m_session->ok());
     EXPECT_TRUE(m_session->is_open());
     ASSERT_EQ(standin::count("UIFW::error"), 1u);
-    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]).rfind("7,", 0), 0u) << shown_error(standin::calls("UIFW::error")[0]);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]).rfind("7,", 0), 0u)
+        << shown_error(standin::calls("UIFW::error")[0]);
     EXPECT_EQ(m_builder->GetSourceObjectTag(), 0u);
     // Picked again, the source is taken.
     EXPECT_TRUE(m_session->ok());
