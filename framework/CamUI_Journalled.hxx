@@ -25,6 +25,26 @@ inline bool AcceptedOrReported(int answer)
 // The same, read the other way: whether the host refused (and the user was told).
 inline bool RefusedAndReported(int answer) { return !AcceptedOrReported(answer); }
 
+// A write of what a widget shows (`write` answers the host's code). Refused,
+// the user is told once and `showHeld` puts the widget back to what the
+// builder holds; raised, the widget is put back and the error goes on to the
+// host. Answers whether the builder took it.
+template <class Write, class ShowHeld>
+bool WrittenOrShowingHeld(Write write, ShowHeld showHeld)
+{
+    int answer = 0;
+    try {
+        answer = write();
+    } catch (...) {
+        showHeld();
+        throw;
+    }
+    if (AcceptedOrReported(answer))
+        return true;
+    showHeld();
+    return false;
+}
+
 // The host's "Builder" interface: (builder tag[, out value]) commits the builder.
 constexpr const char* BuilderInterface = "Builder";
 constexpr int CommitBuilderOperation = 1;

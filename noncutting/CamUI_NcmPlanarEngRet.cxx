@@ -456,8 +456,9 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
         const int choice = CurrentType();
         const bool refused =
             builder && choice >= 0 && choice < EngRetChoices &&
-            ShowHeldChoice(Journalled(EngRetInterface)->Call(SetEngRetTypeOperation, {tag, EngRetTypes[choice].code}),
-                           m_engRetType, EngRetChoiceOfCode(builder->GetType()));
+            ShowHeldChoice(
+                [&] { return Journalled(EngRetInterface)->Call(SetEngRetTypeOperation, {tag, EngRetTypes[choice].code}); },
+                m_engRetType, EngRetChoiceOfCode(builder->GetType()));
         UpdateVisibility();
         // The type's geometry is picked next, once the builder holds the type.
         if (!refused)
@@ -470,7 +471,10 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
         const bool refused =
             builder &&
             ShowHeldChoice(
-                Journalled(EngRetInterface)->Call(SetHeightFromOperation, {tag, HeightFromChoiceOfCode(choice)}),
+                [&] {
+                    return Journalled(EngRetInterface)
+                        ->Call(SetHeightFromOperation, {tag, HeightFromChoiceOfCode(choice)});
+                },
                 m_heightFrom, HeightFromChoiceOfCode(builder->GetHeightFrom()));
         UpdateVisibility();
         if (!refused && choice == HeightFromPlaneChoice)
