@@ -79,19 +79,25 @@ Velkor::OM::UpdateResult Inheritable2dLength::update()
         return Velkor::OM::UpdateNotHandled;
     Velkor::UICOMP_double* lengths[] = {m_doubleValue0, m_doubleValue1};
     if (IsInheritanceEvent()) {
-        WriteChoice(InheritanceSelection() != 0, [&] {
-            for (int i = 0; i < 2; ++i)
-                if (double shown = lengths[i]->ask_value(); DiffersByLength(shown, builder->GetValue(i)))
-                    Journal(LengthInterface, LengthOperations[i], shown);
-        });
-        ShowFromBuilder(builder);
+        WriteChoice(
+            InheritanceSelection() != 0,
+            [&] {
+                Kept kept = Kept::Nothing;
+                for (int i = 0; i < 2; ++i) {
+                    const double shown = lengths[i]->ask_value();
+                    kept = Keep(kept, DiffersByLength(shown, builder->GetValue(i)),
+                                [&] { return Journal(LengthInterface, LengthOperations[i], shown); });
+                }
+                return kept;
+            },
+            [&] { ShowFromBuilder(builder); });
         RefreshDialogData();
         return Velkor::OM::UpdateHandled;
     }
     for (int i = 0; i < 2; ++i) {
         if (lengths[i]->ask_event()) {
-            KeepHeldIfRefused(Journal(LengthInterface, LengthOperations[i], lengths[i]->ask_value()),
-                              [&] { ShowFromBuilder(builder); });
+            WriteShowingHeld([&] { return Journal(LengthInterface, LengthOperations[i], lengths[i]->ask_value()); },
+                             [&] { ShowFromBuilder(builder); });
             return Velkor::OM::UpdateHandled;
         }
     }

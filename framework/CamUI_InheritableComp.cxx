@@ -129,9 +129,14 @@ bool InheritableComp::Journal(const char* name, int number, Velkor::JAM::Argumen
                                         number, {OM_ask_object_tag(m_builder), std::move(value)}));
 }
 
-void InheritableComp::WriteInherited(bool inherited)
+bool InheritableComp::WriteInherited(bool inherited)
 {
-    Journal(InheritableInterface, SetInheritedOperation, inherited);
+    return Journal(InheritableInterface, SetInheritedOperation, inherited);
+}
+
+bool InheritableComp::OpensMenuOnHeldState(bool inherited) const
+{
+    return m_inheritance && m_inheritance->IsOpeningMenu() && m_builder && m_builder->IsInherited() == inherited;
 }
 
 void InheritableComp::FillItem(MT_item_s* item, Velkor::UICOMP* widget)

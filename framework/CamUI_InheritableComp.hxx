@@ -63,14 +63,37 @@ protected:
     void SelectLocal();
     bool IsInheritanceEvent();
     int InheritanceSelection();
-    // Writes the choice made in the pop-up. A value typed before choosing
-    // Inherited is still the object's own: `keepTyped` writes it first.
-    template <class KeepTyped>
-    void WriteChoice(bool inherited, KeepTyped keepTyped)
+    // What keeping the values typed before choosing Inherited came to.
+    enum class Kept { Nothing, Written, Refused };
+    // `sofar`, then one typed value: written (`write` answers whether the
+    // builder took it) where it `differs` from the held one, unless one
+    // before it was refused.
+    template <class Write>
+    static Kept Keep(Kept sofar, bool differs, Write write)
     {
-        if (inherited)
-            keepTyped();
-        WriteInherited(inherited);
+        if (sofar == Kept::Refused || !differs)
+            return sofar;
+        return write() ? Kept::Written : Kept::Refused;
+    }
+    // Writes the choice made in the pop-up, then `showHeld` shows what the
+    // builder holds. A value typed before choosing Inherited is still the
+    // object's own: `keepTyped` writes it first. Opening the menu tells the
+    // field of the choice it shows: a state the builder holds already is not
+    // written then, so that one refused choice is reported once. Refused or
+    // raised, the pop-up shows the builder's state again (WriteShowingHeld).
+    template <class KeepTyped, class ShowHeld>
+    void WriteChoice(bool inherited, KeepTyped keepTyped, ShowHeld showHeld)
+    {
+        const bool written = WriteShowingHeld(
+            [&] {
+                const Kept kept = inherited ? keepTyped() : Kept::Nothing;
+                if (kept == Kept::Refused)
+                    return false;
+                return (kept == Kept::Nothing && OpensMenuOnHeldState(inherited)) || WriteInherited(inherited);
+            },
+            showHeld);
+        if (written)
+            showHeld();
     }
     static bool DiffersByLength(double shown, double held);
     // Shows Local without telling anyone and marks the typed change.
@@ -85,18 +108,31 @@ protected:
     // Operation `number` of the journalled interface `name` on the builder;
     // false when refused, which is reported.
     bool Journal(const char* name, int number, Velkor::JAM::Argument value);
-    // After the write of a value the user entered: refused (`written`
-    // false), `showHeld` shows what the builder holds and the pop-up its
+    // A write of what the user entered or the owner set (`write` answers
+    // whether the builder took it; a refusal is reported once). Refused or
+    // raised, `showHeld` shows what the builder holds and the pop-up its
     // state, so that nothing shows what the builder did not take.
-    template <class ShowHeld>
-    void KeepHeldIfRefused(bool written, ShowHeld showHeld)
+    template <class Write, class ShowHeld>
+    bool WriteShowingHeld(Write write, ShowHeld showHeld)
     {
-        if (written)
-            return;
-        showHeld();
-        RestoreStateOf(m_builder);
+        bool written = false;
+        try {
+            written = write();
+        } catch (...) {
+            showHeld();
+            RestoreStateOf(m_builder);
+            throw;
+        }
+        if (!written) {
+            showHeld();
+            RestoreStateOf(m_builder);
+        }
+        return written;
     }
-    void WriteInherited(bool inherited);
+    bool WriteInherited(bool inherited);
+    // Whether the pop-up's event is the opening of its menu on the state,
+    // inherited (true) or local (false), that the builder holds already.
+    bool OpensMenuOnHeldState(bool inherited) const;
     // Shown only, where the widget exists; nothing is written.
     template <class Widget, class Value>
     static void ShowIn(Widget* widget, Value value)

@@ -59,20 +59,23 @@ Velkor::OM::UpdateResult InheritableDouble::update()
 {
     auto* builder = Builder();
     if (IsInheritanceEvent()) {
-        if (builder && m_doubleValue) {
-            WriteChoice(InheritanceSelection() != 0, [&] {
-                if (double shown = m_doubleValue->ask_value(); DiffersByLength(shown, builder->GetValue()))
-                    WriteValue(shown);
-            });
-            SetValue(builder->GetValue());
-        }
+        if (builder && m_doubleValue)
+            WriteChoice(
+                InheritanceSelection() != 0,
+                [&] {
+                    const double shown = m_doubleValue->ask_value();
+                    return Keep(Kept::Nothing, DiffersByLength(shown, builder->GetValue()),
+                                [&] { return WriteValue(shown); });
+                },
+                [&] { SetValue(builder->GetValue()); });
         RefreshDialogData();
         // Only the pop-up's event, even while an outer event of another widget is delivered.
         return Velkor::OM::UpdateHandled;
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
         if (builder)
-            KeepHeldIfRefused(WriteValue(m_doubleValue->ask_value()), [&] { SetValue(builder->GetValue()); });
+            WriteShowingHeld([&] { return WriteValue(m_doubleValue->ask_value()); },
+                             [&] { SetValue(builder->GetValue()); });
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

@@ -107,7 +107,8 @@ Velkor::OM::UpdateResult InheritableExtendFeed::update()
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
         if (builder) {
-            KeepHeldIfRefused(WriteValue(m_doubleValue->ask_value()), [&] { ShowFromBuilder(builder); });
+            WriteShowingHeld([&] { return WriteValue(m_doubleValue->ask_value()); },
+                             [&] { ShowFromBuilder(builder); });
             ValidateDoubleValue();
             SetDoubleVisibility();
         }
@@ -115,8 +116,10 @@ Velkor::OM::UpdateResult InheritableExtendFeed::update()
     }
     if (m_feedUnit && m_feedUnit->ask_event()) {
         if (builder) {
-            const bool written = WriteUnit(m_feedUnit->ask_value());
-            KeepHeldIfRefused(written, [&] { ShowFromBuilder(builder); });
+            const bool written = WriteShowingHeld([&] { return WriteUnit(m_feedUnit->ask_value()); }, [&] {
+                ShowFromBuilder(builder);
+                SetDoubleVisibility();
+            });
             SetDoubleVisibility();
             if (written)
                 SelectLocal();

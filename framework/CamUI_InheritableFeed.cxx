@@ -95,13 +95,16 @@ void InheritableFeed::ApplyInheritance(Velkor::CamBuilder::InheritableFeedBuilde
     int selection = InheritanceSelection();
     if (selection != 0 && selection != 1)
         return;
-    WriteChoice(selection == 1, [&] {
-        if (m_doubleValue && DiffersByLength(m_doubleValue->ask_value(), builder->GetValue()))
-            WriteValue(m_doubleValue->ask_value());
-        if (m_feedUnit && m_feedUnit->ask_value() != builder->GetUnit())
-            WriteUnit(m_feedUnit->ask_value());
-    });
-    ShowFromBuilder(builder);
+    WriteChoice(
+        selection == 1,
+        [&] {
+            const Kept kept =
+                Keep(Kept::Nothing, m_doubleValue && DiffersByLength(m_doubleValue->ask_value(), builder->GetValue()),
+                     [&] { return WriteValue(m_doubleValue->ask_value()); });
+            return Keep(kept, m_feedUnit && m_feedUnit->ask_value() != builder->GetUnit(),
+                        [&] { return WriteUnit(m_feedUnit->ask_value()); });
+        },
+        [&] { ShowFromBuilder(builder); });
 }
 
 Velkor::OM::UpdateResult InheritableFeed::update()
@@ -117,16 +120,14 @@ Velkor::OM::UpdateResult InheritableFeed::update()
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
         if (builder)
-            KeepHeldIfRefused(WriteValue(m_doubleValue->ask_value()), [&] { ShowFromBuilder(builder); });
+            WriteShowingHeld([&] { return WriteValue(m_doubleValue->ask_value()); },
+                             [&] { ShowFromBuilder(builder); });
         return Velkor::OM::UpdateHandled;
     }
     if (m_feedUnit && m_feedUnit->ask_event()) {
-        if (builder) {
-            if (WriteUnit(m_feedUnit->ask_value()))
-                SelectLocal();
-            else
-                KeepHeldIfRefused(false, [&] { ShowFromBuilder(builder); });
-        }
+        if (builder && WriteShowingHeld([&] { return WriteUnit(m_feedUnit->ask_value()); },
+                                        [&] { ShowFromBuilder(builder); }))
+            SelectLocal();
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;
@@ -152,11 +153,8 @@ void InheritableFeed::SetValue(double value)
     if (!builder)
         return;
     // A refused value leaves the field showing what the builder still holds.
-    if (!WriteValue(value)) {
-        KeepHeldIfRefused(false, [&] { ShowFromBuilder(builder); });
-        return;
-    }
-    SelectLocal();
+    if (WriteShowingHeld([&] { return WriteValue(value); }, [&] { ShowFromBuilder(builder); }))
+        SelectLocal();
 }
 
 void InheritableFeed::SetUnit(int unit)
@@ -167,30 +165,36 @@ void InheritableFeed::SetUnit(int unit)
     auto* builder = Builder();
     if (!builder)
         return;
-    if (!WriteUnit(unit)) {
-        KeepHeldIfRefused(false, [&] { ShowFromBuilder(builder); });
-        return;
-    }
-    SelectLocal();
+    if (WriteShowingHeld([&] { return WriteUnit(unit); }, [&] { ShowFromBuilder(builder); }))
+        SelectLocal();
 }
 
-void InheritableFeed::SetUnitOfFeedType(int unit, int feedrateType)
+bool InheritableFeed::SetUnitOfFeedType(int unit, int feedrateType)
 {
     auto* builder = Builder();
     if (!builder || !m_feedUnit)
-        return;
+        return true;
     if (PARAM_ask_feedrate_type_of_param_index(builder->GetParamIndex()) != feedrateType)
-        return;
+        return true;
     if (unit == builder->GetUnit())
-        return;
+        return true;
     m_feedUnit->set_value(unit);
-    WriteUnit(unit);
+    if (!WriteShowingHeld([&] { return WriteUnit(unit); }, [&] { ShowFromBuilder(builder); }))
+        return false;
     SelectLocal();
+    return true;
 }
 
 void InheritableFeed::SetCutFeedUnit(int unit) { SetUnitOfFeedType(unit, PARAM_FEEDRATE_TYPE_CUTTING); }
 
 void InheritableFeed::SetNonCutFeedUnit(int unit) { SetUnitOfFeedType(unit, PARAM_FEEDRATE_TYPE_NON_CUTTING); }
+
+bool InheritableFeed::WriteCutFeedUnit(int unit) { return SetUnitOfFeedType(unit, PARAM_FEEDRATE_TYPE_CUTTING); }
+
+bool InheritableFeed::WriteNonCutFeedUnit(int unit)
+{
+    return SetUnitOfFeedType(unit, PARAM_FEEDRATE_TYPE_NON_CUTTING);
+}
 
 void InheritableFeed::SetTitles(int count, const char* const* titles)
 {

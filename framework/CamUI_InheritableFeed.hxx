@@ -50,6 +50,12 @@ public:
     const char* AskBlockName() override;
     void OnKeystroke(const Velkor::UICOMP* widget) override;
 
+    // SetCutFeedUnit and SetNonCutFeedUnit for a caller that sets many feeds:
+    // false when the builder refused the unit (the user was told, the field
+    // shows what the builder holds), true when it took it or had nothing to take.
+    bool WriteCutFeedUnit(int unit);
+    bool WriteNonCutFeedUnit(int unit);
+
     Velkor::UICOMP_double* GetDoubleValue() const { return m_doubleValue; }
     Velkor::UICOMP_enum* GetFeedUnit() const { return m_feedUnit; }
 
@@ -64,7 +70,7 @@ protected:
     static const char* const* UnitTitles(const char* const* metric, const char* const* inch);
 
 private:
-    void SetUnitOfFeedType(int unit, int feedrateType);
+    bool SetUnitOfFeedType(int unit, int feedrateType);
 };
 
 } // namespace Velkor::CamUI

@@ -72,8 +72,9 @@ void InheritableFeedMode::SetValue(int mode)
     if (!Builder() || !m_enum || mode == m_enum->ask_value())
         return;
     m_enum->set_value(mode);
-    WriteMode(mode);
-    SelectLocal();
+    auto* builder = Builder();
+    if (WriteShowingHeld([&] { return WriteMode(mode); }, [&] { m_enum->set_value(builder->GetValue()); }))
+        SelectLocal();
 }
 
 Velkor::OM::UpdateResult InheritableFeedMode::update()
@@ -83,22 +84,22 @@ Velkor::OM::UpdateResult InheritableFeedMode::update()
         return Velkor::OM::UpdateNotHandled;
     if (IsInheritanceEvent()) {
         int selection = InheritanceSelection();
-        if (selection == 1 || selection == 0) {
-            WriteChoice(selection == 1, [&] {
-                if (m_enum->ask_value() != builder->GetValue())
-                    WriteMode(m_enum->ask_value());
-            });
-            m_enum->set_value(builder->GetValue());
-        }
+        if (selection == 1 || selection == 0)
+            WriteChoice(
+                selection == 1,
+                [&] {
+                    return Keep(Kept::Nothing, m_enum->ask_value() != builder->GetValue(),
+                                [&] { return WriteMode(m_enum->ask_value()); });
+                },
+                [&] { m_enum->set_value(builder->GetValue()); });
         RefreshDialogData();
         // The pop-up's own event, even while the mode's event that changed it is delivered.
         return Velkor::OM::UpdateHandled;
     }
     if (m_enum->ask_event()) {
-        if (WriteMode(m_enum->ask_value()))
+        if (WriteShowingHeld([&] { return WriteMode(m_enum->ask_value()); },
+                             [&] { m_enum->set_value(builder->GetValue()); }))
             SelectLocal();
-        else
-            KeepHeldIfRefused(false, [&] { m_enum->set_value(builder->GetValue()); });
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

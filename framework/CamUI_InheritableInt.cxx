@@ -54,17 +54,21 @@ Velkor::OM::UpdateResult InheritableInt::update()
     if (!builder || !m_intValue)
         return Velkor::OM::UpdateNotHandled;
     if (IsInheritanceEvent()) {
-        WriteChoice(InheritanceSelection() != 0, [&] {
-            if (int shown = m_intValue->ask_value(); shown != builder->GetValue())
-                Journal(IntValueInterface, WriteInheritableValueOperation, shown);
-        });
-        SetValue(builder->GetValue());
+        WriteChoice(
+            InheritanceSelection() != 0,
+            [&] {
+                const int shown = m_intValue->ask_value();
+                return Keep(Kept::Nothing, shown != builder->GetValue(),
+                            [&] { return Journal(IntValueInterface, WriteInheritableValueOperation, shown); });
+            },
+            [&] { SetValue(builder->GetValue()); });
         RefreshDialogData();
         return builder->CanInherit() ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
     }
     if (m_intValue->ask_event()) {
-        KeepHeldIfRefused(Journal(IntValueInterface, WriteInheritableValueOperation, m_intValue->ask_value()),
-                          [&] { SetValue(builder->GetValue()); });
+        WriteShowingHeld(
+            [&] { return Journal(IntValueInterface, WriteInheritableValueOperation, m_intValue->ask_value()); },
+            [&] { SetValue(builder->GetValue()); });
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

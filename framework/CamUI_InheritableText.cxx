@@ -47,18 +47,21 @@ Velkor::OM::UpdateResult InheritableText::update()
     if (!builder || !m_textValue)
         return Velkor::OM::UpdateNotHandled;
     if (IsInheritanceEvent()) {
-        WriteChoice(InheritanceSelection() != 0, [&] {
-            if (const char* shown = m_textValue->ask_value(); std::strcmp(shown, builder->GetValue()) != 0)
-                Journal(TextInterface, WriteInheritableValueOperation, shown);
-        });
-        m_textValue->set_value(builder->GetValue());
+        WriteChoice(
+            InheritanceSelection() != 0,
+            [&] {
+                const char* shown = m_textValue->ask_value();
+                return Keep(Kept::Nothing, std::strcmp(shown, builder->GetValue()) != 0,
+                            [&] { return Journal(TextInterface, WriteInheritableValueOperation, shown); });
+            },
+            [&] { m_textValue->set_value(builder->GetValue()); });
         RefreshDialogData();
         return Velkor::OM::UpdateHandled;
     }
     // Written, yet left for the owner to handle as well.
     if (m_textValue->ask_event())
-        KeepHeldIfRefused(Journal(TextInterface, WriteInheritableValueOperation, m_textValue->ask_value()),
-                          [&] { m_textValue->set_value(builder->GetValue()); });
+        WriteShowingHeld([&] { return Journal(TextInterface, WriteInheritableValueOperation, m_textValue->ask_value()); },
+                         [&] { m_textValue->set_value(builder->GetValue()); });
     return Velkor::OM::UpdateNotHandled;
 }
 

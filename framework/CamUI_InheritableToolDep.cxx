@@ -83,16 +83,24 @@ Velkor::OM::UpdateResult InheritableToolDep::update()
     auto* builder = Builder();
     if (IsInheritanceEvent()) {
         if (builder && m_doubleValue && m_intent) {
-            bool inherited = InheritanceSelection() != 0;
-            WriteChoice(inherited, [&] {
-                if (double shown = m_doubleValue->ask_value(); DiffersByLength(shown, builder->GetValue()))
-                    Journal(InheritableDoubleInterface, WriteInheritableValueOperation, shown);
-                if (int unit = m_intent->ask_value(); unit != builder->GetUnit())
-                    Journal(UnitInterface, WriteToolDepUnitOperation, unit);
-            });
-            ShowValue(builder->GetValue());
-            if (inherited)
-                ShowUnit(builder->GetUnit());
+            const bool inherited = InheritanceSelection() != 0;
+            WriteChoice(
+                inherited,
+                [&] {
+                    const double shown = m_doubleValue->ask_value();
+                    const int unit = m_intent->ask_value();
+                    const Kept kept =
+                        Keep(Kept::Nothing, DiffersByLength(shown, builder->GetValue()), [&] {
+                            return Journal(InheritableDoubleInterface, WriteInheritableValueOperation, shown);
+                        });
+                    return Keep(kept, unit != builder->GetUnit(),
+                                [&] { return Journal(UnitInterface, WriteToolDepUnitOperation, unit); });
+                },
+                [&] {
+                    ShowValue(builder->GetValue());
+                    if (inherited)
+                        ShowUnit(builder->GetUnit());
+                });
         }
         RefreshDialogData();
         // The pop-up's own event, even while the unit's event that changed it is delivered.
@@ -100,15 +108,18 @@ Velkor::OM::UpdateResult InheritableToolDep::update()
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
         if (builder)
-            KeepHeldIfRefused(
-                Journal(InheritableDoubleInterface, WriteInheritableValueOperation, m_doubleValue->ask_value()),
+            WriteShowingHeld(
+                [&] {
+                    return Journal(InheritableDoubleInterface, WriteInheritableValueOperation,
+                                   m_doubleValue->ask_value());
+                },
                 [&] { ShowValue(builder->GetValue()); });
         return Velkor::OM::UpdateHandled;
     }
     if (m_intent && m_intent->ask_event()) {
         if (builder) {
-            KeepHeldIfRefused(Journal(UnitInterface, WriteToolDepUnitOperation, m_intent->ask_value()),
-                              [&] { ShowUnit(builder->GetUnit()); });
+            WriteShowingHeld([&] { return Journal(UnitInterface, WriteToolDepUnitOperation, m_intent->ask_value()); },
+                             [&] { ShowUnit(builder->GetUnit()); });
             // The builder knows whether the new unit left the value local.
             SelectStateOf(builder);
         }

@@ -28,6 +28,26 @@ inline bool RefusedAndReported(const Velkor::UICOMP* component, int answer)
     return !AcceptedOrReported(component, answer);
 }
 
+// A write of what a widget shows (`write` answers the host's code). Refused,
+// the user is told once (on the dialog of `component`) and `showHeld` puts the widget back to what the
+// builder holds; raised, the widget is put back and the error goes on to the
+// host. Answers whether the builder took it.
+template <class Write, class ShowHeld>
+bool WrittenOrShowingHeld(const Velkor::UICOMP* component, Write write, ShowHeld showHeld)
+{
+    int answer = 0;
+    try {
+        answer = write();
+    } catch (...) {
+        showHeld();
+        throw;
+    }
+    if (AcceptedOrReported(component, answer))
+        return true;
+    showHeld();
+    return false;
+}
+
 // The host's "Builder" interface: (builder tag[, out value]) commits the builder.
 constexpr const char* BuilderInterface = "Builder";
 constexpr int CommitBuilderOperation = 1;

@@ -784,19 +784,28 @@ EventOutcome Operation::ReactToEvent()
 
 void Operation::StoreHoleAxis(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    AcceptedOrReported(this,
-                       Journalled(OperationBuilderInterface)
-                           ->Call(SetHoleAxisOperation, {TagOf(builder), 3, m_holeAxis[0]->ask_value(),
-                                                         m_holeAxis[1]->ask_value(), m_holeAxis[2]->ask_value()}));
+    WrittenOrShowingHeld(this, 
+        [&] {
+            return Journalled(OperationBuilderInterface)
+                ->Call(SetHoleAxisOperation, {TagOf(builder), 3, m_holeAxis[0]->ask_value(), m_holeAxis[1]->ask_value(),
+                                              m_holeAxis[2]->ask_value()});
+        },
+        [&] {
+            double axis[3];
+            builder->GetHoleAxis(axis);
+            for (int i = 0; i < 3; ++i)
+                m_holeAxis[i]->set_value(axis[i]);
+        });
 }
 
 void Operation::StoreChannel(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    if (!AcceptedOrReported(this,
-                            Journalled(OperationBuilderInterface)
-                                ->Call(SetChannelOperation,
-                                       {TagOf(builder), std::string(builder->GetChannelName(m_channel->ask_value()))})))
-        m_channel->set_value(builder->GetCurrentChannel());
+    WrittenOrShowingHeld(this, 
+        [&] {
+            return Journalled(OperationBuilderInterface)
+                ->Call(SetChannelOperation, {TagOf(builder), std::string(builder->GetChannelName(m_channel->ask_value()))});
+        },
+        [&] { m_channel->set_value(builder->GetCurrentChannel()); });
 }
 
 // A change made on the builder itself: the rebuilt dialog shows it, and the

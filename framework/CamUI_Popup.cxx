@@ -191,7 +191,14 @@ void Popup::PulldownCallback(DLG_cb_data_s* callbackData, void* clientData, MT_p
         return;
     if (!MT_set_pulldown_list(callbackData, item ? item->id : 0, list))
         DYN_POP_free_list(list);
-    Velkor::UIFW_events::Notify(popup, 2);
+    popup->m_openingMenu = true;
+    try {
+        Velkor::UIFW_events::Notify(popup, 2);
+    } catch (...) {
+        popup->m_openingMenu = false;
+        throw;
+    }
+    popup->m_openingMenu = false;
 }
 
 void Popup::EntryCallback(int value, void* clientData)

@@ -50,6 +50,9 @@ public:
     // What the host calls when the user opens the pop-up and when he chooses an entry.
     static void PulldownCallback(DLG_cb_data_s* callbackData, void* clientData, MT_pulldown_item_s* item);
     static void EntryCallback(int value, void* clientData);
+    // While the change notification of the menu's opening is delivered: the
+    // selection is the one shown, which the owner may hold already.
+    bool IsOpeningMenu() const { return m_openingMenu; }
 
 protected:
     // Inheritance and PositionLock: two entries, the one not selected is the default.
@@ -66,6 +69,7 @@ private:
     };
     int EntryCount() const;
     Lengths m_lengths;
+    bool m_openingMenu = false;
 };
 
 } // namespace Velkor::CamUI

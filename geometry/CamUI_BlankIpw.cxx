@@ -162,8 +162,11 @@ void BlankIpw::set_visibility(bool visible)
 void BlankIpw::UpdateLocalFromSource(Velkor::CamBuilder::BlankIpwBuilder* builder)
 {
     int result = 0;
+    // A refused update is the host's to explain: the builder's state is the
+    // one from before, which must not read as the update's outcome.
+    if (!AcceptedOrReported(this, Journalled("CAM.BlankIpw")->Call(4, {OM_ask_object_tag(builder), &result})))
+        return;
     // What follows reads the builder's state, which tells whether the update took.
-    static_cast<void>(Journalled("CAM.BlankIpw")->Call(4, {OM_ask_object_tag(builder), &result}));
     const std::string part = builder->GetSourcePartName();
     const std::string object = builder->GetSourceObjectName();
     DSS_REFRSH_refresh_display();

@@ -131,7 +131,7 @@ void PartOffsetGeometry::SetBlankBuilder(Velkor::JAX_BASE_BUILDER* builder)
         {m_limitZm1, "offset_negative_z"}, {m_limitZm2, "offset_positive_z"}, {m_offset, "offset_from_part"}};
     for (const auto& [field, property] : offsets)
         if (Velkor::UICOMP_double* value = field ? field->GetOffsetField() : nullptr)
-            value->set_parent_builder(builder, property);
+            BindShowingHeld(value, builder, property);
     set_parent_builder(builder, nullptr);
     m_blankBuilder = builder;
 }

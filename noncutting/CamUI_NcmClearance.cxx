@@ -397,11 +397,13 @@ Velkor::OM::UpdateResult NcmClearance::update()
     if (m_clearanceType && m_clearanceType->ask_event()) {
         const int choice = CurrentChoice();
         const bool refused = builder && choice >= 0 && choice < ClearanceChoices &&
-                             ShowHeldChoice(this,
-                                            Journalled(ClearanceInterface)
-                                                ->Call(SetClearanceKindOperation,
-                                                       {OM_ask_object_tag(builder), ClearanceKinds[choice].code}),
-                                            m_clearanceType, ClearanceChoiceOfCode(builder->GetClearanceType()));
+                             ShowHeldChoice(this, 
+                                 [&] {
+                                     return Journalled(ClearanceInterface)
+                                         ->Call(SetClearanceKindOperation,
+                                                {OM_ask_object_tag(builder), ClearanceKinds[choice].code});
+                                 },
+                                 m_clearanceType, ClearanceChoiceOfCode(builder->GetClearanceType()));
         UpdateVisibility();
         keyboard_focus_notify(m_clearanceType, true);
         // The kind's geometry is picked next, once the builder holds the kind.

@@ -120,15 +120,6 @@ void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char*
     SM_free(points);
 }
 
-bool ShowHeldChoice(const Velkor::UICOMP* panel, int refused, Velkor::UICOMP_enum* choice, int held)
-{
-    if (!RefusedAndReported(panel, refused))
-        return false;
-    if (choice)
-        choice->set_value(held);
-    return true;
-}
-
 CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file)
 {
     const std::string name = std::string("CamUI::") + className + " - For image name compilation";

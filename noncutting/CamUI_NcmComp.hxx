@@ -10,6 +10,7 @@
 
 #include "CamUI_NcmComp_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
+#include "framework/CamUI_Journalled.hxx"
 
 struct CMEM_pool_s;
 
@@ -65,10 +66,17 @@ protected:
 // The panel's builder when it is the non-cutting builder of a planar operation, else null.
 Velkor::CamBuilder::NcmPlanarBuilder* NcmPlanarBuilderOf(const NcmComp* panel);
 
-// After a refused write of `choice`, the user is told (on the dialog of
-// `panel`) and the choice shows `held`, the builder's, again. Answers
-// whether it was refused.
-bool ShowHeldChoice(const Velkor::UICOMP* panel, int refused, Velkor::UICOMP_enum* choice, int held);
+// A write of `choice` (`write` answers the host's code). Refused, the user
+// is told (on the dialog of `panel`) and the choice shows `held`, the builder's, again; raised, it shows
+// `held` and the error goes on to the host. Answers whether it was refused.
+template <class Write>
+bool ShowHeldChoice(const Velkor::UICOMP* panel, Write write, Velkor::UICOMP_enum* choice, int held)
+{
+    return !WrittenOrShowingHeld(panel, write, [&] {
+        if (choice)
+            choice->set_value(held);
+    });
+}
 
 // The points a builder holds (host memory the caller frees).
 using HeldPoints = std::function<void(int* count, Velkor::OM::tag_t** points)>;

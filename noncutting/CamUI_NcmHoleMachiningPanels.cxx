@@ -125,14 +125,15 @@ Velkor::OM::UpdateResult NcmHoleMachiningEngRet::update()
     if (m_engRetType && m_engRetType->ask_event()) {
         const int choice = m_engRetType->ask_value();
         const int code = choice >= 0 && choice < HoleEngRetTypes ? choice : 1;
-        const int refused =
-            Journalled("CAM.NcmHoleMachiningEngRet")->Call(2, {OM_ask_object_tag(GetCompBuilder()), code});
+        auto write = [&] {
+            return Journalled("CAM.NcmHoleMachiningEngRet")->Call(2, {OM_ask_object_tag(GetCompBuilder()), code});
+        };
         if (IsA(GetCompBuilder(), Velkor::CamBuilder::NcmHoleMachiningEngRetClassId))
-            ShowHeldChoice(this, refused, m_engRetType,
+            ShowHeldChoice(this, write, m_engRetType,
                            OfferedChoice(*m_engRetType, static_cast<HoleEngRetBuilder*>(GetCompBuilder())->GetType(),
                                          HoleEngRetTypes));
         else
-            RefusedAndReported(this, refused);
+            RefusedAndReported(this, write());
         UpdateVisibility();
         last = m_engRetType;
     }
@@ -448,11 +449,13 @@ Velkor::OM::UpdateResult NcmHoleMachiningTransferTypes::update()
 {
     if (m_transferType && m_transferType->ask_event()) {
         if (HoleBuilder* builder = HoleBuilderOf(this))
-            ShowHeldChoice(this,
-                           Journalled("CAM.NcmHoleMachining")
-                               ->Call(m_context == 1 ? 21 : 18, {OM_ask_object_tag(builder),
-                                                                 CodeOfChoice(m_context, m_transferType->ask_value())}),
-                           m_transferType,
+            ShowHeldChoice(this, 
+                [&] {
+                    return Journalled("CAM.NcmHoleMachining")
+                        ->Call(m_context == 1 ? 21 : 18,
+                               {OM_ask_object_tag(builder), CodeOfChoice(m_context, m_transferType->ask_value())});
+                },
+                m_transferType,
                            ChoiceOfCode(m_context, m_context == 1 ? builder->GetFinalTransferType()
                                                                   : builder->GetInitialTransferType()));
         UpdateVisibility();

@@ -149,11 +149,13 @@ Velkor::OM::UpdateResult NcmPlanarCutcom::update()
     }
     if (m_trackingPointType && m_trackingPointType->ask_event()) {
         if (Velkor::CamBuilder::NcmPlanarBuilder* builder = NcmPlanarBuilderOf(this))
-            ShowHeldChoice(this,
-                           Journalled("CAM.NcmPlanarBuilder")
-                               ->Call(SetTrackingPointTypeOperation,
-                                      {OM_ask_object_tag(builder), m_trackingPointType->ask_value()}),
-                           m_trackingPointType, builder->GetTrackingPointType());
+            ShowHeldChoice(this, 
+                [&] {
+                    return Journalled("CAM.NcmPlanarBuilder")
+                        ->Call(SetTrackingPointTypeOperation,
+                               {OM_ask_object_tag(builder), m_trackingPointType->ask_value()});
+                },
+                m_trackingPointType, builder->GetTrackingPointType());
         changed = m_trackingPointType;
     }
     if (changed)

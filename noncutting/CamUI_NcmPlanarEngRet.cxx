@@ -456,9 +456,9 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
         const int choice = CurrentType();
         const bool refused =
             builder && choice >= 0 && choice < EngRetChoices &&
-            ShowHeldChoice(this,
-                           Journalled(EngRetInterface)->Call(SetEngRetTypeOperation, {tag, EngRetTypes[choice].code}),
-                           m_engRetType, EngRetChoiceOfCode(builder->GetType()));
+            ShowHeldChoice(this, 
+                [&] { return Journalled(EngRetInterface)->Call(SetEngRetTypeOperation, {tag, EngRetTypes[choice].code}); },
+                m_engRetType, EngRetChoiceOfCode(builder->GetType()));
         UpdateVisibility();
         // The type's geometry is picked next, once the builder holds the type.
         if (!refused)
@@ -470,8 +470,11 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
         const int choice = CurrentHeightFrom();
         const bool refused =
             builder &&
-            ShowHeldChoice(
-                this, Journalled(EngRetInterface)->Call(SetHeightFromOperation, {tag, HeightFromChoiceOfCode(choice)}),
+            ShowHeldChoice(this, 
+                [&] {
+                    return Journalled(EngRetInterface)
+                        ->Call(SetHeightFromOperation, {tag, HeightFromChoiceOfCode(choice)});
+                },
                 m_heightFrom, HeightFromChoiceOfCode(builder->GetHeightFrom()));
         UpdateVisibility();
         if (!refused && choice == HeightFromPlaneChoice)

@@ -385,8 +385,9 @@ Velkor::OM::UpdateResult NcmScEngRet::update()
         const int choice = CurrentType();
         const bool refused =
             builder && choice >= 0 && choice < ScTypes &&
-            ShowHeldChoice(this, Journalled(ScEngRetInterface)->Call(SetScTypeOperation, {tag, CodeOfChoice(choice)}),
-                           m_engRetType, ChoiceOfCode(builder->GetType()));
+            ShowHeldChoice(this, 
+                [&] { return Journalled(ScEngRetInterface)->Call(SetScTypeOperation, {tag, CodeOfChoice(choice)}); },
+                m_engRetType, ChoiceOfCode(builder->GetType()));
         UpdateVisibility();
         // The type's geometry is picked next, once the builder holds the type.
         if (!refused && choice == ScPointChoice)

@@ -78,13 +78,14 @@ bool TakeTransferType(NcmComp* panel, const NcmTransferTable& table, Velkor::UIC
     Velkor::CamBuilder::NcmPlanarBuilder* builder = NcmPlanarBuilderOf(panel);
     const int choice = type->ask_value();
     if (operation != BoundTransferType && builder && IsTransferChoice(table, choice)) {
-        const int refused =
-            Journalled("CAM.NcmPlanarBuilder")
+        auto write = [&] {
+            return Journalled("CAM.NcmPlanarBuilder")
                 ->Call(operation, {OM_ask_object_tag(builder), table.choices[static_cast<std::size_t>(choice)].code});
+        };
         if (held)
-            ShowHeldChoice(panel, refused, type, TransferChoiceOfCode(table, (builder->*held)()));
+            ShowHeldChoice(panel, write, type, TransferChoiceOfCode(table, (builder->*held)()));
         else
-            RefusedAndReported(panel, refused);
+            RefusedAndReported(panel, write());
     }
     panel->UpdateVisibility();
     panel->keyboard_focus_notify(type, true);

@@ -451,13 +451,17 @@ void Feeds::SetOptimizationVisibility()
         ShowIfPresent(Member(m_groupFeedRatesMember, place), on && constant);
 }
 
+// The first unit a builder refuses ends the change: the user hears of it
+// once, and the feeds after it keep what their builders hold.
 void Feeds::ApplyNonCutUnit(int unit)
 {
     for (int place = 0; place < m_groupFeedRatesMoreMember.length; ++place)
         if (auto* feed = MemberAs<InheritableExtendFeed>(m_groupFeedRatesMoreMember.data[place],
                                                          Velkor::CamUI::InheritableExtendFeedClassId)) {
-            feed->SetNonCutFeedUnit(unit);
+            const bool taken = feed->WriteNonCutFeedUnit(unit);
             feed->SetDoubleVisibility();
+            if (!taken)
+                return;
         }
     if (unit >= InheritableFeed::UnitNone && unit <= InheritableFeed::UnitPerRevolution)
         if (InheritableFeed* rapid = RapidFeed())
@@ -469,16 +473,18 @@ void Feeds::ApplyCutUnit(int unit)
     for (int place = 0; place < m_groupFeedRatesMoreMember.length; ++place)
         if (auto* feed = MemberAs<InheritableExtendFeed>(m_groupFeedRatesMoreMember.data[place],
                                                          Velkor::CamUI::InheritableExtendFeedClassId)) {
-            feed->SetCutFeedUnit(unit);
+            const bool taken = feed->WriteCutFeedUnit(unit);
             feed->SetDoubleVisibility();
+            if (!taken)
+                return;
         }
     InheritableFeed* cut = CutFeed();
     if (!cut || unit < InheritableFeed::UnitNone || unit > InheritableFeed::UnitPerRevolution)
         return;
     if (!cut->GetFeedUnit() || cut->GetFeedUnit()->ask_value() == unit)
         return;
-    cut->SetCutFeedUnit(unit);
-    ValueChanged(cut, CutCalculator);
+    if (cut->WriteCutFeedUnit(unit))
+        ValueChanged(cut, CutCalculator);
 }
 
 Velkor::OM::UpdateResult Feeds::UpdateValues()

@@ -564,6 +564,8 @@ std::vector<const Velkor::OM::VariableArray<Velkor::UICOMP*>*> FeedsTurn::CutFee
     return arrays;
 }
 
+// The first unit a builder refuses ends the change: the user hears of it
+// once, and the feeds after it keep what their builders hold.
 void FeedsTurn::ApplyNonCutUnit(int unit)
 {
     const bool plainUnit = unit >= InheritableFeed::UnitNone && unit <= InheritableFeed::UnitPerRevolution;
@@ -574,9 +576,11 @@ void FeedsTurn::ApplyNonCutUnit(int unit)
             if (!feed)
                 continue;
             // The rapid feed takes no "Rapid" or percentage of its own.
-            if (feed->GetParamIndex() != TurnRapidIndex || plainUnit)
-                feed->SetNonCutFeedUnit(unit);
+            const bool taken =
+                (feed->GetParamIndex() == TurnRapidIndex && !plainUnit) || feed->WriteNonCutFeedUnit(unit);
             feed->SetDoubleVisibility();
+            if (!taken)
+                return;
         }
 }
 
@@ -586,8 +590,8 @@ void FeedsTurn::ApplyCutUnit(int unit)
     for (const auto* members : CutFeedArrays())
         for (int place = 0; place < members->length; ++place) {
             InheritableFeed* feed = TurnFeedOf(members->data[place]);
-            if (feed && (feed->GetParamIndex() != TurnCutIndex || plainUnit))
-                feed->SetCutFeedUnit(unit);
+            if (feed && (feed->GetParamIndex() != TurnCutIndex || plainUnit) && !feed->WriteCutFeedUnit(unit))
+                return;
         }
 }
 

@@ -130,7 +130,7 @@ void TpeMove::implement_init(Velkor::OM::MethodicObject* data)
     BindShowingHeld(m_deltaYC, builder, "DeltaYC");
     BindShowingHeld(m_deltaZC, builder, "DeltaZC");
     m_toPoint->set_parent_builder(builder, "ToPoint");
-    m_moveStartPoint->set_parent_builder(builder, "MoveStartPoint");
+    BindShowingHeld(m_moveStartPoint, builder, "MoveStartPoint");
     BindShowingHeld(m_transformCircles, builder, "TransformCircles");
     if (Velkor::OM::tag_t reference = builder->GetRefPoint()) {
         double origin[3];

@@ -243,6 +243,12 @@ int Animation::GetSpeedControlValue() { return m_vcr ? m_vcr->GetSpeedControlVal
 int Animation::GetModeValue() { return m_animationMode ? m_animationMode->ask_value() : 0; }
 
 #if !TESSARO_BUILD32
+void Animation::ShowSpeed(int speed)
+{
+    if (m_vcr)
+        m_vcr->ShowSpeedControlValue(speed);
+}
+
 void Animation::SetModeValue(int value)
 {
     if (m_animationMode)

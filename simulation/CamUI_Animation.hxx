@@ -58,6 +58,8 @@ public:
 #if !TESSARO_BUILD32
     virtual void SetModeValue(int value);
     virtual void SetModeVisibility(int choice, bool visible);
+    // The VCR's speed field shows `speed` (Vcr::ShowSpeedControlValue).
+    void ShowSpeed(int speed);
 
     Velkor::OM::MethodicObject* GetAnimationProc() const { return m_animationProc; }
 #endif

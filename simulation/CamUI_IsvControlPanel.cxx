@@ -13,6 +13,7 @@
 #include "frameset/ListBox.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -310,7 +311,7 @@ void IsvStopGoListener::Finished()
 {
     m_panel->SetControlsEnabled(true);
     if (IsSimulationDebugActive())
-        m_panel->Journal(PanelPlayedToEndOperation);
+        AcceptedOrReported(m_panel->Journal(PanelPlayedToEndOperation));
     Velkor::Sim::SimManager* manager = m_panel->Manager();
     if (!manager || m_panel->IsInspectionRun())
         return;
@@ -680,7 +681,7 @@ void IsvControlPanel::RefreshStatusItems()
     for (const auto& row : rows)
         status.SetStatus(row[0], row[1]);
     if (m_coordinate)
-        m_coordinate->Redraw();
+        m_coordinate->ReapplyChoice();
     if (m_ncProgram) {
         m_ncProgram->UpdateVisibility();
         if (m_ncProgram->m_ncCurrent)
@@ -731,39 +732,38 @@ void IsvControlPanel::FallBackToToolPath()
     m_animation->SetModeVisibility(MachineCodeMode, false);
 }
 
-void IsvControlPanel::RequestDriverType(int type)
+// Each request answers the host's code: 0 outside simulation debugging,
+// where the panel asks the builder itself.
+int IsvControlPanel::RequestDriverType(int type)
 {
     if (IsSimulationDebugActive())
-        Journal(PanelDriverTypeOperation, type);
-    else
-        PanelBuilder()->SetDriverType(type);
+        return Journal(PanelDriverTypeOperation, type);
+    PanelBuilder()->SetDriverType(type);
+    return 0;
 }
 
-void IsvControlPanel::RequestRebuild()
+int IsvControlPanel::RequestRebuild()
 {
-    if (IsSimulationDebugActive()) {
-        Journal(PanelRebuildOperation);
-        return;
-    }
+    if (IsSimulationDebugActive())
+        return Journal(PanelRebuildOperation);
     ControlBuilder* builder = PanelBuilder();
     builder->DeleteSimManager();
     builder->CreateSimManager(builder->GetVisualizationType());
+    return 0;
 }
 
-void IsvControlPanel::RequestSpeed(int speed)
+int IsvControlPanel::RequestSpeed(int speed)
 {
     if (IsSimulationDebugActive())
-        Journal(PanelSpeedOperation, speed);
-    else
-        PanelBuilder()->UpdateAnimationSpeed(speed);
+        return Journal(PanelSpeedOperation, speed);
+    PanelBuilder()->UpdateAnimationSpeed(speed);
+    return 0;
 }
 
-void IsvControlPanel::RequestNcReset(int operation)
+int IsvControlPanel::RequestNcReset(int operation)
 {
-    if (IsSimulationDebugActive()) {
-        Journal(operation);
-        return;
-    }
+    if (IsSimulationDebugActive())
+        return Journal(operation);
     ControlBuilder* builder = PanelBuilder();
     if (operation == PanelNcResetOperation)
         builder->NcReset();
@@ -771,6 +771,22 @@ void IsvControlPanel::RequestNcReset(int operation)
         builder->NcPartReset();
     else
         builder->NcFastReset();
+    return 0;
+}
+
+// A speed the builder refused: the block's field shows the builder's again.
+void IsvControlPanel::ChangeSpeed(Animation* block)
+{
+    WrittenOrShowingHeld(this, [&] { return RequestSpeed(block->GetSpeedControlValue()); },
+                         [&] { block->ShowSpeed(PanelBuilder()->GetAnimationSpeed()); });
+}
+
+// What the builder holds, once a request about it was refused or raised.
+void IsvControlPanel::ShowHeldMode()
+{
+    if (m_animation)
+        m_animation->SetModeValue(PanelBuilder()->GetVisualizationType() == ToolPathType ? ToolPathMode
+                                                                                      : MachineCodeMode);
 }
 
 void IsvControlPanel::JournalStopTime(const char* button)
@@ -778,7 +794,26 @@ void IsvControlPanel::JournalStopTime(const char* button)
     Velkor::Sim::ButtonListener::Print(button);
     std::ostringstream time;
     Velkor::Sim::SimVcr::FormatTime(time, Manager()->GetVcr()->GetCurrentTime());
-    Journal(PanelStopTimeOperation, time.str());
+    AcceptedOrReported(Journal(PanelStopTimeOperation, time.str()));
+}
+
+// Stop and NC Stop stop the simulation also where the host refuses or raises
+// on the record of the stop's time; the user hears of that.
+void IsvControlPanel::StopRun(const char* button, Animation* block, VCR_dialog_items_e next)
+{
+    auto stop = [&] {
+        Manager()->Stop();
+        block->SetDefaultAction(next);
+    };
+    if (IsSimulationDebugActive()) {
+        try {
+            JournalStopTime(button);
+        } catch (...) {
+            stop();
+            throw;
+        }
+    }
+    stop();
 }
 
 void IsvControlPanel::JournalLastVcrAction()
@@ -787,23 +822,37 @@ void IsvControlPanel::JournalLastVcrAction()
     switch (m_lastVcrAction) {
     case VCR_REWIND:
     case VCR_STEP_BACKWARD:
-    case VCR_REVERSE_PLAY: Journal(PanelFirstVcrActionOperation + m_lastVcrAction); break;
+    case VCR_REVERSE_PLAY: AcceptedOrReported(Journal(PanelFirstVcrActionOperation + m_lastVcrAction)); break;
     case VCR_STEP:
-    case VCR_FORWARD: Journal(PanelFirstVcrActionOperation + m_lastVcrAction - 1); break;
+    case VCR_FORWARD: AcceptedOrReported(Journal(PanelFirstVcrActionOperation + m_lastVcrAction - 1)); break;
     default: break;
     }
 }
 
-void IsvControlPanel::RebuildManager(std::optional<int> type)
+// The driver type (when one is given) and the rebuild stop at the first the
+// host refuses or raises on: the user hears of it once, the blocks stay as
+// they were and the mode shows what the builder holds.
+bool IsvControlPanel::RebuildManager(std::optional<int> type, bool haltFirst)
 {
-    Velkor::Sim::SimManager* manager = Manager();
-    if (type)
-        RequestDriverType(*type);
-    if (manager)
-        manager->GetVcr()->Halt();
-    RequestRebuild();
+    auto halt = [this] {
+        if (Velkor::Sim::SimManager* manager = Manager())
+            manager->GetVcr()->Halt();
+    };
+    auto requests = [&] {
+        if (haltFirst)
+            halt();
+        if (type)
+            if (int refused = RequestDriverType(*type))
+                return refused;
+        if (!haltFirst)
+            halt();
+        return RequestRebuild();
+    };
+    if (!WrittenOrShowingHeld(this, requests, [this] { ShowHeldMode(); }))
+        return false;
     RefreshStatusItems();
     ConnectToSimManager();
+    return true;
 }
 
 void IsvControlPanel::ShowDebugDriverType(bool machineCode)
@@ -844,13 +893,8 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateStandardBlock()
             break;
         case VCR_STEP: builder->SingleStep(Forward); break;
         case VCR_FORWARD: builder->StepNextOperation(Forward); break;
-        case VCR_STOP:
-            if (IsSimulationDebugActive())
-                JournalStopTime("Stop");
-            Manager()->Stop();
-            m_animation->SetDefaultAction(VCR_PLAY);
-            break;
-        case VCR_SPEED_CHANGED: RequestSpeed(m_animation->GetSpeedControlValue()); break;
+        case VCR_STOP: StopRun("Stop", m_animation, VCR_PLAY); break;
+        case VCR_SPEED_CHANGED: ChangeSpeed(m_animation); break;
         default: break;
         }
         return Velkor::OM::UpdateHandled;
@@ -863,7 +907,8 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateStandardBlock()
             type = SV_dbg_is_token_active("cse") ? 0 : 1;
         else if (machineCode)
             type = m_isIsvBasedOnCse ? 0 : 1;
-        RebuildManager(type);
+        if (!RebuildManager(type, false))
+            return Velkor::OM::UpdateHandled;
         if (machineCode && !m_machineCodeSimulationVisibility)
             FallBackToToolPath();
         if (ShowsIpw())
@@ -873,19 +918,20 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateStandardBlock()
     if (action == ANIMATION_MODE_CHANGED) {
         const bool machineCode = m_animation->GetModeValue() == MachineCodeMode;
         const int type = machineCode ? MachineCodeType() : ToolPathType;
-        if (machineCode && IsSimulationDebugActive() && m_debug && m_debug->GetBuilder())
-            // The debug builder's own driver type; the panel's request below is what the user sees.
-            static_cast<void>(Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")
-                                  ->Call(DebugDriverTypeOperation, {OM_ask_object_tag(m_debug->GetBuilder()), type}));
+        // The debug builder's own driver type comes first; a refusal of it ends the change.
+        if (machineCode && IsSimulationDebugActive() && m_debug && m_debug->GetBuilder() &&
+            !WrittenOrShowingHeld(this, 
+                [&] {
+                    return Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")
+                        ->Call(DebugDriverTypeOperation, {OM_ask_object_tag(m_debug->GetBuilder()), type});
+                },
+                [this] { ShowHeldMode(); }))
+            return Velkor::OM::UpdateHandled;
         if (type == builder->GetVisualizationType())
             return Velkor::OM::UpdateNotHandled;
         RestoreNavigatorSelection();
-        if (Velkor::Sim::SimManager* manager = Manager())
-            manager->GetVcr()->Halt();
-        RequestDriverType(type);
-        RequestRebuild();
-        RefreshStatusItems();
-        ConnectToSimManager();
+        if (!RebuildManager(type, true))
+            return Velkor::OM::UpdateHandled;
         if (machineCode && !m_machineCodeSimulationVisibility) {
             FallBackToToolPath();
         } else if (machineCode && TrxlControl()) {
@@ -907,32 +953,31 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateMachineControlBlock()
         const VCR_dialog_items_e code = m_machineControlAnimation->GetLastVcrUserAction();
         set_m_lastVcrAction(code);
         if (code == VCR_SPEED_CHANGED) {
-            RequestSpeed(m_machineControlAnimation->GetSpeedControlValue());
+            ChangeSpeed(m_machineControlAnimation);
         } else if (code == VCR_NC_START) {
             PanelBuilder()->Play(Forward);
             m_machineControlAnimation->SetDefaultAction(VCR_NC_STOP);
         } else if (code == VCR_NC_RESET) {
-            RequestNcReset(PanelNcResetOperation);
-            ResetNcProgram();
+            // A refused reset leaves the program shown as it was run.
+            if (AcceptedOrReported(RequestNcReset(PanelNcResetOperation)))
+                ResetNcProgram();
         } else if (code == VCR_NC_STOP) {
-            if (IsSimulationDebugActive())
-                JournalStopTime("NC Stop");
-            Manager()->Stop();
-            m_machineControlAnimation->SetDefaultAction(VCR_NC_START);
+            StopRun("NC Stop", m_machineControlAnimation, VCR_NC_START);
         }
         return Velkor::OM::UpdateHandled;
     }
     if (action == ANIMATION_RESET_MACHINE) {
         RestoreNavigatorSelection();
         Manager()->GetVcr()->Halt();
-        RequestNcReset(PanelNcFastResetOperation);
+        if (!AcceptedOrReported(RequestNcReset(PanelNcFastResetOperation)))
+            return Velkor::OM::UpdateHandled;
         RefreshStatusItems();
         SyncWithSimulationOptions();
         if (ShowsIpw())
             ReportIpwTranslucency();
     } else if (action == ANIMATION_RESET_PART) {
         Manager()->GetVcr()->Halt();
-        RequestNcReset(PanelNcPartResetOperation);
+        AcceptedOrReported(RequestNcReset(PanelNcPartResetOperation));
     }
     return Velkor::OM::UpdateHandled;
 }

@@ -92,16 +92,21 @@ private:
     void ReportIpwTranslucency();
     void ApplyCustomerDefaults();
     void Disconnect();
-    // The manager rebuilt, its driver type changed first when one is given.
-    void RebuildManager(std::optional<int> type);
+    // The manager rebuilt, its driver type changed first when one is given
+    // (the VCR halted before or after that); false when the host refused or
+    // raised (the mode shows what the builder holds).
+    bool RebuildManager(std::optional<int> type, bool haltFirst);
     // In simulation debugging, the panel's requests go through the journal.
     template <class... Values>
     int Journal(int operation, Values... values);
-    void RequestDriverType(int type);
-    void RequestRebuild();
-    void RequestSpeed(int speed);
-    void RequestNcReset(int operation);
+    int RequestDriverType(int type);
+    int RequestRebuild();
+    int RequestSpeed(int speed);
+    int RequestNcReset(int operation);
+    void ChangeSpeed(Animation* block);
+    void ShowHeldMode();
     void JournalStopTime(const char* button);
+    void StopRun(const char* button, Animation* block, VCR_dialog_items_e next);
     void JournalLastVcrAction();
     void ShowDebugDriverType(bool machineCode);
     void SaveNavigatorSelection();

@@ -185,6 +185,14 @@ void IsvCoordinate::Redraw()
     hideFromRow3();
 }
 
+void IsvCoordinate::ReapplyChoice()
+{
+    Velkor::Sim::SimVcr* vcr = CoordinateVcr(this);
+    if (vcr && m_displayAxesSettings)
+        vcr->GetOptions()->coordinateDisplayMode = m_displayAxesSettings->ask_value();
+    Redraw();
+}
+
 Velkor::OM::UpdateResult IsvCoordinate::update()
 {
     if (!m_displayAxesSettings || !m_displayAxesSettings->ask_event())

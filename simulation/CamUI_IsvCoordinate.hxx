@@ -17,6 +17,9 @@ public:
 
     // Writes every label for the mode the simulation options hold.
     void Redraw();
+    // After the panel made a new simulation manager, whose options start
+    // afresh: the options take the mode "Display Coordinates" shows, then Redraw.
+    void ReapplyChoice();
     int GetRows() const { return m_rows; }
     // The label of `column` (0, 1) in `row`, null outside the table.
     Velkor::UICOMP_label* Label(int row, int column) const;

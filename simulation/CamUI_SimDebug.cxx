@@ -9,6 +9,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/SessionFiles.hxx"
 #include "scribe/Journal.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
@@ -175,6 +176,7 @@ void SimDebug::set_default_configuration()
     m_displayZepEvent->set_visibility(machineToolDriver);
     m_showPartAndTipJunctions->set_visibility(machineToolDriver);
     m_kinematicModelType->set_value(0);
+    m_takenKinematicModelType = 0;
     Velkor::UI::FW::SetIntegerProperty(m_kinematicModelType, "OptionMask", 0xFFFE);
     m_dump->set_value(builder->GetDumpChoice());
     m_dumpOutput->set_value(builder->GetOutputChoice());
@@ -193,18 +195,27 @@ void SimDebug::set_default_configuration()
     m_displayKinematicModel->ask_dialog_layout().AttachTo(Velkor::Side::Right, nullptr);
 }
 
-template <class... Values>
-void SimDebug::Journal(int operation, Values... values)
+template <class ShowHeld, class... Values>
+bool SimDebug::Journal(ShowHeld showHeld, int operation, Values... values)
 {
-    if (int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")
-                          ->Call(operation, {OM_ask_object_tag(GetBuilder()), values...}))
-        ReportOnDialog(this, refused);
+    return WrittenOrShowingHeld(this, 
+        [&] {
+            return Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")
+                ->Call(operation, {OM_ask_object_tag(GetBuilder()), values...});
+        },
+        showHeld);
 }
 
 void SimDebug::AcceptOutputFile(const char* name)
 {
     m_dumpToFileString->set_value(name);
-    Journal(SetOutputFileOperation, std::string(name));
+    Journal([this] { ShowOutputFile(); }, SetOutputFileOperation, std::string(name));
+}
+
+void SimDebug::ShowOutputFile()
+{
+    if (auto* builder = dynamic_cast<DebugBuilder*>(GetBuilder()))
+        m_dumpToFileString->set_value(builder->GetOutputFile());
 }
 
 Velkor::OM::UpdateResult SimDebug::update()
@@ -213,18 +224,21 @@ Velkor::OM::UpdateResult SimDebug::update()
     if (!builder || !m_debug)
         return Velkor::OM::UpdateNotHandled;
     if (m_driverType->ask_event()) {
-        Journal(SetDriverTypeOperation, m_driverType->ask_value());
+        Journal([&] { m_driverType->set_value(builder->GetDriverType()); }, SetDriverTypeOperation,
+                m_driverType->ask_value());
         m_showPartAndTipJunctions->set_visibility(m_driverType->ask_value() == MachineToolDriver);
         return Velkor::OM::UpdateHandled;
     }
     for (const Toggle& toggle : OptionToggles())
-        if ((this->*toggle.member)->ask_event()) {
-            Journal(SetOptionFlagOperation, toggle.index, (this->*toggle.member)->ask_value());
+        if (Velkor::UICOMP_toggle* widget = this->*toggle.member; widget->ask_event()) {
+            Journal([&] { widget->set_value(builder->GetOptionFlag(toggle.index)); }, SetOptionFlagOperation,
+                    toggle.index, widget->ask_value());
             return Velkor::OM::UpdateHandled;
         }
     for (const Toggle& toggle : TraceToggles())
-        if ((this->*toggle.member)->ask_event()) {
-            Journal(SetTraceFlagOperation, toggle.index, (this->*toggle.member)->ask_value());
+        if (Velkor::UICOMP_toggle* widget = this->*toggle.member; widget->ask_event()) {
+            Journal([&] { widget->set_value(builder->GetTraceFlag(toggle.index)); }, SetTraceFlagOperation,
+                    toggle.index, widget->ask_value());
             return Velkor::OM::UpdateHandled;
         }
     if (m_dump->ask_event()) {
@@ -241,7 +255,7 @@ Velkor::OM::UpdateResult SimDebug::update()
         const std::string name = m_dumpToFileString->ask_value();
         // A name the user declined stays unjournalled: the field shows the output file again.
         if (CFI_file_exists(name.c_str()) && !SimDebugMayOverwrite(name.c_str()))
-            m_dumpToFileString->set_value(builder->GetOutputFile());
+            ShowOutputFile();
         else
             AcceptOutputFile(name.c_str());
         return Velkor::OM::UpdateHandled;
@@ -261,11 +275,15 @@ Velkor::OM::UpdateResult SimDebug::update()
         return Velkor::OM::UpdateHandled;
     }
     if (m_kinematicModelType->ask_event()) {
-        Journal(SetKinematicModelTypeOperation, m_kinematicModelType->ask_value());
+        // The builder tells no kinematic model type: a refused one shows the last it took.
+        const int type = m_kinematicModelType->ask_value();
+        if (Journal([&] { m_kinematicModelType->set_value(m_takenKinematicModelType); },
+                    SetKinematicModelTypeOperation, type))
+            m_takenKinematicModelType = type;
         return Velkor::OM::UpdateHandled;
     }
     if (m_displayKinematicModel->ask_event()) {
-        Journal(ShowKinematicModelStateOperation);
+        Journal([] {}, ShowKinematicModelStateOperation);
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

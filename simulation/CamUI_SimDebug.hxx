@@ -30,11 +30,17 @@ private:
     struct Toggle;
     static const std::vector<Toggle>& OptionToggles();
     static const std::vector<Toggle>& TraceToggles();
-    // An operation of the debug builder's journalled interface, after the builder's tag.
-    template <class... Values>
-    void Journal(int operation, Values... values);
+    // An operation of the debug builder's journalled interface, after the
+    // builder's tag; refused or raised, `showHeld` shows what the builder
+    // holds again. Answers whether the builder took it.
+    template <class ShowHeld, class... Values>
+    bool Journal(ShowHeld showHeld, int operation, Values... values);
     // Journals `name` as the output file and shows it.
     void AcceptOutputFile(const char* name);
+    void ShowOutputFile();
+
+    // The kinematic model type the builder took last; the builder does not tell it.
+    int m_takenKinematicModelType = 0;
 };
 
 } // namespace Velkor::CamUI

@@ -199,6 +199,15 @@ int Vcr::GetSpeedControlValue()
     return *carriedSpeed;
 }
 
+#if !TESSARO_BUILD32
+void Vcr::ShowSpeedControlValue(int speed)
+{
+    *carriedSpeed = speed;
+    if (m_speedControl)
+        m_speedControl->set_value(speed);
+}
+#endif
+
 void Vcr::SetSpeedControlPresentation(int style)
 {
     if (m_speedControl)

@@ -35,6 +35,9 @@ public:
     void ask_dialog_items(MT_item_s* items) override;
 
 #if !TESSARO_BUILD32
+    // Shows a speed and carries it on, as a speed the user gave would be;
+    // the owner puts back a speed its builder refused.
+    void ShowSpeedControlValue(int speed);
     bool IsMachineControlVcr() const { return m_isMachineControlVcr; }
     int GetButtonMask() const { return m_buttonMask; }
 #endif

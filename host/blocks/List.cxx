@@ -232,6 +232,19 @@ bool UICOMP_list::user_select(int index)
     return true;
 }
 
+void UICOMP_list::tell_selection_moved(UICOMP* previous, const std::vector<UICOMP*>& others, UICOMP* row)
+{
+    if (m_observer) {
+        for (UICOMP* other : others)
+            if (const int place = place_of(other); place >= 0 && other != row)
+                m_observer->OnDeSelect(this, other, place);
+        if (const int place = previous ? place_of(previous) : -1; place >= 0 && previous != row)
+            m_observer->OnDeSelect(this, previous, place);
+        m_observer->OnSelect(this, row, place_of(row));
+    }
+    move_row_focus(previous, row);
+}
+
 void UICOMP_list::move_row_focus(UICOMP* lost, UICOMP* gained)
 {
     if (lost && lost != gained)
@@ -573,6 +586,9 @@ UICOMP* UICOMP_list::create_through_callback(bool byUser)
     }
     if (row->GetOwner() && row->GetOwner() != this)
         ERROR_raise(__FILE__, __LINE__, 580007, "object is owned by another object");
+    // What was selected before: the new row takes the selection from them.
+    UICOMP* previous = component_at(m_selected);
+    const std::vector<UICOMP*> others = m_alsoSelected;
     const int index = component_at(m_selected) ? m_selected + 1 : static_cast<int>(m_rows.size());
     adopt(row);
     std::vector<const char*> columns;
@@ -593,6 +609,9 @@ UICOMP* UICOMP_list::create_through_callback(bool byUser)
         return row;
     if (m_observer)
         m_observer->OnInsert(this, row, index);
+    // The new row selected by the user's Add is heard of as a click on it.
+    if (m_selectNew)
+        tell_selection_moved(previous, others, row);
     UIFW_events::Deliver(this);
     return row;
 }

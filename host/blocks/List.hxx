@@ -236,6 +236,9 @@ private:
     // that loses it (none when `lost` is null or the clicked row) and of the
     // one that gains it.
     void move_row_focus(UICOMP* lost, UICOMP* gained);
+    // The selection moved from `previous` and `others` to `row` (the user's
+    // Add): the observer and the owner hear of it as of a click on the row.
+    void tell_selection_moved(UICOMP* previous, const std::vector<UICOMP*>& others, UICOMP* row);
     // The visible, sensitive widget labelled `label` of row `index`, or null with why.
     UICOMP* reachable_row_widget(int index, const std::string& label, std::string& problem);
     // The create callback's row put in after the selected row; null when it

@@ -10,11 +10,13 @@
 #include "Probes.hxx"
 #include "artisan/Inheritable.hxx"
 #include "forma/DialogItem.hxx"
+#include "forma/PopupList.hxx"
 #include "frameset/Dialog.hxx"
 #include "frameset/Keystroke.hxx"
 #include "frameset/Property.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_Inheritable2dLength.hxx"
+#include "kernos/Error.hxx"
 #include "framework/CamUI_InheritableComp.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableExtendFeed.hxx"
@@ -670,6 +672,83 @@ TEST_F(InheritableFieldTest, ARefusedValueLeavesTheFieldShowingTheBuilders)
     }
 }
 
+// The same for a value the host raises on: the error passes on, the field
+// shows what the builder holds.
+TEST_F(InheritableFieldTest, ARaisedValueLeavesTheFieldShowingTheBuilders)
+{
+    for (const TypedKind& kind : typedKinds) {
+        SCOPED_TRACE(kind.name);
+        Made made = kind.make(objects, {});
+        const std::string held = shown(made.widget);
+        standin::reset();
+        const std::string write = kind.typedWrite;
+        scribe::refuse(write.substr(0, write.find(' ')), 2, 5, -1, scribe::Refusal::Raise);
+        frameset::user_types(made.widget, "12");
+        EXPECT_THROW(frameset::user_enters(made.widget), Error::Exception);
+        EXPECT_EQ(shown(made.widget), held);
+        EXPECT_EQ(made.field->GetInheritance()->GetSelection(), 0);
+    }
+}
+
+// A Local/Inherited choice the host refuses or raises on: the pop-up shows
+// the builder's state again, the value what the builder holds, and a refusal
+// is reported once.
+TEST_F(InheritableFieldTest, ARefusedChoiceLeavesThePopupOnTheBuildersState)
+{
+    struct Case {
+        bool inherited;
+        scribe::Refusal how;
+    };
+    const Case cases[] = {
+        {false, scribe::Refusal::Answer},
+        {true, scribe::Refusal::Answer},
+        {false, scribe::Refusal::Raise},
+    };
+    for (const TypedKind& kind : typedKinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + (c.inherited ? " inherited" : " local") +
+                         (c.how == scribe::Refusal::Raise ? " raised" : " refused"));
+            Made made = kind.make(objects, {c.inherited, true, 17});
+            const std::string held = shown(made.widget);
+            standin::reset();
+            scribe::refuse("CAM.InheritableBuilder", 2, 77, -1, c.how);
+            Inheritance* popup = made.field->GetInheritance();
+            if (c.how == scribe::Refusal::Raise)
+                EXPECT_THROW(popup->SetSelection(c.inherited ? 0 : 1), Error::Exception);
+            else
+                popup->SetSelection(c.inherited ? 0 : 1);
+            EXPECT_EQ(made.builder->IsInherited(), c.inherited);
+            EXPECT_EQ(popup->GetSelection(), c.inherited ? 1 : 0);
+            EXPECT_EQ(shown(made.widget), held);
+            EXPECT_EQ(standin::count("UIFW::error"), c.how == scribe::Refusal::Answer ? 1u : 0u);
+        }
+    }
+}
+
+// Opening the menu tells the field of the choice it shows; that state, which
+// the builder holds already, is not journalled again (instead of once per
+// opening), so that one refused choice is reported once.
+TEST_F(InheritableFieldTest, OpeningTheMenuWritesNothingInsteadOfTheHeldStateAgain)
+{
+    for (const TypedKind& kind : typedKinds) {
+        for (const bool inherited : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) + (inherited ? " inherited" : " local"));
+            Made made = kind.make(objects, {inherited, true, 17});
+            frameset::Dialog dialog(made.field);
+            standin::reset();
+            ASSERT_NE(forma::open_popup(made.field->GetInheritance()), nullptr);
+            EXPECT_TRUE(written().empty());
+            forma::close_popup();
+            // A refused choice, after the menu opened: one report.
+            scribe::refuse("CAM.InheritableBuilder", 2, 77);
+            ASSERT_NE(forma::open_popup(made.field->GetInheritance()), nullptr);
+            ASSERT_TRUE(forma::choose_entry(inherited ? 0 : 1));
+            EXPECT_EQ(standin::count("UIFW::error"), 1u);
+            EXPECT_EQ(made.field->GetInheritance()->GetSelection(), inherited ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(InheritableFieldTest, TheSecondLengthIsWrittenByItsOwnOperation)
 {
     Made made = make_length_pair(objects, {});
@@ -1248,6 +1327,33 @@ TEST_F(InheritableFieldTest, CutAndNonCutUnitsReachOnlyTheirFeeds)
     standin::reset();
     static_cast<InheritableFeed*>(same.field)->SetCutFeedUnit(1);
     EXPECT_TRUE(written().empty()) << "the builder's unit already";
+}
+
+// A unit the owner sets that the builder refuses: the field shows the
+// builder's unit and state, the owner learns of it, the user once.
+TEST_F(InheritableFieldTest, AFeedUnitSetByTheOwnerThatTheBuilderRefusesShowsTheBuilders)
+{
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "cut" : "non-cut");
+        Made made = make_extend_feed(objects, {false, true, cut ? 17 : 10});
+        auto* feed = static_cast<InheritableFeed*>(made.field);
+        standin::reset();
+        scribe::refuse("CAM.InheritableFeedBuilder", 4, 77);
+        const int rapid = InheritableFeed::UnitRapid;
+        EXPECT_FALSE(cut ? feed->WriteCutFeedUnit(rapid) : feed->WriteNonCutFeedUnit(rapid));
+        EXPECT_EQ(feed->GetFeedUnit()->ask_value(), static_cast<CB::InheritableFeedBuilder*>(made.builder)->GetUnit());
+        EXPECT_TRUE(feed->GetDoubleValue()->ask_visibility()) << "not hidden as a rapid feed's";
+        EXPECT_EQ(standin::count("UIFW::error"), 1u);
+        EXPECT_TRUE(cut ? feed->WriteNonCutFeedUnit(rapid) : feed->WriteCutFeedUnit(rapid)) << "not this feed's kind";
+    }
+    // A feed mode the owner sets: the same.
+    auto* builder = objects.builder<CB::InheritableFeedModeBuilder>("Velkor::CamBuilder::InheritableFeedModeBuilder", {});
+    auto* mode = objects.field(InheritableFeedModeFactory::Create("Mode", builder));
+    standin::reset();
+    scribe::refuse("CAM.InheritableFeedModeBuilder", 2, 77);
+    mode->SetValue(1);
+    EXPECT_EQ(mode->GetEnum()->ask_value(), builder->GetValue());
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
 }
 
 // ---- rebinding, refresh and setters ----------------------------------------------------------------

@@ -195,6 +195,35 @@ TEST_F(ListEditorTest, MovingTheFocusToAnotherRowAppliesThePreviousRow)
     OM_delete_object(list);
 }
 
+// A row the user adds becomes the current row as a clicked one does: the
+// row that had the focus applies, and the added row applies once the user
+// moves on from it.
+TEST_F(ListEditorTest, ARowTheUserAddsBecomesCurrentAndAppliesWhenTheFocusLeavesIt)
+{
+    UICOMP* a = row("A");
+    auto* list = camList({a});
+    int made = 0;
+    list->GetCamList()->SetCreateCallback(
+        [](void* data, std::vector<std::string>* texts) -> UICOMP* {
+            auto* count = static_cast<int*>(data);
+            *texts = {"added"};
+            auto* added = static_cast<UICOMP*>(
+                OM::ObjectFactory::CreateObject(OM_ask_class_id("Velkor::CamUI::TestListRow"), 1, nullptr));
+            added->set_label(("added " + std::to_string(++*count)).c_str());
+            return added;
+        },
+        &made);
+    ASSERT_TRUE(list->GetCamList()->user_select(0));
+    ASSERT_TRUE(list->GetCamList()->user_add());
+    UICOMP* added = list->GetCamList()->ask_row(1);
+    EXPECT_EQ(list->GetCurrentSelection(), added);
+    EXPECT_EQ(TestListEvents(), (std::vector<std::string>{"apply A"}));
+    ASSERT_TRUE(list->GetCamList()->user_select(0));
+    EXPECT_EQ(TestListEvents(), (std::vector<std::string>{"apply A", "apply added 1"}));
+    TestListEvents().clear();
+    OM_delete_object(list);
+}
+
 TEST_F(ListEditorTest, CamListHandlesTheEventsOfItsWidgetOnly)
 {
     auto* list = camList({row("A")});

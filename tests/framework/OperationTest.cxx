@@ -11,6 +11,7 @@
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "machina/ParamValues.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
 using Velkor::CamUI::Operation;
@@ -191,6 +192,50 @@ TEST_F(OperationTest, ChannelWithoutNamesOffersTranslatedNone)
     channel->set_value(1);
     m_session->deliver(channel);
     EXPECT_EQ(m_operationBuilder->GetCurrentChannel(), 1);
+}
+
+// A hole axis or channel the host refuses or raises on: the fields show what
+// the builder holds; a refusal is reported once, a raised error passes on.
+TEST_F(OperationTest, AHoleAxisOrChannelTheHostRefusesShowsWhatTheBuilderHolds)
+{
+    struct Case {
+        int item;
+        int operation;
+        scribe::Refusal how;
+    };
+    const Case cases[] = {
+        {4167, 8, scribe::Refusal::Answer},
+        {4167, 8, scribe::Refusal::Raise},
+        {4198, 21, scribe::Refusal::Raise},
+    };
+    m_operationBuilder->SetChannels({"Channel 1", "Channel 2"}, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.item) + (c.how == scribe::Refusal::Raise ? " raised" : " refused"));
+        ItemList list{{c.item, ""}};
+        Operation* op = open(list);
+        std::vector<Velkor::UICOMP*> fields = components(op, c.item);
+        ASSERT_FALSE(fields.empty());
+        standin::reset();
+        scribe::refuse("CAM.OperationBuilder", c.operation, 77, -1, c.how);
+        if (auto* channel = dynamic_cast<Velkor::UICOMP_enum*>(fields[0]))
+            channel->set_value(1);
+        else
+            static_cast<Velkor::UICOMP_double*>(fields[0])->set_value(0.5);
+        if (c.how == scribe::Refusal::Raise)
+            EXPECT_THROW(m_session->deliver(fields[0]), Velkor::Error::Exception);
+        else
+            m_session->deliver(fields[0]);
+        if (auto* channel = dynamic_cast<Velkor::UICOMP_enum*>(fields[0])) {
+            EXPECT_EQ(channel->ask_value(), m_operationBuilder->GetCurrentChannel());
+        } else {
+            double held[3];
+            m_operationBuilder->GetHoleAxis(held);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(static_cast<Velkor::UICOMP_double*>(fields[static_cast<std::size_t>(i)])->ask_value(), held[i]);
+        }
+        EXPECT_EQ(standin::count("UIFW::error"), c.how == scribe::Refusal::Answer ? 1u : 0u);
+        m_session.reset();
+    }
 }
 
 TEST_F(OperationTest, OpenedWithoutBuilderCreatesAndDeletesItsOwn)

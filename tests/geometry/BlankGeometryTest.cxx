@@ -473,6 +473,54 @@ TEST_F(BlankDialogTest, AFailedLocalUpdateIsShownWithTheSource)
     EXPECT_STREQ(dialog->GetBlankIpw()->GetLocalStatus()->ask_label(), "Status: Unable to Update");
 }
 
+// A local update the host refuses is reported as its refusal: the state the
+// builder held before does not read as the update's outcome (state 1 would
+// show the IPW as updated).
+TEST_F(BlankDialogTest, ARefusedLocalUpdateIsReportedAndNotTakenForItsOutcome)
+{
+    for (const int state : {1, 5}) {
+        SCOPED_TRACE(state);
+        CB::GeometryGroup* group = groupBuilder(3);
+        group->GetBlankIpw()->SetSource("source.prt", "WORKPIECE");
+        group->GetBlankIpw()->SetCanUpdateLocal(true);
+        group->GetBlankIpw()->SetFacetBody(4242);
+        group->GetBlankIpw()->SetState(state);
+        auto* dialog = open<GeometryGroup>("Velkor::CamUI::GeometryGroup", group);
+        mark({"IpwFlowUtils::HighlightFacet", "UIFW::error"});
+        scribe::refuse("CAM.BlankIpw", 4, 77);
+        m_session->deliver(dialog->GetBlankIpw()->GetLocalUpdate());
+        EXPECT_EQ(since("IpwFlowUtils::HighlightFacet"), 0u) << "nothing shown as updated";
+        ASSERT_EQ(since("UIFW::error"), 1u);
+        EXPECT_EQ(standin::calls("UIFW::error").back().args.rfind("77", 0), 0u)
+            << standin::calls("UIFW::error").back().args;
+        EXPECT_EQ(group->GetBlankIpw()->GetState(), state);
+        m_session.reset();
+    }
+}
+
+// The offset fields bound to a builder show what it holds: the one they
+// were made on may hold other values.
+TEST_F(BlankDialogTest, PartOffsetFieldsShowWhatTheBuilderTheyAreBoundToHolds)
+{
+    auto* made = make<CB::PartOffsetGeometry>("Velkor::CamBuilder::PartOffsetGeometry");
+    made->SetOffsetNegativeZ(1);
+    made->SetOffsetPositiveZ(2);
+    made->SetOffsetFromPart(3);
+    auto* bound = make<CB::PartOffsetGeometry>("Velkor::CamBuilder::PartOffsetGeometry");
+    bound->SetOffsetNegativeZ(-4);
+    bound->SetOffsetPositiveZ(5);
+    bound->SetOffsetFromPart(6);
+    PartOffsetGeometry* blank = PartOffsetGeometryFactory::Create(made);
+    EXPECT_EQ(blank->GetOffset()->GetOffsetField()->ask_value(), 3);
+    blank->SetBlankBuilder(bound);
+    EXPECT_EQ(blank->GetLowerLimit()->GetOffsetField()->ask_value(), -4);
+    EXPECT_EQ(blank->GetUpperLimit()->GetOffsetField()->ask_value(), 5);
+    EXPECT_EQ(blank->GetOffset()->GetOffsetField()->ask_value(), 6);
+    EXPECT_EQ(made->GetOffsetFromPart(), 3) << "binding moves nothing into either builder";
+    EXPECT_EQ(bound->GetOffsetFromPart(), 6);
+    OM_delete_object(blank);
+}
+
 // The parametric blank's five types and the definition type each writes.
 TEST_F(BlankDialogTest, ParametricBlankTypesWriteTheirDefinitions)
 {

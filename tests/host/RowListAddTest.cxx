@@ -7,6 +7,7 @@
 
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor {
 
@@ -32,6 +33,16 @@ void delete_row(void* data, UICOMP* row, int index)
     static_cast<Callbacks*>(data)->deleted.push_back(index);
     OM_delete_object(row);
 }
+
+// What the list's observer hears of selections and insertions.
+struct SelectionRecorder : UI::Comp::IReorderObserver {
+    std::vector<std::string> heard;
+    void OnInsert(UICOMP*, UICOMP*, int index) override { heard.push_back("insert " + std::to_string(index)); }
+    void OnDelete(UICOMP*, int) override {}
+    void OnMove(UICOMP*, UICOMP*, int, int) override {}
+    void OnSelect(UICOMP*, UICOMP*, int index) override { heard.push_back("select " + std::to_string(index)); }
+    void OnDeSelect(UICOMP*, UICOMP*, int index) override { heard.push_back("deselect " + std::to_string(index)); }
+};
 
 } // namespace
 
@@ -68,6 +79,36 @@ TEST_F(RowListAddTest, AddPutsTheNewRowAfterTheSelectedOneAndSelectsIt)
     ASSERT_TRUE(list->user_add());
     EXPECT_EQ(list->row_texts(2)[0], "row 4");
     EXPECT_EQ(list->selected_index(), 1) << "a list told so keeps its selection";
+}
+
+// The user's Add selects its new row as a click selects a row: the observer
+// hears of the insertion and then of the selection, the owner of the focus
+// that leaves the selected row and reaches the new one, then the list's event.
+TEST_F(RowListAddTest, AddSelectsTheNewRowAsAClickDoes)
+{
+    SelectionRecorder recorder;
+    list->SetReorderObserver(&recorder);
+    ASSERT_TRUE(list->user_add());
+    ASSERT_TRUE(list->user_add());
+    const std::string self = standin::describe(list);
+    const std::string first = standin::describe(list->ask_row(0));
+    const std::string second = standin::describe(list->ask_row(1));
+    std::vector<std::string> told;
+    for (const standin::LogEntry& entry : standin::log())
+        if (entry.call == "UICOMP_list::focus_notify" || entry.call == "UIFW_events::Deliver")
+            told.push_back(entry.call + "(" + std::string(entry.args) + ")");
+    const std::string notify = "UICOMP_list::focus_notify(" + self + ", ";
+    const std::string deliver = "UIFW_events::Deliver(" + self + ")";
+    EXPECT_EQ(told, (std::vector<std::string>{notify + first + ", true)", deliver, notify + first + ", false)",
+                                              notify + second + ", true)", deliver}));
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"insert 0", "select 0", "insert 1", "deselect 0", "select 1"}));
+    // A list that keeps its selection tells nothing of it.
+    list->SetSelectNewRow(false);
+    recorder.heard.clear();
+    const std::size_t notices = standin::count("UICOMP_list::focus_notify");
+    ASSERT_TRUE(list->user_add());
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"insert 2"}));
+    EXPECT_EQ(standin::count("UICOMP_list::focus_notify"), notices);
 }
 
 TEST_F(RowListAddTest, AddIsRefusedWhenTheButtonCannotBePressed)

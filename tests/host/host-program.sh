@@ -654,6 +654,14 @@ examples)
     shows "    Velkor::CamUI::Inheritance \"\" [item type 60] [picture unlocked]"
     has_line "InheritableBaseBuilder::SetInherited(Velkor::CamBuilder::InheritableDoubleBuilder#103, true)"
     has_line "InheritableBaseBuilder::SetInherited(Velkor::CamBuilder::InheritableDoubleBuilder#104, false)"
+    # The switch to Inherited refused: opening the menu writes nothing, the
+    # refusal is told once, the depth's pop-up stays on Local.
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/inheritable.items" \
+        --host "$examples/inheritable.host" --script "$examples/inheritable-refused.script"
+    [ "$(grep -c '^JAM:CAM.InheritableBuilder 2(' "$work/out")" -eq 1 ] || fail "the menu's opening wrote a choice"
+    [ "$(grep -c '^UIFW::error(77, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    grep -A1 -F 'Velkor::UICOMP_double "Depth" = 3' "$work/out" | grep -qF '[picture unlocked]' ||
+        fail "the refused depth does not show Local"
     run 0 open Velkor::CamUI::CustomizeSubops --log --items "$examples/subops.items" --host "$examples/subops.host" \
         --script "$examples/subops.script"
     has_line "      - Spiral [selected]"
@@ -2709,6 +2717,11 @@ sim-options)
     has_pattern '^JAM:SIM.SimDebugBuilder 3\([0-9]+, 1, true\) -> 0$'
     has_line 'SimDebugBuilder::CommitTo("1")'
     has_line '      Velkor::UICOMP_toggle "Display ZEP Event" = off [hidden]'
+    # A refused trace is told once and shows off, as the builder holds it.
+    run 0 open Velkor::CamUI::SimKimDebugOptions --log --items "$examples/sim-options.items" \
+        --host "$examples/sim-debug-options.host" --script "$examples/sim-debug-refused.script"
+    [ "$(grep -c '^UIFW::error(1, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    has_line '      Velkor::UICOMP_toggle "VCR" = off'
     # A refused debug builder leaves the dialog empty, and nothing is committed.
     printf 'sim-configurator-answer 7\n' >"$work/host"
     run 0 open Velkor::CamUI::SimKimDebugOptions --log --items "$examples/sim-options.items" --host "$work/host"
@@ -3077,9 +3090,21 @@ sim-control-panel)
     has_line 'ZEP_POST::SetText("user_item_values(coolant)", "1")'
     has_line 'IsvControlPanelBuilder::SetDriverType(2)'
     has_line '    Velkor::UICOMP_enum "Visualization" = "Tool Path Simulate" (0)'
+    # The new manager's fresh options do not take the machine axes away.
+    has_line '  Velkor::UICOMP_group "Machine Coordinates"'
+    has_line '    Velkor::UICOMP_enum "Display Coordinates" = "Machine" (2)'
     grep -q '^IsvControlPanelBuilder::ApplySimulationOptions' "$work/out" && fail "a cancelled Options applied"
     # Closing deletes the ticker and every listener, whatever the run did.
     has_line 'EvtTickerFactory::~EvtTickerFactory()'
+    # A driver type refused while debugging: told once, nothing rebuilt, the
+    # mode back on the builder's; the second choice goes through.
+    run 0 open Velkor::CamUI::IsvControlPanel --log --items "$examples/sim-panel.items" \
+        --host "$examples/sim-control-panel-refused.host" --script "$examples/sim-control-panel-refused.script"
+    [ "$(grep -c '^UIFW::error(1, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    [ "$(grep -c '^JAM:SIM.IsvControlPanelBuilder 2(' "$work/out")" -eq 1 ] || fail "the refused change rebuilt"
+    grep -A1 '^UIFW::error(1, ' "$work/out" | grep -qE '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 0\)$' ||
+        fail "the mode did not go back to the builder's"
+    has_line '    Velkor::UICOMP_enum "Visualization" = "Machine Code Simulate" (1)'
     # An NC program run: a missing file is refused and the box opens again.
     run 0 open Velkor::CamUI::IsvControlPanel --log --items "$examples/sim-panel.items" --host "$examples/sim-nc-program.host"
     has_pattern '^mtErrorDialog\("Open NC Program", .*Cannot find NC program file /work/programs/missing.ptp'
@@ -5612,6 +5637,13 @@ feeds-turn)
     [ "$(grep -c '^UIFW::error([^,]*, 5, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
     grep -qxF '    Velkor::UICOMP_double "Surface Speed (smm)" = 0' "$work/out" ||
         fail "the refused surface speed does not show the builder's value"
+    # A refused non-cut unit stops the command at its first feed: told once,
+    # no feed shows Rapid.
+    run 0 open Velkor::CamUI::FeedsTurn --log --items "$examples/feeds-turn.items" --host "$examples/feeds-turn.host" \
+        --script "$examples/feeds-turn-refused.script"
+    [ "$(grep -c '^JAM:CAM.InheritableFeedBuilder 4(' "$work/out")" -eq 1 ] || fail "units were asked after the refusal"
+    [ "$(grep -c '^UIFW::error(77, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    grep -E '^ +Velkor::UICOMP_enum "" = "Rapid"' "$work/out" && fail "a feed shows a unit its builder refused"
     # The method's feeds: no automatic settings; a changed cut feed, Cancel.
     run 0 open Velkor::CamUI::FeedsTurn --log --items "$examples/feeds-turn.items" \
         --host "$examples/feeds-turn-method.host" --script "$examples/feeds-turn-method.script"

@@ -12,12 +12,14 @@
 #include "NcmFixture.hxx"
 #include "artisan/NcmHoleMachiningBuilders.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
+#include "kernos/Error.hxx"
 #include "noncutting/CamUI_NcmAvoidancePoint.hxx"
 #include "noncutting/CamUI_NcmHoleMachining.hxx"
 #include "noncutting/CamUI_NcmHoleMachiningCutcom.hxx"
 #include "noncutting/CamUI_NcmHoleMachiningEngRet.hxx"
 #include "noncutting/CamUI_NcmHoleMachiningStartPoints.hxx"
 #include "noncutting/CamUI_NcmHoleMachiningTransferTypes.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -166,6 +168,50 @@ TEST_F(NcmHoleMachiningTest, EachMoveShowsTheFieldsOfItsType)
         ASSERT_TRUE(userSets(panel->GetEngRetType(), panel->GetEngRetType()->ask_choices()[c.type]));
         EXPECT_EQ(builders[c.move]->GetType(), c.type);
         expectShown("after the user's choice");
+        m_session.reset();
+        OM_delete_object(m_builder);
+        m_builder = nullptr;
+    }
+}
+
+// A type or transfer the host refuses or raises on shows what the builder
+// holds again; a raised error passes on, a refusal is reported once.
+TEST_F(NcmHoleMachiningTest, ATypeTheHostRefusesOrRaisesOnShowsTheBuildersType)
+{
+    struct Case {
+        const char* name;
+        const char* interface;
+        int operation;
+        scribe::Refusal how;
+        bool transfer;
+    };
+    const Case cases[] = {
+        {"final retract raised", "CAM.NcmHoleMachiningEngRet", 2, scribe::Refusal::Raise, false},
+        {"final retract refused", "CAM.NcmHoleMachiningEngRet", 2, scribe::Refusal::Answer, false},
+        {"final departure raised", "CAM.NcmHoleMachining", 21, scribe::Refusal::Raise, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(true);
+        m_builder->GetFinalRetract()->SetType(3);
+        NcmHoleMachining* ncm = open();
+        ASSERT_TRUE(turnTo(1));
+        Velkor::UICOMP_enum* choice = c.transfer ? attribute_member<Velkor::UICOMP_enum*>(ncm->GetTransferFinal(), "m_transferType")
+                                                 : ncm->GetRetractFinal()->GetEngRetType();
+        const int held = choice->ask_value();
+        const std::size_t reports = standin::count("UIFW::error");
+        scribe::refuse(c.interface, c.operation, 77, 1, c.how);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(choice, c.transfer ? "Relative Plane" : "Circular", problem)) << problem;
+        if (c.how == scribe::Refusal::Raise)
+            EXPECT_THROW(m_session->deliver(choice), Velkor::Error::Exception);
+        else
+            m_session->deliver(choice);
+        EXPECT_EQ(choice->ask_value(), held);
+        EXPECT_EQ(standin::count("UIFW::error"), reports + (c.how == scribe::Refusal::Answer ? 1 : 0));
+        if (!c.transfer) {
+            EXPECT_EQ(m_builder->GetFinalRetract()->GetType(), 3);
+        }
         m_session.reset();
         OM_delete_object(m_builder);
         m_builder = nullptr;

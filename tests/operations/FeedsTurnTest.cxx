@@ -25,6 +25,7 @@
 #include "machina/TurnFeedsTable.hxx"
 #include "operations/CamUI_FeedsTurn.hxx"
 #include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamUI {
 
@@ -316,6 +317,29 @@ TEST_F(FeedsTurnTest, UnitCommandsReachTheFeedsOfEveryGroup)
     EXPECT_EQ(change(cut, "4"), OM::UpdateHandled);
     EXPECT_EQ(builderOf(17)->GetUnit(), 1) << "the cut feed takes no percentage of itself";
     EXPECT_EQ(builderOf(3736)->GetUnit(), 4);
+}
+
+// A unit the host refuses ends the command at that feed: the user hears of
+// it once, and every feed shows the unit its builder holds (not Rapid with
+// its value hidden).
+TEST_F(FeedsTurnTest, ARefusedUnitCommandStopsAtTheFirstRefusalAndEveryFeedShowsItsBuilders)
+{
+    open();
+    auto* nonCut = static_cast<UICOMP_enum*>(widget("Set Non Cut Units"));
+    for (int index : {11, 12, 13, 2660})
+        builderOf(index)->SetUnit(1);
+    scribe::refuse("CAM.InheritableFeedBuilder", 4, 77);
+    EXPECT_EQ(change(nonCut, "Rapid"), OM::UpdateHandled);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(standin::count("JAM:CAM.InheritableFeedBuilder 4"), 1u) << "nothing asked after the refusal";
+    for (int index : {11, 12, 13, 2660}) {
+        SCOPED_TRACE(index);
+        InheritableFeed* feed = feedOf(index);
+        ASSERT_NE(feed, nullptr);
+        EXPECT_EQ(builderOf(index)->GetUnit(), 1);
+        EXPECT_EQ(feed->GetFeedUnit()->ask_value(), 1);
+        EXPECT_TRUE(feed->GetDoubleValue()->ask_visibility());
+    }
 }
 
 TEST_F(FeedsTurnTest, ResetFromTableByLibraryResult)

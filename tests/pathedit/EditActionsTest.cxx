@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "artisan/PropertyReads.hxx"
 #include "artisan/ToolPathEditor.hxx"
 #include "blocks/Lines.hxx"
 #include "blocks/Plane.hxx"
@@ -266,6 +267,43 @@ TEST_F(EditActionsTest, MovePreviewTranslatesTheWholeChainWithMoveStartPoint)
     EXPECT_EQ(previewed[1], (std::vector<double>{10, 2, 0, 10, 12, 0}));
     EXPECT_EQ(ends(), EditActionsStartEnds) << "Cancel: the path as it was at the mark";
     EXPECT_TRUE(marks_left().empty());
+}
+
+// The editor builder outlives a Move: the next Move opens on what it holds,
+// "Move Start Point" included, and previews the chain translated as that says.
+TEST_F(EditActionsTest, ASecondMoveOpensOnTheMoveStartPointTheBuilderHolds)
+{
+    open_editor();
+    select({"CUT1", "CUT2"});
+    frameset::drive_next_dialog([&](frameset::Session& move) {
+        auto* start = attribute_member<Velkor::UICOMP_toggle*>(move.dialog(), "m_moveStartPoint");
+        start->set_value(true);
+        move.deliver(start);
+    });
+    standin::script_answer("modal", -3);
+    ASSERT_TRUE(press("Move"));
+    ASSERT_EQ(CB::FlagProperty(*builder(), "MoveStartPoint", false), true);
+    select({"CUT1", "CUT2"});
+    bool shown = false;
+    std::vector<std::vector<double>> previewed;
+    frameset::drive_next_dialog([&](frameset::Session& move) {
+        auto* dialog = static_cast<TpeMove*>(move.dialog());
+        shown = attribute_member<Velkor::UICOMP_toggle*>(dialog, "m_moveStartPoint")->ask_value();
+        auto* delta = attribute_member<Velkor::UICOMP_double*>(dialog, "m_deltaYC");
+        delta->set_value(2.0);
+        move.deliver(delta);
+        auto* preview = attribute_member<PreviewBlock*>(dialog, "m_previewBlock");
+        preview->SetDynamicValue(true);
+        move.deliver(preview);
+        for (int object : frameset::temp_objects())
+            previewed.push_back(frameset::temp_object_shown(object));
+    });
+    standin::script_answer("modal", -3);
+    ASSERT_TRUE(press("Move"));
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(previewed.size(), 2u);
+    EXPECT_EQ(previewed[0], (std::vector<double>{0, 2, 0, 10, 2, 0})) << "translated, not stretched";
+    EXPECT_EQ(previewed[1], (std::vector<double>{10, 2, 0, 10, 12, 0}));
 }
 
 // Each move method shows its own fields only, at opening (Delta) and as the

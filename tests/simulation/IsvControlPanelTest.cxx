@@ -485,6 +485,115 @@ TEST_F(IsvControlPanelTest, ModeChangeAndResetInDebugModeJournalTheDriverTypeThe
     EXPECT_FALSE(attribute_member<Velkor::UICOMP*>(panel->GetDebug(), "m_displayZepEvent")->is_visible());
 }
 
+// A request the host refuses or raises on: the panel tells the user once,
+// rebuilds nothing, and the mode shows what the builder holds, so that the
+// user may choose again.
+TEST_F(IsvControlPanelTest, AModeChangeTheHostRefusesLeavesTheModeOnWhatTheBuilderHolds)
+{
+    struct Case {
+        const char* name;
+        const char* interface;
+        int operation;
+        scribe::Refusal how;
+    };
+    const Case cases[] = {
+        {"driver type refused", "SIM.IsvControlPanelBuilder", 1, scribe::Refusal::Answer},
+        {"driver type raised", "SIM.IsvControlPanelBuilder", 1, scribe::Refusal::Raise},
+        {"the debug builder's driver type refused", "SIM.SimDebugBuilder", 1, scribe::Refusal::Answer},
+    };
+    simulo::set_debug_active(true);
+    simulo::set_machine_for_isv(true);
+    on_operations();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IsvControlPanel::ForgetVisualization();
+        simulo::set_anim_visualization(1);
+        IsvControlPanel* panel = open();
+        ASSERT_EQ(builder_of(panel)->GetVisualizationType(), 2);
+        auto* driver = attribute_member<Velkor::UICOMP_enum*>(panel->GetDebug(), "m_driverType");
+        const int debugDriver = driver->ask_value();
+        const std::size_t rebuilds = standin::count(panel_journal(2));
+        const std::size_t reports = standin::count("UIFW::error");
+        scribe::refuse(c.interface, c.operation, 1, 1, c.how);
+        std::string why;
+        auto* mode = attribute_member<Velkor::UICOMP_enum*>(panel->GetAnimation(), "m_animationMode");
+        ASSERT_TRUE(frameset::user_sets(mode, "Machine Code Simulate", why)) << why;
+        if (c.how == scribe::Refusal::Raise)
+            EXPECT_ANY_THROW(Velkor::UIFW_events::Deliver(mode));
+        else
+            Velkor::UIFW_events::Deliver(mode);
+        EXPECT_EQ(builder_of(panel)->GetVisualizationType(), 2);
+        EXPECT_EQ(mode->ask_value(), 0) << "Tool Path Simulate, as the builder holds";
+        EXPECT_EQ(standin::count(panel_journal(2)), rebuilds) << "no rebuild";
+        EXPECT_EQ(driver->ask_value(), debugDriver) << "the debug block as it was";
+        if (c.how == scribe::Refusal::Answer) {
+            EXPECT_EQ(standin::count("UIFW::error"), reports + 1);
+        }
+        // Chosen again, the change goes through.
+        ASSERT_TRUE(frameset::user_sets(mode, "Machine Code Simulate", why)) << why;
+        Velkor::UIFW_events::Deliver(mode);
+        EXPECT_EQ(builder_of(panel)->GetVisualizationType(), 1);
+        EXPECT_EQ(standin::count(panel_journal(2)), rebuilds + 1);
+        m_session.reset();
+    }
+}
+
+TEST_F(IsvControlPanelTest, ARefusedRequestOfTheVcrBlocksLeavesThemShowingWhatTheBuilderHolds)
+{
+    simulo::set_debug_active(true);
+    on_operations();
+    IsvControlPanel* panel = open();
+    Velkor::Sim::SimManager* manager = builder_of(panel)->GetSimManager();
+    // The speed field shows the builder's speed again.
+    const int held = builder_of(panel)->GetAnimationSpeed();
+    scribe::refuse("SIM.IsvControlPanelBuilder", 3, 1, 1);
+    auto* speed = attribute_member<Velkor::UICOMP_integer*>(panel->GetAnimation()->GetVcr(), "m_speedControl");
+    std::string why;
+    ASSERT_TRUE(frameset::user_sets(speed, std::to_string(held + 3), why)) << why;
+    Velkor::UIFW_events::Deliver(speed);
+    EXPECT_EQ(speed->ask_value(), held);
+    EXPECT_EQ(builder_of(panel)->GetAnimationSpeed(), held);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
+    // A refused NC reset leaves the program as it ran.
+    manager->panel_listeners().program->AddLine("N10 G0 X0");
+    scribe::refuse("SIM.IsvControlPanelBuilder", 4, 1, 1);
+    press_vcr(panel->GetMachineControlAnimation(), "m_ncReset");
+    EXPECT_EQ(panel->GetNcProgram()->GetLineCount(), 1);
+    EXPECT_EQ(standin::count("UIFW::error"), 2u);
+    // A refused record of the stop time is told; the run stops all the same.
+    manager->Play(1);
+    scribe::refuse("SIM.IsvControlPanelBuilder", 7, 1, 1);
+    press_vcr(panel->GetAnimation(), "m_stop");
+    EXPECT_EQ(standin::count("SimManager::Stop"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 3u);
+}
+
+// A new simulation manager starts with fresh options: the readout keeps the
+// mode "Display Coordinates" shows, rather than falling back to the options'.
+TEST_F(IsvControlPanelTest, TheReadoutKeepsItsChosenModeOverARebuiltManager)
+{
+    simulo::set_machine_for_isv(true);
+    simulo::set_anim_visualization(2);
+    on_operations();
+    IsvControlPanel* panel = open();
+    IsvCoordinate* coordinate = panel->GetCoordinate();
+    auto* display = attribute_member<Velkor::UICOMP_enum*>(coordinate, "m_displayAxesSettings");
+    auto* group = attribute_member<Velkor::UICOMP_group*>(coordinate, "m_groupCoordinate");
+    std::string why;
+    ASSERT_TRUE(frameset::user_sets(display, "Machine", why)) << why;
+    Velkor::UIFW_events::Deliver(display);
+    // "Reset Machine", then the other mode.
+    press(panel->GetAnimation(), "m_resetMachine");
+    EXPECT_EQ(builder_of(panel)->GetSimManager()->GetVcr()->GetOptions()->coordinateDisplayMode, 2);
+    EXPECT_STREQ(group->ask_label(), "Machine Coordinates");
+    auto* mode = attribute_member<Velkor::UICOMP_enum*>(panel->GetAnimation(), "m_animationMode");
+    ASSERT_TRUE(frameset::user_sets(mode, "Tool Path Simulate", why)) << why;
+    Velkor::UIFW_events::Deliver(mode);
+    EXPECT_EQ(display->ask_value(), 2);
+    EXPECT_EQ(builder_of(panel)->GetSimManager()->GetVcr()->GetOptions()->coordinateDisplayMode, 2);
+    EXPECT_STREQ(group->ask_label(), "Machine Coordinates");
+}
+
 TEST_F(IsvControlPanelTest, InDebugModeTheConfiguratorMakesTheBuilderThroughTheJournal)
 {
     struct Case {
@@ -559,6 +668,42 @@ TEST_F(IsvControlPanelTest, InDebugModeTheDebugBlockEditsTheDebugBuilderTheJourn
     EXPECT_EQ(panel->GetDebug()->GetBuilder(), recorded);
     m_session.reset();
     OM_delete_object(recorded);
+}
+
+TEST_F(IsvControlPanelTest, ADebugSettingTheBuilderRefusesShowsWhatItHoldsAgain)
+{
+    struct Case {
+        const char* widget;
+        int operation;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"m_traceVcr", 3, "1"},
+        {"m_useFastTicker", 2, "1"},
+        {"m_driverType", 1, "CSE"},
+        {"m_kinematicModelType", 5, "Driver"},
+    };
+    simulo::set_debug_active(true);
+    on_operations();
+    IsvControlPanel* panel = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widget);
+        auto* widget = attribute_member<Velkor::UICOMP*>(panel->GetDebug(), c.widget);
+        auto shown = [widget] {
+            if (auto* toggle = dynamic_cast<Velkor::UICOMP_toggle*>(widget))
+                return toggle->ask_value() ? 1 : 0;
+            return static_cast<Velkor::UICOMP_enum*>(widget)->ask_value();
+        };
+        const int before = shown();
+        const std::size_t reports = standin::count("UIFW::error");
+        scribe::refuse("SIM.SimDebugBuilder", c.operation, 1, 1);
+        std::string why;
+        ASSERT_TRUE(frameset::user_sets(widget, c.value, why)) << why;
+        Velkor::UIFW_events::Deliver(widget);
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(standin::count("UIFW::error"), reports + 1);
+    }
+    EXPECT_FALSE(builder_of(panel)->GetDebugBuilder()->GetTraceFlag(1));
 }
 
 TEST_F(IsvControlPanelTest, TheDebugBlockStartsShowingWhatTheVisualizationTypeOffers)
