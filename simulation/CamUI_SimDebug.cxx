@@ -10,6 +10,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/SessionFiles.hxx"
+#include "kernos/System.hxx"
 #include "scribe/Journal.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
 #include "toolbelt/Messages.hxx"
@@ -31,7 +32,7 @@ constexpr int MachineToolDriver = 1;
 constexpr int DebugFileType = 35;
 constexpr int DebugPathSize = 1024;
 // The title of the output file's questions and of its file box.
-constexpr const char* DebugOutputTitle = "Debug Output File";
+constexpr const char* DebugOutputTitle = "Debug Output Specification";
 constexpr int FirstButton = -2;
 
 
@@ -249,7 +250,8 @@ Velkor::OM::UpdateResult SimDebug::update()
     if (m_dumpToFileButton->ask_event()) {
         char path[DebugPathSize] = "";
         for (;;) {
-            if (BUI_create_filebox(DebugFileType, "Specify Debug Output file name", DebugOutputTitle, path) != 0) {
+            if (BUI_create_filebox(DebugFileType, nat110("Specify Debug Output file name"), nat110(DebugOutputTitle),
+                                   path) != 0) {
                 // A name declined before the Cancel is not the output file.
                 path[0] = '\0';
                 break;

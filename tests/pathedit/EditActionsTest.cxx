@@ -21,6 +21,7 @@
 #include "frameset/TempObjects.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Geometry.hxx"
 #include "navis/GeometryUi.hxx"
@@ -266,6 +267,34 @@ TEST_F(EditActionsTest, MovePreviewTranslatesTheWholeChainWithMoveStartPoint)
     EXPECT_EQ(previewed[1], (std::vector<double>{10, 2, 0, 10, 12, 0}));
     EXPECT_EQ(ends(), EditActionsStartEnds) << "Cancel: the path as it was at the mark";
     EXPECT_TRUE(marks_left().empty());
+}
+
+// A preview without room for its identifiers shows nothing and holds no
+// display owner: the owner is taken only once the identifiers have a place.
+TEST_F(EditActionsTest, AMovePreviewWithoutRoomForItsObjectsHoldsNoDisplayOwner)
+{
+    open_editor();
+    select({"CUT1", "CUT2"});
+    std::size_t owners = 1;
+    std::size_t shown = 1;
+    std::size_t pools = 0;
+    frameset::drive_next_dialog([&](frameset::Session& move) {
+        auto* dialog = static_cast<TpeMove*>(move.dialog());
+        auto* preview = attribute_member<PreviewBlock*>(dialog, "m_previewBlock");
+        pools = kernos::live_pools();
+        const std::size_t before = standin::count("DISP_OBJ_allocate_owner_function");
+        const std::size_t objects = frameset::temp_objects().size();
+        kernos::fail_pool_allocations(1);
+        preview->SetDynamicValue(true);
+        move.deliver(preview);
+        owners = standin::count("DISP_OBJ_allocate_owner_function") - before;
+        shown = frameset::temp_objects().size() - objects;
+        EXPECT_EQ(kernos::live_pools(), pools) << "the preview's pool went again";
+    });
+    standin::script_answer("modal", -3);
+    ASSERT_TRUE(press("Move"));
+    EXPECT_EQ(owners, 0u);
+    EXPECT_EQ(shown, 0u);
 }
 
 // Each move method shows its own fields only, at opening (Delta) and as the
