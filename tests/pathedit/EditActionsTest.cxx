@@ -281,6 +281,9 @@ TEST_F(EditActionsTest, AMovePreviewWithoutRoomForItsObjectsHoldsNoDisplayOwner)
     frameset::drive_next_dialog([&](frameset::Session& move) {
         auto* dialog = static_cast<TpeMove*>(move.dialog());
         auto* preview = attribute_member<PreviewBlock*>(dialog, "m_previewBlock");
+        // The preview shown at opening goes; it is then shown again with no room.
+        preview->SetDynamicValue(false);
+        move.deliver(preview);
         pools = kernos::live_pools();
         const std::size_t before = standin::count("DISP_OBJ_allocate_owner_function");
         const std::size_t objects = frameset::temp_objects().size();
