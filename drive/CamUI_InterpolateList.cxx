@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "artisan/BladeToolAxisBuilders.hxx"
 #include "artisan/InterpolateBuilders.hxx"
 #include "blocks/List.hxx"
 #include "contora/DriveMethod.hxx"
@@ -91,6 +92,12 @@ int InterpolateList::DriveMethodType()
 {
     Velkor::SCOPR* operation = InterpolatedOperation(GetInterpolateBuilder());
     return operation ? SCOPR_ask_dpm_type(operation) : 0;
+}
+
+bool InterpolateList::DriveUsesBladeToolAxis()
+{
+    Velkor::SCOPR* operation = InterpolatedOperation(GetInterpolateBuilder());
+    return operation && SCOPR_uses_blade_tool_axis(operation);
 }
 
 void InterpolateList::set_default_configuration()

@@ -128,6 +128,9 @@ public:
     static InterpolateRow* RowOf(Velkor::OM::Object* object);
     // The drive-method code of the builder's operation (0 without one).
     int DriveMethodType();
+    // Whether the builder's operation drives with the blade tool axis, whose
+    // data points the builder keeps in the order of the blade.
+    bool DriveUsesBladeToolAxis();
 
 protected:
     // The shared mechanics, installed by each concrete list.

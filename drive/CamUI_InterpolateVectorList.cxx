@@ -408,8 +408,7 @@ InterpolateVectorList::RowUpdate InterpolateVectorList::UpdateRow(InterpolateVec
         }
         DisplayToolAtDataPoint(point, vector);
     }
-    // A curve drive keeps its data points in the order of the drive: the rows follow.
-    if (event == VectorEventPoint && DriveMethodType() == VectorCurveDrive) {
+    if (event == VectorEventPoint && KeepsDriveOrder()) {
         FollowBuilderSelection();
     } else {
         UpdateItemColumns(row);
@@ -512,10 +511,17 @@ void InterpolateVectorList::ApplyToolPosition()
             return;
         }
     }
-    if (moved && DriveMethodType() == VectorCurveDrive)
+    if (moved && KeepsDriveOrder())
         FollowBuilderSelection();
     else
         UpdateItemColumns(row);
+}
+
+// A curve drive and a drive with the blade tool axis keep their data points
+// in the order of the drive: the rows follow the builder after a point moves.
+bool InterpolateVectorList::KeepsDriveOrder()
+{
+    return DriveMethodType() == VectorCurveDrive || DriveUsesBladeToolAxis();
 }
 
 // The row's vector block takes the vector at its point and a completed row's

@@ -72,6 +72,7 @@ private:
     enum class RowUpdate { Unhandled, Handled, Stop };
     RowUpdate UpdateRow(InterpolateVector* row);
     bool GiveRowVector(InterpolateVector* row, const double vector[3]);
+    bool KeepsDriveOrder();
     // A refused add or edit: the row shows the builder's data point again (a new row shows no point).
     void ShowHeldDataPoint(InterpolateVector* row);
     // The tool shown at the selected row, the host tool display readied once.

@@ -602,6 +602,9 @@ void Cstd::ask_dialog_items(MT_item_s* items)
             StoreComponent(page, BeginTabPage, title);
             if (walk.pageCount < CSTD__MAX_NUMBER_OF_GROUP_MEMBERS)
                 walk.pages[walk.pageCount++] = page;
+            else
+                ERROR_note(__FILE__, __LINE__, "Cstd tab page \"%s\" is beyond the %d of one tab control: no tab shows it",
+                           title, CSTD__MAX_NUMBER_OF_GROUP_MEMBERS);
             walk.openPage = page;
             AddGroup(page);
             nesting.BeginPage();

@@ -547,10 +547,27 @@ bool Customize::MayGoHere(int position, int code)
 
 bool Customize::Validate()
 {
-    ListCopy list(Builder()->AskTemporaryCustomList());
-    if (Items::IsRefusingStatus(CheckItemList(list.items(), list.count())))
-        return false;
-    return UI_CSTD_check_page_outside(list.items(), list.count()) != 1;
+    bool valid = false;
+    {
+        ListCopy list(Builder()->AskTemporaryCustomList());
+        valid = !Items::IsRefusingStatus(CheckItemList(list.items(), list.count())) &&
+                UI_CSTD_check_page_outside(list.items(), list.count()) != 1;
+    }
+    if (!valid)
+        DropRefusedChange();
+    return valid;
+}
+
+// The builder keeps a change that validation refused as its pending one,
+// and what it checks at OK is the pending list: the first row's own label,
+// set again, makes the pending change the list the trees show.
+void Customize::DropRefusedChange()
+{
+    Velkor::CamBuilder::CustomizeBuilder* builder = Builder();
+    if (builder->GetCustomListSize() < 1)
+        return;
+    const std::string label = builder->AskItemLabel(1);
+    static_cast<void>(builder->SetItemLabel(1, label.c_str()));
 }
 
 void Customize::Accept(const std::vector<int>& usedRows, bool availableChanged, const std::vector<int>& availableRows)

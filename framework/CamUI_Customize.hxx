@@ -45,6 +45,7 @@ protected:
     bool MayGoHere(int position, int code);
     // The pending change passes the host's checks.
     bool Validate();
+    void DropRefusedChange();
     // Takes the pending change; selects `usedRows` (and `availableRows` when
     // "Items to Add" changed) in the refilled trees.
     void Accept(const std::vector<int>& usedRows, bool availableChanged, const std::vector<int>& availableRows = {});

@@ -4,9 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "artisan/FeedsTurnBuilder.hxx"
+#include "artisan/LatheMachineControlBuilder.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "artisan/ToolPathEditor.hxx"
+#include "artisan/TurnRoughBuilders.hxx"
 #include "artisan/Ude.hxx"
 #include "cutting/CamUI_ArcOutputTypeCi.hxx"
 #include "forma/Commands.hxx"
@@ -23,6 +26,7 @@
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "framework/CamUI_ToolpathActionsCi.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
 #include "geometry/CamUI_HoleGeometryCi.hxx"
 #include "kernos/Abort.hxx"
@@ -136,6 +140,39 @@ int MapToolDisplay(int choice)
 
 Velkor::OM::tag_t TagOf(const Velkor::OM::Object* object) { return OM_ask_object_tag(object); }
 
+// Generate marks the builder's tool path generated and its feeds not
+// modified before it commits; Restore puts both back as they were.
+class PathMarks {
+public:
+    explicit PathMarks(Velkor::CamBuilder::OperationBuilder* builder)
+        : m_builder(builder), m_feeds(builder ? builder->GetFeedsBuilder() : nullptr)
+    {
+        if (!m_builder)
+            return;
+        m_generated = m_builder->GetPathGenerated();
+        m_builder->SetPathGenerated(true);
+        if (m_feeds) {
+            m_modified = m_feeds->IsModified();
+            m_feeds->SetModified(false);
+        }
+    }
+
+    void Restore()
+    {
+        if (!m_builder)
+            return;
+        m_builder->SetPathGenerated(m_generated);
+        if (m_feeds)
+            m_feeds->SetModified(m_modified);
+    }
+
+private:
+    Velkor::CamBuilder::OperationBuilder* m_builder;
+    Velkor::CamBuilder::FeedsBaseBuilder* m_feeds;
+    bool m_generated = false;
+    bool m_modified = false;
+};
+
 } // namespace
 
 Velkor::CamBuilder::OperationBuilder* Operation::GetOperationBuilder() const
@@ -180,6 +217,14 @@ void Operation::RebuildDialog()
 }
 
 // ---- init ------------------------------------------------------------------------------
+
+// The action block hands back the menu states it left before the dialog
+// leaves its own, so that each state ends as it was before the dialog opened.
+void Operation::implement_destroy()
+{
+    if (m_pathAction)
+        m_pathAction->deactivate();
+}
 
 void Operation::implement_init(Velkor::OM::MethodicObject*)
 {
@@ -665,6 +710,25 @@ int Operation::FeedrateDialog()
     return result;
 }
 
+// The feeds a machine control's events may open: a mill's from the
+// operation builder, a lathe's turning feeds from the lathe's machine-control
+// or turning builder (null: none).
+Velkor::CamBuilder::FeedsBaseBuilder* Operation::MachineControlFeeds(int machineType) const
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    if (!builder)
+        return nullptr;
+    if (machineType == 1)
+        return builder->GetFeedsBuilder();
+    if (machineType != 2)
+        return nullptr;
+    if (IsA(builder, Velkor::CamBuilder::LatheMachineControlBuilderClassId))
+        return static_cast<Velkor::CamBuilder::LatheMachineControlBuilder*>(builder)->GetFeedsTurnBuilder();
+    if (IsA(builder, Velkor::CamBuilder::TurningOperationBuilderClassId))
+        return static_cast<Velkor::CamBuilder::TurningOperationBuilder*>(builder)->GetFeedsTurnBuilder();
+    return nullptr;
+}
+
 int Operation::MceListDialog()
 {
     struct MachineControl {
@@ -693,10 +757,8 @@ int Operation::MceListDialog()
         if (!set)
             break;
         Velkor::CamBuilder::UdeSet::ReinitAvailableSet(set, kind.availableKind, kind.availableSet);
-        // Lathe feeds come from the turning builder, which the host does not offer yet.
-        Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
-        if (machineType == 1 && builder && builder->GetFeedsBuilder())
-            set->SetFeeds(builder->GetFeedsBuilder());
+        if (Velkor::CamBuilder::FeedsBaseBuilder* feeds = MachineControlFeeds(machineType))
+            set->SetFeeds(feeds);
         EditNamedDialog(this, "Velkor::CamUI::UdeSet", set);
         break;
     }
@@ -740,14 +802,15 @@ EventOutcome Operation::ReactToEvent()
 {
     Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
     const EventReaction holeAxis = HandledAfter([this, builder](Velkor::UICOMP*) { StoreHoleAxis(builder); });
-    const EventReaction pathEvents =
-        UnhandledAfter([this, builder](Velkor::UICOMP*) { RebuildSkippingValidation(builder); });
+    // The rows and the hole block commit the builder themselves, without
+    // validation for that commit only; the rebuilt dialog validates again.
+    const EventReaction pathEvents = UnhandledAfter([this](Velkor::UICOMP*) { RebuildAfterHostDialog(); });
     const EventReaction feeds = HandledAfter([this](Velkor::UICOMP*) { FeedrateDialog(); });
     return ReactToFirstEvent({
         {m_holeAxis[0], holeAxis},
         {m_holeAxis[1], holeAxis},
         {m_holeAxis[2], holeAxis},
-        {m_holeGeom, HandledAfter([this, builder](Velkor::UICOMP*) { RebuildSkippingValidation(builder); })},
+        {m_holeGeom, HandledAfter([this](Velkor::UICOMP*) { RebuildAfterHostDialog(); })},
         {m_parentSelectGeometry, UnhandledAfter([this](Velkor::UICOMP*) { SetDialogSensitivity(); })},
         // Generate may end the dialog's update before its base classes see the event.
         {m_pathAction,
@@ -808,19 +871,14 @@ void Operation::StoreChannel(Velkor::CamBuilder::OperationBuilder* builder)
         [&] { m_channel->set_value(builder->GetCurrentChannel()); });
 }
 
-// A change made on the builder itself: the rebuilt dialog shows it, and the
-// next commit does not stop at the validation of what is still being edited.
-void Operation::RebuildSkippingValidation(Velkor::CamBuilder::OperationBuilder* builder)
-{
-    builder->SetSkipValidationOnCommit(true);
-    RebuildDialog();
-}
-
-// The host answers the number of values it could not set.
+// The host answers the number of values it could not set. An operation
+// without feeds has no machining data to set.
 void Operation::SetMachiningData(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    const int failures =
-        Journalled(FeedsBuilderInterface)->Call(SetMachiningDataOperation, {TagOf(builder->GetFeedsBuilder())});
+    Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder();
+    if (!feeds)
+        return;
+    const int failures = Journalled(FeedsBuilderInterface)->Call(SetMachiningDataOperation, {TagOf(feeds)});
     if (failures > 0) {
         OPR_report_set_mach_data_error(m_paramObject, failures);
         return;
@@ -853,12 +911,14 @@ void Operation::OpenAvoidanceDialog()
             um3020();
 }
 
+// The rebuilt dialog shows what the events editor changed; what the user
+// edited here is committed before, without validation for that commit only.
 void Operation::EditUserDefinedEvents(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    builder->SetSkipValidationOnCommit(true);
+    if (!AcceptedOrReported(CommitWithoutValidation(builder)))
+        return;
     MceListDialog();
-    builder->SetSkipValidationOnCommit(true);
-    RebuildDialog();
+    RebuildAfterHostDialog();
 }
 
 void Operation::TakeNavigatorSelection()
@@ -900,7 +960,8 @@ void Operation::ActivatePathAction(int action)
     if (!m_pathAction)
         return;
     vqUIbeginSpecial();
-    m_pathAction->ActivateButton(ActionButtons[action]);
+    // The host's special mode ends also when the action raises.
+    DiscardIfRaised([&] { m_pathAction->ActivateButton(ActionButtons[action]); }, [] { vqUIendSpecial(); });
     vqUIendSpecial();
 }
 
@@ -945,23 +1006,31 @@ bool Operation::GenerateFromButton()
         mtErrorDialog("Input Validation", &line, 1, 0, buttons);
         return true;
     }
-    if (builder) {
-        builder->SetPathGenerated(true);
-        if (Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder())
-            feeds->SetModified(false);
+    // The builder is marked for the commit; a commit or a generation that
+    // fails leaves no new tool path, so the marks go back as they were.
+    PathMarks marks(builder);
+    try {
+        if (!CommitOperationBuilder()) {
+            marks.Restore();
+            return true;
+        }
+        if (UI_OPER_ask_generate_ok(ui) == 0)
+            return false;
+        GeneratePath();
+    } catch (...) {
+        marks.Restore();
+        throw;
     }
-    if (!CommitOperationBuilder())
-        return true;
-    if (UI_OPER_ask_generate_ok(ui) == 0)
-        return false;
-
-    GeneratePath();
+    if (m_generationOutcome != 0)
+        marks.Restore();
     UpdateItemSensitivity(PathActionsItem, false);
     UPDATE_do_update_hidden();
     RebuildAfterHostDialog();
     return true;
 }
 
+// A generation the host refuses is a failed one: its code goes on as the
+// error GeneratePath shows and hands the operation.
 void Operation::GenerateToolPath()
 {
     if (!m_paramObject)
@@ -971,13 +1040,16 @@ void Operation::GenerateToolPath()
     *word = TagOf(m_paramObject);
     Velkor::OM::tag_t setup = TagOf(SETUP_ask_current_setup());
     // The word goes back to the pool however generation ends.
+    int refused = 0;
     try {
-        AcceptedOrReported(this, Journalled(CamSetupInterface)->Call(GeneratePathOperation, {setup, 1, word}));
+        refused = Journalled(CamSetupInterface)->Call(GeneratePathOperation, {setup, 1, word});
     } catch (...) {
         CMEM_private_delete_object(word);
         throw;
     }
     CMEM_private_delete_object(word);
+    if (refused != 0)
+        ERROR_raise(__FILE__, __LINE__, refused, "The tool path was not generated");
 }
 
 void* Operation::GetGenerateCallback(GenerateCallback* out)
@@ -1030,6 +1102,7 @@ void Operation::GeneratePath()
     ABORT_set_lock_level(savedLevel);
 
     UI_OPER__display_diagnostics(operation);
+    m_generationOutcome = outcome;
     OPR_set_generation_outcome(operation, outcome);
     if (reason > 0) {
         if (registered)
@@ -1055,17 +1128,34 @@ void Operation::Replay()
     ABORT_set_lock_level(savedLevel);
 }
 
+// A verification that raises passes its error on to the host, after the
+// sub-operation display is back and the pool is gone.
 void Operation::Verify()
 {
     CMEM_pool_s* pool = CMEM_private_create_pool(32, "Verify_pool", __LINE__, __FILE__);
-    if (UI_VERIFY_s* verify = UI_VERIFY_create(pool)) {
-        HideSubopDisplay();
-        DSS_REFRSH_refresh_display();
-        DeletePreview();
-        UI_VERIFY_set_operation(verify, m_paramObject);
-        UI_VERIFY_run(verify);
-        UI_VERIFY_close(verify);
-        RestoreSubopDisplay();
+    bool hidden = false;
+    try {
+        if (UI_VERIFY_s* verify = UI_VERIFY_create(pool)) {
+            HideSubopDisplay();
+            hidden = true;
+            DSS_REFRSH_refresh_display();
+            DeletePreview();
+            UI_VERIFY_set_operation(verify, m_paramObject);
+            UI_VERIFY_run(verify);
+            UI_VERIFY_close(verify);
+            hidden = false;
+            RestoreSubopDisplay();
+        }
+    } catch (Velkor::Error::Exception& error) {
+        error.AddLocation(__FILE__, __LINE__);
+        // The verification's error is the one the user hears.
+        try {
+            if (hidden)
+                RestoreSubopDisplay();
+        } catch (const Velkor::Error::Exception&) {
+        }
+        CMEM_private_delete_pool(pool);
+        throw;
     }
     CMEM_private_delete_pool(pool);
 }

@@ -12,6 +12,7 @@
 
 namespace Velkor::CamBuilder {
 class CutParameters;
+class FeedsBaseBuilder;
 class OperationBuilder;
 } // namespace Velkor::CamBuilder
 
@@ -98,18 +99,21 @@ private:
     EventOutcome ReactToEvent();
     void StoreHoleAxis(Velkor::CamBuilder::OperationBuilder* builder);
     void StoreChannel(Velkor::CamBuilder::OperationBuilder* builder);
-    void RebuildSkippingValidation(Velkor::CamBuilder::OperationBuilder* builder);
     void SetMachiningData(Velkor::CamBuilder::OperationBuilder* builder);
     void RebuildForPathOptions();
     void EditOtherOptions(Velkor::CamBuilder::OperationBuilder* builder);
     void OpenAvoidanceDialog();
     void EditUserDefinedEvents(Velkor::CamBuilder::OperationBuilder* builder);
+    Velkor::CamBuilder::FeedsBaseBuilder* MachineControlFeeds(int machineType) const;
     void TakeNavigatorSelection();
     void ShowToolDisplay();
     void FollowAnimation();
 
     // The replay's processor where the block does not hold it.
     AnimationProcHolder m_toolPathAnimationProc;
+    // What the last GeneratePath handed the operation: 0, or the code of the
+    // error that stopped the generation.
+    int m_generationOutcome = 0;
 };
 
 } // namespace Velkor::CamUI

@@ -70,7 +70,8 @@ void ToolpathActionsCi::InitCreate()
 
 void ToolpathActionsCi::implement_destroy()
 {
-    // The dialog that entered the states leaves them itself when it closes.
+    // What the block left goes back; its dialog has it done before it leaves
+    // its own entries, so that no state is left more often than entered.
     EnterMenuStates();
 }
 

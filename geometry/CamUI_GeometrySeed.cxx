@@ -62,8 +62,9 @@ void GeometrySeed::GetSelectedEntities(std::vector<Velkor::OM::tag_t>& entities)
 
 void GeometrySeed::OnSelectionChanged(Velkor::OM::UpdateResult& result) { ImplementOnSelectionChanged(result); }
 
-// Only a row of a collection writes its picks into its builder, and a row
-// that takes one object only once it holds exactly one.
+// Only a row of a collection writes its picks into its builder. A row that
+// takes one object writes it once it holds one, and an emptied row empties
+// its builder too: the row then reads, and counts for OK, as empty.
 void GeometrySeed::ImplementOnSelectionChanged(Velkor::OM::UpdateResult& result)
 {
     Velkor::UICOMP* list = ask_parent_component();
@@ -71,7 +72,7 @@ void GeometrySeed::ImplementOnSelectionChanged(Velkor::OM::UpdateResult& result)
         return;
     std::vector<Velkor::OM::tag_t> entities;
     GetSelectedEntities(entities);
-    if (IsSingleSelect() && entities.size() != 1)
+    if (IsSingleSelect() && entities.size() > 1)
         return;
     CB::GeometrySeed* builder = GetSeedBuilder();
     if (!builder)

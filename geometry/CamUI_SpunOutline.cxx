@@ -16,6 +16,7 @@
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
+#include "geometry/CamUI_SpunOutlineGeom.hxx"
 #include "geometry/CamUI_SpunOutlineSet.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -31,6 +32,7 @@ constexpr const char* SectionPlanesInterface = "CAM.SpunOutlineGeom";
 constexpr int StorePlanesAtAnglesOperation = 3;
 constexpr int StorePlanesThroughPointsOperation = 4;
 constexpr int GenerateFromPlanesOperation = 7;
+constexpr int StorePlanesOptionOperation = 2;
 constexpr int OutlinePlanesAtAngles = 2;
 constexpr int PlaneColumnWidth = 80;
 // What on_apply answers for planes that make no outline: the dialog stays open.
@@ -81,6 +83,30 @@ void ToAbsolute(const double* csys, const double local[3], double* absolute)
     for (int k = 0; k < 3; ++k)
         absolute[k] = csys[k] + local[0] * csys[3 + k] + local[1] * csys[6 + k] + local[2] * csys[9 + k];
 }
+
+// The outline's sets as the four arrays it hands out, freed however the
+// store that reads them ends.
+struct PlaneSets {
+    explicit PlaneSets(const SOB::SpunOutline& outline)
+    {
+        outline.AskSets(&count, &starts, &increments, &numbers, &points);
+    }
+    ~PlaneSets()
+    {
+        SM_free(starts);
+        SM_free(increments);
+        SM_free(numbers);
+        SM_free(points);
+    }
+    PlaneSets(const PlaneSets&) = delete;
+    PlaneSets& operator=(const PlaneSets&) = delete;
+
+    int count = 0;
+    double* starts = nullptr;
+    double* increments = nullptr;
+    int* numbers = nullptr;
+    Velkor::OM::tag_t* points = nullptr;
+};
 
 // The radius along one axis: the larger of the two ends, the maximum unless
 // the minimum is larger beyond the tolerance.
@@ -374,33 +400,27 @@ int SpunOutline::on_apply()
     SOB::SpunOutlineGeom* geometry = m_outline ? m_outline->GetGeometry() : nullptr;
     if (!geometry)
         return UICOMP::on_apply();
-    int count = 0;
-    double* starts = nullptr;
-    double* increments = nullptr;
-    int* numbers = nullptr;
-    Velkor::OM::tag_t* points = nullptr;
-    m_outline->AskSets(&count, &starts, &increments, &numbers, &points);
     const Velkor::OM::tag_t geometryTag = OM_ask_object_tag(geometry);
     const bool atAngles = m_outline->GetType() == OutlinePlanesAtAngles;
-    std::vector<Velkor::JAM::Argument> arguments{geometryTag, count};
-    arguments.reserve(2 + 3 * static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        if (atAngles)
-            arguments.emplace_back(starts[i]);
-        else
-            arguments.emplace_back(points[i]);
+    int refused = 0;
+    {
+        const PlaneSets sets(*m_outline);
+        std::vector<Velkor::JAM::Argument> arguments{geometryTag, sets.count};
+        arguments.reserve(2 + 3 * static_cast<std::size_t>(sets.count));
+        for (int i = 0; i < sets.count; ++i) {
+            if (atAngles)
+                arguments.emplace_back(sets.starts[i]);
+            else
+                arguments.emplace_back(sets.points[i]);
+        }
+        for (int i = 0; i < sets.count; ++i)
+            arguments.emplace_back(sets.increments[i]);
+        for (int i = 0; i < sets.count; ++i)
+            arguments.emplace_back(sets.numbers[i]);
+        refused = Journalled(SectionPlanesInterface)
+                      ->Call(atAngles ? StorePlanesAtAnglesOperation : StorePlanesThroughPointsOperation,
+                             std::move(arguments));
     }
-    for (int i = 0; i < count; ++i)
-        arguments.emplace_back(increments[i]);
-    for (int i = 0; i < count; ++i)
-        arguments.emplace_back(numbers[i]);
-    const int refused =
-        Journalled(SectionPlanesInterface)
-            ->Call(atAngles ? StorePlanesAtAnglesOperation : StorePlanesThroughPointsOperation, std::move(arguments));
-    SM_free(starts);
-    SM_free(increments);
-    SM_free(numbers);
-    SM_free(points);
     // Planes the outline did not take make nothing: the dialog stays open on them.
     if (refused != 0) {
         ReportOnDialog(this, refused);
@@ -423,6 +443,15 @@ int SpunOutline::on_apply()
         // The planes made no outline: the dialog stays open for the user to change them.
         return PlanesMakeNoOutline;
     }
+    // The outline the planes made is the geometry's now, whether the dialog
+    // then ends with OK or Cancel: the option that made it goes with it.
+    const int option = atAngles ? SpunOutlineGeom::PlanesAtAngles : SpunOutlineGeom::PlanesThroughPoints;
+    if (const int notStored =
+            Journalled(SectionPlanesInterface)->Call(StorePlanesOptionOperation, {geometryTag, option})) {
+        UIFW_ask_uifw()->ReportError(notStored, "", 0);
+        return PlanesMakeNoOutline;
+    }
+    geometry->SetGeneratedFailure(false);
     return UICOMP::on_apply();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_Visibility.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
@@ -183,9 +184,7 @@ int SpunOutlineGeom::ApplyOption(int& option)
     case Automatic: {
         if (builder->Generate(GenerationTypeOf(Automatic)))
             return StoredOption(Automatic, option);
-        const int answer = OfferPlanesAtAngles();
-        option = builder->GetOption();
-        return answer;
+        return FailedGeneration(OfferPlanesAtAngles(), option);
     }
     case PlanesAtAngles:
     case PlanesThroughPoints: {
@@ -194,29 +193,42 @@ int SpunOutlineGeom::ApplyOption(int& option)
             option = builder->GetOption();
             return OkResult;
         }
-        const int answer = EditNamedDialog(this, "Velkor::CamUI::SpunOutline", outline);
+        // The editor goes back to the host however the dialog ends.
+        int answer = Cancelled;
+        DiscardIfRaised([&] { answer = EditNamedDialog(this, "Velkor::CamUI::SpunOutline", outline); },
+                        [outline] {
+                            UPDATE_log_object_to_delete(outline);
+                            UpdateHostModel();
+                        });
         UPDATE_log_object_to_delete(outline);
-        UpdateHostModel(this);
-        // The dialog stores the planes; the option and whether it made an
-        // outline are the row's to store. Accepted, the planes made one
-        // (the dialog stays open on planes that make none).
-        if (answer == OkResult)
-            return StoredOption(option, option);
+        UpdateHostModel();
+        // Each Apply that made an outline stored the planes and their option
+        // (the dialog stays open on planes that make none): after Cancel too
+        // the menu shows what the builder holds.
         option = builder->GetOption();
         return answer;
     }
     case SameAsPart: {
         if (builder->Generate(GenerationTypeOf(SameAsPart)))
             return StoredOption(SameAsPart, option);
-        // The menu shows what the builder holds; a failed option was never stored.
-        const int answer =
-            builder->GetReusedOutlineType() == GenerationTypeOf(Automatic) ? OfferPlanesAtAngles() : Cancelled;
-        option = builder->GetOption();
-        return answer;
+        return FailedGeneration(
+            builder->GetReusedOutlineType() == GenerationTypeOf(Automatic) ? OfferPlanesAtAngles() : Cancelled, option);
     }
     default:
         return StoredOption(NoOutline, option);
     }
+}
+
+// After a generation that failed, the menu shows what the builder holds (a
+// failed option was never stored). The builder's outline went with the
+// attempt, so the failure flag is set unless planes at angles made a new one.
+int SpunOutlineGeom::FailedGeneration(int answer, int& option)
+{
+    SOB::SpunOutlineGeom* builder = GetOutlineBuilder();
+    option = builder->GetOption();
+    if (answer != OkResult)
+        builder->SetGeneratedFailure(true);
+    return answer;
 }
 
 // An option that made its outline is stored; refused, the row shows the

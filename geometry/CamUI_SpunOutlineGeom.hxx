@@ -51,6 +51,7 @@ private:
     // False, the refusal reported and the builder's option shown, when refused.
     bool StoreOption(int option);
     int StoredOption(int stored, int& option);
+    int FailedGeneration(int answer, int& option);
     void ShowBuilderOption();
 };
 

@@ -340,6 +340,17 @@ void SurfaceDriveGeometry::RefreshRow(SurfaceDriveGeometrySet* row)
     m_geometryList->set_column(place, 2, DriveYesNo(row->HasCustomData()));
 }
 
+// The block copies and shows only the items and stock the builder accepts:
+// it holds the builder's words before it copies any row.
+void SurfaceDriveGeometry::GiveBlockValidWords()
+{
+    CB::SurfaceDriveGeometry* geometry = GetDriveGeometry();
+    if (!m_customGwif || !geometry)
+        return;
+    m_customGwif->SetValidStock(geometry->GetValidStock());
+    m_customGwif->SetValidItems(geometry->GetValidItems());
+}
+
 void SurfaceDriveGeometry::ShowCurrentBlock(SurfaceDriveGeometrySet* row)
 {
     if (!row && m_geometryList)
@@ -348,6 +359,7 @@ void SurfaceDriveGeometry::ShowCurrentBlock(SurfaceDriveGeometrySet* row)
         row = SelectedRow();
     if (!row || !m_customGwif || !row->GetCustomData())
         return;
+    GiveBlockValidWords();
     m_customGwif->CopyFrom(row->GetCustomData(), false);
     m_customGwif->UpdateVisibility();
     PlaceCustomDataBlock(row);
@@ -461,18 +473,10 @@ Velkor::OM::UpdateResult SurfaceDriveGeometry::update()
 void SurfaceDriveGeometry::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     UICOMP::dialog_post_constructor(shown);
-    CB::SurfaceDriveGeometry* geometry = GetDriveGeometry();
     if (SurfaceDriveGeometrySet* row = SelectedRow()) {
         SyncSelection();
         row->UpdateCustomDataVisibility();
-        if (m_customGwif && row->GetCustomData()) {
-            m_customGwif->CopyFrom(row->GetCustomData(), false);
-            m_customGwif->SetValidStock(geometry ? geometry->GetValidStock() : 0);
-            m_customGwif->SetValidItems(geometry ? geometry->GetValidItems() : 0);
-        }
-        PlaceCustomDataBlock(row);
-        if (m_gwifDialog && m_customGwif)
-            m_gwifDialog->set_visibility(m_customGwif->IsShownInGraphicsWindow());
+        ShowCurrentBlock(row);
     }
     UpdateNextRowVisibility();
     UpdateDeletable();

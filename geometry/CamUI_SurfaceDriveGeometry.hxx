@@ -56,6 +56,7 @@ private:
     SurfaceDriveGeometrySet* SelectedRow();
     void RefreshRow(SurfaceDriveGeometrySet* row);
     void ShowCurrentBlock(SurfaceDriveGeometrySet* row);
+    void GiveBlockValidWords();
     void AfterRowChange(SurfaceDriveGeometrySet* row);
     void OnListEvent();
     void OnBlockEvent();

@@ -112,14 +112,15 @@ void FloorMilling::implement_init(Velkor::OM::MethodicObject*)
     Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
     if (!builder || !cut)
         return;
+    // Each widget is the dialog's before the host is asked anything that may raise.
     Velkor::UICOMP_enum* extendFloor = Velkor::UICOMP_enumFactory::Create("Extend Floor To", 3, ExtendFloorChoices);
+    set_m_extendFloorTo(extendFloor);
     BindShowingHeld(extendFloor, cut, "extend_floor_to");
     if (AskCutParameters(cut, AskIpwUsageQuery) == 0)
         extendFloor->set_option_visibility(BlankOutlineChoice, false);
-    set_m_extendFloorTo(extendFloor);
     Velkor::UICOMP_toggle* extendWalls = Velkor::UICOMP_toggleFactory::Create("Extend Walls", builder->GetExtendWalls());
-    extendWalls->set_parent_builder(builder, "extend_walls");
     set_m_extendWalls(extendWalls);
+    extendWalls->set_parent_builder(builder, "extend_walls");
     RelabelBaseItems();
     if (IsPreviewAllowed() && m_camPreviewBlock) {
         m_camPreviewBlock->set_visibility(true);

@@ -50,6 +50,13 @@ bool OptimizeTraverseGroup::CreateBuilder()
 
 void OptimizeTraverseGroup::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }
 
+// The action row hands back the menu states it left before the dialog leaves its own.
+void OptimizeTraverseGroup::implement_destroy()
+{
+    if (m_toolPathActionsCi)
+        m_toolPathActionsCi->deactivate();
+}
+
 namespace {
 
 // One avoidance point of the group: its item, title, picture word and builder.

@@ -8,14 +8,13 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
+#include "framework/CamUI_EditUndoMark.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_SessionJournal.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "machina/Avoidance.hxx"
 #include "machina/Operation.hxx"
 #include "navis/Events.hxx"
-#include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
@@ -189,17 +188,50 @@ void PostEventsCi::CopyEvents(OM::tag_t& events, int& status)
 void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
 {
     const bool hadNone = events == 0;
-    int mark = 0;
-    // Without a mark (0) a cancelled edit has nothing to undo to; the edit itself goes on.
-    static_cast<void>(Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkShown, EditMarkName, &mark}));
-    if (!CommitParentBuilder()) {
+    EditUndoMark mark(EditMarkName);
+    int count = 0;
+    bool shown = false;
+    mark.Guard([&] {
         // No editor opens on an operation the host did not take: only the mark goes.
-        static_cast<void>(Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, EditMarkName}));
-        return;
-    }
+        if (!CommitParentBuilder())
+            return;
+        CamBuilder::UdeSet* set = EventSet();
+        if (!set)
+            return;
+        CamBuilder::OperationBuilder* parent =
+            As<OperationBuilder>(ParentBuilder(), Velkor::CamBuilder::OperationBuilderClassId);
+        if (events != 0 && !set->IsLoaded() && !set->GetUdePath())
+            set->SyncBuiderToPath(events);
+        if (parent && parent->GetFeedsBuilder())
+            set->SetFeeds(parent->GetFeedsBuilder());
+        UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
+        const int answer = UIFW_edit_command("Velkor::CamUI::UdeSet", set, nullptr);
+        shown = DialogShown(answer);
+        if (answer == OkResult) {
+            set->SyncPathToBuilder();
+            events = set->GetUdePath() ? OM_ask_object_tag(set->GetUdePath()) : 0;
+        } else {
+            // The editor writes each change at once; a cancelled edit keeps none of them.
+            mark.ReturnToMark(this);
+        }
+        count = set->GetUdeJaList()->Size();
+    });
+    mark.Remove();
 
+    // Without an editor shown the row keeps what it had.
+    if (!shown)
+        return;
+    if (count == 0)
+        status = 0;
+    else if (hadNone)
+        status = 1;
+}
+
+// The row's own event set, else the start or end set of the operation.
+CamBuilder::UdeSet* PostEventsCi::EventSet() const
+{
     OM::tag_t setTag = 0;
-    // Asks: a refusal hands out no set, which the edit below takes as none.
+    // Asks: a refusal hands out no set, which the edit takes as none.
     static_cast<void>(
         Journalled("CAM.PostEventsCiBuilder")->Call(AskEventSetOperation, {OM_ask_object_tag(m_compBuilder), &setTag}));
     auto* set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), Velkor::CamBuilder::UdeSetClassId);
@@ -214,36 +246,7 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
                                      {OM_ask_object_tag(parent), &setTag}));
         set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), Velkor::CamBuilder::UdeSetClassId);
     }
-
-    int count = 0;
-    bool shown = false;
-    if (set) {
-        if (events != 0 && !set->IsLoaded() && !set->GetUdePath())
-            set->SyncBuiderToPath(events);
-        if (parent && parent->GetFeedsBuilder())
-            set->SetFeeds(parent->GetFeedsBuilder());
-        UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
-        const int answer = UIFW_edit_command("Velkor::CamUI::UdeSet", set, nullptr);
-        shown = DialogShown(answer);
-        if (answer == OkResult) {
-            set->SyncPathToBuilder();
-            events = set->GetUdePath() ? OM_ask_object_tag(set->GetUdePath()) : 0;
-        } else {
-            // The editor writes each change at once; a cancelled edit keeps none of them.
-            AcceptedOrReported(this, UNDO_VQ_undo_to_mark(mark, EditMarkName));
-        }
-        count = set->GetUdeJaList()->Size();
-    }
-    // Only the mark goes; the changes stay whatever the answer, and nothing shown depends on it.
-    static_cast<void>(Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, EditMarkName}));
-
-    // Without an editor shown the row keeps what it had.
-    if (!shown)
-        return;
-    if (count == 0)
-        status = 0;
-    else if (hadNone)
-        status = 1;
+    return set;
 }
 
 void PostEventsCi::EditInPathEvents()

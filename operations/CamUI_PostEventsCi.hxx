@@ -6,6 +6,10 @@
 #include "CamUI_PostEventsCi_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
 
+namespace Velkor::CamBuilder {
+class UdeSet;
+}
+
 namespace Velkor::CamUI {
 
 class PostEventsCi : public Velkor::UICOMP {
@@ -40,6 +44,7 @@ private:
     [[nodiscard]] bool CommitParentBuilder() const;
     void CopyEvents(Velkor::OM::tag_t& events, int& status);
     void EditEvents(Velkor::OM::tag_t& events, int& status);
+    Velkor::CamBuilder::UdeSet* EventSet() const;
     void EditInPathEvents();
 
     // Whether the row deletes its builder with itself (the host's default: it does).

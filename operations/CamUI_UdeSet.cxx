@@ -19,6 +19,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ObjectListJournal.hxx"
 #include "framework/CamUI_RememberedDialogSize.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "kernos/Tag.hxx"
 #include "machina/Operation.hxx"
 #include "navis/DataObject.hxx"
@@ -237,23 +238,28 @@ void UdeSet::AddEvent(int available)
     auto* event = dynamic_cast<UdeBuilder*>(TAG_ask_pointer_of_tag(tag));
     if (!event)
         return;
-    // Cancelled, or refused by the list: the event goes again, its record in the part first.
+    // Cancelled, refused by the list or raised on the way there: the event
+    // goes again, its record in the part first.
     auto discard = [this, event] {
         if (OM::Object* record = event->GetDataObject())
             OM_delete_object(record);
         UPDATE_log_object_to_delete(event);
         UpdateHostModel(this);
     };
-    if (!IsMarker(name) && EditNamedDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult) {
-        discard();
-        return;
-    }
-    // The row shows only an event the builder's list took.
-    const OM::tag_t list = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
-    const int answer = position < count
-                           ? Journalled(ObjectListInterface)->Call(InsertIntoListOperation, {list, position, tag})
-                           : Journalled(ObjectListInterface)->Call(AppendToListOperation, {list, tag});
-    if (!AcceptedOrReported(this, answer)) {
+    bool listed = false;
+    DiscardIfRaised(
+        [&] {
+            if (!IsMarker(name) && EditNamedDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult)
+                return;
+            // The row shows only an event the builder's list took.
+            const OM::tag_t list = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
+            const int answer = position < count
+                                   ? Journalled(ObjectListInterface)->Call(InsertIntoListOperation, {list, position, tag})
+                                   : Journalled(ObjectListInterface)->Call(AppendToListOperation, {list, tag});
+            listed = AcceptedOrReported(answer);
+        },
+        discard);
+    if (!listed) {
         discard();
         return;
     }

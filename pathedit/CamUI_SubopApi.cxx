@@ -59,8 +59,10 @@ int SubopApi::Append(Velkor::CamBuilder::SubopRootContainer* container, Velkor::
 int SubopApi::Insert(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* newSubop,
                      Velkor::Cam::ISubop* reference)
 {
+    // Where the host wants a sub-operation without a reference is not for the
+    // interface to guess: it inserts nothing, and says so.
     if (!reference)
-        return Append(container, newSubop);
+        return SubopNotAdded;
     const Velkor::OM::tag_t operation = OperationTag(container);
     const Velkor::OM::tag_t added = SubopTag(newSubop);
     const Velkor::OM::tag_t after = SubopTag(reference);

@@ -345,7 +345,8 @@ void TpeMove::DisplayPreview()
     }
     CMEM_pool_s* pool = CMEM_private_create_pool(8, "TPE Move Preview Pool", __LINE__, __FILE__);
     set_m_previewObjData(pool);
-    set_m_dispObjOwner(DISP_OBJ_allocate_owner_function());
+    // The owner is taken only for identifiers that have a place: a preview
+    // that cannot be shown holds no display owner.
     auto* ids = static_cast<int*>(CMEM_private_alloc_in_pool(pool, sizeof(int) * static_cast<std::size_t>(count)));
     if (!ids) {
         CMEM_private_delete_pool(pool);
@@ -353,6 +354,7 @@ void TpeMove::DisplayPreview()
         RING_free(motions);
         return;
     }
+    set_m_dispObjOwner(DISP_OBJ_allocate_owner_function());
     set_m_previewObjs(ids);
     Velkor::PATH_entity* path = builder->GetToolPath();
     int made = 0;

@@ -1,5 +1,6 @@
 #include "simulation/CamUI_IsvNcProgram.hxx"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -176,8 +177,13 @@ void IsvNcProgram::ClearLines()
     set_m_numNcLines(0);
 }
 
+// The simulation's count is taken as far as the lines go: no fewer than
+// none, no more than the list holds.
 void IsvNcProgram::RemoveFirstLines(int count)
 {
+    count = std::clamp(count, 0, m_numNcLines);
+    if (count == 0)
+        return;
     if (m_ncListbox)
         m_ncListbox->delete_items(0, count);
     set_m_numNcLines(m_numNcLines - count);

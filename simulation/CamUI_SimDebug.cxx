@@ -11,6 +11,7 @@
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/SessionFiles.hxx"
+#include "kernos/System.hxx"
 #include "scribe/Journal.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
 #include "toolbelt/Messages.hxx"
@@ -32,7 +33,7 @@ constexpr int MachineToolDriver = 1;
 constexpr int DebugFileType = 35;
 constexpr int DebugPathSize = 1024;
 // The title of the output file's questions and of its file box.
-constexpr const char* DebugOutputTitle = "Debug Output File";
+constexpr const char* DebugOutputTitle = "Debug Output Specification";
 constexpr int FirstButton = -2;
 
 
@@ -263,7 +264,8 @@ Velkor::OM::UpdateResult SimDebug::update()
     if (m_dumpToFileButton->ask_event()) {
         char path[DebugPathSize] = "";
         for (;;) {
-            if (BUI_create_filebox(DebugFileType, "Specify Debug Output file name", DebugOutputTitle, path) != 0) {
+            if (BUI_create_filebox(DebugFileType, nat110("Specify Debug Output file name"), nat110(DebugOutputTitle),
+                                   path) != 0) {
                 // A name declined before the Cancel is not the output file.
                 path[0] = '\0';
                 break;

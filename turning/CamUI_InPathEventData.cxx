@@ -16,9 +16,8 @@
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
+#include "framework/CamUI_EditUndoMark.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_SessionJournal.hxx"
-#include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "machina/WedmGeometry.hxx"
 #include "operations/CamUI_DisplayLabel.hxx"
@@ -53,11 +52,6 @@ void InPathShowPasses(Velkor::UICOMP_enum* option, int passes, int stored)
     option->set_choices(static_cast<int>(choices.size()), choices.data());
     for (int pass = passes + 1; pass < last; ++pass)
         option->set_option_visibility(pass, false);
-}
-
-void RemoveInPathEditMark(int mark)
-{
-    static_cast<void>(Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, InPathEditMarkName}));
 }
 
 } // namespace
@@ -225,23 +219,15 @@ void InPathEventData::EditEvents()
 
 int EditInPathEvents(const Velkor::UICOMP* row, Velkor::OM::Object* events)
 {
-    int mark = 0;
-    static_cast<void>(
-        Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkShown, InPathEditMarkName, &mark}));
+    EditUndoMark mark(InPathEditMarkName);
     int edited = 0;
-    try {
+    mark.Guard([&] {
         UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
         edited = UIFW_edit_command("Velkor::CamUI::UdeSet", events, nullptr);
-    } catch (Velkor::Error::Exception& error) {
-        error.AddLocation(__FILE__, __LINE__);
-        // An editor that failed keeps none of what it wrote; its error is the one the user hears.
-        static_cast<void>(UNDO_VQ_undo_to_mark(mark, InPathEditMarkName));
-        RemoveInPathEditMark(mark);
-        throw;
-    }
-    if (DialogShown(edited) && edited != OkResult)
-        AcceptedOrReported(row, UNDO_VQ_undo_to_mark(mark, InPathEditMarkName));
-    RemoveInPathEditMark(mark);
+        if (DialogShown(edited) && edited != OkResult)
+            mark.ReturnToMark(row);
+    });
+    mark.Remove();
     return edited;
 }
 

@@ -444,9 +444,14 @@ void ToolAxisInterpolate::Correct(const double picked[3], double corrected[3], i
     *u = std::clamp(picked[0] / DriveLength, 0.0, 1.0);
 }
 
+// A curve drive keeps its data points in the order of the drive, and a drive
+// with the blade tool axis (the multi-blade methods 130 to 170) its vectors.
 void ToolAxisInterpolate::SortAlongDrive(int moved)
 {
-    if (DriveMethodType() != CurveDrive || !IsDataPoint(moved))
+    const int drive = DriveMethodType();
+    const bool bladeVectors =
+        drive >= 130 && drive <= 170 && OM::registry::is_a(this, "Velkor::CamBuilder::InterpolateVector");
+    if ((drive != CurveDrive && !bladeVectors) || !IsDataPoint(moved))
         return;
     const InterpolateDataPoint kept = m_points[static_cast<std::size_t>(moved)];
     std::stable_sort(m_points.begin(), m_points.end(),

@@ -1,11 +1,13 @@
 #include "forma/MenuBar.hxx"
 
+#include <algorithm>
 #include <map>
 
 #include "standin/Standin.hxx"
 
 struct MB_menubar_s {
     std::map<int, int> depth;
+    std::map<int, int> lowest;
     std::map<int, bool> available;
     std::map<int, std::string> buttons;
 };
@@ -21,6 +23,7 @@ MB_menubar_s& mainMenubar()
 const int menuBarResetHook = [] {
     standin::on_reset([] {
         mainMenubar().depth.clear();
+        mainMenubar().lowest.clear();
         mainMenubar().available.clear();
         mainMenubar().buttons.clear();
     });
@@ -45,8 +48,11 @@ void smUIenterState(MB_menubar_s* menubar, int state)
 void smUIexitState(MB_menubar_s* menubar, int state)
 {
     standin::record("smUIexitState", standin::args(state));
-    if (menubar)
-        --menubar->depth[state];
+    if (!menubar)
+        return;
+    const int depth = --menubar->depth[state];
+    int& lowest = menubar->lowest[state];
+    lowest = std::min(lowest, depth);
 }
 
 void MB_set_availability(MB_menubar_s* menubar, int item, bool available)
@@ -69,6 +75,12 @@ int menu_state_depth(int state)
 {
     auto found = mainMenubar().depth.find(state);
     return found == mainMenubar().depth.end() ? 0 : found->second;
+}
+
+int lowest_menu_state_depth(int state)
+{
+    auto found = mainMenubar().lowest.find(state);
+    return found == mainMenubar().lowest.end() ? 0 : found->second;
 }
 
 bool menu_item_available(int item)

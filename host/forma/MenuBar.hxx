@@ -17,6 +17,9 @@ namespace forma {
 #ifdef TESSARO_STANDIN
 // How many times a state is entered and not yet left.
 int menu_state_depth(int state);
+// The lowest depth a state has had since the last reset: below 0 when it
+// was left more often than entered at some time.
+int lowest_menu_state_depth(int state);
 // Whether a menu item was made available (false until it is).
 bool menu_item_available(int item);
 // A button's availability and sensitivity as last set ("unset" until it is).

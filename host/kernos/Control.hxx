@@ -23,6 +23,9 @@ void set_decode_text(int code, const std::string& text);
 std::size_t live_pools();
 // Blocks of `pool` not yet given back (0 for a pool that is gone).
 std::size_t pool_blocks(const CMEM_pool_s* pool);
+// The next `count` allocations in a pool answer null, as a pool out of
+// memory does (until the next reset).
+void fail_pool_allocations(int count);
 #endif
 // Byte that fills fresh pool memory.
 constexpr unsigned char FreshPoolByte = 0xA5;

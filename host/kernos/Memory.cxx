@@ -30,6 +30,17 @@ std::size_t& allocations()
     return count;
 }
 
+int& failingPoolAllocations()
+{
+    static int count = 0;
+    return count;
+}
+
+const bool poolFailureReset = [] {
+    standin::on_reset([] { failingPoolAllocations() = 0; });
+    return true;
+}();
+
 } // namespace
 
 void* SM_alloc(std::size_t size)
@@ -87,6 +98,10 @@ void* CMEM_private_alloc_in_pool(CMEM_pool_s* pool, std::size_t size)
 {
     if (!pool || !pools().count(pool))
         return nullptr;
+    if (failingPoolAllocations() > 0) {
+        --failingPoolAllocations();
+        return nullptr;
+    }
     // Fresh pool memory is not zeroed: what the library reads it must have written.
     void* block = std::malloc(size ? size : 1);
     std::memset(block, kernos::FreshPoolByte, size ? size : 1);
@@ -140,5 +155,6 @@ std::size_t pool_blocks(const CMEM_pool_s* pool)
 {
     return pool && pools().count(const_cast<CMEM_pool_s*>(pool)) ? pool->blocks.size() : 0;
 }
+void fail_pool_allocations(int count) { failingPoolAllocations() = count; }
 std::size_t live_allocations() { return allocations(); }
 } // namespace kernos

@@ -116,8 +116,15 @@ void UI_OPER_replay_tool_path(UI_PARAM_s*)
     machina::raise_scripted("replay");
 }
 
+namespace {
+// The verification answers no code: its calls can only raise.
+const standin::RaisingCalls verificationRaisingCalls{"UI_VERIFY_create", "UI_VERIFY_set_operation", "UI_VERIFY_run",
+                                                     "UI_VERIFY_close"};
+} // namespace
+
 UI_VERIFY_s* UI_VERIFY_create(CMEM_pool_s* pool)
 {
+    static_cast<void>(standin::scripted_failure("UI_VERIFY_create"));
     standin::record("UI_VERIFY_create", {}, navigationState().verification ? "verification" : "null");
     if (!navigationState().verification)
         return nullptr;
@@ -127,6 +134,7 @@ UI_VERIFY_s* UI_VERIFY_create(CMEM_pool_s* pool)
 
 void UI_VERIFY_set_operation(UI_VERIFY_s* verify, Velkor::PARAM* operation)
 {
+    static_cast<void>(standin::scripted_failure("UI_VERIFY_set_operation", standin::args(operation)));
     standin::record("UI_VERIFY_set_operation", standin::args(operation));
     if (verify)
         verify->operation = operation;
@@ -134,10 +142,15 @@ void UI_VERIFY_set_operation(UI_VERIFY_s* verify, Velkor::PARAM* operation)
 
 void UI_VERIFY_run(UI_VERIFY_s* verify)
 {
+    static_cast<void>(standin::scripted_failure("UI_VERIFY_run", standin::args(verify ? verify->operation : nullptr)));
     standin::record("UI_VERIFY_run", standin::args(verify ? verify->operation : nullptr));
 }
 
-void UI_VERIFY_close(UI_VERIFY_s*) { standin::record("UI_VERIFY_close"); }
+void UI_VERIFY_close(UI_VERIFY_s*)
+{
+    static_cast<void>(standin::scripted_failure("UI_VERIFY_close"));
+    standin::record("UI_VERIFY_close");
+}
 
 void DSS_REFRSH_refresh_display()
 {

@@ -14,6 +14,7 @@
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/PostEvents.hxx"
+#include "artisan/Ude.hxx"
 #include "blocks/Plane.hxx"
 #include "kernos/Registry.hxx"
 #include "kernos/Control.hxx"
@@ -283,10 +284,17 @@ void HostSetup::set_up_builder(Velkor::OM::Object* object, const Scenario& scena
     if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::OperationBuilder"))
         return;
     auto* operation = static_cast<CB::OperationBuilder*>(object);
+    // A row's builder comes with the event set its "Edit" opens, which
+    // offers a coolant event and a marker.
     auto pathEvents = [&](bool wanted) {
         CB::PostEventsCiBuilder* events = wanted ? make<CB::PostEventsCiBuilder>("Velkor::CamBuilder::PostEventsCiBuilder") : nullptr;
-        if (events)
-            events->SetParamObject(param);
+        if (!events)
+            return events;
+        events->SetParamObject(param);
+        CB::UdeSet* set = make<CB::UdeSet>("Velkor::CamBuilder::UdeSet");
+        set->AddAvailable("Coolant_On", "Coolant On");
+        set->AddAvailable("Start_Marker", "Start Marker");
+        events->SetUdeSet(set);
         return events;
     };
     operation->SetPathEventBuilders(pathEvents(scenario.startPathEvents), pathEvents(scenario.endPathEvents));

@@ -235,9 +235,12 @@ TEST_F(StepoverListsTest, ThePanelBoundAgainListsEachRowOnce)
 TEST_F(StepoverListsTest, ARowGainingTheFocusShowsTheBuildersRow)
 {
     MultipleStepoverList* list = openMultiple({{1, 1.0, 0}, {2, 2.0, 1}});
+    UICOMP_list* rows = list->GetCamList();
+    ASSERT_TRUE(rows->user_select(0));
     auto* second = static_cast<MultipleStepover*>(list->GetItem(1));
     second->GetNumberOfPasses()->set_value(99);
-    list->focus_notify(second, true);
+    // The user clicks the second row: the host moves the focus to it.
+    ASSERT_TRUE(rows->user_select(1));
     EXPECT_EQ(multiple()->GetSelectedItem(), 1);
     EXPECT_EQ(second->GetNumberOfPasses()->ask_value(), 2) << "loaded again from the builder";
 }

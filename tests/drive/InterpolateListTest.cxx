@@ -294,6 +294,25 @@ TEST_P(InterpolateListTest, OnACurveDriveTheRowsFollowTheBuildersOrder)
     expectRowsFollowBuilder();
 }
 
+// A drive with the blade tool axis keeps its vectors in the order of the
+// blade (its angles as they were entered): the rows follow the builder.
+TEST_P(InterpolateListTest, OnABladeDriveTheRowsFollowTheBuildersOrder)
+{
+    drive(140);
+    open();
+    ASSERT_TRUE(rows()->user_add());
+    ASSERT_TRUE(edit(rows(), 4, "Point", "50 0 0"));
+    if (GetParam().vector) {
+        EXPECT_EQ(xs(builder()), (std::vector<double>{0, 40, 50, 60, 100}));
+    }
+    expectRowsFollowBuilder();
+    ASSERT_TRUE(edit(rows(), 1, "Point", "70 0 0"));
+    if (GetParam().vector) {
+        EXPECT_EQ(xs(builder()), (std::vector<double>{0, 50, 60, 70, 100}));
+    }
+    expectRowsFollowBuilder();
+}
+
 TEST_P(InterpolateListTest, AnEmptyListGetsANewRowWithTheFocus)
 {
     open({});

@@ -13,6 +13,11 @@ class TestOperation : public Operation {
 public:
     static inline bool supplyCallback = false;
     static inline int callbackCalls = 0;
+    // Hidden sub-operation displays not yet restored.
+    static inline int hiddenDisplays = 0;
+
+    void HideSubopDisplay() override { ++hiddenDisplays; }
+    void RestoreSubopDisplay() override { --hiddenDisplays; }
 
     static int Callback(int, void*, void*)
     {

@@ -205,6 +205,28 @@ TEST_F(CstdLayoutTest, GroupKeepsAtMost175Members)
     EXPECT_EQ(standin::count("ERROR_assertion_failed"), 5u);
 }
 
+// One tab control takes 175 pages; a page beyond them is noted as the
+// dialog notes other faults of its item list.
+TEST_F(CstdLayoutTest, PagesBeyondTheTabControlsLimitAreNoted)
+{
+    std::vector<std::string> titles;
+    for (int page = 1; page <= 177; ++page)
+        titles.push_back("P" + std::to_string(page));
+    ItemList list{};
+    for (const std::string& title : titles) {
+        list.add(1010, title.c_str());
+        list.add(1011);
+    }
+    open(list);
+    std::vector<std::string> noted;
+    for (const auto& note : standin::calls("ERROR_note"))
+        if (note.result.rfind("Cstd tab page", 0) == 0)
+            noted.push_back(note.result);
+    EXPECT_EQ(noted, (std::vector<std::string>{
+                         "Cstd tab page \"P176\" is beyond the 175 of one tab control: no tab shows it",
+                         "Cstd tab page \"P177\" is beyond the 175 of one tab control: no tab shows it"}));
+}
+
 TEST_F(CstdLayoutTest, GroupVisibilityByTitle)
 {
     ItemList list{{1017, "Tool"}, {1018, ""}, {1019, "Toolpath"}, {1018, ""}};

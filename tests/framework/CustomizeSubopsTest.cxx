@@ -196,6 +196,21 @@ TEST_F(CustomizeSubopsEditorTest, OkAndApplyNeedValidUniqueMoveTypes)
     }
 }
 
+// A move type the validation refused is not in the list the user sees, and
+// does not decide OK either: its name clashes with nothing there.
+TEST_F(CustomizeSubopsEditorTest, AMoveTypeTheValidationRefusedDoesNotDecideOk)
+{
+    Open();
+    Used()->user_click(3);
+    standin::script_answer("UI_CSTD_check_nested_items", 21);
+    AddMoveType("Linear");
+    ASSERT_EQ(Codes().size(), 6u) << "the change was refused";
+    standin::reset();
+    EXPECT_TRUE(session->ok());
+    EXPECT_TRUE(reported_errors().empty());
+    EXPECT_EQ(builder->commits_of_subop_types(), 1);
+}
+
 TEST_F(CustomizeSubopsEditorTest, ApplyCleansUpThenCommitsTheMoveTypes)
 {
     Open();

@@ -224,6 +224,36 @@ TEST_F(ListEditorTest, ARowTheUserAddsBecomesCurrentAndAppliesWhenTheFocusLeaves
     OM_delete_object(list);
 }
 
+// The same through the host's clicks on rows: the host takes the focus from
+// the row that had it before the clicked row gains it, and the row the
+// focus leaves applies.
+TEST_F(ListEditorTest, ClickingAnotherRowAppliesTheRowTheFocusLeaves)
+{
+    UICOMP* a = row("A");
+    UICOMP* b = row("B");
+    auto* list = camList({a, b});
+    ASSERT_TRUE(list->GetCamList()->user_select(0));
+    EXPECT_TRUE(TestListEvents().empty());
+    EXPECT_EQ(list->GetCurrentSelection(), a);
+    ASSERT_TRUE(list->GetCamList()->user_select(1));
+    EXPECT_EQ(TestListEvents(), (std::vector<std::string>{"apply A"}));
+    EXPECT_EQ(list->GetCurrentSelection(), b);
+    TestListEvents().clear();
+    OM_delete_object(list);
+}
+
+// A data list follows the rows the user clicks, each click once.
+TEST_F(ListEditorTest, ClickedRowsAreSelectedOnceEach)
+{
+    auto* list = dataList();
+    UICOMP* rows[] = {UICOMP_labelFactory::Create("A", nullptr), UICOMP_labelFactory::Create("B", nullptr)};
+    list->GetCamList()->append(2, nullptr, rows);
+    for (int place : {0, 1, 0})
+        ASSERT_TRUE(list->GetCamList()->user_select(place));
+    EXPECT_EQ(list->selected, (std::vector<UICOMP*>{rows[0], rows[1], rows[0]}));
+    OM_delete_object(list);
+}
+
 TEST_F(ListEditorTest, CamListHandlesTheEventsOfItsWidgetOnly)
 {
     auto* list = camList({row("A")});

@@ -205,7 +205,9 @@ TEST_F(OperationEventsTest, AnAcceptedActionOfTheEmbeddedOtherParametersRebuilds
     }
 }
 
-TEST_F(OperationEventsTest, EditingTheStartEventsRebuildsTheDialogSkippingValidation)
+// The row commits the operation without validation for that commit only;
+// the rebuilt dialog validates on OK again.
+TEST_F(OperationEventsTest, EditingTheStartEventsRebuildsTheDialogWhichValidatesOnOk)
 {
     auto* set = artisan::make_event_set();
     m_extra.push_back(set);
@@ -231,15 +233,14 @@ TEST_F(OperationEventsTest, EditingTheStartEventsRebuildsTheDialogSkippingValida
     ASSERT_TRUE(press("Edit"));
     EXPECT_EQ(standin::calls("UIFW_edit_command").at(0).args, standin::args("Velkor::CamUI::UdeSet", set));
     EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 1u);
-    EXPECT_TRUE(m_operationBuilder->GetSkipValidationOnCommit());
+    EXPECT_FALSE(m_operationBuilder->GetSkipValidationOnCommit());
     EXPECT_EQ(start->GetUdeEventsStatus(), 1);
 
-    // The rebuilt dialog commits on OK without validating what the row committed.
     m_session->idle();
     standin::reset();
     EXPECT_TRUE(m_session->ok());
     EXPECT_EQ(commits_of(m_operationBuilder), 1u);
-    EXPECT_EQ(standin::count("JAX_BASE_BUILDER::validate"), 0u);
+    EXPECT_EQ(standin::count("JAX_BASE_BUILDER::validate"), 1u);
 }
 
 TEST_F(OperationEventsTest, ToolDisplayChoiceReachesTheNavigatorMapped)

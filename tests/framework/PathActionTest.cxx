@@ -349,3 +349,101 @@ TEST_F(PathActionTest, MainMenuStatesFollowTheBlockAlsoWhenItIsHidden)
             EXPECT_EQ(forma::menu_state_depth(state), 0) << "closed, state " << state;
     }
 }
+
+// A generation that the host refuses or that raises made no tool path: the
+// operation hears the code, "Warning" shows it, and the builder's path mark
+// goes back, so that the rebuilt dialog offers nothing that needs a path.
+TEST_F(PathActionTest, AFailedGenerationLeavesNoToolPathToReplayVerifyOrList)
+{
+    for (scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        standin::reset();
+        m_operationBuilder->SetPathGenerated(false);
+        Operation* op = openActions();
+        scribe::refuse("CAM.CAMSetup", 5, 3520016, 1, how);
+        op->ActivatePathAction(Generate);
+        EXPECT_EQ(machina::generation_outcome(m_param), 3520016);
+        EXPECT_EQ(message("mtWarningDialog").rfind("\"Warning\", \"Error 3520016\"", 0), 0u)
+            << message("mtWarningDialog");
+        EXPECT_EQ(standin::count("UIFW::ReportError"), 0u) << "one message, the generation's warning";
+        EXPECT_FALSE(m_operationBuilder->GetPathGenerated());
+        expectAbortLockRestored();
+        m_session->idle();
+        Velkor::CamUI::ToolpathActionsCi* block = dialog()->GetPathActionComponent();
+        ASSERT_NE(block, nullptr);
+        for (int button : {Velkor::CamUI::ToolpathActionsCi::Replay, Velkor::CamUI::ToolpathActionsCi::Verify,
+                           Velkor::CamUI::ToolpathActionsCi::List}) {
+            EXPECT_FALSE(block->GetButton(button)->ask_sensitivity()) << "button " << button;
+        }
+        for (int state : {226, 227, 228})
+            EXPECT_EQ(forma::menu_state_depth(state), 1) << "state " << state;
+        m_session.reset();
+    }
+}
+
+// Generate marks the builder before it commits; a commit the host refuses,
+// or one that raises, leaves both marks as they were and generates nothing.
+TEST_F(PathActionTest, ACommitRefusedAtGenerateLeavesThePathAndFeedsMarksAsTheyWere)
+{
+    auto* feeds = make<Velkor::CamBuilder::FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder");
+    m_operationBuilder->SetFeedsBuilder(feeds);
+    for (scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        standin::reset();
+        m_operationBuilder->SetPathGenerated(false);
+        feeds->SetModified(true);
+        Operation* op = openActions();
+        scribe::refuse("Builder", 1, 7, 1, how);
+        if (how == scribe::Refusal::Raise) {
+            EXPECT_THROW(op->ActivatePathAction(Generate), Velkor::Error::Exception);
+        } else {
+            op->ActivatePathAction(Generate);
+            EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        }
+        EXPECT_FALSE(m_operationBuilder->GetPathGenerated());
+        EXPECT_TRUE(feeds->IsModified());
+        EXPECT_TRUE(machina::generated_operations().empty());
+        EXPECT_FALSE(m_session->framework().rebuild_requested());
+        EXPECT_EQ(navis::special_depth(), 0) << "the host's special mode ends however the action ends";
+        m_session.reset();
+    }
+    m_operationBuilder->SetFeedsBuilder(nullptr);
+}
+
+// The block gives back the menu states it left before the dialog leaves
+// its own: no state is ever left more often than entered, and each ends as
+// it was before the dialog opened.
+TEST_F(PathActionTest, ClosingTheDialogLeavesEveryMenuStateAsItFoundIt)
+{
+    for (bool generated : {false, true}) {
+        SCOPED_TRACE(generated ? "with a tool path" : "without");
+        standin::reset();
+        m_operationBuilder->SetPathGenerated(generated);
+        openActions();
+        m_session.reset();
+        for (int state = 225; state <= 228; ++state) {
+            EXPECT_EQ(forma::menu_state_depth(state), 0) << "state " << state;
+            EXPECT_EQ(forma::lowest_menu_state_depth(state), 0) << "state " << state;
+        }
+    }
+}
+
+// A verification that raises passes its error on after the sub-operation
+// display is back and its pool is gone.
+TEST_F(PathActionTest, AVerificationThatRaisesRestoresTheDisplayAndFreesItsPool)
+{
+    for (const char* call : {"UI_VERIFY_set_operation", "UI_VERIFY_run", "UI_VERIFY_close"}) {
+        SCOPED_TRACE(call);
+        standin::reset();
+        Velkor::CamUI::TestOperation::hiddenDisplays = 0;
+        m_data->SetBuilder(nullptr);
+        Operation* op = openActions("Velkor::CamUI::TestOperation");
+        const std::size_t pools = kernos::live_pools();
+        standin::fail(call, 3520016, 1, standin::Failure::Raise);
+        EXPECT_THROW(op->ActivatePathAction(Verify), Velkor::Error::Exception);
+        EXPECT_EQ(Velkor::CamUI::TestOperation::hiddenDisplays, 0);
+        EXPECT_EQ(kernos::live_pools(), pools);
+        m_session.reset();
+        m_data->SetBuilder(m_operationBuilder);
+    }
+}

@@ -156,6 +156,22 @@ TEST_F(GeometryCollectionTest, PickInTheLastRowMakesANewRowOnlyForSingleObjects)
     }
 }
 
+// A row of single objects that the user empties empties its builder too
+// (the Part writes such a row only while it holds exactly one object): the
+// row then reads as empty, and OK is refused while no row holds anything.
+TEST_F(GeometryCollectionTest, AnEmptiedSingleObjectRowEmptiesItsBuilderUnlikeThePartsPickOfOneOnly)
+{
+    CollectionTestDialog* dialog = open();
+    pick(row(dialog, 0), m_faces[0]);
+    ASSERT_TRUE(dialog->okay());
+    std::string why;
+    ASSERT_TRUE(row(dialog, 0)->GetSelection()->user_select(0, why)) << why;
+    EXPECT_TRUE(rowBuilder(0)->GetEntities().empty());
+    EXPECT_TRUE(row(dialog, 0)->IsEmptySelection());
+    EXPECT_EQ(dialog->Rows()->row_texts(0), (std::vector<std::string>{"0 New", "0"}));
+    EXPECT_FALSE(dialog->okay());
+}
+
 // Focus goes to the first empty row, selected while Add stays insensitive;
 // with no empty row, a new one is made.
 TEST_F(GeometryCollectionTest, FocusSelectsTheFirstEmptyRowOrMakesOne)

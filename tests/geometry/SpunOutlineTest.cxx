@@ -16,6 +16,10 @@
 #include "geometry/CamUI_SpunOutline.hxx"
 #include "geometry/CamUI_SpunOutlineGeom.hxx"
 #include "geometry/CamUI_SpunOutlineSet.hxx"
+#include "kernos/Control.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Registry.hxx"
+#include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
@@ -154,8 +158,10 @@ TEST_F(SpunOutlineTest, APartStoredAsSameAsPartIsShownAsPlanesAtAngles)
     EXPECT_TRUE(row(0)->GetEditButton()->is_sensitive());
 }
 
-// ApplyOption over the options, what generation gives and what the user answers.
-TEST_F(SpunOutlineTest, ApplyOptionStoresWhatWasCarriedOutAndTheFailureFlagGoesWithTheStoredOption)
+// ApplyOption over the options, what generation gives and what the user
+// answers: a failed generation sets the failure flag unless planes at angles
+// made an outline in its place, whatever option stays stored.
+TEST_F(SpunOutlineTest, ApplyOptionStoresWhatWasCarriedOutAndAFailedGenerationSetsTheFailureFlag)
 {
     constexpr int Ok = -2;
     constexpr int Cancel = -3;
@@ -174,15 +180,15 @@ TEST_F(SpunOutlineTest, ApplyOptionStoresWhatWasCarriedOutAndTheFailureFlagGoesW
         int shownOption;           // what the argument holds afterwards
     } cases[] = {
         {"automatic", 0, {}, false, 1, Unasked, Unasked, Ok, 0, false, 0},
-        {"automatic fails, switch declined", 0, {1}, false, 1, Cancel, Unasked, Cancel, 4, false, 4},
+        {"automatic fails, switch declined", 0, {1}, false, 1, Cancel, Unasked, Cancel, 4, true, 4},
         {"automatic fails, planes at angles made", 0, {1}, true, 1, Ok, Unasked, Ok, 1, false, 1},
         {"automatic fails, planes at angles fail", 0, {1}, false, 1, Ok, Unasked, Cancel, 1, true, 1},
         {"planes at angles accepted", 1, {}, true, 1, Unasked, Ok, Ok, 1, false, 1},
         {"planes at angles cancelled", 1, {}, true, 1, Unasked, Cancel, Cancel, 4, false, 4},
         {"planes through points accepted", 2, {}, false, 1, Unasked, Ok, Ok, 2, false, 2},
         {"same as part", 3, {}, false, 1, Unasked, Unasked, Ok, 3, false, 3},
-        {"same as part fails, part not automatic", 3, {4}, false, 2, Unasked, Unasked, Cancel, 4, false, 4},
-        {"same as part fails, part automatic, declined", 3, {4}, false, 1, Cancel, Unasked, Cancel, 4, false, 4},
+        {"same as part fails, part not automatic", 3, {4}, false, 2, Unasked, Unasked, Cancel, 4, true, 4},
+        {"same as part fails, part automatic, declined", 3, {4}, false, 1, Cancel, Unasked, Cancel, 4, true, 4},
         {"same as part fails, part automatic, planes made", 3, {4}, true, 1, Ok, Unasked, Ok, 1, false, 1},
         {"none", 4, {1, 2, 3, 4}, false, 1, Unasked, Unasked, Ok, 4, false, 4},
     };
@@ -217,8 +223,8 @@ TEST_F(SpunOutlineTest, ApplyOptionStoresWhatWasCarriedOutAndTheFailureFlagGoesW
 }
 
 // A "Same as Part" the blank cannot make leaves the menu on what the builder
-// holds, and the flag of that option as it was.
-TEST_F(SpunOutlineTest, AFailedSameAsPartShowsTheHeldOptionAndLeavesItsFlag)
+// holds, and the builder marked as without an outline.
+TEST_F(SpunOutlineTest, AFailedSameAsPartShowsTheHeldOptionAndSetsTheFailureFlag)
 {
     m_blank->SetOption(SpunOutlineGeom::PlanesAtAngles);
     m_blank->Planes(2) = {{0.0, 90.0, 4, 0}};
@@ -229,7 +235,7 @@ TEST_F(SpunOutlineTest, AFailedSameAsPartShowsTheHeldOptionAndLeavesItsFlag)
     EXPECT_EQ(m_blank->GetOption(), SpunOutlineGeom::PlanesAtAngles);
     EXPECT_EQ(row(1)->GetOptionMenu()->ask_value(), SpunOutlineGeom::PlanesAtAngles);
     EXPECT_TRUE(row(1)->GetEditButton()->is_sensitive());
-    EXPECT_FALSE(m_blank->IsGeneratedFailure());
+    EXPECT_TRUE(m_blank->IsGeneratedFailure());
     EXPECT_EQ(storedOptions(m_blank), "");
 }
 
@@ -362,6 +368,46 @@ TEST_F(SpunOutlineTest, AGenerationTheHostRefusesIsReportedAndKeepsTheDialogOpen
     ASSERT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "6, \"\", 0");
     EXPECT_EQ(standin::count("UIFW::ShowError"), 0u);
+}
+
+// Apply stores the planes, generates from them and stores the option that
+// made the outline; Cancel afterwards keeps what Apply made, and the row
+// shows it: option, planes and outline agree.
+TEST_F(SpunOutlineTest, ApplyThenCancelKeepsThePlanesTheOptionAndTheOutlineTogether)
+{
+    m_blank->SetOption(SpunOutlineGeom::NoOutline);
+    m_blank->SetGeneratedFailure(true);
+    openTurningGroup();
+    frameset::drive_next_dialog([](frameset::Session& planes) {
+        UICOMP_list* list = static_cast<SpunOutline*>(planes.dialog())->GetPlaneList();
+        std::string problem;
+        ASSERT_TRUE(list->user_edit(0, "Increment Angle", "30", problem)) << problem;
+        EXPECT_EQ(planes.apply(), 0);
+    });
+    standin::script_answer("edit command", -3);
+    choose(row(1), SpunOutlineGeom::PlanesAtAngles);
+    EXPECT_EQ(m_blank->Planes(2).size(), 1u);
+    EXPECT_EQ(m_blank->GeneratedType(), 2);
+    EXPECT_EQ(m_blank->GetOption(), SpunOutlineGeom::PlanesAtAngles);
+    EXPECT_FALSE(m_blank->IsGeneratedFailure());
+    EXPECT_EQ(row(1)->GetOptionMenu()->ask_value(), SpunOutlineGeom::PlanesAtAngles);
+    EXPECT_TRUE(row(1)->GetEditButton()->is_sensitive());
+}
+
+// OK whose journalled store raises: the error passes on and leaves nothing
+// behind, neither the arrays of the sets nor the temporary outline editor.
+TEST_F(SpunOutlineTest, ARaiseInTheStoreOfOkLeavesNothingBehind)
+{
+    m_blank->SetOption(SpunOutlineGeom::NoOutline);
+    openTurningGroup();
+    const std::size_t allocations = kernos::live_allocations();
+    const std::size_t objects = OM::registry::live_objects();
+    scribe::refuse("CAM.SpunOutlineGeom", 3, 9, 1, scribe::Refusal::Raise);
+    EXPECT_THROW(choose(row(1), SpunOutlineGeom::PlanesAtAngles), Error::Exception);
+    EXPECT_EQ(kernos::live_allocations(), allocations) << "the arrays of the sets are freed";
+    EXPECT_EQ(undo::pending_deletions(), 0);
+    EXPECT_EQ(OM::registry::live_objects(), objects) << "the temporary outline editor went back to the host";
+    EXPECT_EQ(m_blank->GetOption(), SpunOutlineGeom::NoOutline);
 }
 
 TEST_F(SpunOutlineTest, PlaneLengthIsTheLargestRadiusAndPlanesBeyondTheAnglesAreHidden)

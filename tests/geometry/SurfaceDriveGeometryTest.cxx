@@ -13,6 +13,7 @@
 #include "blocks/Selection.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "geometry/CamUI_CustomData.hxx"
 #include "geometry/CamUI_GeometryList.hxx"
 #include "geometry/CamUI_SurfaceDriveGeometry.hxx"
 #include "geometry/CamUI_SurfaceDriveGeometrySet.hxx"
@@ -127,6 +128,26 @@ TEST_F(SurfaceDriveGeometryTest, PickedSurfacesMakeSetsAndRows)
     EXPECT_TRUE(dialog->GetNextRow()->is_visible());
     // A surface a set holds already cannot be picked again.
     EXPECT_FALSE(pick(dialog, 0));
+}
+
+// Opened without sets, the dialog still shows its graphics-window block for
+// a row picked afterwards that holds custom data: the block holds the
+// builder's valid words before it copies a row.
+TEST_F(SurfaceDriveGeometryTest, TheGraphicsWindowBlockShowsTheCustomDataOfARowMadeAfterOpening)
+{
+    m_builder->SetValidWords(CustomData::ValidTolerances, 0);
+    SurfaceDriveGeometry* dialog = open();
+    EXPECT_FALSE(dialog->GetGwifDialog()->is_visible());
+    ASSERT_TRUE(pick(dialog, 0));
+    CB::SurfaceDriveGeometrySet* set = m_builder->GetSets().at(0);
+    set->SetProperty("custom_tolerance", true);
+    set->SetProperty("intol", 0.01);
+    ASSERT_TRUE(pick(dialog, 1));
+    EXPECT_FALSE(dialog->GetGwifDialog()->is_visible()) << "the second row holds no custom data";
+    ASSERT_TRUE(dialog->GetGeometryList()->user_select(0));
+    EXPECT_EQ(attribute_member<int>(dialog->GetCustomGwif(), "m_validItem"), CustomData::ValidTolerances);
+    EXPECT_TRUE(dialog->GetCustomGwif()->HasCustomData());
+    EXPECT_TRUE(dialog->GetGwifDialog()->is_visible());
 }
 
 // "Start Next Row" makes an empty set that waits; the next pick gives it its

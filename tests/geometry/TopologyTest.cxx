@@ -2,6 +2,7 @@
 // it (and from the geometry object editor's "Topology" button): the rows'
 // options over their face and edge counts, the edges each choice shows, the
 // list after a rebuild and after deleting a set, unify and reverse requests.
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,38 @@ protected:
             if (choices->ask_option_visibility(index))
                 shown.push_back(index);
         return shown;
+    }
+
+    // The numbers of every logged call `call` made since `from`, one list a call.
+    static std::vector<std::vector<double>> numbersOf(const char* call, std::size_t from)
+    {
+        std::vector<std::vector<double>> found;
+        for (std::size_t at = from; at < standin::log().size(); ++at) {
+            if (standin::log()[at].call != call)
+                continue;
+            std::vector<double> values;
+            const std::string& text = standin::log()[at].args;
+            const char* cursor = text.c_str();
+            while (*cursor) {
+                char* end = nullptr;
+                const double value = std::strtod(cursor, &end);
+                if (end == cursor) {
+                    ++cursor;
+                    continue;
+                }
+                values.push_back(value);
+                cursor = end;
+            }
+            found.push_back(values);
+        }
+        return found;
+    }
+
+    static void expectNear(const std::vector<double>& shown, const std::vector<double>& expected)
+    {
+        ASSERT_EQ(shown.size(), expected.size());
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_NEAR(shown[i], expected[i], 1e-9) << "number " << i;
     }
 
     CB::Topology* m_topology = nullptr;
@@ -277,6 +310,78 @@ TEST_F(TopologyTest, UnifyAllUnifiesTheRowsSetAndShowsItConsistent)
     m_session->deliver(row->GetReverseAll());
     EXPECT_EQ(standin::calls("JAM:CAM.Topology 8").size(), 1U);
     EXPECT_TRUE(mixed->GetReversed());
+}
+
+// Faces shown with the material side get a direction marker at the middle
+// of their parameter ranges, along the surface normal, reversed for a face
+// of sense 2.
+TEST_F(TopologyTest, ShownFacesGetDirectionMarkersAlongTheirNormals)
+{
+    CB::TopologyShellSet* set = addSet("S", {1, 1});
+    set->members()[1].sense = 2;
+    m_topology->SetShowMaterialSide(true);
+    Topology* dialog = open();
+    TopologyShellSet* row = dialog->ShellRows().front();
+    row->GetFaces()->set_value(1);
+    const std::size_t before = standin::log().size();
+    m_session->deliver(row->GetFaces());
+    const std::vector<std::vector<double>> markers = numbersOf("b601", before);
+    ASSERT_EQ(markers.size(), 2u);
+    // Each face's origin is (index, 0, 0); the middle of its ranges (0.5, 0.5).
+    expectNear(markers[0], {0.5, 0.5, 0.0, 0.0, 0.0, 1.0});
+    expectNear(markers[1], {1.5, 0.5, 0.0, 0.0, 0.0, -1.0});
+}
+
+// An edge shown with the material side gets an arrowhead at the middle of
+// its range, pointing along the edge or against it by its sense, its face's
+// sense and the face's inversion; an edge without sense gets none.
+TEST_F(TopologyTest, ShownEdgesGetArrowheadsByTheirSense)
+{
+    struct Case {
+        int sense;
+        int faceSense;
+        bool inverted;
+        int along; // 1 along the edge, -1 against it, 0 no arrow
+    };
+    const Case cases[] = {{1, 1, false, 1}, {1, 1, true, -1}, {2, 1, false, -1}, {2, 1, true, 1}, {0, 1, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sense << c.faceSense << c.inverted);
+        m_session.reset();
+        standin::reset();
+        OM_delete_object(m_topology);
+        m_topology = host_create<CB::Topology>("Velkor::CamBuilder::Topology");
+        CB::TopologyShellSet* set = m_topology->AddShellSet("S");
+        artisan::add_topology_face(set, "face", 1);
+        artisan::add_topology_edge(set, "edge", {1});
+        CB::TopologyEdge& edge = set->members().back().edges.back();
+        edge.sense = c.sense;
+        edge.faceSense = c.faceSense;
+        edge.faceInverted = c.inverted;
+        m_topology->SetShowMaterialSide(true);
+        Topology* dialog = open();
+        TopologyShellSet* row = dialog->ShellRows().front();
+        row->GetEdges()->set_value(1);
+        const std::size_t before = standin::log().size();
+        m_session->deliver(row->GetEdges());
+        const std::vector<std::vector<double>> strokes = numbersOf("DSS_TEMP_display_polyline", before);
+        if (c.along == 0) {
+            EXPECT_TRUE(strokes.empty());
+            continue;
+        }
+        // The edge runs from (0, 0, 0) to (10, 5, 0) over [0, 1]: P its middle,
+        // V 5 % of its tangent, W = V x Z scaled to 0.3 |V|.
+        const double v[3] = {0.5 * c.along, 0.25 * c.along, 0.0};
+        const double w[3] = {0.075 * c.along, -0.15 * c.along, 0.0};
+        ASSERT_EQ(strokes.size(), 2u);
+        // Each stroke: its kind and count, then its two points.
+        const std::vector<double> p = {5.0, 2.5, 0.0};
+        ASSERT_GE(strokes[0].size(), 8u);
+        ASSERT_GE(strokes[1].size(), 8u);
+        expectNear({strokes[0].begin() + 2, strokes[0].begin() + 8},
+                   {p[0], p[1], p[2], p[0] - v[0] - w[0], p[1] - v[1] - w[1], 0.0});
+        expectNear({strokes[1].begin() + 2, strokes[1].begin() + 8},
+                   {p[0], p[1], p[2], p[0] - v[0] + w[0], p[1] - v[1] + w[1], 0.0});
+    }
 }
 
 TEST_F(TopologyTest, TheTogglesSetTheBuildersDisplayOptions)

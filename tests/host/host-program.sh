@@ -352,6 +352,23 @@ open-operation)
     has_line "mtStatusAreaImmediate(\"Generating Tool Path\")"
     has_line "ABORT_set_lock_level(0) -> 1"
     has_line "ABORT_set_lock_level(1) -> 0"
+    # A generation the host refuses fails as one that raises: the warning
+    # shows its code, the operation hears it, and the rebuilt dialog waits
+    # for a tool path.
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/operation.items" \
+        --script "$examples/operation-refused.script"
+    has_line 'mtWarningDialog("Warning", "Error 3520016", 1, 0) -> -2'
+    has_pattern '^OPR_set_generation_outcome\(.*, 3520016\)$'
+    shows '    Velkor::UICOMP_button "Replay" [insensitive]'
+    shows '    Velkor::UICOMP_button "List" [insensitive]'
+    # A verification that raises: the step fails with the host's error after
+    # the verification's pool went, and the process leaves nothing behind.
+    printf 'press Generate\nraise UI_VERIFY_run 4104\npress Verify\n' >"$work/script"
+    run 1 --library "$library" open Velkor::CamUI::Operation --log --items "$examples/operation.items" \
+        --script "$work/script"
+    stderr_mentions "host error 4104: UI_VERIFY_run raised"
+    has_line 'CMEM_private_delete_pool("Verify_pool")'
+    ! grep -q "LeakSanitizer" "$work/err" || fail "Verify left what it made: $(grep -m 3 ' in ' "$work/err")"
     ;;
 open-customize)
     examples=$(dirname "$0")/../../examples
@@ -8396,6 +8413,13 @@ NcmctPartMounting|part-mounting|raise SelectObjectList 6 4104
 SimKimComponent|tool-base|raise SIM.KinematicComponentBuilder 2 4104
 PreprocessGeometry|cam-faceting|raise CAM.PreprocessGeometryBuilder 7 4104
 CASES
+    # Floor milling's "Extend Floor To", made before the unjournalled query of
+    # the blank's use raises as the dialog opens.
+    { cat "$examples/cutting.host"; printf 'raise CAM.CutParameters 5 4104\n'; } >"$work/host"
+    run 1 --library "$library" open Velkor::CamUI::FloorMilling --items "$examples/cutting.items" --host "$work/host" \
+        --log JAM
+    has_pattern "^JAM\(unjournalled\):CAM.CutParameters 5\(.*\) -> raised$"
+    left "FloorMilling (raise CAM.CutParameters 5)"
     ;;
 step-raise)
     # A host error raised by the call a script step makes: the step fails and

@@ -15,6 +15,7 @@
 #include "frameset/Session.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Registry.hxx"
 #include "machenv/FloorMillingSwitches.hxx"
 #include "machina/FeatureMillingQueries.hxx"
 #include "machina/PlanarQueries.hxx"
@@ -22,6 +23,7 @@
 #include "navis/DisplayRefresh.hxx"
 #include "navis/ItemList.hxx"
 #include "operations/CamUI_FloorWallMilling.hxx"
+#include "scribe/Journal.hxx"
 #include "topica/RegionListPreviewBodies.hxx"
 
 namespace Velkor::CamUI {
@@ -375,6 +377,20 @@ TEST_F(FloorMillingTest, AHostErrorInTheCuttingDialogLeavesNothingBehind)
     EXPECT_THROW(press("Cutting Parameters"), Error::Exception);
     builder->ScriptValidationError(0, "");
     EXPECT_EQ(standin::count("UI_CAM_run_component_dialog"), 1u);
+}
+
+// The query of the blank's use raises while the dialog opens: "Extend Floor
+// To" is the dialog's already and goes with it, as every widget it made.
+TEST_F(FloorMillingTest, ARaiseWhileItOpensLeavesNoWidgetBehind)
+{
+    // Once opened and closed, the builder holds every part it makes.
+    open({4235, 4287});
+    m_session.reset();
+    const std::size_t objects = OM::registry::live_objects();
+    scribe::refuse("CAM.CutParameters", 5, 4104, 1, scribe::Refusal::Raise);
+    EXPECT_THROW(open({4235, 4287}), Error::Exception);
+    m_session.reset();
+    EXPECT_EQ(OM::registry::live_objects(), objects);
 }
 
 TEST_F(FloorMillingTest, ANegativeFloorOrWallBlankThicknessIsReportedAndKept)

@@ -52,6 +52,8 @@ constexpr FamilyMember ZLevelMember{"Velkor::CamUI::ZLevelMilling", "Velkor::PMO
                                     "Velkor::CamBuilder::PlanarOperationBuilder"};
 constexpr FamilyMember EngravingMember{"Velkor::CamUI::Engraving", "Velkor::PMOP_pm",
                                        "Velkor::CamBuilder::PlanarMillingBuilder"};
+constexpr FamilyMember VazlMember{"Velkor::CamUI::VazlMilling", "Velkor::PMOP_zl",
+                                  "Velkor::CamBuilder::PlanarOperationBuilder"};
 
 } // namespace
 
@@ -223,7 +225,7 @@ TEST_F(PlanarFamilyMembersTest, EachDialogMakesItsBuilderAndGeneratesWithItsOwnG
     }
 }
 
-// Plunge, cavity and Z-level milling edit their cut levels in the dialog of
+// Plunge, cavity, Z-level and variable-axis Z-level milling edit their cut levels in the dialog of
 // that class, on the operation's cut-level builder, when the host can make
 // them; else they say why, and the caller refreshes as after OK.
 TEST_F(PlanarFamilyMembersTest, CutLevelsOpenByClassNameOrSayWhyNot)
@@ -238,7 +240,7 @@ TEST_F(PlanarFamilyMembersTest, CutLevelsOpenByClassNameOrSayWhyNot)
         {false, true, "Boundary plane normal is not parallel to tool axis. | Cannot create default cut levels."},
         {false, false, "Cannot create default cut levels."},
     };
-    for (const FamilyMember& member : {PlungeMember, CavityMember, ZLevelMember}) {
+    for (const FamilyMember& member : {PlungeMember, CavityMember, ZLevelMember, VazlMember}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(member.dialog) + (c.editable ? " editable" : " not editable"));
             ItemList list{{4122, ""}};
@@ -253,8 +255,9 @@ TEST_F(PlanarFamilyMembersTest, CutLevelsOpenByClassNameOrSayWhyNot)
                 continue;
             }
             ASSERT_EQ(standin::count("mtErrorDialog"), 1u);
-            EXPECT_NE(standin::calls("mtErrorDialog")[0].args.find(c.message), std::string::npos)
-                << standin::calls("mtErrorDialog")[0].args;
+            const std::string lines = std::string("\"Cut Levels\", \"") + c.message + "\", " +
+                                      (c.boundary ? "2" : "1") + ", 0";
+            EXPECT_EQ(standin::calls("mtErrorDialog")[0].args, lines);
         }
     }
 }

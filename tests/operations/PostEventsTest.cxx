@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "frameset/ListBox.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "machina/Avoidance.hxx"
 #include "machina/Operation.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
@@ -20,6 +22,7 @@
 #include "operations/CamUI_UdeSet.hxx"
 #include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor {
 
@@ -292,6 +295,55 @@ TEST_F(PostEventsTest, CancelUndoesEveryChangeOfTheEditorAndKeepsNothing)
     EXPECT_EQ(undo::undone_count(), 1);
     EXPECT_EQ(undo::mark_count(), 0);
     EXPECT_EQ(m_set->updates(), 0);
+}
+
+// Without its mark (the session refused it) a cancelled edit has nothing to
+// return to and no mark to remove: neither is asked, and the row says nothing.
+TEST_F(PostEventsTest, ACancelledEditWithoutItsMarkReturnsToNoMarkAndShowsNoMessage)
+{
+    row();
+    scribe::refuse("Session", 1, 5, 1);
+    standin::script_answer("edit command", -3);
+    EXPECT_EQ(press(m_row->GetEditButton()), OM::UpdateHandled);
+    EXPECT_EQ(standin::count("UIFW_edit_command"), 1u);
+    EXPECT_EQ(standin::count("UNDO_VQ_undo_to_mark"), 0u);
+    EXPECT_TRUE(journal("Session 7").empty());
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+}
+
+// Wherever the edit raises, its mark does not stay in the session: the edit
+// returns to it, the mark goes and the error passes on.
+TEST_F(PostEventsTest, AnEditThatRaisesLeavesNoMarkBehind)
+{
+    const struct {
+        const char* name;
+        std::function<void()> script;
+    } cases[] = {
+        {"parent commit", [] { scribe::refuse("Builder", 1, 9, 1, scribe::Refusal::Raise); }},
+        {"event set", [] { scribe::refuse("CAM.PostEventsCiBuilder", 3, 9, 1, scribe::Refusal::Raise); }},
+        {"editor",
+         [] {
+             frameset::drive_next_dialog(
+                 [](frameset::Session&) { ERROR_raise(__FILE__, __LINE__, 9, "the editor failed"); });
+         }},
+        {"undo of a cancelled edit",
+         [] {
+             standin::script_answer("edit command", -3);
+             standin::fail("UNDO_VQ_undo_to_mark", 9, 1, standin::Failure::Raise);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (m_row)
+            OM_delete_object(m_row);
+        m_row = nullptr;
+        standin::reset();
+        row();
+        c.script();
+        EXPECT_THROW(press(m_row->GetEditButton()), Error::Exception);
+        EXPECT_EQ(undo::mark_count(), 0);
+        EXPECT_EQ(journal("Session 7").size(), 1u);
+    }
 }
 
 TEST_F(PostEventsTest, AnOperationWithoutARowSetEditsItsStartOrEndSet)

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "frameset/ListBox.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
 #include "register/Undo.hxx"
 #include "operations/CamUI_FeedsTurn.hxx"
@@ -100,6 +102,19 @@ protected:
         used_list()->set_selected(selectedUsed);
         ASSERT_TRUE(available_list()->user_select({available}));
         press(editor()->GetAddButton());
+    }
+
+    // The editor opened anew on a new set holding events of these labels.
+    void openOnFreshSet(std::initializer_list<const char*> labels)
+    {
+        m_session.reset();
+        keep(m_set);
+        m_set = artisan::make_event_set();
+        m_set->AddAvailable("Coolant_On", "Coolant On");
+        m_set->AddAvailable("Start_Marker", "Start Marker");
+        for (const char* label : labels)
+            used(label, label, 0);
+        open();
     }
 
     template <class T>
@@ -335,15 +350,7 @@ TEST_F(UdeSetTest, RefusedAddsAndDeletesKeepTheListAndTheSetInStep)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_session.reset();
-        keep(m_set);
-        m_set = artisan::make_event_set();
-        m_set->AddAvailable("Coolant_On", "Coolant On");
-        m_set->AddAvailable("Start_Marker", "Start Marker");
-        used("A", "A", 0);
-        used("B", "B", 0);
-        used("C", "C", 0);
-        open();
+        openOnFreshSet({"A", "B", "C"});
         const std::size_t reported = standin::calls("UIFW::error").size();
         auto calls = std::make_shared<int>(0);
         const int refusedCall = c.refusedCall;
@@ -368,6 +375,38 @@ TEST_F(UdeSetTest, RefusedAddsAndDeletesKeepTheListAndTheSetInStep)
             shown.push_back(line.substr(0, line.find(' ')));
         EXPECT_EQ(shown, c.held);
         EXPECT_EQ(standin::calls("UIFW::error").size(), reported + 1);
+    }
+}
+
+// An add that raises on its way into the list (the insert or append of the
+// set's list, or the parameters dialog) leaves no event outside it: the new
+// event and its record go again, and the error passes on.
+TEST_F(UdeSetTest, AnAddThatRaisesLeavesNoEventOutsideTheList)
+{
+    struct Case {
+        const char* name;
+        int available;
+        std::vector<int> selected;
+        std::function<void()> script;
+    };
+    const Case cases[] = {
+        {"append raised", 1, {}, [] { scribe::refuse("ObjectList", 1, 3520031, 1, scribe::Refusal::Raise); }},
+        {"insert raised", 1, {0}, [] { scribe::refuse("ObjectList", 17, 3520031, 1, scribe::Refusal::Raise); }},
+        {"parameters raised", 0, {},
+         [] {
+             frameset::drive_next_dialog(
+                 [](frameset::Session&) { ERROR_raise(__FILE__, __LINE__, 3520031, "the parameters failed"); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openOnFreshSet({"A", "B"});
+        const std::size_t objects = OM::registry::live_objects();
+        c.script();
+        EXPECT_THROW(add(c.available, c.selected), Error::Exception);
+        EXPECT_EQ(OM::registry::live_objects(), objects) << "the event and its record are gone";
+        EXPECT_EQ(events(), (std::vector<std::string>{"A", "B"}));
+        EXPECT_EQ(used_list()->ask_num_items(), 2);
     }
 }
 

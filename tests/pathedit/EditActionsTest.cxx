@@ -22,6 +22,7 @@
 #include "frameset/TempObjects.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Geometry.hxx"
 #include "navis/GeometryUi.hxx"
@@ -304,6 +305,37 @@ TEST_F(EditActionsTest, ASecondMoveOpensOnTheMoveStartPointTheBuilderHolds)
     ASSERT_EQ(previewed.size(), 2u);
     EXPECT_EQ(previewed[0], (std::vector<double>{0, 2, 0, 10, 2, 0})) << "translated, not stretched";
     EXPECT_EQ(previewed[1], (std::vector<double>{10, 2, 0, 10, 12, 0}));
+}
+
+// A preview without room for its identifiers shows nothing and holds no
+// display owner: the owner is taken only once the identifiers have a place.
+TEST_F(EditActionsTest, AMovePreviewWithoutRoomForItsObjectsHoldsNoDisplayOwner)
+{
+    open_editor();
+    select({"CUT1", "CUT2"});
+    std::size_t owners = 1;
+    std::size_t shown = 1;
+    std::size_t pools = 0;
+    frameset::drive_next_dialog([&](frameset::Session& move) {
+        auto* dialog = static_cast<TpeMove*>(move.dialog());
+        auto* preview = attribute_member<PreviewBlock*>(dialog, "m_previewBlock");
+        // The preview shown at opening goes; it is then shown again with no room.
+        preview->SetDynamicValue(false);
+        move.deliver(preview);
+        pools = kernos::live_pools();
+        const std::size_t before = standin::count("DISP_OBJ_allocate_owner_function");
+        const std::size_t objects = frameset::temp_objects().size();
+        kernos::fail_pool_allocations(1);
+        preview->SetDynamicValue(true);
+        move.deliver(preview);
+        owners = standin::count("DISP_OBJ_allocate_owner_function") - before;
+        shown = frameset::temp_objects().size() - objects;
+        EXPECT_EQ(kernos::live_pools(), pools) << "the preview's pool went again";
+    });
+    standin::script_answer("modal", -3);
+    ASSERT_TRUE(press("Move"));
+    EXPECT_EQ(owners, 0u);
+    EXPECT_EQ(shown, 0u);
 }
 
 // Each move method shows its own fields only, at opening (Delta) and as the

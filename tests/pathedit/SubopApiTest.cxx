@@ -66,15 +66,17 @@ TEST_F(SubopApiTest, AMoveGoesInAtTheEndOrAfterItsReferenceThroughTheOperationsJ
     m_container->SetApi(nullptr);
 }
 
-TEST_F(SubopApiTest, AnInsertWithoutAReferenceAppendsInsteadOfDroppingTheMove)
+// The move stays the host's: the answer tells it that nothing went in
+// (where nothing is added the interface does not answer 0).
+TEST_F(SubopApiTest, AnInsertWithoutAReferenceInsertsNothingAndSaysSo)
 {
     SubopApi api;
     Velkor::Cam::Subop* move = new_move();
 
-    EXPECT_EQ(api.Insert(m_container, move, nullptr), 0);
+    EXPECT_EQ(api.Insert(m_container, move, nullptr), 1);
 
-    EXPECT_EQ(m_container->outline().back(), move->name());
-    EXPECT_EQ(journal_log::journal("CAM.Operation").size(), 1u);
+    EXPECT_FALSE(m_container->holds(move));
+    EXPECT_TRUE(journal_log::journal("CAM.Operation").empty());
 }
 
 TEST_F(SubopApiTest, WhatDidNotGoInIsReportedAsAFailure)

@@ -566,6 +566,28 @@ TEST_F(IsvBlocksTest, TheProgramStackKeepsItsBottomAndTheListItsCounters)
               std::vector<std::string>{"N20 G1 X5"});
 }
 
+// The simulation's count of lines to remove is taken as far as the lines go:
+// a negative count removes none, a count beyond them removes them all, and
+// the list and the count stay in step.
+TEST_F(IsvBlocksTest, RemovingLinesTakesTheCountAsFarAsTheLinesGo)
+{
+    struct Case {
+        int count;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {{-1, {"N10", "N20", "N30"}}, {0, {"N10", "N20", "N30"}}, {2, {"N30"}}, {5, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        IsvNcProgram* block = open()->GetNcProgram();
+        block->ClearLines();
+        for (const char* line : {"N10", "N20", "N30"})
+            block->AddLine(line);
+        block->RemoveFirstLines(c.count);
+        EXPECT_EQ(block->GetLineCount(), static_cast<int>(c.left.size()));
+        EXPECT_EQ(attribute_member<Velkor::UICOMP_list_box*>(block, "m_ncListbox")->ask_items(), c.left);
+    }
+}
+
 TEST_F(IsvBlocksTest, NcProgramShowsTheStackOnlyForTheControllerEmulation)
 {
     struct Case {
@@ -831,6 +853,25 @@ TEST_F(SimDebugBlockTest, AConfirmedReadOnlyFileOpensTheBoxAgain)
     EXPECT_EQ(standin::count("mtInformationDialog"), 2u);
     EXPECT_STREQ(m_builder->GetDebugBuilder()->GetOutputFile(), "/tmp/fresh.log");
     EXPECT_STREQ(attribute_member<Velkor::UICOMP_string*>(block, "m_dumpToFileString")->ask_value(), "/tmp/fresh.log");
+}
+
+// The questions about the output file and its file box are titled
+// "Debug Output Specification".
+TEST_F(SimDebugBlockTest, TheOutputFileQuestionsAndBoxAreTitledDebugOutputSpecification)
+{
+    kernos::add_file("/tmp/locked.log", false);
+    SimDebug* block = debug();
+    forma::script_filebox(true, "/tmp/locked.log");
+    forma::script_filebox(false, "");
+    attribute_member<Velkor::UICOMP_button*>(block, "m_dumpToFileButton")->mouse_activate(0);
+    const auto boxes = standin::calls("BUI_create_filebox");
+    ASSERT_FALSE(boxes.empty());
+    for (const auto& box : boxes)
+        EXPECT_NE(box.args.find("\"Debug Output Specification\""), std::string::npos) << box.args;
+    const auto questions = standin::calls("mtInformationDialog");
+    ASSERT_EQ(questions.size(), 2u);
+    for (const auto& question : questions)
+        EXPECT_EQ(question.args.rfind("\"Debug Output Specification\"", 0), 0u) << question.args;
 }
 
 TEST_F(SimDebugBlockTest, TogglesAreJournalledByTheirIndex)

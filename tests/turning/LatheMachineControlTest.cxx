@@ -11,8 +11,10 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Control.hxx"
 #include "lathedlg/TurningOperationCalls.hxx"
+#include "machina/Setup.hxx"
 #include "machina/Turning.hxx"
 #include "operations/CamUI_UdeCi.hxx"
+#include "scribe/Journal.hxx"
 #include "turning/CamUI_LatheMachineControl.hxx"
 #include "turning/CamUI_LatheUserDefined.hxx"
 
@@ -258,6 +260,32 @@ TEST_F(LatheMachineControlTest, InitLogsForUndoUnlessTheObjectSaysNot)
             m_session.reset();
         }
     }
+}
+
+// The machine control's events may open the turning feeds (a spindle
+// event): the editor gets the lathe's turning feeds. The operation is
+// committed first, without validation for that commit only; the rebuilt
+// dialog validates again.
+TEST_F(LatheMachineControlTest, UserDefinedEventsGetTheTurningFeedsAndLeaveValidationOn)
+{
+    CamBuilder::LatheMachineControlBuilder* builder = useMachineControl();
+    machina::set_machine_type(m_param, 2);
+    CamBuilder::UdeSet* set = artisan::make_event_set();
+    scribe::set_handler("CAM.LatheMachineControlBuilder", 2, [set](std::vector<JAM::Argument>& arguments) {
+        return scribe::answer_object_tag(arguments, 1, set);
+    });
+    openMachineControl({{1, ""}});
+    const std::string commit = "Builder 1 (" + journal_log::tag(builder);
+    const std::size_t commits = journal_log::journal(commit).size();
+    standin::script_answer("edit command", -3);
+    ASSERT_TRUE(press("User Defined Events"));
+    EXPECT_EQ(standin::calls("UIFW_edit_command").back().args, standin::args("Velkor::CamUI::UdeSet", set));
+    EXPECT_EQ(set->GetFeeds(), builder->GetFeedsTurnBuilder());
+    EXPECT_EQ(journal_log::journal(commit).size(), commits + 1);
+    EXPECT_FALSE(builder->GetSkipValidationOnCommit());
+    EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 1u);
+    m_session.reset();
+    OM_delete_object(set);
 }
 
 } // namespace Velkor::CamUI
