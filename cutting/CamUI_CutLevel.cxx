@@ -72,8 +72,8 @@ void CutLevel::implement_init(Velkor::OM::MethodicObject* data)
     }
     auto* builder = static_cast<CB::CutLevel*>(data);
     // The builder is the opening dialog's; this dialog only edits it.
-    SetBuilder(builder);
     set_delete_builder_on_destroy(false);
+    SetBuilder(builder);
     CLV_data_s* levels = builder->GetCutLevelData();
     double origin[3];
     UI_CLV_calc_display_origin(FLAT_LEVELS__ask_geom_list(levels), CLV__ask_axis(levels), origin);

@@ -49,8 +49,8 @@ void RangeHandle::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::Vector3 direction{0.0, 0.0, 1.0};
     if (builder) {
         // The handle works on the builder it was made on; the builder stays its owner's.
-        SetBuilder(builder);
         set_delete_builder_on_destroy(false);
+        SetBuilder(builder);
         position = builder->GetDisplayOrigin();
         direction = builder->GetNormal();
     }

@@ -83,8 +83,8 @@ void RangeList::implement_init(Velkor::OM::MethodicObject* data)
 {
     // The list works on the builder it was made on; the builder stays its owner's.
     if (auto* builder = dynamic_cast<CB::CutLevel*>(data)) {
-        SetBuilder(builder);
         set_delete_builder_on_destroy(false);
+        SetBuilder(builder);
     }
     create_tree(data, true);
 }

@@ -54,8 +54,8 @@ void RangeTop::InitCreate(Velkor::CamBuilder::CutLevel* builder)
 void RangeTop::implement_init(Velkor::OM::MethodicObject* data)
 {
     if (auto* builder = dynamic_cast<Velkor::CamBuilder::CutLevel*>(data)) {
-        SetBuilder(builder);
         set_delete_builder_on_destroy(false);
+        SetBuilder(builder);
     }
     create_tree(data, true);
 }

@@ -94,8 +94,8 @@ void NCAssistant::implement_init(Velkor::OM::MethodicObject* data)
     auto* handed =
         ObjectAs<Velkor::CamBuilder::NCAssistantBuilder>(data, Velkor::CamBuilder::NCAssistantBuilderClassId);
     if (handed && !GetBuilder()) {
-        SetBuilder(handed);
         set_delete_builder_on_destroy(false);
+        SetBuilder(handed);
         create_tree(handed, true);
     } else {
         CreateAssistantBuilder();

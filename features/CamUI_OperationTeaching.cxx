@@ -66,8 +66,8 @@ void OperationTeaching::implement_init(Velkor::OM::MethodicObject* data)
 {
     // The builder is the host's: the dialog binds it and leaves it alive.
     auto* builder = dynamic_cast<Velkor::JAX_BUILDER*>(data);
-    SetBuilder(builder);
     set_delete_builder_on_destroy(false);
+    SetBuilder(builder);
     create_tree(data, data != nullptr);
     m_selectedLibrary = nullptr;
     m_modified = false;

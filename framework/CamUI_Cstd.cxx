@@ -760,8 +760,8 @@ void Cstd::implement_init(Velkor::OM::MethodicObject* data)
     if (IsA(dataObject, Velkor::CamUI::CstdBuilderDataObjectClassId))
         builder = static_cast<CstdBuilderDataObject*>(dataObject)->GetBuilder();
     if (builder) {
-        SetBuilder(builder);
         set_delete_builder_on_destroy(false);
+        SetBuilder(builder);
     } else {
         CreateBuilder();
     }

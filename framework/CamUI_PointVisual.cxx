@@ -93,7 +93,10 @@ void PointVisual::InitCreate(Velkor::PARAM* owner, int lockMask, Velkor::OM::tag
     if (options) {
         set_m_pointOptionsIsOwner(false);
     } else {
+        // The field holds its own options from the start: its destroy frees
+        // them also when the host raises before they are filled.
         options = static_cast<UI_POINT_options_s*>(SM_alloc(sizeof(UI_POINT_options_s)));
+        SetPointOptions(options);
         UI_POINT_init_options(options);
         options->allocated = 1;
         options->mode = 0;
@@ -134,8 +137,20 @@ bool PointVisual::IsToolMounted(Velkor::CUTTER* tool)
 
 UI_CUTTER_s* PointVisual::CreateUiCutter(Velkor::OPR* operation, const double* spindle, double* displayMatrix)
 {
-    // One pool per display object; it goes with the object (or at once when none is made).
+    // One pool per display object; it goes with the object (or at once when
+    // none is made, or a host call raises before it is).
     CMEM_pool_s* pool = CMEM_private_create_pool(8, "UI Cutter in Point Visual", __LINE__, __FILE__);
+    UI_CUTTER_s* cutter = nullptr;
+    DiscardIfRaised([&] { cutter = MakeUiCutter(pool, operation, spindle, displayMatrix); },
+                    [pool] { CMEM_private_delete_pool(pool); });
+    if (!cutter)
+        CMEM_private_delete_pool(pool);
+    return cutter;
+}
+
+UI_CUTTER_s* PointVisual::MakeUiCutter(CMEM_pool_s* pool, Velkor::OPR* operation, const double* spindle,
+                                       double* displayMatrix)
+{
     Velkor::CUTTER* tool = operation ? OPR_ask_tool(operation) : nullptr;
     UI_CUTTER_s* cutter = nullptr;
     if (tool) {
@@ -165,8 +180,6 @@ UI_CUTTER_s* PointVisual::CreateUiCutter(Velkor::OPR* operation, const double* s
             CUTTER_turn_error_message(MissingHolderMessage);
         }
     }
-    if (!cutter)
-        CMEM_private_delete_pool(pool);
     return cutter;
 }
 
@@ -209,10 +222,16 @@ void PointVisual::CreateToolDisplay()
     // A rebuild replaces what an earlier build allocated.
     DeleteToolDisplay();
     FreeToolDisplayMemory();
+    // Each block is the field's as soon as it is made: its destroy frees
+    // them also when a host call below raises.
     auto* displayMatrix = static_cast<double*>(SM_alloc(9 * sizeof(double)));
+    SetDisplayMatrix(displayMatrix);
     auto* spindle = static_cast<double*>(SM_alloc(9 * sizeof(double)));
+    SetScsMatrix(spindle);
     auto* spindleOrigin = static_cast<double*>(SM_alloc(3 * sizeof(double)));
+    SetScsOrigin(spindleOrigin);
     auto* record = static_cast<UI_CUTTER_display_s*>(SM_alloc(sizeof(UI_CUTTER_display_s)));
+    SetDisplayParam(record);
     MTX3_identity(displayMatrix);
     TURN_ask_spindleCS_matrix(operation, spindle);
     TURN_ask_spindleCS_origin(operation, spindleOrigin);
@@ -223,11 +242,7 @@ void PointVisual::CreateToolDisplay()
         MTX3_vec_multiply_t(m_origin, spindle, turned);
         VEC3_add(spindleOrigin, turned, start);
     }
-    UI_CUTTER_s* cutter = CreateUiCutter(operation, spindle, displayMatrix);
-    SetScsMatrix(spindle);
-    SetScsOrigin(spindleOrigin);
-    SetUiCutter(cutter);
-    SetDisplayMatrix(displayMatrix);
+    SetUiCutter(CreateUiCutter(operation, spindle, displayMatrix));
     FillDisplayRecord(record, start);
     record->showSolid = 1;
     record->componentRemoved = 1;
@@ -246,7 +261,6 @@ void PointVisual::CreateToolDisplay()
         record->placement[3] = position[0];
         record->placement[7] = position[1];
     }
-    SetDisplayParam(record);
     double relative[3];
     VEC3_sub(start, spindleOrigin, relative);
     MTX3_vec_multiply(relative, spindle, relative);

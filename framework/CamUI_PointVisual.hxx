@@ -7,6 +7,7 @@
 struct UI_POINT_options_s;
 struct UI_CUTTER_s;
 struct UI_CUTTER_display_s;
+struct CMEM_pool_s;
 
 #include "CamUI_PointVisual_SchemaRegistrant.hxx"
 #include "blocks/Selectors.hxx"
@@ -69,6 +70,7 @@ public:
 private:
     Velkor::OPR* Operation() const;
     UI_CUTTER_s* CreateUiCutter(Velkor::OPR* operation, const double* spindle, double* displayMatrix);
+    UI_CUTTER_s* MakeUiCutter(CMEM_pool_s* pool, Velkor::OPR* operation, const double* spindle, double* displayMatrix);
     void FillDisplayRecord(UI_CUTTER_display_s* record, const double position[3]);
     void AddToolOffsets(double position[3]);
     void DeleteToolDisplay();

@@ -57,8 +57,8 @@ void BlankIpw::implement_init(Velkor::OM::MethodicObject* data)
 {
     if (IsA(data, Velkor::CamBuilder::BlankIpwBuilderClassId)) {
         // The builder is its holder's.
-        SetBuilder(static_cast<Velkor::CamBuilder::BlankIpwBuilder*>(data));
         set_delete_builder_on_destroy(false);
+        SetBuilder(static_cast<Velkor::CamBuilder::BlankIpwBuilder*>(data));
     }
     create_tree(data, data != nullptr);
     UpdateSourceInfo();

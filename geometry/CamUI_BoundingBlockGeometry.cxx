@@ -83,8 +83,8 @@ void BoundingBlockGeometry::implement_init(Velkor::OM::MethodicObject* data)
                         : nullptr;
     if (builder) {
         // The builder is its holder's.
-        SetBuilder(builder);
         set_delete_builder_on_destroy(false);
+        SetBuilder(builder);
     }
     UI_XFORM_options_s options;
     UI_XFORM_init_options(&options);

@@ -76,8 +76,8 @@ void CustomData::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder = dynamic_cast<Velkor::JAX_BUILDER*>(data);
     // The block edits the set's builder; the set's owner deletes it.
-    SetBuilder(builder);
     set_delete_builder_on_destroy(false);
+    SetBuilder(builder);
     create_tree(data, data != nullptr);
     if (builder) {
         Bind(m_offsetToggle, builder, "custom_part_offset");

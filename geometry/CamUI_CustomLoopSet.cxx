@@ -10,8 +10,8 @@ void CustomLoopSet::implement_init(Velkor::OM::MethodicObject* data)
 {
     // The row edits the loop's builder; the loops builder owns it.
     if (auto* loop = dynamic_cast<Velkor::CamBuilder::CustomLoopSet*>(data)) {
-        SetBuilder(loop);
         set_delete_builder_on_destroy(false);
+        SetBuilder(loop);
     }
     create_tree(data, data != nullptr);
     if (m_ignored)

@@ -53,8 +53,8 @@ void CustomLoops::implement_init(Velkor::OM::MethodicObject* data)
 {
     // The set owns its loops builder.
     if (auto* builder = dynamic_cast<Velkor::JAX_BUILDER*>(data)) {
-        SetBuilder(builder);
         set_delete_builder_on_destroy(false);
+        SetBuilder(builder);
     }
     create_tree(data, data != nullptr);
     if (!m_loops)

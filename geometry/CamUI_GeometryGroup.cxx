@@ -72,8 +72,8 @@ void GeometryGroup::implement_init(Velkor::OM::MethodicObject* data)
 {
     if (IsA(data, Velkor::JAX_BUILDERClassId)) {
         // The group builder is its opener's.
-        SetBuilder(static_cast<Velkor::JAX_BUILDER*>(data));
         set_delete_builder_on_destroy(false);
+        SetBuilder(static_cast<Velkor::JAX_BUILDER*>(data));
     }
     Velkor::CamBuilder::Geometry* geometry = GeometryBuilder();
     Velkor::CamBuilder::GeometryGroup* group = GroupBuilder();

@@ -77,8 +77,8 @@ void GeometrySet::implement_init(Velkor::OM::MethodicObject* data)
 {
     CB::GeometrySet* set = dynamic_cast<CB::GeometrySet*>(data);
     // The geometry owns its sets.
-    Velkor::UICOMP::SetBuilder(set);
     set_delete_builder_on_destroy(false);
+    Velkor::UICOMP::SetBuilder(set);
     set_m_customData(CustomDataFactory::Create(set, false));
     set_m_selection(GeometrySelectionFactory::Create(set ? set->GetSelection() : nullptr));
     if (m_selection)

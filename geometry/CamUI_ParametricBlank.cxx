@@ -51,8 +51,8 @@ void ParametricBlank::implement_init(Velkor::OM::MethodicObject* data)
                         : nullptr;
     if (builder) {
         // The builder is its holder's.
-        SetBuilder(builder);
         set_delete_builder_on_destroy(false);
+        SetBuilder(builder);
     }
     set_m_boundingBlock(BoundingBlockGeometryFactory::Create(builder ? builder->GetBoundingBlock() : nullptr));
     set_m_derivedBlank(PartOffsetGeometryFactory::Create(builder ? builder->GetDerivedBlank() : nullptr));

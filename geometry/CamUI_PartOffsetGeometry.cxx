@@ -38,8 +38,8 @@ void PartOffsetGeometry::implement_init(Velkor::OM::MethodicObject* data)
                         : nullptr;
     if (builder) {
         // The builder is its holder's.
-        SetBuilder(builder);
         set_delete_builder_on_destroy(false);
+        SetBuilder(builder);
     }
     set_m_vector(
         Velkor::UICOMP_vectorFactory::Create("Specify Vector", builder ? builder->GetVectorBuilder() : 0, VectorUpdate));

@@ -142,8 +142,8 @@ void SelectIpwSource::implement_init(Velkor::OM::MethodicObject* data)
 {
     if (IsA(data, Velkor::CamBuilder::BlankIpwBuilderClassId)) {
         // The builder is the blank's, which outlives this dialog.
-        SetBuilder(static_cast<Velkor::CamBuilder::BlankIpwBuilder*>(data));
         set_delete_builder_on_destroy(false);
+        SetBuilder(static_cast<Velkor::CamBuilder::BlankIpwBuilder*>(data));
     }
     create_tree(data, data != nullptr);
     set_m_invalidNodeColor(COLOR_ask_hex_color_code(CP_ask_in_unused_group_color()).c_str());

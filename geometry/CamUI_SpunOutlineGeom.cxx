@@ -48,8 +48,8 @@ void SpunOutlineGeom::implement_init(Velkor::OM::MethodicObject* data)
 {
     // The block's builder owns the outline builder.
     if (IsA(data, Velkor::CamBuilder::SpunOutlineGeomClassId)) {
-        SetBuilder(static_cast<SOB::SpunOutlineGeom*>(static_cast<Velkor::OM::Object*>(data)));
         set_delete_builder_on_destroy(false);
+        SetBuilder(static_cast<SOB::SpunOutlineGeom*>(static_cast<Velkor::OM::Object*>(data)));
     }
     create_tree(nullptr, true);
     ShowBuilderOption();

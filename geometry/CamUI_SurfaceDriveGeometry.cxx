@@ -79,8 +79,8 @@ void SurfaceDriveGeometry::implement_init(Velkor::OM::MethodicObject* data)
     if (!geometry)
         return;
     // The operation owns its drive geometry.
-    Velkor::UICOMP::SetBuilder(geometry);
     set_delete_builder_on_destroy(false);
+    Velkor::UICOMP::SetBuilder(geometry);
     DSS_REFRSH_refresh_display();
     set_m_customGwif(CustomDataFactory::Create(nullptr, true));
     create_tree(data, true);

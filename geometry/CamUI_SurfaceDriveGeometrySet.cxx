@@ -14,8 +14,8 @@ void SurfaceDriveGeometrySet::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* set = dynamic_cast<Velkor::CamBuilder::SurfaceDriveGeometrySet*>(data);
     // The drive geometry owns its sets.
-    Velkor::UICOMP::SetBuilder(set);
     set_delete_builder_on_destroy(false);
+    Velkor::UICOMP::SetBuilder(set);
     set_m_customData(CustomDataFactory::Create(set, false));
     create_tree(data, set != nullptr);
 }

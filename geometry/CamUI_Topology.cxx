@@ -84,8 +84,8 @@ void Topology::implement_init(Velkor::OM::MethodicObject* data)
     if (!topology)
         return;
     // The geometry owns its topology.
-    SetBuilder(topology);
     set_delete_builder_on_destroy(false);
+    SetBuilder(topology);
     if (m_rebuild)
         m_rebuild->SetBuilderCallback(topology, &RebuildTopologyCallback);
     ShowBuilderFlags();

@@ -52,8 +52,8 @@ void PathOptions::implement_init(Velkor::OM::MethodicObject* data)
 {
     Velkor::CamBuilder::OperationBuilder* builder = AsOperationBuilder(data);
     if (builder) {
-        SetBuilder(builder);
         set_delete_builder_on_destroy(false);
+        SetBuilder(builder);
     }
     create_tree(data, data != nullptr);
 }

@@ -433,8 +433,8 @@ bool CreateSubopMove::CreateBuilder()
     if (!builder)
         return false;
     // The move command is its opener's.
-    SetBuilder(builder);
     set_delete_builder_on_destroy(false);
+    SetBuilder(builder);
     return true;
 }
 

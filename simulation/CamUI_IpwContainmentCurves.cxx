@@ -57,8 +57,8 @@ void IpwContainmentCurves::implement_init(Velkor::OM::MethodicObject* data)
     if (!data || !IsA(data, Velkor::CamBuilder::IpwContainmentCurvesBuilderClassId))
         return;
     auto* builder = static_cast<Velkor::CamBuilder::IpwContainmentCurvesBuilder*>(static_cast<Velkor::OM::Object*>(data));
-    SetBuilder(builder);
     set_delete_builder_on_destroy(false);
+    SetBuilder(builder);
     create_tree(builder, true);
     m_thicknessMode->set_value(builder->GetThicknessMode());
     m_specifyDistance->set_value(builder->GetSpecifyDistance());

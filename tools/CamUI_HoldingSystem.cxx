@@ -30,8 +30,10 @@ void HoldingSystem::implement_init(Velkor::OM::MethodicObject* data)
     if (!data || !IsA(data, Velkor::CamBuilder::HoldingSystemBuilderClassId))
         return;
     auto* builder = static_cast<Velkor::CamBuilder::HoldingSystemBuilder*>(static_cast<Velkor::OM::Object*>(data));
-    SetBuilder(builder);
+    // Said before the row holds the builder: a row whose making raises goes
+    // without the builder, which stays with the pocket group's builder.
     set_delete_builder_on_destroy(false);
+    SetBuilder(builder);
     set_title("Holding System");
     set_m_holdingSystemName(Velkor::UICOMP_stringFactory::Create("Holding System Name", builder->GetName()));
     if (!m_holdingSystemName)

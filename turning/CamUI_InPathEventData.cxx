@@ -74,8 +74,8 @@ void InPathEventData::implement_init(Velkor::OM::MethodicObject* data)
     set_m_isNewItem(false);
     // The row list enters the row's builder into its journal list; the
     // boundary builder, not the row, keeps it.
-    SetBuilder(m_builder);
     set_delete_builder_on_destroy(false);
+    SetBuilder(m_builder);
 }
 
 // A seed row's builder, and that of a row that never became a complete

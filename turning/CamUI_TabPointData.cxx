@@ -83,8 +83,8 @@ void TabPointData::implement_init(Velkor::OM::MethodicObject* data)
     create_tree(data, true);
     // The row list enters the row's builder into its journal list; the
     // boundary builder, not the row, keeps it.
-    SetBuilder(m_builder);
     set_delete_builder_on_destroy(false);
+    SetBuilder(m_builder);
 }
 
 void TabPointData::ClearParentBuilders() {}

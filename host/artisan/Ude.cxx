@@ -1,7 +1,10 @@
 #include "artisan/Ude.hxx"
 
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "artisan/ObjectList.hxx"
 #include "kernos/Registry.hxx"
@@ -232,11 +235,58 @@ std::string value_text(const UdeParameter& parameter)
 
 } // namespace
 
+namespace {
+
+struct EventDefinition {
+    std::vector<artisan::EventParameterDefinition> parameters;
+    std::string help;
+    std::string helpLabel;
+};
+
+std::map<std::string, EventDefinition>& eventDefinitions()
+{
+    static std::map<std::string, EventDefinition> definitions;
+    return definitions;
+}
+
+const int eventDefinitionsReset = [] {
+    standin::on_reset([] { eventDefinitions().clear(); });
+    return 0;
+}();
+
+} // namespace
+
 Ude* UdeMaking::Event(const char* name, const char* label, OM::Object* owner)
 {
     auto* event = static_cast<Ude*>(OM::registry::create(eventClass, 1, owner));
     event->m_name = name ? name : "";
     event->m_label = label ? label : "";
+    auto defined = eventDefinitions().find(event->m_name);
+    if (defined == eventDefinitions().end())
+        return event;
+    event->m_help = defined->second.help;
+    event->m_helpLabel = defined->second.helpLabel;
+    for (const artisan::EventParameterDefinition& definition : defined->second.parameters) {
+        UdeParameter* parameter = Parameter(event, definition.name.c_str(), definition.label.c_str(), definition.type);
+        parameter->SetOptional(definition.optional);
+        parameter->SetActive(definition.active);
+        parameter->SetOptions(definition.options);
+        switch (definition.type) {
+        case 'i':
+            parameter->SetIntegerValue(std::atoi(definition.value.c_str()));
+            break;
+        case 'd':
+            parameter->SetDoubleValue(std::strtod(definition.value.c_str(), nullptr));
+            break;
+        case 'b':
+            parameter->SetBooleanValue(definition.value == "on");
+            break;
+        default:
+            parameter->SetStringValue(definition.value.c_str());
+            break;
+        }
+        event->m_parameters.push_back(parameter);
+    }
     return event;
 }
 
@@ -473,6 +523,18 @@ Velkor::CamBuilder::UdeSet* make_event_set()
 {
     return static_cast<Velkor::CamBuilder::UdeSet*>(
         Velkor::OM::registry::create(Velkor::CamBuilder::eventSetClass, 1, nullptr));
+}
+
+void define_event_parameter(const std::string& event, const EventParameterDefinition& parameter)
+{
+    Velkor::CamBuilder::eventDefinitions()[event].parameters.push_back(parameter);
+}
+
+void define_event_help(const std::string& event, const std::string& help, const std::string& helpLabel)
+{
+    auto& definition = Velkor::CamBuilder::eventDefinitions()[event];
+    definition.help = help;
+    definition.helpLabel = helpLabel;
 }
 
 } // namespace artisan

@@ -227,9 +227,25 @@ extern int UdeSetClassId;
 
 namespace artisan {
 #ifdef TESSARO_STANDIN
-// A new event with no owner and no parameters; whoever asks deletes it.
+// A new event with no owner and the parameters its definition gives (below);
+// whoever asks deletes it.
 Velkor::CamBuilder::Ude* make_event(const char* name, const char* label);
 // A new empty event set with no owner; whoever asks deletes it.
 Velkor::CamBuilder::UdeSet* make_event_set();
+
+// The post's definition of the events of a name: every event of that name
+// the host makes after it (in a set, or one a set adds) carries these
+// parameters, in order, and this help. A reset forgets them.
+struct EventParameterDefinition {
+    std::string name;
+    std::string label;
+    char type = 'i'; // the parameter types of UdeParameter
+    std::string value; // as the type reads it: a number, "on"/"off", a text
+    bool optional = false;
+    bool active = true;
+    std::vector<std::string> options;
+};
+void define_event_parameter(const std::string& event, const EventParameterDefinition& parameter);
+void define_event_help(const std::string& event, const std::string& help, const std::string& helpLabel);
 #endif
 } // namespace artisan

@@ -231,6 +231,15 @@ const EntityFacts* entity_facts(Velkor::OM::tag_t entity)
     return found == holePositionState().entities.end() ? nullptr : &found->second;
 }
 
+void set_feature_pair(Velkor::OM::tag_t entity, Velkor::OM::tag_t first, Velkor::OM::tag_t second)
+{
+    auto found = holePositionState().entities.find(entity);
+    if (found == holePositionState().entities.end())
+        return;
+    found->second.pairFirst = first;
+    found->second.pairSecond = second;
+}
+
 Velkor::OM::tag_t entity_named(const std::string& name)
 {
     for (const auto& [tag, facts] : holePositionState().entities)

@@ -98,6 +98,8 @@ struct EntityFacts {
 #ifdef TESSARO_STANDIN
 Velkor::OM::tag_t make_entity(const EntityFacts& facts);
 const EntityFacts* entity_facts(Velkor::OM::tag_t entity);
+// The two entities of the threaded feature `entity` belongs to, once all are made.
+void set_feature_pair(Velkor::OM::tag_t entity, Velkor::OM::tag_t first, Velkor::OM::tag_t second);
 // The entity of a name, 0 for none.
 Velkor::OM::tag_t entity_named(const std::string& name);
 #endif

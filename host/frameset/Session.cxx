@@ -35,11 +35,24 @@ std::set<std::string>& withheldDialogs()
     return names;
 }
 
+struct NestedDialogs {
+    bool keep = false;
+    std::vector<NestedDialog> kept;
+    std::size_t unkept = 0;
+};
+
+NestedDialogs& nestedDialogs()
+{
+    static NestedDialogs dialogs;
+    return dialogs;
+}
+
 const int usersReset = [] {
     standin::on_reset([] {
         users().clear();
         offeredDialogs().clear();
         withheldDialogs().clear();
+        nestedDialogs() = NestedDialogs{};
     });
     return 0;
 }();
@@ -256,6 +269,14 @@ int run_modal(const char* className, Velkor::OM::MethodicObject* data, const cha
     if (!session.is_open())
         return -3;
     const int answer = standin::next_modal_answer(answerName, -2);
+    if (NestedDialogs& nested = nestedDialogs(); nested.keep) {
+        // The dialog run is open too: its depth is the dialogs open below it.
+        const int depth = static_cast<int>(OpenDialogs().size()) - 1;
+        if (nested.kept.size() < MostNestedDialogs)
+            nested.kept.push_back({className, depth, answer, session.tree().snapshot()});
+        else
+            ++nested.unkept;
+    }
     if (answer == -2 && session.ok())
         return -2;
     session.cancel();
@@ -267,6 +288,10 @@ int run_modal(const char* className, Velkor::OM::MethodicObject* data, const cha
 }
 
 void drive_next_dialog(std::function<void(Session&)> user) { users().push_back(std::move(user)); }
+
+void keep_nested_dialogs(bool keep) { nestedDialogs().keep = keep; }
+const std::vector<NestedDialog>& nested_dialogs() { return nestedDialogs().kept; }
+std::size_t unkept_nested_dialogs() { return nestedDialogs().unkept; }
 
 void offer_dialog(const std::string& className) { offeredDialogs().insert(className); }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frameset/Dialog.hxx"
 #include "frameset/Framework.hxx"
@@ -99,6 +100,21 @@ void offer_dialog(const std::string& className);
 // registers one (as without the library that has it): it opens nothing and
 // answers UIFW_no_dialog_class. Cleared by a reset.
 void withhold_dialog(const std::string& className);
+
+// Stand-in: the dialogs run modally, each as it stood when it took its
+// answer (the tree as the user left it), in the order they closed, once
+// keep_nested_dialogs(true) asked for them; at most MostNestedDialogs, the
+// others counted. Cleared, and no longer kept, by a reset.
+struct NestedDialog {
+    std::string className;
+    int depth = 1; // 1: run from the dialog the user opened; 2: from one run by that; ...
+    int answer = 0; // what the user answered it: -2 OK, -3 Cancel, or a button of the host's own
+    std::vector<Shown> tree;
+};
+constexpr std::size_t MostNestedDialogs = 100;
+void keep_nested_dialogs(bool keep);
+const std::vector<NestedDialog>& nested_dialogs();
+std::size_t unkept_nested_dialogs();
 #endif
 
 } // namespace frameset

@@ -43,11 +43,11 @@ const HostWidget<UICOMP_string> stringClass("Velkor::UICOMP_string");
 const HostWidget<UICOMP_enum> enumClass("Velkor::UICOMP_enum");
 const HostWidget<UICOMP_group> groupClass("Velkor::UICOMP_group");
 
+// A factory that raises leaves nothing made.
 template <class T>
 T* made(const char* call, const std::string& args, T* widget)
 {
-    standin::record(call, args, standin::describe(widget));
-    return widget;
+    return standin::record_made(call, args, widget, [](T* discarded) { OM_delete_object(discarded); });
 }
 
 // The widget holding the keyboard focus; only compared, never followed

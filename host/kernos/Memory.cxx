@@ -80,7 +80,14 @@ CMEM_pool_s* CMEM_private_create_pool(int sizeClass, const char* name, int line,
 {
     auto* pool = new CMEM_pool_s{sizeClass, name ? name : "", {}};
     pools().insert(pool);
-    standin::record("CMEM_private_create_pool", standin::args(sizeClass, name, line, path));
+    try {
+        standin::record("CMEM_private_create_pool", standin::args(sizeClass, name, line, path));
+    } catch (...) {
+        // Raised by name: the host made no pool.
+        pools().erase(pool);
+        delete pool;
+        throw;
+    }
     return pool;
 }
 

@@ -502,9 +502,9 @@ Object* ObjectFactory::CreateObject(int classId, OM_memory_type_t memoryType, Ob
         ERROR_raise(__FILE__, __LINE__, code, "cannot create an object of class %s", name ? name : "?");
     }
     Object* object = registry::create(classId, memoryType, owner);
-    standin::record("ObjectFactory::CreateObject", standin::args(OM_ask_class_name(classId), memoryType, owner),
-                    standin::describe(object));
-    return object;
+    return standin::record_made("ObjectFactory::CreateObject",
+                                standin::args(OM_ask_class_name(classId), memoryType, owner), object,
+                                [](Object* discarded) { OM_delete_object(discarded); });
 }
 
 // ---- attributes ----------------------------------------------------------------
@@ -757,8 +757,8 @@ Object* OM_create_object(int classId)
         ERROR_raise(__FILE__, __LINE__, code, "cannot create an object of class %s", name ? name : "?");
     }
     Object* object = registry::create(classId, 1, nullptr);
-    standin::record("OM_create_object", standin::args(name), standin::describe(object));
-    return object;
+    return standin::record_made("OM_create_object", standin::args(name), object,
+                                [](Object* discarded) { OM_delete_object(discarded); });
 }
 
 bool OM_valid_pointer(const Object* object)

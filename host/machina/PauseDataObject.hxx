@@ -40,6 +40,18 @@ public:
     void SetOperationKind(int kind) { m_kind = kind; }
     void SetUncutRegions(bool available) { m_uncutRegions = available; }
     void SetObject(PARAM* object) { m_object = object; }
+    // The settings the generation starts with, set without a call of the library.
+    void Preset(bool cutRegions, bool uncutRegions, bool pause, bool refresh, bool accept, bool carryOn,
+                double overlap)
+    {
+        m_displayCutRegions = cutRegions;
+        m_displayUncutRegions = uncutRegions;
+        m_pause = pause;
+        m_refresh = refresh;
+        m_acceptPath = accept;
+        m_continue = carryOn;
+        m_overlapDistance = overlap;
+    }
 #endif
 
 protected:

@@ -59,7 +59,15 @@ UI_CUTTER_s* UI_CUTTER_create(CMEM_pool_s* pool, Velkor::CUTTER* tool)
         cutter->tool = tool;
         displays().insert(cutter);
     }
-    standin::record("UI_CUTTER_create", std::string(pool ? "pool" : "null") + ", " + standin::args(tool), cutter ? "ptr" : "null");
+    try {
+        standin::record("UI_CUTTER_create", std::string(pool ? "pool" : "null") + ", " + standin::args(tool),
+                        cutter ? "ptr" : "null");
+    } catch (...) {
+        // Raised by name: the host made no display (its memory goes with the pool).
+        if (cutter)
+            displays().erase(cutter);
+        throw;
+    }
     return cutter;
 }
 

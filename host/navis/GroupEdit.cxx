@@ -67,20 +67,6 @@ char* host_copy(const char* text)
     return copy;
 }
 
-int group_class(int parentType)
-{
-    switch (parentType) {
-    case 0:
-        return Velkor::NCMTHDClassId;
-    case 1:
-        return Velkor::NCGEOMClassId;
-    case 2:
-    case 3:
-        return Velkor::NCMCTClassId;
-    default:
-        return Velkor::NCTASKClassId;
-    }
-}
 
 std::string record_text(const UI_OPER_ci_group_edit_data_s* record)
 {
@@ -102,6 +88,20 @@ void set_tool_description(PARAM* tool, const char* description)
     groupEditState().descriptions[tag_of(tool)] = description ? description : "";
 }
 void set_group_dialog(PARAM* group, const char* className) { groupEditState().dialogs[tag_of(group)] = className; }
+int group_class_of_kind(int parentType)
+{
+    switch (parentType) {
+    case 0:
+        return Velkor::NCMTHDClassId;
+    case 1:
+        return Velkor::NCGEOMClassId;
+    case 2:
+    case 3:
+        return Velkor::NCMCTClassId;
+    default:
+        return Velkor::NCTASKClassId;
+    }
+}
 } // namespace navis
 
 PARAM* UI_PARAM_ask_class_root(int classId)
@@ -146,7 +146,7 @@ int UI_OPER_group_edit_change_parent(PARAM* operation, Velkor::CamBuilder::MillO
 {
     PARAM* chosen = nullptr;
     if (operation && record && record->parentType >= 0 && record->parentType <= 4) {
-        auto root = groupEditState().roots.find(group_class(record->parentType));
+        auto root = groupEditState().roots.find(navis::group_class_of_kind(record->parentType));
         if (root != groupEditState().roots.end())
             for (PARAM* group : valid_parents(param_of(root->second)))
                 if (std::strncmp(group->AskName(), record->selectedName, 133) == 0) {
@@ -181,10 +181,11 @@ int UI_OPER_group_edit_new_dialog(UI_PARAM_s* ui, Velkor::CamBuilder::MillOperat
     // Without an operation of a known kind there is nothing to make a group for.
     if (!record || !record->objects[8] || record->parentType < 0 || record->parentType > 4)
         return -3;
-    auto* group = static_cast<PARAM*>(Velkor::OM::registry::create(group_class(record->parentType), 1, nullptr));
+    const int groupClass = navis::group_class_of_kind(record->parentType);
+    auto* group = static_cast<PARAM*>(Velkor::OM::registry::create(groupClass, 1, nullptr));
     group->SetName(("NEW_GROUP_" + std::to_string(groupEditState().created.size() + 1)).c_str());
     groupEditState().created.push_back(tag_of(group));
-    if (auto root = groupEditState().roots.find(group_class(record->parentType)); root != groupEditState().roots.end())
+    if (auto root = groupEditState().roots.find(groupClass); root != groupEditState().roots.end())
         navis::add_valid_parent(param_of(root->second), group);
     record->objects[8]->SetParentGroup(record->parentType, group);
     return -2;

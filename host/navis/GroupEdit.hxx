@@ -71,5 +71,8 @@ void set_class_root(int classId, Velkor::PARAM* root);
 void add_valid_parent(Velkor::PARAM* root, Velkor::PARAM* group);
 void set_tool_description(Velkor::PARAM* tool, const char* description);
 void set_group_dialog(Velkor::PARAM* group, const char* className);
+// The host class of the groups of a parent kind (0 method, 1 geometry, 2 tool,
+// 3 reference tool, 4 program).
+int group_class_of_kind(int parentType);
 #endif
 } // namespace navis

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <exception>
 #include <map>
 #include <ostream>
 #include <stdexcept>
@@ -205,6 +206,11 @@ struct State {
         Failure how = Failure::Answer;
     };
     std::map<std::string, std::deque<ScriptedFailure>, std::less<>> failures;
+    // Raises scripted and not yet spent; while 0, record looks for none.
+    int raisesScripted = 0;
+    // Inside a scripted failure: what it logs and raises raises nothing more.
+    int failing = 0;
+    std::map<std::string, int, std::less<>> raised;
 };
 
 // The plain functions that can fail, each with whether it answers a code.
@@ -367,9 +373,51 @@ std::string operator+(const char* text, const Arguments& captured) { return text
 std::string operator+(const Arguments& captured, const std::string& text) { return captured.text() + text; }
 std::string operator+(const std::string& text, const Arguments& captured) { return text + captured.text(); }
 
+namespace {
+
+// A failure scripted for `call` that is still to come, or null.
+State::ScriptedFailure* next_failure(std::string_view call, bool raisesOnly)
+{
+    auto found = state().failures.find(call);
+    if (found == state().failures.end())
+        return nullptr;
+    for (State::ScriptedFailure& failure : found->second)
+        if (failure.times != 0 && (!raisesOnly || failure.how == Failure::Raise))
+            return &failure;
+    return nullptr;
+}
+
+// Takes one call of `failure`, logs `call` as it failed, and raises when it raises.
+int fail_now(std::string_view call, const Logged& args, State::ScriptedFailure& failure)
+{
+    State& s = state();
+    if (failure.times > 0 && --failure.times == 0 && failure.how == Failure::Raise)
+        --s.raisesScripted;
+    const int code = failure.code;
+    ++s.failing;
+    struct Leave {
+        ~Leave() { --state().failing; }
+    } leave;
+    if (failure.how == Failure::Raise) {
+        ++s.raised[std::string(call)];
+        record(call, args, "raised " + std::to_string(code));
+        ERROR_raise(__FILE__, __LINE__, code, "%s raised", std::string(call).c_str());
+    }
+    record(call, args, "error " + std::to_string(code));
+    return code;
+}
+
+} // namespace
+
 void record(std::string_view call, const Logged& args, const Logged& result)
 {
     State& s = state();
+    // Any call the host logs may raise in place of logging what it did; not
+    // while an error unwinds (a destructor's call), where a second one ends
+    // the process.
+    if (s.raisesScripted > 0 && s.failing == 0 && std::uncaught_exceptions() == 0)
+        if (State::ScriptedFailure* failure = next_failure(call, true))
+            fail_now(call, args, *failure);
     if (!s.logging)
         return;
     const std::size_t bytes = Pending::most_bytes(args, result);
@@ -428,6 +476,9 @@ void reset()
     state().mostBytes = MostLoggedBytes;
     state().answers.clear();
     state().failures.clear();
+    state().raisesScripted = 0;
+    state().failing = 0;
+    state().raised.clear();
     state().defaults.clear();
     state().defaultBound = 0;
     for (const auto& hook : state().resetHooks)
@@ -451,6 +502,8 @@ int next_answer(const std::string& call, int fallback)
 void fail(const std::string& call, int code, int times, Failure how)
 {
     state().failures[call].push_back({code, times, how});
+    if (how == Failure::Raise && times != 0)
+        ++state().raisesScripted;
 }
 
 FailingCalls::FailingCalls(std::initializer_list<const char*> calls)
@@ -465,10 +518,55 @@ RaisingCalls::RaisingCalls(std::initializer_list<const char*> calls)
         failing()[call] = false;
 }
 
+namespace {
+
+bool is_word_start(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool is_word_char(char c) { return is_word_start(c) || (c >= '0' && c <= '9'); }
+
+// C++ words joined by "::", as the host logs its functions and methods.
+bool is_call_name(std::string_view name)
+{
+    constexpr std::size_t LongestName = 200;
+    if (name.empty() || name.size() > LongestName)
+        return false;
+    bool wordStart = true;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "::") == 0 && !wordStart) {
+            wordStart = true;
+            ++i;
+            continue;
+        }
+        if (wordStart ? !is_word_start(name[i]) : !is_word_char(name[i]))
+            return false;
+        wordStart = false;
+    }
+    return !wordStart;
+}
+
+// Lines the host logs of what it does itself, and calls that cannot raise
+// or raise already.
+bool is_hosts_own(std::string_view name)
+{
+    for (std::string_view prefix : {"standin::", "UIFW_events::", "UIFW_dialog::", "JAM::refused"})
+        if (name.substr(0, prefix.size()) == prefix)
+            return true;
+    return name == "ERROR_raise" || name == "ERROR_internal";
+}
+
+} // namespace
+
 bool can_fail(const std::string& call, bool answering)
 {
     auto found = failing().find(call);
-    return found != failing().end() && (found->second || !answering);
+    if (found != failing().end())
+        return found->second || !answering;
+    return !answering && is_call_name(call) && !is_hosts_own(call);
+}
+
+int raised_count(const std::string& call)
+{
+    auto found = state().raised.find(call);
+    return found == state().raised.end() ? 0 : found->second;
 }
 
 std::vector<std::string> failing_calls()
@@ -481,22 +579,8 @@ std::vector<std::string> failing_calls()
 
 int scripted_failure(const std::string& call, const Logged& args)
 {
-    auto found = state().failures.find(call);
-    if (found != state().failures.end()) {
-        for (State::ScriptedFailure& failure : found->second) {
-            if (failure.times == 0)
-                continue;
-            if (failure.times > 0)
-                --failure.times;
-            if (failure.how == Failure::Raise) {
-                record(call, args, "raised " + std::to_string(failure.code));
-                ERROR_raise(__FILE__, __LINE__, failure.code, "%s raised", call.c_str());
-            }
-            record(call, args, "error " + std::to_string(failure.code));
-            return failure.code;
-        }
-    }
-    return 0;
+    State::ScriptedFailure* failure = next_failure(call, false);
+    return failure ? fail_now(call, args, *failure) : 0;
 }
 
 namespace {

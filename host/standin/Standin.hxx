@@ -176,8 +176,15 @@ int next_answer(const std::string& call, int fallback);
 // calls (every call when negative) answer `code` without running, or raise
 // a host error with it. A function that answers an error code or raises
 // names itself in a static FailingCalls and starts with scripted_failure;
-// one whose answer is no code (a tag, the user's choice) can only be made
-// to raise, and names itself in a static RaisingCalls.
+// one whose answer is no code (a tag, the user's choice) names itself in a
+// static RaisingCalls and starts with it too, so that it raises in place of
+// running.
+//
+// Every other host function and method can be made to raise as well: it
+// raises where it logs its call (record raises in place of logging it, the
+// line reading "raised CODE"). Most log as they begin; one that logs its
+// result has done its work by then, and one that made an object for its
+// caller deletes it before the error passes on (record_made).
 enum class Failure { Answer, Raise };
 void fail(const std::string& call, int code, int times = -1, Failure how = Failure::Answer);
 struct FailingCalls {
@@ -186,8 +193,18 @@ struct FailingCalls {
 struct RaisingCalls {
     RaisingCalls(std::initializer_list<const char*> calls);
 };
-// Whether `call` can be made to fail (and answer a code, when `answering`).
+// Whether `call` can be made to answer an error code (`answering`) or to
+// raise: to raise, any name the host logs a call of the library under (a
+// name of C++ words joined by "::"), but a destructor's and the host's own
+// lines of what it does itself (events it delivers, its dialogs' life,
+// the stand-in's notes) and the error reporting that raises already.
 bool can_fail(const std::string& call, bool answering);
+// How many calls of `call` raised a scripted error since the reset.
+int raised_count(const std::string& call);
+// Logs a call that made `object` for its caller; when a raise is scripted
+// for the call, the object goes (`discard`) before the error passes on.
+template <class T, class Discard>
+T* record_made(std::string_view call, const Logged& args, T* object, Discard discard);
 // The names of those that can, in order.
 std::vector<std::string> failing_calls();
 // At the start of such a function: raises the host error of a raise
@@ -299,6 +316,18 @@ Arguments args(const Args&... values)
     Arguments captured;
     (captured.add(values), ...);
     return captured;
+}
+
+template <class T, class Discard>
+T* record_made(std::string_view call, const Logged& args, T* object, Discard discard)
+{
+    try {
+        record(call, args, describe(object));
+    } catch (...) {
+        discard(object);
+        throw;
+    }
+    return object;
 }
 
 } // namespace standin

@@ -18,6 +18,7 @@
 #include "ScenarioRegistry.hxx"
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/HoleBoss.hxx"
+#include "artisan/HoleBossGroup.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "blocks/HolePositions.hxx"
 #include "blocks/List.hxx"
@@ -59,6 +60,14 @@ struct HoleBossScenario {
     std::map<int, std::vector<int>> offeredForms;
     std::map<int, std::vector<std::string>> tableUserForms;
     bool formTapered = false;
+    // Threads of the model: the entity, its starts, the feature's two entities.
+    struct ModelThread {
+        std::string entity;
+        int starts = 1;
+        std::string first;
+        std::string second;
+    };
+    std::vector<ModelThread> modelThreads;
 };
 
 int read_threaded_type(const std::string& word)
@@ -68,6 +77,7 @@ int read_threaded_type(const std::string& word)
 }
 
 constexpr const char* HoleBossBuilder = "Velkor::CamBuilder::HoleBossGeom";
+constexpr const char* HoleBossGroupBuilder = "Velkor::CamBuilder::HoleBossGeometry";
 
 std::string read_position_entity(Scenario& scenario, Args a)
 {
@@ -95,6 +105,35 @@ std::string read_position_entity(Scenario& scenario, Args a)
             return "an entity of that name is declared already: " + frameset::quoted(facts.name);
     scenario.part<HoleBossScenario>().entities.push_back(facts);
     return {};
+}
+
+// The most starts a thread of the model declares.
+constexpr int MostThreadStarts = 100;
+
+std::string read_model_thread(Scenario& scenario, Args a)
+{
+    HoleBossScenario& holeBoss = scenario.part<HoleBossScenario>();
+    auto declared = [&](const std::string& name) {
+        for (const holeboss::EntityFacts& entity : holeBoss.entities)
+            if (entity.name == name)
+                return true;
+        return false;
+    };
+    HoleBossScenario::ModelThread thread{a.text(0), a.integer(1, 1, MostThreadStarts), a.text(0), a.text(0)};
+    if (a.has(2) != a.has(3))
+        return std::string("a thread's feature names both its entities, or neither");
+    if (a.has(2)) {
+        thread.first = a.text(2);
+        thread.second = a.text(3);
+    }
+    for (const std::string& name : {thread.entity, thread.first, thread.second})
+        if (!declared(name))
+            return "no entity of that name is declared (position-entity): " + frameset::quoted(name);
+    for (const HoleBossScenario::ModelThread& known : holeBoss.modelThreads)
+        if (known.entity == thread.entity)
+            return "a thread of that entity is declared already: " + frameset::quoted(thread.entity);
+    holeBoss.modelThreads.push_back(thread);
+    return std::string();
 }
 
 const ScenarioSettings holeBossScenarioSettings = {
@@ -127,6 +166,8 @@ const ScenarioSettings holeBossScenarioSettings = {
          holeBoss.sets.push_back({a.text(0), a.number(1), a.number(2)});
          return std::string();
      }},
+    {"position-model-thread", "w i w? w?", false, nullptr,
+     [](Scenario& s, Args a, int) { return read_model_thread(s, a); }},
     {"position-list-withheld", "b", true, nullptr,
      [](Scenario& s, Args a, int) {
          s.part<HoleBossScenario>().listWithheld = a.flag(0);
@@ -231,6 +272,8 @@ CB::HoleBossGeom* hole_boss_builder_of(Velkor::OM::Object* builder)
 {
     if (Velkor::OM::registry::is_a(builder, HoleBossBuilder))
         return static_cast<CB::HoleBossGeom*>(builder);
+    if (Velkor::OM::registry::is_a(builder, HoleBossGroupBuilder))
+        return static_cast<CB::HoleBossGeometry*>(builder)->GetHoleBossGeomBuilder();
     if (!Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OperationBuilder"))
         return nullptr;
     CB::GeometryCiBuilder* geometry = static_cast<CB::OperationBuilder*>(builder)->GetGeometryCiBuilder();
@@ -253,8 +296,17 @@ void set_up_thread_tables(const HoleBossScenario& holeBoss)
 
 void set_up_hole_boss(HostSetup& host, Velkor::OM::Object* builder, const HoleBossScenario& holeBoss)
 {
-    for (const holeboss::EntityFacts& entity : holeBoss.entities)
+    for (holeboss::EntityFacts entity : holeBoss.entities) {
+        for (const HoleBossScenario::ModelThread& thread : holeBoss.modelThreads)
+            if (thread.entity == entity.name) {
+                entity.modelFeature = true;
+                entity.threadStarts = thread.starts;
+            }
         holeboss::make_entity(entity);
+    }
+    for (const HoleBossScenario::ModelThread& thread : holeBoss.modelThreads)
+        holeboss::set_feature_pair(holeboss::entity_named(thread.entity), holeboss::entity_named(thread.first),
+                                   holeboss::entity_named(thread.second));
     set_up_thread_tables(holeBoss);
     CB::HoleBossGeom* geometry = hole_boss_builder_of(builder);
     if (!geometry)
@@ -293,13 +345,25 @@ void set_up_hole_boss(HostSetup& host, Velkor::OM::Object* builder, const HoleBo
         geometry->AddSet(geometry->GetType(), holeboss::entity_named(set.entity), set.diameter, set.depth);
 }
 
-// "Hole or Boss Geometry" opens on a hole/boss geometry builder itself.
+// "Hole or Boss Geometry" opens on a hole/boss geometry builder itself; the
+// hole/boss geometry group on its group builder, which holds a hole/boss
+// builder of its own.
 const DialogFamilies holeBossDialogFamilies = {
     {"Velkor::CamUI::HoleBossGeom", HoleBossBuilder, HoleBossBuilder, false},
+    {"Velkor::CamUI::HoleBossGeometry", HoleBossGroupBuilder, HoleBossGroupBuilder, true},
 };
 
 // After the geometry groups' step, which gives an operation's geometry block its hole/boss builder.
 const HostSetupSteps holeBossSetupSteps = {
+    {SetupMoment::Builder, "hole-boss-group",
+     [](HostSetup&, Velkor::OM::Object* builder, const Scenario&) {
+         // The group's builder as "CAM.NCGroupCollection" 68 makes it: with a hole/boss builder it owns.
+         if (!Velkor::OM::registry::is_a(builder, HoleBossGroupBuilder))
+             return;
+         auto* group = static_cast<CB::HoleBossGeometry*>(builder);
+         if (!group->GetHoleBossGeomBuilder())
+             group->SetHoleBossGeomBuilder(host_create<CB::HoleBossGeom>(HoleBossBuilder));
+     }},
     {SetupMoment::Host, "hole-boss",
      [](HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario) {
          set_up_hole_boss(host, builder, scenario.part<HoleBossScenario>());

@@ -1,5 +1,6 @@
 #include "Play.hxx"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -108,10 +109,21 @@ Velkor::UICOMP* widget_for_code(frameset::Session& session, int code, bool value
     return widget;
 }
 
-// How `name` names a component: by its label, or a point block also by the
-// title it shows.
+// Whether a label shows nothing a user could read (empty or blanks).
+bool blank_label(const char* label)
+{
+    for (const char* c = label ? label : ""; *c; ++c)
+        if (*c != ' ')
+            return false;
+    return true;
+}
+
+// How `name` names a component: by its label, a point block also by the
+// title it shows, a button without a label (an icon) by its tooltip.
 LabelMatch shown_name_match(const std::string& name, const Velkor::UICOMP* component)
 {
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_button") && blank_label(component->ask_label()))
+        return match_label(name, component->ask_tooltip());
     const LabelMatch byLabel = match_label(name, component->ask_label());
     if (!Velkor::OM::registry::is_a(component, "Velkor::UICOMP_point") || *component->ask_title() == '\0')
         return byLabel;
@@ -231,6 +243,38 @@ std::string set_value(frameset::Session& session, Velkor::UICOMP* widget, const 
     return {};
 }
 
+// A label with unlabelled fields after it in its row (an extended feed's
+// label, its value and its unit) names those fields: a number goes to the
+// first number field after the label, a text to the first choice there that
+// offers it. Null, with why, when none takes the value.
+Velkor::UICOMP* field_beside_label(frameset::Session& session, Velkor::UICOMP* label, const std::string& value,
+                                   std::string& why)
+{
+    const Path path = path_to(session.tree().tree(), label);
+    if (path.size() < 2)
+        return nullptr;
+    const std::vector<frameset::Node>& row = path[path.size() - 2]->children;
+    auto at = std::find_if(row.begin(), row.end(), [&](const frameset::Node& node) { return node.component == label; });
+    double number = 0.0;
+    const bool numeric = finite_number(value, number);
+    for (++at; at != row.end(); ++at) {
+        Velkor::UICOMP* field = at->component;
+        if (!blank_label(field->ask_label()))
+            break;
+        const bool numberField = Velkor::OM::registry::is_a(field, "Velkor::UICOMP_integer") ||
+                                 Velkor::OM::registry::is_a(field, "Velkor::UICOMP_double");
+        std::vector<std::string> ambiguous;
+        const bool offers =
+            Velkor::OM::registry::is_a(field, "Velkor::UICOMP_enum") && !numeric &&
+            frameset::find_named(static_cast<Velkor::UICOMP_enum*>(field)->ask_choices(), value, ambiguous) >= 0;
+        if ((numeric && numberField) || offers)
+            return field;
+    }
+    why = "no field beside the label " + quoted(label->ask_label()) + " takes " + quoted(value) +
+          " (a number goes to its number field, a text to a choice that offers it)";
+    return nullptr;
+}
+
 } // namespace
 
 std::string play(frameset::Session& session, const Action& action)
@@ -255,6 +299,9 @@ std::string play(frameset::Session& session, const Action& action)
     case Action::SetLabelled: {
         Velkor::UICOMP* widget = action.kind == Action::Set ? widget_for_code(session, action.code, true, why)
                                                             : widget_labelled(session, action.target, false, why, true);
+        if (widget && action.kind == Action::SetLabelled && Velkor::OM::registry::is_a(widget, "Velkor::UICOMP_label"))
+            if (Velkor::UICOMP* field = field_beside_label(session, widget, action.text, why); field || !why.empty())
+                widget = field;
         return widget ? set_value(session, widget, action.text) : why;
     }
     case Action::Choose:

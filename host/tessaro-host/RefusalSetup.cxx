@@ -4,6 +4,8 @@
 // that the steps before it reach the host.
 #include "RefusalSetup.hxx"
 
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -67,12 +69,22 @@ std::string read_refusal(const std::vector<std::string>& words, scribe::Refusal 
     return {};
 }
 
+// The host functions raised by name in this run, in the order their raises started.
+std::vector<std::string>& raised_functions()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
 void start_refusal(const RefusalScenario::Refusal& refusal)
 {
     if (refusal.operation >= 0) {
         scribe::refuse(refusal.interface, refusal.operation, refusal.code, refusal.times, refusal.how);
         return;
     }
+    if (refusal.how == scribe::Refusal::Raise &&
+        std::find(raised_functions().begin(), raised_functions().end(), refusal.interface) == raised_functions().end())
+        raised_functions().push_back(refusal.interface);
     standin::fail(refusal.interface, refusal.code, refusal.times,
                   refusal.how == scribe::Refusal::Raise ? standin::Failure::Raise : standin::Failure::Answer);
 }
@@ -147,6 +159,14 @@ const ScriptActions refusalScriptActions = {
 void add_refusal(Scenario& scenario, const std::string& interface, int operation, int code)
 {
     scenario.part<RefusalScenario>().refusals.push_back({interface, operation, code, -1, scribe::Refusal::Answer});
+}
+
+void report_unmet_raises(const char* programName)
+{
+    for (const std::string& name : raised_functions())
+        if (standin::raised_count(name) == 0)
+            std::fprintf(stderr, "%s: raise %s: the host made no call of that name while the raise was in force\n",
+                         programName, quoted(name).c_str());
 }
 
 } // namespace hostprogram

@@ -383,13 +383,15 @@ std::string play_sim_tick(frameset::Session& session, const Action&)
     return std::string();
 }
 
-// The running simulation pauses (a step done) or reaches its end by itself.
+// The running simulation pauses (a step done) or reaches its end by itself:
+// the control panel's, else the machine simulation an animation block's
+// processor runs (the one made last).
 std::string end_sim_run(frameset::Session& session, bool end)
 {
     auto* builder = dynamic_cast<Velkor::CamBuilder::IsvControlPanelBuilder*>(session.dialog()->GetBuilder());
-    Velkor::Sim::SimManager* manager = builder ? builder->GetSimManager() : nullptr;
+    Velkor::Sim::SimManager* manager = builder ? builder->GetSimManager() : simulo::last_manager();
     if (!manager || !manager->running())
-        return std::string("no running simulation of a control panel");
+        return std::string(builder ? "no running simulation of a control panel" : "no running machine simulation");
     if (end)
         manager->finish();
     else

@@ -29,6 +29,7 @@
 #include "ItemFile.hxx"
 #include "Play.hxx"
 #include "Reach.hxx"
+#include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "Serve.hxx"
 #include "frameset/Session.hxx"
@@ -247,6 +248,17 @@ std::string unrecorded_note()
            " later calls were counted, not recorded\n";
 }
 
+// The dialogs the script's dialog ran modally, each as the user left it.
+std::string nested_dialogs_json()
+{
+    std::string out = "[";
+    for (const frameset::NestedDialog& nested : frameset::nested_dialogs())
+        out += std::string(out.size() > 1 ? ", " : "") + "{\"class\": " + frameset::json_string(nested.className) +
+               ", \"depth\": " + std::to_string(nested.depth) + ", \"answer\": " + std::to_string(nested.answer) +
+               ", \"tree\": " + frameset::json(nested.tree) + "}";
+    return out + "]";
+}
+
 void print_result(int allocated, const std::vector<frameset::Shown>& tree, const LogChoice& logChoice, bool json)
 {
     std::vector<const standin::LogEntry*> kept;
@@ -255,6 +267,8 @@ void print_result(int allocated, const std::vector<frameset::Shown>& tree, const
             kept.push_back(&entry);
     if (json) {
         std::string out = "{\"items\": " + std::to_string(allocated) + ", \"tree\": " + frameset::json(tree) +
+                          ", \"dialogs\": " + nested_dialogs_json() +
+                          ", \"dialogs_unrecorded\": " + std::to_string(frameset::unkept_nested_dialogs()) +
                           ", \"log_calls\": " + std::to_string(calls_made()) +
                           ", \"log_unrecorded\": " + std::to_string(standin::unrecorded_calls()) + ", \"log\": [";
         bool first = true;
@@ -337,6 +351,7 @@ int open_dialog(const Invocation& invocation)
         return refuse("unknown dialog class " + hostprogram::quoted(options.className));
 
     standin::reset();
+    frameset::keep_nested_dialogs(options.json);
     int status = 0;
     int allocated = 0;
     std::vector<frameset::Shown> tree;
@@ -394,6 +409,7 @@ int open_dialog(const Invocation& invocation)
             return std::string();
         });
         report_unhandled_codes(options, items, itemLines);
+        hostprogram::report_unmet_raises(ProgramName);
         print_result(allocated, tree, logChoice, options.json);
     }
     return status;

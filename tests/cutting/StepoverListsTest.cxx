@@ -288,4 +288,29 @@ TEST_F(StepoverListsTest, AStockIsWrittenOnlyWhenItChangesBeyondTheLengthToleran
     EXPECT_FALSE(rows->user_add()) << "no Add button";
 }
 
+// A list that holds the pass limit less one or more passes starts with Add
+// insensitive; below that Add stays as the list made it.
+TEST_F(StepoverListsTest, TheStockListAtItsPassLimitStartsWithAddInsensitive)
+{
+    struct Case {
+        int limit;
+        int passes;
+        bool sensitive;
+    };
+    // The builder's passes only grow: the cases in the order of their passes.
+    const Case cases[] = {{2, 0, true}, {1, 0, false}, {5, 3, true}, {4, 3, false}, {3, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("limit " + std::to_string(c.limit) + ", passes " + std::to_string(c.passes));
+        CamBuilder::StockPerPassBuilder* stocks = stepoverBuilder()->GetStockPerPassBuilder();
+        while (stocks->GetNumberOfPasses() < c.passes)
+            stocks->AddStock(1.0);
+        stocks->SetMaximumNumberOfPasses(c.limit);
+        stepoverBuilder()->SetProperty("stepover_type", 13);
+        StockPerPassList* list = openTestDialog({3006})->GetStepover()->GetStockPerPassList();
+        ASSERT_EQ(list->GetCamList()->ask_row_count(), c.passes);
+        EXPECT_EQ(list->GetCamList()->ask_add_button_sensitivity(), c.sensitive);
+        m_session.reset();
+    }
+}
+
 } // namespace Velkor::CamUI

@@ -69,6 +69,38 @@ TEST_F(BoundaryDrivePanelsTest, TheCutPatternDecidesWhichBoundaryFieldsShow)
     }
 }
 
+// The centre point shows exactly while the pattern centre does and the
+// builder's automatic flag is clear; choosing "Specify" clears the flag.
+TEST_F(BoundaryDrivePanelsTest, TheCentrePointShowsExactlyWithTheCentreAndNoAutomaticCentre)
+{
+    constexpr int Automatic = 0;
+    constexpr int Specify = 1;
+    const struct {
+        int pattern;
+        int centre;
+        bool centreShown, pointShown;
+    } cases[] = {
+        {11, Automatic, true, false}, {11, Specify, true, true},    {18, Specify, true, true},
+        {10, Specify, false, false},  {19, Specify, false, false}, {19, Automatic, false, false},
+    };
+    driveBoundary(11);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("pattern " + std::to_string(c.pattern) + ", centre " + std::to_string(c.centre));
+        boundary()->GetCutPatternBuilder()->SetCutPattern(c.pattern);
+        boundary()->SetProperty("cut_pattern_center", c.centre);
+        DmBndCutPatternCenterCi* panel = open({82})->GetBoundaryPatternCenter();
+        EXPECT_EQ(panel->GetPatternCenterComp()->is_visible(), c.centreShown);
+        EXPECT_EQ(panel->GetCenterPointComp()->is_visible(), c.pointShown);
+        m_session.reset();
+    }
+    boundary()->GetCutPatternBuilder()->SetCutPattern(11);
+    boundary()->SetProperty("cut_pattern_center", Automatic);
+    DmBndCutPatternCenterCi* panel = open({82})->GetBoundaryPatternCenter();
+    user_sets(panel->GetPatternCenterComp(), "Specify");
+    EXPECT_FALSE(boundary()->GetAutomaticPatternCenter());
+    EXPECT_TRUE(panel->GetCenterPointComp()->is_visible());
+}
+
 TEST_F(BoundaryDrivePanelsTest, WithoutBoundaryDrivingTheDriveMethodFieldsHide)
 {
     const struct {

@@ -848,17 +848,22 @@ TEST_F(InheritableFieldTest, AToolDependentUnitChangeShowsWhatTheBuilderReports)
     }
 }
 
+// The plain and the extended feed alike.
 TEST_F(InheritableFieldTest, AFeedUnitChangeMakesTheFeedLocal)
 {
-    Made made = make_feed(objects, {true, true, 17});
-    auto* feed = static_cast<InheritableFeed*>(made.field);
-    standin::reset();
-    feed->GetFeedUnit()->set_value(2);
-    EXPECT_EQ(UIFW_events::Deliver(feed->GetFeedUnit()), OM::UpdateHandled);
-    EXPECT_EQ(written(),
-              (std::vector<std::string>{"CAM.InheritableFeedBuilder 4: 2", "CAM.InheritableBuilder 2: false"}));
-    EXPECT_EQ(feed->GetInheritance()->GetSelection(), 0);
-    EXPECT_EQ(feed->GetFeedUnit()->ask_value(), 2);
+    for (Made (*make)(Objects&, const Start&) : {make_feed, make_extend_feed}) {
+        Made made = make(objects, {true, true, 17});
+        auto* feed = static_cast<InheritableFeed*>(made.field);
+        SCOPED_TRACE(OM_ask_class_name(feed->GetClassId()));
+        standin::reset();
+        feed->GetFeedUnit()->set_value(2);
+        EXPECT_EQ(UIFW_events::Deliver(feed->GetFeedUnit()), OM::UpdateHandled);
+        EXPECT_EQ(written(),
+                  (std::vector<std::string>{"CAM.InheritableFeedBuilder 4: 2", "CAM.InheritableBuilder 2: false"}));
+        EXPECT_EQ(feed->GetInheritance()->GetSelection(), 0);
+        EXPECT_EQ(feed->GetFeedUnit()->ask_value(), 2);
+        EXPECT_FALSE(made.builder->IsInherited());
+    }
 
     // A value change alone leaves the pop-up to the keystrokes.
     Made other = make_feed(objects, {true, true, 17});

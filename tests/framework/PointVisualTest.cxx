@@ -1,14 +1,18 @@
 // The point field with tool display against the stand-in host: the tool shown
 // while the field has the focus, following the cursor in the spindle plane,
 // and everything it allocates freed again.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "HostFixture.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Graphics.hxx"
 #include "frameset/Uifw.hxx"
+#include "kernos/Error.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "machina/Turning.hxx"
@@ -61,6 +65,12 @@ protected:
 private:
     std::size_t m_allocations = 0;
 };
+
+// The object model's writes of a component's attributes.
+bool attribute_write(const std::string& call)
+{
+    return call == "OM::SetReferencedSubObject" || call == "OM::SetReferencedObject" || call == "OM_set_pointer";
+}
 
 } // namespace
 
@@ -482,4 +492,50 @@ TEST_F(PointVisualTest, RefreshingTheToolShowsItOnlyWhileTheFieldHasTheFocus)
     point->RefreshToolDisplay();
     EXPECT_EQ(machina::live_tool_displays(), 1u);
     EXPECT_EQ(machina::live_components(), 1u);
+}
+
+// Each host call the point block makes while it is made, raised in turn:
+// the factory passes the error on and leaves nothing it made, neither the
+// block nor its options, pool or tool display. (The object model's writes of
+// attributes are left out: a write that fails leaves what it was to store
+// to its caller, everywhere in the library alike.)
+TEST_F(PointVisualTest, ARaiseOfAnyCallOfItsCreationLeavesNothingMade)
+{
+    const std::size_t before = standin::log().size();
+    OM_delete_object(PointVisualFactory::Create(m_operation, 4, 0, nullptr, "Select From Point", nullptr));
+    std::vector<std::string> calls;
+    bool created = false;
+    for (std::size_t i = before; i < standin::log().size() && !created; ++i) {
+        const standin::LogEntry& entry = standin::log()[i];
+        // What the block's deletion calls is not part of its making.
+        created = entry.call == "UICOMP::cascade_destroy" || entry.call == "OM_delete_object";
+        if (!created && standin::can_fail(entry.call, false) && !attribute_write(entry.call) &&
+            std::find(calls.begin(), calls.end(), entry.call) == calls.end())
+            calls.push_back(entry.call);
+    }
+    ASSERT_GT(calls.size(), 10u) << "the making calls the host";
+    int raisedOut = 0;
+    for (const std::string& call : calls) {
+        SCOPED_TRACE(call);
+        standin::reset();
+        machina::set_operation_tool(m_operation, m_tool);
+        const std::size_t objects = Velkor::OM::registry::live_objects();
+        const std::size_t pools = kernos::live_pools();
+        const std::size_t allocations = kernos::live_allocations();
+        const std::size_t displays = machina::live_tool_displays();
+        standin::fail(call, 4104, 1, standin::Failure::Raise);
+        try {
+            OM_delete_object(PointVisualFactory::Create(m_operation, 4, 0, nullptr, "Select From Point", nullptr));
+        } catch (const Velkor::Error::Exception& error) {
+            EXPECT_EQ(error.askCode(), 4104);
+            ++raisedOut;
+        }
+        EXPECT_EQ(standin::raised_count(call), 1) << "the call was made again";
+        EXPECT_EQ(Velkor::OM::registry::live_objects(), objects);
+        EXPECT_EQ(kernos::live_pools(), pools);
+        EXPECT_EQ(kernos::live_allocations(), allocations);
+        EXPECT_EQ(machina::live_tool_displays(), displays);
+        EXPECT_EQ(machina::live_components(), 0u);
+    }
+    EXPECT_GT(raisedOut, 0);
 }

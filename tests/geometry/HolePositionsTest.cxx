@@ -583,6 +583,73 @@ TEST_F(ThreadedPositionsTest, AStandardChosenOnOneSelectedRowGoesToTheOthers)
     EXPECT_FALSE(journal("CAM.ThreadedHoleSet 6").empty());
 }
 
+// The pitch and form columns of the rows a pick makes (the first takes the
+// place of the "New" row, the list makes the others): the builder's pitch
+// and form, or "From Tool" in both under that source.
+TEST_F(ThreadedPositionsTest, NewRowsReadFromToolAsTheirPitchAndFormOnlyUnderFromTool)
+{
+    m_geometry->SetPitch(1.25);
+    struct Case {
+        int source;
+        const char* entities[2];
+        const char* pitch;
+        const char* form;
+    };
+    const Case cases[] = {
+        {CamBuilder::FormPitchSource::Specify, {"S1", "S2"}, "  1.2500", "Metric"},
+        {CamBuilder::FormPitchSource::FromTool, {"T1", "T2"}, "From Tool", "From Tool"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        m_geometry->SetFormPitchSource(c.source);
+        BasePositionList* list = openList();
+        const OM::tag_t picked[] = {arc(c.entities[0], 20.0), arc(c.entities[1], 30.0)};
+        pick(list, {picked[0], picked[1]});
+        for (OM::tag_t entity : picked) {
+            const int index = list->FindRowOfEntity(entity);
+            ASSERT_GE(index, 0);
+            const std::vector<std::string> texts = list->GetListBlock()->row_texts(placeOfRow(list, index));
+            EXPECT_EQ(texts.at(3), c.pitch) << "row " << index;
+            EXPECT_EQ(texts.at(4), c.form) << "row " << index;
+        }
+        m_session.reset();
+    }
+}
+
+// "From Model" takes no thread of several starts: the pick is reported and
+// makes no set; a thread of one start makes its set.
+TEST_F(HolePositionsTest, TheThreadedBossListRefusesAModelThreadOfSeveralStarts)
+{
+    m_geometry->SetType(CamBuilder::HoleBossKind::ThreadedBoss);
+    m_geometry->SetFormPitchSource(CamBuilder::FormPitchSource::FromModel);
+    auto modelThread = [this](const char* name, double x, int starts) {
+        holeboss::EntityFacts facts;
+        facts.name = name;
+        facts.type = 70;
+        facts.subtype = 2;
+        facts.geometryType = 4;
+        facts.boss = 1;
+        facts.origin[0] = x;
+        facts.modelFeature = true;
+        facts.threadStarts = starts;
+        const OM::tag_t made = holeboss::make_entity(facts);
+        holeboss::set_feature_pair(made, made, made);
+        return made;
+    };
+    const OM::tag_t twoStarts = modelThread("B2", 10.0, 2);
+    const OM::tag_t oneStart = modelThread("B1", 20.0, 1);
+    BasePositionList* list = openList();
+    pick(list, {twoStarts});
+    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "-1, \"Thread with multiple starts is not supported.\", 0");
+    EXPECT_TRUE(sets().empty());
+    EXPECT_LT(list->FindRowOfEntity(twoStarts), 0);
+    pick(list, {oneStart});
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    ASSERT_EQ(sets().size(), 1u);
+    EXPECT_EQ(sets()[0]->GetEntities(), std::vector<OM::tag_t>{oneStart});
+}
+
 // A write the selected sets refuse: each row shows what its set kept, and
 // the refusal is reported once for all of them.
 struct RefusedRowWrite {

@@ -5,7 +5,9 @@
 
 #include "host/ObjectListFixture.hxx"
 
+#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Registry.hxx"
 #include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
@@ -172,6 +174,39 @@ TEST_F(RefusalTest, APlainHostFunctionAnswersACodeOrRaisesByItsName)
     EXPECT_EQ(results("BASE_LISTWIN_close_device"), (std::vector<std::string>{"raised 77", "raised 77"}));
     standin::reset();
     EXPECT_EQ(BASE_LISTWIN_close_device(), 0) << "a reset ends the failure";
+}
+
+} // namespace Velkor
+
+namespace Velkor {
+
+// Any other host call raises by its name where it logs: a factory that made
+// a widget deletes it first, as a host that raised would have made none; a
+// count of calls ends the raise. Destructors and the host's own lines of
+// what it does itself cannot be named so.
+TEST_F(RefusalTest, AnyLoggedHostCallRaisesByItsName)
+{
+    EXPECT_TRUE(standin::can_fail("UICOMP_labelFactory::Create", false));
+    EXPECT_FALSE(standin::can_fail("UICOMP_labelFactory::Create", true)) << "it answers no error code";
+    for (const char* name : {"IPositionalIsv::~IPositionalIsv", "UIFW_events::Deliver", "UIFW_dialog::Refused",
+                             "standin::log_bound", "JAM::refused", "ERROR_raise", "JAM:ObjectList 1", "A::", "::A", ""})
+        EXPECT_FALSE(standin::can_fail(name, false)) << name;
+
+    const std::size_t objects = OM::registry::live_objects();
+    standin::fail("UICOMP_labelFactory::Create", 4104, 1, standin::Failure::Raise);
+    try {
+        UICOMP_labelFactory::Create("Depth", "");
+        ADD_FAILURE() << "the factory did not raise";
+    } catch (const Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 4104);
+    }
+    EXPECT_EQ(OM::registry::live_objects(), objects) << "the widget made goes with the raise";
+    EXPECT_EQ(results("UICOMP_labelFactory::Create"), std::vector<std::string>{"raised 4104"});
+    EXPECT_EQ(standin::raised_count("UICOMP_labelFactory::Create"), 1);
+    UICOMP_label* label = UICOMP_labelFactory::Create("Depth", "");
+    EXPECT_NE(label, nullptr) << "one call raised, the next runs";
+    OM_delete_object(label);
+    EXPECT_EQ(standin::raised_count("UICOMP_labelFactory::Create"), 1);
 }
 
 } // namespace Velkor

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -99,12 +100,22 @@ TEST_F(RequestReaderTest, TakesAWordOfTheLongestLengthAndTheMostWords)
     EXPECT_EQ(requests[0].words.back(), word);
 }
 
-// A block nothing refers to once this returns.
-__attribute__((noinline)) void ServeTestDropBlock()
+// Blocks nothing refers to once this returns. The leak check is
+// conservative: a word anywhere in memory it scans that holds a block's
+// address keeps the block, and the served child holds everything the test
+// process made before it. One small block of a much-used size takes a chunk
+// that earlier tests freed, and a stale copy of that chunk's address left in
+// a live block (past a vector's size, in a buffer written over only in
+// part) then hides the leak: so it went in a whole-suite run and not alone.
+// Blocks of many sizes, none of them kept anywhere, cannot all be hidden so.
+__attribute__((noinline)) void ServeTestDropBlocks()
 {
-    int* volatile block = new int[8];
-    block = nullptr;
-    (void)block;
+    constexpr std::size_t Blocks = 64;
+    for (std::size_t i = 0; i < Blocks; ++i) {
+        char* volatile block = new char[16 * i + 8];
+        block[0] = 1;
+        block = nullptr;
+    }
 }
 
 TEST_F(RequestReaderTest, ARunThatLeaksFailsAsAProcessThatLeaksFails)
@@ -119,7 +130,7 @@ TEST_F(RequestReaderTest, ARunThatLeaksFailsAsAProcessThatLeaksFails)
         requests, answers,
         [](const std::vector<std::string>& words) {
             if (words[0] == "leak")
-                ServeTestDropBlock();
+                ServeTestDropBlocks();
             return 0;
         },
         problem);

@@ -8493,6 +8493,314 @@ host-bounds)
     no_stdout
     stderr_mentions "$work/host:$line: ipw-curves-found: not an integer from 0 to 10000: \"2147483647\""
     ;;
+raise-by-name)
+    # Any host call raises by the name the log shows it under. Each host call
+    # the first point block of the turning operation's avoidance makes while
+    # it is made, raised in turn in the scenario: the operation does not open
+    # and nothing it made is left (each run a process of its own, the library
+    # named: the leak check at its end). The same for each call a
+    # holding-system row of the pocket group makes at an Add, raised in the
+    # script before it: the Add fails, no row is added, nothing is left.
+    examples=$(dirname "$0")/../../examples
+    left()
+    {
+        grep -q "LeakSanitizer" "$work/err" && fail "$1 left what it made: $(grep -m 3 ' in Velkor' "$work/err")"
+    }
+    run 0 open Velkor::CamUI::TurningOperation --log --items "$examples/turn-avoidance.items" \
+        --host "$examples/turn-avoidance.host"
+    # From the block's creation to the host's own init of the point block:
+    # its making (the object model's writes of attributes left out: a write
+    # that fails leaves what it was to store to its caller, everywhere alike).
+    calls=$(awk '/^ObjectFactory::CreateObject\("Velkor::CamUI::PointVisual"/ { on = 1; next }
+                 on { line = $0; sub(/\(.*/, ""); print }
+                 on && line ~ /^UICOMP_point::InitCreate\(/ { exit }' "$work/out" |
+        grep -E '^[A-Za-z_][A-Za-z0-9_:]*$' | grep -vxE 'OM::SetReferenced(Sub)?Object|OM_set_pointer' | sort -u)
+    [ "$(printf '%s\n' "$calls" | grep -c .)" -ge 5 ] || fail "the point block's making calls the host little: $calls"
+    for call in $calls; do
+        { cat "$examples/turn-avoidance.host"; printf 'raise %s 4104 1\n' "$call"; } >"$work/host"
+        run 1 --library "$library" open Velkor::CamUI::TurningOperation --items "$examples/turn-avoidance.items" \
+            --host "$work/host" --log "$call"
+        stderr_mentions "the dialog did not open: host error 4104: $call raised"
+        has_pattern "^$call\(.*\) -> raised 4104$"
+        left "the point block (raise $call)"
+    done
+    run 0 open Velkor::CamUI::MachinePocketGroup --log --items "$examples/machine-pocket-group.items" \
+        --host "$examples/machine-pocket-group.host" --script "$examples/machine-pocket-group.script"
+    # The second row's making (the first is the seed row): until the list takes it.
+    calls=$(awk '/^OM_create_object\("Velkor::CamUI::HoldingSystem"\)/ { n++ }
+                 n == 2 && /^UICOMP(JA)?_list::/ { exit }
+                 n == 2 { sub(/\(.*/, ""); print }' "$work/out" |
+        grep -E '^[A-Za-z_][A-Za-z0-9_:]*$' | grep -vxE 'OM::SetReferenced(Sub)?Object|OM_set_pointer' | sort -u)
+    [ "$(printf '%s\n' "$calls" | grep -c .)" -ge 5 ] || fail "a holding-system row's making calls the host little: $calls"
+    printf 'select-row "Holding Systems" 0\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MachinePocketGroup --items "$examples/machine-pocket-group.items" \
+        --host "$examples/machine-pocket-group.host" --script "$work/script" --log none
+    rows=$(grep -c '^ *- ' "$work/out")
+    for call in $calls; do
+        printf 'select-row "Holding Systems" 0\nraise %s 4104 1\nadd "Holding Systems"\ncancel\n' "$call" >"$work/script"
+        run 1 --library "$library" open Velkor::CamUI::MachinePocketGroup --items "$examples/machine-pocket-group.items" \
+            --host "$examples/machine-pocket-group.host" --script "$work/script" --log none
+        stderr_mentions "$work/script:3: host error 4104: $call raised"
+        [ "$(grep -c '^ *- ' "$work/out")" -eq "$rows" ] || fail "raise $call: a row was added"
+        left "a holding-system row (raise $call)"
+    done
+    # The example: the raising Add adds no row, the next makes one.
+    run 1 open Velkor::CamUI::MachinePocketGroup --items "$examples/machine-pocket-group.items" \
+        --host "$examples/machine-pocket-group.host" --script "$examples/machine-pocket-group-raise.script" \
+        --log UICOMP_stringFactory::Create,OM_delete_object
+    stderr_mentions "machine-pocket-group-raise.script:6: host error 4104: UICOMP_stringFactory::Create raised"
+    has_line 'UICOMP_stringFactory::Create("Holding System Name", "##19New") -> raised 4104'
+    [ "$(grep -c '^UICOMP_stringFactory::Create("Holding System Name", "##19New") -> Velkor::UICOMP_string#' "$work/out")" -eq 1 ] ||
+        fail "the Add after the raise made no row"
+    # A name no call met is said on stderr; what cannot raise is refused with the line.
+    printf 'raise UI_POINT_init_optionz 4104\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::TurningOperation --items "$examples/turn-avoidance.items" \
+        --host "$examples/turn-avoidance.host" --script "$work/script" --log none
+    stderr_mentions 'raise "UI_POINT_init_optionz": the host made no call of that name while the raise was in force'
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::Cstd --items "$examples/layout.items" --host "$work/host"
+        stderr_mentions "$work/host:1: $message"
+    done <<'CASES'
+raise UIFW_events::Deliver 5|raise: not an interface the host offers or a host function that can fail: "UIFW_events::Deliver"
+raise IPositionalIsv::~IPositionalIsv 5|raise: not an interface the host offers or a host function that can fail: "IPositionalIsv::~IPositionalIsv"
+raise ERROR_raise 5|raise: not an interface the host offers or a host function that can fail: "ERROR_raise"
+raise UICOMP_stringFactory::Create 5 0|raise: a refusal counts 1 to 1000000 calls: 0
+refuse UICOMP_stringFactory::Create 5|refuse: "UICOMP_stringFactory::Create" answers no error code: it can only raise
+CASES
+    ;;
+pause-dialog)
+    # "Path Generation" on the generation's pause data object: mode 2 shows
+    # and saves the uncut regions with the overlap typed; mode 0 replays and
+    # accepts; without the generated object nothing acts.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Pause --items "$examples/pause.items" --host "$examples/pause.host" \
+        --script "$examples/pause.script" --log PauseDataObject,PM_,UICOMP::on_okay
+    has_line 'PauseDataObject::SetDisplayUncutRegions(true)'
+    has_line 'PauseDataObject::SetOverlapDistance(1.5)'
+    has_line 'PM_set_overlap_distance(ptr, 1.5)'
+    has_line 'PM_save_uncut_regions(ptr)'
+    has_line '  Velkor::UICOMP_toggle "Pause After Display" = on'
+    has_line '  Velkor::UICOMP_button "Save Uncut Regions" [icon filesave] [insensitive]'
+    shows 'Velkor::UICOMP_group "Uncut Regions"'
+    run 0 open Velkor::CamUI::Pause --items "$examples/pause.items" --host "$examples/pause-replay.host" \
+        --script "$examples/pause-replay.script" --log PauseDataObject,OPR_
+    has_line 'OPR_replay(Velkor::PMOP#101)'
+    has_line 'PauseDataObject::SetAcceptPath(true)'
+    # An optimisation group replays as a group; without an object the buttons do nothing.
+    printf 'param Velkor::NCOPTIM OPTIMIZE_1 OPTIMIZE\n' >"$work/host"
+    printf 'press "Replay"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Pause --items "$examples/pause.items" --host "$work/host" --script "$work/script" \
+        --log NCOPTIM_,OPR_
+    has_pattern '^NCOPTIM_replay\(Velkor::NCOPTIM#[0-9]+\)$'
+    printf 'param Velkor::PMOP A B\npause-object off\n' >"$work/host"
+    run 0 open Velkor::CamUI::Pause --items "$examples/pause.items" --host "$work/host" --script "$work/script" \
+        --log OPR_
+    grep -q '^OPR_replay' "$work/out" && fail "a pause without its object replayed"
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::Pause --items "$examples/pause.items" --host "$work/host"
+        stderr_mentions "$work/host:1: $message"
+    done <<'CASES'
+pause-mode 3|pause-mode: not an integer from 0 to 2: "3"
+pause-on pause later|pause-on: not display setting (cut-regions, uncut-regions, pause, refresh, accept, continue): "later"
+CASES
+    ;;
+event-parameters)
+    # The start events of a wire-EDM machine control, made from their
+    # definitions: each parameter a widget named by its label, an optional one
+    # after its status toggle, the help button; each change written to its
+    # parameter through the journal. "Goto" shows its point and tool axis.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::WedmMachineControl --items "$examples/event-parameters.items" \
+        --host "$examples/event-parameters.host" --script "$examples/event-parameters.script" --log JAM:CAM.Ude
+    has_line '    Velkor::UICOMP_enum "Type" = "MIST" (1)'
+    has_line '    Velkor::UICOMP_toggle "Pressure Status" = on'
+    has_line '    Velkor::UICOMP_double "Pressure" = 20'
+    has_line '    Velkor::UICOMP_button "Coolant Help" [icon help]'
+    has_line '    Velkor::UICOMP_vector "Vector" = 0 0 1'
+    has_line '    Velkor::UICOMP_double "Feed" = 300'
+    has_pattern '^JAM:CAM\.UdeParameter 22\([0-9]+, "MIST"\) -> 0$'
+    has_pattern '^JAM:CAM\.UdeParameter 4\([0-9]+, true\) -> 0$'
+    has_pattern '^JAM:CAM\.UdeParameter 8\([0-9]+, 20\) -> 0$'
+    has_pattern '^JAM:CAM\.UdeParameter 12\([0-9]+, false\) -> 0$'
+    has_pattern '^JAM:CAM\.UdeParameter 8\([0-9]+, 300\) -> 0$'
+    # Before "Custom Feed" is on, the feed takes no value.
+    printf 'set "Feed" 300\n' >"$work/script"
+    run 1 open Velkor::CamUI::WedmMachineControl --items "$examples/event-parameters.items" \
+        --host "$examples/event-parameters.host" --script "$work/script"
+    stderr_mentions 'is insensitive'
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::WedmMachineControl --items "$examples/event-parameters.items" --host "$work/host"
+        stderr_mentions "$work/host:1: $message"
+    done <<'CASES'
+event-parameter Coolant on switch On|event-parameter: not parameter type (integer, double, string, point, vector, option, boolean, label, group): "switch"
+event-parameter Coolant on boolean On yes|event-parameter: a boolean parameter's value is on or off: "yes"
+event-parameter Coolant on boolean On on later|event-parameter: not parameter flag (optional, inactive): "later"
+event-options Coolant type A B|event-options: no event-parameter line before names parameter "type" of event "Coolant"
+CASES
+    ;;
+json-dialogs)
+    # The dialogs a script's dialog ran modally are in the JSON, as the user
+    # left them: the multi-blade group's blade blend and splitters panels
+    # (OK), the section planes of a spun outline (cancelled); the text output
+    # shows the dialog alone.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::MultiBladeGeom --items "$examples/multi-blade.items" --host "$examples/multi-blade.host" \
+        --script "$examples/multi-blade.script" --json --log none
+    python3 - "$work/out" <<'PY' || fail "the multi-blade panels' trees"
+import json, sys
+result = json.load(open(sys.argv[1]))
+dialogs = result["dialogs"]
+assert [(d["class"], d["depth"], d["answer"]) for d in dialogs] == [
+    ("Velkor::CamUI::MultiBladeBladeBlendGeometry", 1, -2), ("Velkor::CamUI::MultiBladeSplittersGeometry", 1, -2)], dialogs
+assert result["dialogs_unrecorded"] == 0
+assert dialogs[0]["tree"][0]["label"] == "Define Blade Blend", dialogs[0]["tree"]
+def labels(nodes):
+    for node in nodes:
+        yield node["label"]
+        yield from labels(node["children"])
+assert "Preselect" in labels(dialogs[1]["tree"]), dialogs[1]["tree"]
+PY
+    run 0 open Velkor::CamUI::MultiBladeGeom --items "$examples/multi-blade.items" --host "$examples/multi-blade.host" \
+        --script "$examples/multi-blade.script" --log none
+    grep -q 'Define Blade Blend' "$work/out" && fail "the text output shows a panel the dialog ran"
+    run 0 open Velkor::CamUI::TurnGeom --items "$examples/spun-outline.items" --host "$examples/spun-outline.host" \
+        --script "$examples/spun-outline-cancel.script" --json --log none
+    python3 - "$work/out" <<'PY' || fail "the section planes' tree"
+import json, sys
+dialogs = json.load(open(sys.argv[1]))["dialogs"]
+assert [(d["class"], d["answer"]) for d in dialogs] == [("Velkor::CamUI::SpunOutline", -3)], dialogs
+PY
+    ;;
+hole-boss-group)
+    # The hole/boss geometry group on its builder, with the blocks of its
+    # items on the group's own hole/boss builder: a model thread of two
+    # starts is refused, one of one start makes the first position.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::HoleBossGeometry --items "$examples/hole-boss-group.items" \
+        --host "$examples/hole-boss-group.host" --script "$examples/hole-boss-group.script" \
+        --log UIFW::ReportError,JAM:CAM.HoleBossGeom,IEntityInterrogator::GetThreadStarts,HoleBossGeometry::
+    has_line 'UIFW::ReportError(-1, "Thread with multiple starts is not supported.", 0)'
+    [ "$(grep -c '^JAM:CAM.HoleBossGeom 17(' "$work/out")" -eq 1 ] || fail "not one threaded boss made"
+    has_pattern '^IEntityInterrogator::GetThreadStarts\([0-9]+\) -> 2$'
+    has_pattern '^HoleBossGeometry::GetHoleBossGeomBuilder\(Velkor::CamBuilder::HoleBossGeometry#[0-9]+\) -> [0-9]+$'
+    has_line '  Velkor::CamUI::ThreadedBossPositionList ""'
+    has_pattern '^      - \|    1 \|'
+    while IFS='|' read -r line message; do
+        printf 'position-entity A face 0 0 0 boss\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::HoleBossGeometry --items "$examples/hole-boss-group.items" --host "$work/host"
+        stderr_mentions "$work/host:2: $message"
+    done <<'CASES'
+position-model-thread B 2|position-model-thread: no entity of that name is declared (position-entity): "B"
+position-model-thread A 0|position-model-thread: not an integer from 1 to 100: "0"
+position-model-thread A 2 A|position-model-thread: a thread's feature names both its entities, or neither
+CASES
+    ;;
+parent-groups)
+    # The parents a host offers outside the wizard, in an operation's "Group
+    # Edit" rows: sorted, the tools by their descriptions; a method and a
+    # tool chosen, each committing the operation, changing its parent and
+    # rebuilding the dialog.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/parent-groups.items" --host "$examples/parent-groups.host" \
+        --script "$examples/parent-groups.script" --log UI_PARAM_ask_class_root,UI_OPER_group_edit_change_parent,JAM:Builder
+    has_pattern '^UI_PARAM_ask_class_root\("Velkor::NCMTHD"\) -> Velkor::NCMTHD#[0-9]+$'
+    has_pattern '^UI_OPER_group_edit_change_parent\(Velkor::OPR#[0-9]+, null, 0, "MILL_FINISH"\) -> Velkor::NCMTHD#[0-9]+$'
+    has_pattern '^UI_OPER_group_edit_change_parent\(Velkor::OPR#[0-9]+, null, 2, "T1"\) -> Velkor::NCMCT#[0-9]+$'
+    has_line '    Velkor::UICOMP_enum "Method" = "MILL_FINISH" (0)'
+    has_line '    Velkor::UICOMP_enum "Tool" = "End mill 10" (1) [label "##08Tool"]'
+    has_line '    Velkor::UICOMP_enum "Program" = "PROGRAM" (1)'
+    printf 'parent-choice machine M\n' >"$work/host"
+    run 2 open Velkor::CamUI::Operation --items "$examples/parent-groups.items" --host "$work/host"
+    stderr_mentions "not a group kind (method, geometry, tool, reference-tool, program): \"machine\""
+    ;;
+customize-answers)
+    # What the customisation builder answers: a group that takes no
+    # separator, and the item type 11 of the sub-operation manager's editor.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Customize --items "$examples/customize.items" --host "$examples/customize-group.host" \
+        --script "$examples/customize-group.script" --log UIFW::ReportError,CustomizeBuilder::AddSeparator,CustomizeBuilder::CanGroupTakeItem
+    has_line 'UIFW::ReportError(0, "This item cannot be added to this group.", 0)'
+    has_pattern '^CustomizeBuilder::CanGroupTakeItem\([0-9]+, 1000\) -> false$'
+    [ "$(grep -c '^CustomizeBuilder::AddSeparator(' "$work/out")" -eq 1 ] || fail "not one separator added"
+    run 0 open Velkor::CamUI::CustomizeSubops --items "$examples/subops.items" --host "$examples/subops-move-type.host" \
+        --script "$examples/subops-move-type.script" --log UIFW::ReportError,CustomizeSubops::
+    has_line 'CustomizeSubops::AddSubop(4, "Helix") -> true'
+    has_line 'UIFW::ReportError(0, "The label specified does not contain any characters. Specify at least one character for the label.", 0)'
+    has_line 'CustomizeSubops::CommitSubopTypes()'
+    # Type 11 chosen with no row selected: the new move type would go first,
+    # outside the group, and the builder refuses it. Without type 11
+    # offered, a user cannot choose it (a move type's row still takes it).
+    printf 'set "Dialog Item Type" "User Defined Move Type"\nset "Label" Helix\npress "Add to Dialog"\ncancel\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::CustomizeSubops --items "$examples/subops.items" --host "$examples/subops-move-type.host" \
+        --script "$work/script" --log UIFW::ReportError,CustomizeSubops::AddSubop
+    has_line 'CustomizeSubops::AddSubop(1, "Helix") -> false'
+    has_line 'UIFW::ReportError(0, "The item cannot be added at this position.", 0)'
+    grep -v '^item-types' "$examples/subops-move-type.host" >"$work/host"
+    run 1 open Velkor::CamUI::CustomizeSubops --items "$examples/subops.items" --host "$work/host" \
+        --script "$work/script" --log CustomizeSubops::AddSubop
+    stderr_mentions 'it offers no such choice'
+    grep -q '^CustomizeSubops::AddSubop' "$work/out" && fail "a move type was added while type 11 was not offered"
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::CustomizeSubops --items "$examples/subops.items" --host "$work/host"
+        stderr_mentions "$work/host:1: $message"
+    done <<'CASES'
+item-types 0 12|item-types: not an integer from 0 to 11: "12"
+refuse-in-group x|refuse-in-group: not an integer
+CASES
+    printf 'refuse-in-group 1000\n' >"$work/host"
+    run 2 open Velkor::CamUI::Cstd --items "$examples/layout.items" --host "$work/host"
+    stderr_mentions "refuse-in-group needs a Velkor::CamBuilder::CustomizeBuilder"
+    ;;
+feeds-labels)
+    # The extended feeds named by their labels: a number to the value, a text
+    # to the unit that offers it; a text no unit offers fails the step.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Feeds --items "$examples/feeds.items" --host "$examples/feeds.host" \
+        --script "$examples/feeds-more.script" --log JAM:CAM.Inheritable
+    has_pattern '^JAM:CAM\.InheritableFeedBuilder 2\([0-9]+, 250\) -> 0$'
+    has_pattern '^JAM:CAM\.InheritableFeedBuilder 4\([0-9]+, 2\) -> 0$'
+    has_pattern '^JAM:CAM\.InheritableBuilder 2\([0-9]+, true\) -> 0$'
+    printf 'set "Approach" ipm\n' >"$work/script"
+    run 1 open Velkor::CamUI::Feeds --items "$examples/feeds.items" --host "$examples/feeds.host" --script "$work/script"
+    stderr_mentions 'no field beside the label "Approach" takes "ipm"'
+    ;;
+machine-simulation)
+    # The machine simulation an animation block's processor runs: the VCR
+    # buttons follow its running state, a failing controller-emulation query
+    # falls back to the tool path; a machine that cannot reach the tool axis
+    # a positioning asks warns and colours the tool.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::GmcOp --items "$examples/gmc-op.items" --host "$examples/gmc-op.host" \
+        --script "$examples/gmc-op-run.script" --log SimManager::,SimVcr::Halt
+    has_line 'SimManager::Play(1)'
+    has_line 'SimManager::SingleStep(1)'
+    has_line 'SimManager::CreateSimManager(1, 1) -> manager 2'
+    has_line '        Velkor::UICOMP_button "Stop" [icon vcr_stop] [insensitive]'
+    has_line '        Velkor::UICOMP_button "Play" [icon vcr_play]'
+    printf 'sim-end\n' >"$work/script"
+    run 1 open Velkor::CamUI::GmcOp --items "$examples/gmc-op.items" --host "$examples/gmc-op.host" --script "$work/script"
+    stderr_mentions 'no running machine simulation'
+    run 0 open Velkor::CamUI::GmcOp --items "$examples/gmc-op.items" --host "$examples/gmc-op-cse.host" \
+        --log NCMCT_is_isv_based_on_cse,UI_show_message,SimManager::CreateSimManager
+    has_line 'NCMCT_is_isv_based_on_cse() -> raised 3220001'
+    has_line 'UI_show_message("Problem found with machine configuration file.") -> -2'
+    has_line 'SimManager::CreateSimManager(1, 2) -> manager 1'
+    run 0 open Velkor::CamUI::PlanarOperation --items "$examples/fixed-axis.items" --host "$examples/fixed-axis-reach.host" \
+        --script "$examples/fixed-axis.script" --log UI_show_message,DSS_OCL_set_override_color
+    has_line 'UI_show_message("Machine cannot be positioned to the current tool axis.") -> -2'
+    has_pattern '^DSS_OCL_set_override_color\(1, [0-9]+, 186\)$'
+    run 0 open Velkor::CamUI::PlanarOperation --items "$examples/fixed-axis.items" --host "$examples/fixed-axis.host" \
+        --script "$examples/fixed-axis.script" --log UI_show_message
+    grep -q 'cannot be positioned' "$work/out" && fail "a machine that reaches every axis warned"
+    printf 'machine-reachable-axis 0 0 0\n' >"$work/host"
+    run 2 open Velkor::CamUI::Cstd --items "$examples/layout.items" --host "$work/host"
+    stderr_mentions "$work/host:1: machine-reachable-axis: a tool axis is not the zero vector"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

@@ -2,6 +2,7 @@
 // per application, the items they place, the pocket's holding-system rows
 // (population, the name an added row takes, a simulated machine, a builder
 // the host refuses) and the turret's name label and channel offers.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "blocks/CoordSystem.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_InheritableText.hxx"
 #include "geometry/GroupFixture.hxx"
@@ -407,6 +409,62 @@ TEST_F(PocketTurretGroupTest, ARefusedPlaneTypeIsNotShown)
     // Without a work plane nothing is saved.
     ASSERT_TRUE(press("Save Work Plane"));
     EXPECT_EQ(standin::count("DSS_REGEN_regen_object"), 0u);
+}
+
+} // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+// Each host call a holding-system row makes while it is made, raised in turn
+// at the next Add: the Add passes the error on, no row is added, the
+// builder's list stays as it was, and nothing of the row is left (only the
+// holding-system builder the host made stays, with the pocket's builder).
+// The object model's writes of attributes are left out, as for the point
+// block (tests/framework/PointVisualTest.cxx).
+TEST_F(PocketTurretGroupTest, ARaiseOfAnyCallOfARowsCreationLeavesNoRow)
+{
+    auto* builder = usePocket();
+    artisan::set_string_list(m_param, MachinePocketGroup::HoldingSystemNamesIndex, {"HSK63"});
+    ItemList items = PocketItems();
+    UICOMP_list* list = openPocket(items)->GetHoldingSystemsList();
+    const std::size_t before = standin::log().size();
+    ASSERT_TRUE(list->user_add());
+    // The row's making: from its creation until the list takes it.
+    std::vector<std::string> calls;
+    bool making = false;
+    for (std::size_t i = before; i < standin::log().size(); ++i) {
+        const standin::LogEntry& entry = standin::log()[i];
+        making = making || (entry.call == "OM_create_object" && entry.args == "\"Velkor::CamUI::HoldingSystem\"");
+        if (making && (entry.call.rfind("UICOMP_list::", 0) == 0 || entry.call.rfind("UICOMPJA_list::", 0) == 0))
+            break;
+        const bool attributeWrite = entry.call == "OM::SetReferencedSubObject" ||
+                                    entry.call == "OM::SetReferencedObject" || entry.call == "OM_set_pointer";
+        if (making && standin::can_fail(entry.call, false) && !attributeWrite &&
+            std::find(calls.begin(), calls.end(), entry.call) == calls.end())
+            calls.push_back(entry.call);
+    }
+    ASSERT_GT(calls.size(), 5u) << "the row's making calls the host";
+    int raisedOut = 0;
+    for (const std::string& call : calls) {
+        SCOPED_TRACE(call);
+        const std::vector<std::string> rows = rowTexts(list);
+        const int listed = builder->GetHoldingSystemsList()->Size();
+        const std::size_t objects = OM::registry::live_objects();
+        const std::size_t systems = builder->HoldingSystemsMade().size();
+        const int raised = standin::raised_count(call);
+        standin::fail(call, 4104, 1, standin::Failure::Raise);
+        try {
+            list->user_add();
+        } catch (const Error::Exception& error) {
+            EXPECT_EQ(error.askCode(), 4104);
+            ++raisedOut;
+            EXPECT_EQ(rowTexts(list), rows);
+            EXPECT_EQ(builder->GetHoldingSystemsList()->Size(), listed);
+            EXPECT_EQ(OM::registry::live_objects(), objects + (builder->HoldingSystemsMade().size() - systems));
+        }
+        EXPECT_EQ(standin::raised_count(call), raised + 1) << "the call was made again";
+    }
+    EXPECT_GT(raisedOut, 0);
 }
 
 } // namespace Velkor::CamUI
