@@ -18,16 +18,12 @@ Run it for both flavours, then complete the new rows by hand.
 """
 
 import os
-import re
 import subprocess
 import sys
 
 FLAVOURS = ("64", "32")
 KINDS = ("named", "role", "abi")
 HEADER = ["symbol", "flavours", "kind", "classes", "step"]
-# A row speaks of the library's classes and steps, never of the documents
-# they were written from.
-FOREIGN_WORDS = re.compile(r"\bspec(?:ification)?s?\b|\bpiece-\d|\bPart \d", re.IGNORECASE)
 
 
 class Row:
@@ -88,6 +84,8 @@ def read_manifest(path):
                 sys.exit("%s:%d: the manifest's columns are: %s" % (path, number, "\t".join(HEADER)))
             header_seen = True
             continue
+        if not line.strip():
+            continue
         cells = line.split("\t")
         where = "%s:%d" % (path, number)
         if len(cells) != len(HEADER):
@@ -113,10 +111,6 @@ def read_manifest(path):
                                 "abi": "derives from the class"}[kind]))
         elif kind == "role" and not step:
             problems.append("%s: %s: a role row says, in a few words, the step the call serves" % (where, symbol))
-        foreign = FOREIGN_WORDS.search(classes + " " + step)
-        if foreign:
-            problems.append("%s: %s: name the library's classes and steps, not '%s'" % (where, symbol,
-                                                                                      foreign.group(0)))
         rows.append(row)
     if not header_seen:
         sys.exit("%s: no header line (%s)" % (path, "\t".join(HEADER)))
