@@ -37,3 +37,9 @@ tessaro_add_host_program_cases(HostProgram32 ${CMAKE_CURRENT_SOURCE_DIR}/build32
 add_test(NAME Records.layout32
   COMMAND ${CMAKE_CXX_COMPILER} -m32 -std=c++20 -fsyntax-only -I${CMAKE_SOURCE_DIR}/host
           ${CMAKE_CURRENT_SOURCE_DIR}/build32/records-layout.cxx)
+
+# The flavour's host entry points, held against the same list.
+add_test(NAME Boundary.host-calls
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check-host-calls.py 32 $<TARGET_FILE:tessaro>
+          $<TARGET_FILE:tessarohost> ${CMAKE_SOURCE_DIR}/docs/host-calls.tsv)
+set_tests_properties(Boundary.host-calls PROPERTIES ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
