@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "CamUI_Flavour.hxx"
 #include "HostSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
