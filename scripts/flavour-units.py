@@ -5,11 +5,11 @@
 
 LISTING holds one source path a line; a unit reads the macro when it
 includes CamUI_Flavour.hxx, directly or through headers found beside the
-including file or below a ROOT. A unit the build generates from a schema,
-not written yet at configure time, counts as its class's header
-(CamUI_X_SchemaRegistrant.cxx as CamUI_X.hxx in a folder below a ROOT). The
-build orders batches by this; a unit it misses costs a batch the compiler
-cache does not hold, nothing more.
+including file or below a ROOT. A unit the build generates from a schema
+counts as its class's header (CamUI_X_SchemaRegistrant.cxx as CamUI_X.hxx in
+a folder below a ROOT), whether or not it is written yet, so that the order
+is the same at every configure. The build orders batches by this; a unit it
+misses costs a batch the compiler cache does not hold, nothing more.
 """
 
 import glob
@@ -59,7 +59,7 @@ def main(arguments):
     for source in sources:
         path = source
         name = os.path.basename(source)
-        if not os.path.exists(source) and name.endswith("_SchemaRegistrant.cxx"):
+        if name.endswith("_SchemaRegistrant.cxx"):
             header = name[:-len("_SchemaRegistrant.cxx")] + ".hxx"
             matches = [match for root in roots for match in glob.glob(os.path.join(root, "*", header))]
             if not matches:
