@@ -5,13 +5,17 @@ BUILD ?= build
 TEST_BUILD ?= build-test
 BUILD32 ?= build-32
 JOBS ?= $(shell nproc)
-PACKAGES = cmake make g++ python3 libgtest-dev libbenchmark-dev
+PACKAGES = cmake make g++ python3 libgtest-dev libbenchmark-dev ccache mold
 
 # The test build's three phases, which CI times one by one. It compiles the
 # units in batches with precompiled headers; line tables (-g1) are all the
-# sanitizers' reports need.
+# sanitizers' reports need. Both flavours' test builds compile through one
+# compiler cache in the checkout, from which the flavour's build takes the
+# batches it shares with the first.
+CCACHE_FOLDER ?= $(CURDIR)/build-cache
 TEST_CONFIGURE = cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-	-DTESSARO_SANITIZE=ON -DTESSARO_TESTS=ON -DTESSARO_UNITY=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+	-DTESSARO_SANITIZE=ON -DTESSARO_TESTS=ON -DTESSARO_UNITY=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+	-DTESSARO_CCACHE_DIR=$(CCACHE_FOLDER)
 TEST_COMPILE = cmake --build $(TEST_BUILD) -j $(JOBS)
 TEST_RUN = cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -19,7 +23,7 @@ TEST_RUN = cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 # flags; its tests are its own suites and host program checks.
 TEST32_CONFIGURE = cmake -S . -B $(BUILD32) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 	-DTESSARO_SANITIZE=ON -DTESSARO_TESTS=ON -DTESSARO_UNITY=ON -DTESSARO_BUILD32=ON \
-	-DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+	-DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DTESSARO_CCACHE_DIR=$(CCACHE_FOLDER)
 TEST32_COMPILE = cmake --build $(BUILD32) -j $(JOBS)
 TEST32_RUN = cd $(BUILD32) && ctest --output-on-failure -j $(JOBS)
 
@@ -90,4 +94,4 @@ deps:
 	@scripts/ensure-packages.sh $(PACKAGES)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BUILD32)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BUILD32) $(CCACHE_FOLDER)

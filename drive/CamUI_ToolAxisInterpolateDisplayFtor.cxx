@@ -23,7 +23,7 @@ constexpr int GougeStatus = 1;
 constexpr int SafeStatus = 2;
 constexpr int PreviewToolMode = 5;
 constexpr int ToolFaceEntity = 70;
-constexpr int PreviewTranslucency = 50;
+constexpr int InterpolationPreviewTranslucency = 50;
 constexpr int PreviewToolDiameter = 1000;
 
 // The tool the preview copies: the list's shown tool, else the operation's.
@@ -61,7 +61,7 @@ void ColourPreviewTool(MillToolDisplay* display, int colour)
     for (ES_cycle_entities_by_type(body, ToolFaceEntity, &entity); entity;
          ES_cycle_entities_by_type(body, ToolFaceEntity, &entity)) {
         BASE_OBJECT_set_color(entity, colour);
-        BASE_OBJECT_set_translucency(entity, PreviewTranslucency);
+        BASE_OBJECT_set_translucency(entity, InterpolationPreviewTranslucency);
     }
 }
 

@@ -3,6 +3,8 @@
 // same calls.
 #pragma once
 
+#include "CamUI_Flavour.hxx"
+
 #if TESSARO_BUILD32
 #include "legacy/CamUI_MillToolDisplay.hxx"
 #include "legacy/CamUI_TurnToolDisplay.hxx"

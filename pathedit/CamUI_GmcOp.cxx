@@ -1,5 +1,7 @@
 #include "pathedit/CamUI_GmcOp.hxx"
 
+#include "CamUI_Flavour.hxx"
+
 #include "artisan/GmcOpBuilder.hxx"
 #include "artisan/ProbeParamsBuilders.hxx"
 #include "artisan/SubopRootContainer.hxx"

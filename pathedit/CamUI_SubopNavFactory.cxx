@@ -1,5 +1,7 @@
 #include "pathedit/CamUI_SubopNavFactory.hxx"
 
+#include "CamUI_Flavour.hxx"
+
 #include <algorithm>
 #include <iterator>
 #include <cstring>

@@ -1,5 +1,7 @@
 #include "simulation/CamUI_Animation.hxx"
 
+#include "CamUI_Flavour.hxx"
+
 #include <string>
 #include <vector>
 

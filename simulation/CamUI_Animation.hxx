@@ -4,6 +4,7 @@
 // the user did for its owner to read.
 #pragma once
 
+#include "CamUI_Flavour.hxx"
 #include "CamUI_Animation_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
 #include "simulation/CamUI_VcrCodes.hxx"

@@ -1,5 +1,7 @@
 #include "simulation/CamUI_ISubopAnimateProc.hxx"
 
+#include "CamUI_Flavour.hxx"
+
 namespace Velkor::CamUI {
 
 #if !TESSARO_BUILD32

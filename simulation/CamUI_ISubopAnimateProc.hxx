@@ -4,6 +4,7 @@
 // it raises error 580203.
 #pragma once
 
+#include "CamUI_Flavour.hxx"
 #include "CamUI_ISubopAnimateProc_SchemaRegistrant.hxx"
 #include "simulation/CamUI_VcrCodes.hxx"
 

@@ -1,5 +1,7 @@
 #include "simulation/CamUI_SubopAnimateProc.hxx"
 
+#include "CamUI_Flavour.hxx"
+
 #include "framework/CamUI_ToolDrawing.hxx"
 #include "kernos/Error.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"

@@ -4,6 +4,7 @@
 // one of them by the block's visualization mode. It owns both.
 #pragma once
 
+#include "CamUI_Flavour.hxx"
 #include "CamUI_SubopAnimateProc_SchemaRegistrant.hxx"
 #include "kernos/OM.hxx"
 #include "simulation/CamUI_ISubopAnimateProc.hxx"

@@ -1,5 +1,7 @@
 #include "simulation/CamUI_SubopReplayConnect.hxx"
 
+#include "CamUI_Flavour.hxx"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -6,6 +6,7 @@
 // of its own and without a navigator, single steps or a target motion.
 #pragma once
 
+#include "CamUI_Flavour.hxx"
 #include "CamUI_SubopReplayConnect_SchemaRegistrant.hxx"
 #include "kernos/OM.hxx"
 #include "simulation/CamUI_ISubopAnimateProc.hxx"

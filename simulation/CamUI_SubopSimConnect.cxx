@@ -1,5 +1,7 @@
 #include "simulation/CamUI_SubopSimConnect.hxx"
 
+#include "CamUI_Flavour.hxx"
+
 #include <iterator>
 #include <vector>
 

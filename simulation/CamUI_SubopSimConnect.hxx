@@ -6,6 +6,7 @@
 // manager keeps the driver it was set up with.
 #pragma once
 
+#include "CamUI_Flavour.hxx"
 #include "simulation/CamUI_ISubopAnimateProc.hxx"
 
 namespace Velkor {

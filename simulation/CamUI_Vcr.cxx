@@ -1,5 +1,7 @@
 #include "simulation/CamUI_Vcr.hxx"
 
+#include "CamUI_Flavour.hxx"
+
 #include <vector>
 
 #include "forma/DialogItem.hxx"

@@ -3,6 +3,7 @@
 // field and reports, as a VCR code, which one the user pressed.
 #pragma once
 
+#include "CamUI_Flavour.hxx"
 #include "CamUI_Vcr_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
 #include "simulation/CamUI_VcrCodes.hxx"

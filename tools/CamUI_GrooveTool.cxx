@@ -36,7 +36,7 @@ constexpr int InsertExtension = 8105;
 
 constexpr int GrooveToolBuilderOperation = 49;
 constexpr int FullNoseRadiusShape = 1;
-constexpr int UserDefinedStyle = 3;
+constexpr int GrooveUserDefinedStyle = 3;
 constexpr int RoundShank = 1;
 
 // What each insert shape gives the tool, and which dimensions it shows.
@@ -163,7 +163,7 @@ void GrooveTool::ConvertAngle(bool toOrient)
     if (!builder || !builder->GetHolderUse())
         return;
     const int style = builder->GetHolderStyle();
-    if (style == UserDefinedStyle && !builder->GetHolderLock())
+    if (style == GrooveUserDefinedStyle && !builder->GetHolderLock())
         return;
     const int hand = builder->GetHolderHand();
     const int position = builder->GetInsertPosition();
@@ -219,7 +219,7 @@ void GrooveTool::SetVisibilities()
             if (widget)
                 widget->set_visibility(holderUse);
         if (m_lockHolder)
-            m_lockHolder->set_visibility(holderUse && m_holderStyle->ask_value() == UserDefinedStyle);
+            m_lockHolder->set_visibility(holderUse && m_holderStyle->ask_value() == GrooveUserDefinedStyle);
     }
     TurningTool::SetVisibilities();
 }

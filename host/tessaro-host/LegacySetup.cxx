@@ -2,6 +2,8 @@
 // carries in its own form: the NC-feature geometry groups and the turning
 // avoidance group, which the host may open without a builder so that they
 // make one through the journaling C interface.
+#include "CamUI_Flavour.hxx"
+
 #if TESSARO_BUILD32
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "simulation/CamUI_TestAnimateProc.hxx"
 
+#include "CamUI_Flavour.hxx"
+
 namespace Velkor::CamUI {
 
 TestAnimateProc::~TestAnimateProc() { ++Destroyed(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CamUI_Flavour.hxx"
 #include "CamUI_TestAnimateProc_SchemaRegistrant.hxx"
 #include "simulation/CamUI_ISubopAnimateProc.hxx"
 
