@@ -915,7 +915,7 @@ void Operation::OpenAvoidanceDialog()
 // edited here is committed before, without validation for that commit only.
 void Operation::EditUserDefinedEvents(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    if (!AcceptedOrReported(CommitWithoutValidation(builder)))
+    if (!AcceptedOrReported(this, CommitWithoutValidation(builder)))
         return;
     MceListDialog();
     RebuildAfterHostDialog();

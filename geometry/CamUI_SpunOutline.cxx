@@ -448,7 +448,7 @@ int SpunOutline::on_apply()
     const int option = atAngles ? SpunOutlineGeom::PlanesAtAngles : SpunOutlineGeom::PlanesThroughPoints;
     if (const int notStored =
             Journalled(SectionPlanesInterface)->Call(StorePlanesOptionOperation, {geometryTag, option})) {
-        UIFW_ask_uifw()->ReportError(notStored, "", 0);
+        ReportOnDialog(this, notStored);
         return PlanesMakeNoOutline;
     }
     geometry->SetGeneratedFailure(false);

@@ -196,12 +196,12 @@ int SpunOutlineGeom::ApplyOption(int& option)
         // The editor goes back to the host however the dialog ends.
         int answer = Cancelled;
         DiscardIfRaised([&] { answer = EditNamedDialog(this, "Velkor::CamUI::SpunOutline", outline); },
-                        [outline] {
+                        [this, outline] {
                             UPDATE_log_object_to_delete(outline);
-                            UpdateHostModel();
+                            UpdateHostModel(this);
                         });
         UPDATE_log_object_to_delete(outline);
-        UpdateHostModel();
+        UpdateHostModel(this);
         // Each Apply that made an outline stored the planes and their option
         // (the dialog stays open on planes that make none): after Cancel too
         // the menu shows what the builder holds.

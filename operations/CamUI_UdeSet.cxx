@@ -256,7 +256,7 @@ void UdeSet::AddEvent(int available)
             const int answer = position < count
                                    ? Journalled(ObjectListInterface)->Call(InsertIntoListOperation, {list, position, tag})
                                    : Journalled(ObjectListInterface)->Call(AppendToListOperation, {list, tag});
-            listed = AcceptedOrReported(answer);
+            listed = AcceptedOrReported(this, answer);
         },
         discard);
     if (!listed) {

@@ -311,7 +311,7 @@ void IsvStopGoListener::Finished()
 {
     m_panel->SetControlsEnabled(true);
     if (IsSimulationDebugActive())
-        AcceptedOrReported(m_panel->Journal(PanelPlayedToEndOperation));
+        AcceptedOrReported(m_panel, m_panel->Journal(PanelPlayedToEndOperation));
     Velkor::Sim::SimManager* manager = m_panel->Manager();
     if (!manager || m_panel->IsInspectionRun())
         return;
@@ -794,7 +794,7 @@ void IsvControlPanel::JournalStopTime(const char* button)
     Velkor::Sim::ButtonListener::Print(button);
     std::ostringstream time;
     Velkor::Sim::SimVcr::FormatTime(time, Manager()->GetVcr()->GetCurrentTime());
-    AcceptedOrReported(Journal(PanelStopTimeOperation, time.str()));
+    AcceptedOrReported(this, Journal(PanelStopTimeOperation, time.str()));
 }
 
 // Stop and NC Stop stop the simulation also where the host refuses or raises
@@ -822,9 +822,9 @@ void IsvControlPanel::JournalLastVcrAction()
     switch (m_lastVcrAction) {
     case VCR_REWIND:
     case VCR_STEP_BACKWARD:
-    case VCR_REVERSE_PLAY: AcceptedOrReported(Journal(PanelFirstVcrActionOperation + m_lastVcrAction)); break;
+    case VCR_REVERSE_PLAY: AcceptedOrReported(this, Journal(PanelFirstVcrActionOperation + m_lastVcrAction)); break;
     case VCR_STEP:
-    case VCR_FORWARD: AcceptedOrReported(Journal(PanelFirstVcrActionOperation + m_lastVcrAction - 1)); break;
+    case VCR_FORWARD: AcceptedOrReported(this, Journal(PanelFirstVcrActionOperation + m_lastVcrAction - 1)); break;
     default: break;
     }
 }
@@ -959,7 +959,7 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateMachineControlBlock()
             m_machineControlAnimation->SetDefaultAction(VCR_NC_STOP);
         } else if (code == VCR_NC_RESET) {
             // A refused reset leaves the program shown as it was run.
-            if (AcceptedOrReported(RequestNcReset(PanelNcResetOperation)))
+            if (AcceptedOrReported(this, RequestNcReset(PanelNcResetOperation)))
                 ResetNcProgram();
         } else if (code == VCR_NC_STOP) {
             StopRun("NC Stop", m_machineControlAnimation, VCR_NC_START);
@@ -969,7 +969,7 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateMachineControlBlock()
     if (action == ANIMATION_RESET_MACHINE) {
         RestoreNavigatorSelection();
         Manager()->GetVcr()->Halt();
-        if (!AcceptedOrReported(RequestNcReset(PanelNcFastResetOperation)))
+        if (!AcceptedOrReported(this, RequestNcReset(PanelNcFastResetOperation)))
             return Velkor::OM::UpdateHandled;
         RefreshStatusItems();
         SyncWithSimulationOptions();
@@ -977,7 +977,7 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateMachineControlBlock()
             ReportIpwTranslucency();
     } else if (action == ANIMATION_RESET_PART) {
         Manager()->GetVcr()->Halt();
-        AcceptedOrReported(RequestNcReset(PanelNcPartResetOperation));
+        AcceptedOrReported(this, RequestNcReset(PanelNcPartResetOperation));
     }
     return Velkor::OM::UpdateHandled;
 }

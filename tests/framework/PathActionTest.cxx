@@ -365,7 +365,7 @@ TEST_F(PathActionTest, AFailedGenerationLeavesNoToolPathToReplayVerifyOrList)
         EXPECT_EQ(machina::generation_outcome(m_param), 3520016);
         EXPECT_EQ(message("mtWarningDialog").rfind("\"Warning\", \"Error 3520016\"", 0), 0u)
             << message("mtWarningDialog");
-        EXPECT_EQ(standin::count("UIFW::ReportError"), 0u) << "one message, the generation's warning";
+        EXPECT_EQ(standin::count("UIFW::error"), 0u) << "one message, the generation's warning";
         EXPECT_FALSE(m_operationBuilder->GetPathGenerated());
         expectAbortLockRestored();
         m_session->idle();
@@ -398,7 +398,7 @@ TEST_F(PathActionTest, ACommitRefusedAtGenerateLeavesThePathAndFeedsMarksAsTheyW
             EXPECT_THROW(op->ActivatePathAction(Generate), Velkor::Error::Exception);
         } else {
             op->ActivatePathAction(Generate);
-            EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+            EXPECT_EQ(standin::count("UIFW::error"), 1u);
         }
         EXPECT_FALSE(m_operationBuilder->GetPathGenerated());
         EXPECT_TRUE(feeds->IsModified());

@@ -640,12 +640,12 @@ TEST_F(HolePositionsTest, TheThreadedBossListRefusesAModelThreadOfSeveralStarts)
     const OM::tag_t oneStart = modelThread("B1", 20.0, 1);
     BasePositionList* list = openList();
     pick(list, {twoStarts});
-    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "-1, \"Thread with multiple starts is not supported.\", 0");
+    ASSERT_EQ(standin::count("UIFW::error"), 1u);
+    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "-1, \"Thread with multiple starts is not supported.\", 0");
     EXPECT_TRUE(sets().empty());
     EXPECT_LT(list->FindRowOfEntity(twoStarts), 0);
     pick(list, {oneStart});
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     ASSERT_EQ(sets().size(), 1u);
     EXPECT_EQ(sets()[0]->GetEntities(), std::vector<OM::tag_t>{oneStart});
 }

@@ -308,7 +308,7 @@ TEST_F(PostEventsTest, ACancelledEditWithoutItsMarkReturnsToNoMarkAndShowsNoMess
     EXPECT_EQ(standin::count("UIFW_edit_command"), 1u);
     EXPECT_EQ(standin::count("UNDO_VQ_undo_to_mark"), 0u);
     EXPECT_TRUE(journal("Session 7").empty());
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 }
 
 // Wherever the edit raises, its mark does not stay in the session: the edit
