@@ -491,7 +491,7 @@ TEST_F(BlankDialogTest, ARefusedLocalUpdateIsReportedAndNotTakenForItsOutcome)
         m_session->deliver(dialog->GetBlankIpw()->GetLocalUpdate());
         EXPECT_EQ(since("IpwFlowUtils::HighlightFacet"), 0u) << "nothing shown as updated";
         ASSERT_EQ(since("UIFW::error"), 1u);
-        EXPECT_EQ(standin::calls("UIFW::error").back().args.rfind("77", 0), 0u)
+        EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()).rfind("77", 0), 0u)
             << standin::calls("UIFW::error").back().args;
         EXPECT_EQ(group->GetBlankIpw()->GetState(), state);
         m_session.reset();

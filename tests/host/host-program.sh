@@ -676,7 +676,7 @@ examples)
     run 0 open Velkor::CamUI::Operation --log --items "$examples/inheritable.items" \
         --host "$examples/inheritable.host" --script "$examples/inheritable-refused.script"
     [ "$(grep -c '^JAM:CAM.InheritableBuilder 2(' "$work/out")" -eq 1 ] || fail "the menu's opening wrote a choice"
-    [ "$(grep -c '^UIFW::error(77, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    [ "$(grep -c '^UIFW::error([^,]*, 77, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
     grep -A1 -F 'Velkor::UICOMP_double "Depth" = 3' "$work/out" | grep -qF '[picture unlocked]' ||
         fail "the refused depth does not show Local"
     run 0 open Velkor::CamUI::CustomizeSubops --log --items "$examples/subops.items" --host "$examples/subops.host" \
@@ -2737,7 +2737,7 @@ sim-options)
     # A refused trace is told once and shows off, as the builder holds it.
     run 0 open Velkor::CamUI::SimKimDebugOptions --log --items "$examples/sim-options.items" \
         --host "$examples/sim-debug-options.host" --script "$examples/sim-debug-refused.script"
-    [ "$(grep -c '^UIFW::error(1, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    [ "$(grep -c '^UIFW::error([^,]*, 1, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
     has_line '      Velkor::UICOMP_toggle "VCR" = off'
     # A refused debug builder leaves the dialog empty, and nothing is committed.
     printf 'sim-configurator-answer 7\n' >"$work/host"
@@ -3117,9 +3117,9 @@ sim-control-panel)
     # mode back on the builder's; the second choice goes through.
     run 0 open Velkor::CamUI::IsvControlPanel --log --items "$examples/sim-panel.items" \
         --host "$examples/sim-control-panel-refused.host" --script "$examples/sim-control-panel-refused.script"
-    [ "$(grep -c '^UIFW::error(1, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    [ "$(grep -c '^UIFW::error([^,]*, 1, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
     [ "$(grep -c '^JAM:SIM.IsvControlPanelBuilder 2(' "$work/out")" -eq 1 ] || fail "the refused change rebuilt"
-    grep -A1 '^UIFW::error(1, ' "$work/out" | grep -qE '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 0\)$' ||
+    grep -A1 '^UIFW::error([^,]*, 1, ' "$work/out" | grep -qE '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 0\)$' ||
         fail "the mode did not go back to the builder's"
     has_line '    Velkor::UICOMP_enum "Visualization" = "Machine Code Simulate" (1)'
     # An NC program run: a missing file is refused and the box opens again.
@@ -5659,7 +5659,7 @@ feeds-turn)
     run 0 open Velkor::CamUI::FeedsTurn --log --items "$examples/feeds-turn.items" --host "$examples/feeds-turn.host" \
         --script "$examples/feeds-turn-refused.script"
     [ "$(grep -c '^JAM:CAM.InheritableFeedBuilder 4(' "$work/out")" -eq 1 ] || fail "units were asked after the refusal"
-    [ "$(grep -c '^UIFW::error(77, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    [ "$(grep -c '^UIFW::error([^,]*, 77, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
     grep -E '^ +Velkor::UICOMP_enum "" = "Rapid"' "$work/out" && fail "a feed shows a unit its builder refused"
     # The method's feeds: no automatic settings; a changed cut feed, Cancel.
     run 0 open Velkor::CamUI::FeedsTurn --log --items "$examples/feeds-turn.items" \
@@ -8307,7 +8307,7 @@ failing-calls)
         run 2 open Velkor::CamUI::Cstd --items "$examples/layout.items" --host "$work/host"
         stderr_mentions "$work/host:1: $message"
     done <<CASES
-refuse NO_SUCH_CALL 5|refuse: not an interface the host offers or a host function that can fail: "NO_SUCH_CALL"
+refuse NO_SUCH_CALL 5|refuse: not an interface the host offers or a host function that answers an error code: "NO_SUCH_CALL"
 refuse UI_CUTMTHD_lib 5|refuse: "UI_CUTMTHD_lib" answers no error code: it can only raise
 refuse UNDO_VQ_set_mark 0|refuse: a refusal answers a code other than 0
 raise UNDO_VQ_set_mark 5 0|raise: a refusal counts 1 to 1000000 calls: 0
@@ -8681,8 +8681,8 @@ hole-boss-group)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::HoleBossGeometry --items "$examples/hole-boss-group.items" \
         --host "$examples/hole-boss-group.host" --script "$examples/hole-boss-group.script" \
-        --log UIFW::ReportError,JAM:CAM.HoleBossGeom,IEntityInterrogator::GetThreadStarts,HoleBossGeometry::
-    has_line 'UIFW::ReportError(-1, "Thread with multiple starts is not supported.", 0)'
+        --log UIFW::error,JAM:CAM.HoleBossGeom,IEntityInterrogator::GetThreadStarts,HoleBossGeometry::
+    has_error Velkor::CamUI::HoleBossGeometry '-1, "Thread with multiple starts is not supported.", 0)'
     [ "$(grep -c '^JAM:CAM.HoleBossGeom 17(' "$work/out")" -eq 1 ] || fail "not one threaded boss made"
     has_pattern '^IEntityInterrogator::GetThreadStarts\([0-9]+\) -> 2$'
     has_pattern '^HoleBossGeometry::GetHoleBossGeomBuilder\(Velkor::CamBuilder::HoleBossGeometry#[0-9]+\) -> [0-9]+$'
@@ -8721,14 +8721,14 @@ customize-answers)
     # separator, and the item type 11 of the sub-operation manager's editor.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Customize --items "$examples/customize.items" --host "$examples/customize-group.host" \
-        --script "$examples/customize-group.script" --log UIFW::ReportError,CustomizeBuilder::AddSeparator,CustomizeBuilder::CanGroupTakeItem
-    has_line 'UIFW::ReportError(0, "This item cannot be added to this group.", 0)'
+        --script "$examples/customize-group.script" --log UIFW::error,CustomizeBuilder::AddSeparator,CustomizeBuilder::CanGroupTakeItem
+    has_error Velkor::CamUI::Customize '0, "This item cannot be added to this group.", 0)'
     has_pattern '^CustomizeBuilder::CanGroupTakeItem\([0-9]+, 1000\) -> false$'
     [ "$(grep -c '^CustomizeBuilder::AddSeparator(' "$work/out")" -eq 1 ] || fail "not one separator added"
     run 0 open Velkor::CamUI::CustomizeSubops --items "$examples/subops.items" --host "$examples/subops-move-type.host" \
-        --script "$examples/subops-move-type.script" --log UIFW::ReportError,CustomizeSubops::
+        --script "$examples/subops-move-type.script" --log UIFW::error,CustomizeSubops::
     has_line 'CustomizeSubops::AddSubop(4, "Helix") -> true'
-    has_line 'UIFW::ReportError(0, "The label specified does not contain any characters. Specify at least one character for the label.", 0)'
+    has_error Velkor::CamUI::CustomizeSubops '0, "The label specified does not contain any characters. Specify at least one character for the label.", 0)'
     has_line 'CustomizeSubops::CommitSubopTypes()'
     # Type 11 chosen with no row selected: the new move type would go first,
     # outside the group, and the builder refuses it. Without type 11
@@ -8736,9 +8736,9 @@ customize-answers)
     printf 'set "Dialog Item Type" "User Defined Move Type"\nset "Label" Helix\npress "Add to Dialog"\ncancel\n' \
         >"$work/script"
     run 0 open Velkor::CamUI::CustomizeSubops --items "$examples/subops.items" --host "$examples/subops-move-type.host" \
-        --script "$work/script" --log UIFW::ReportError,CustomizeSubops::AddSubop
+        --script "$work/script" --log UIFW::error,CustomizeSubops::AddSubop
     has_line 'CustomizeSubops::AddSubop(1, "Helix") -> false'
-    has_line 'UIFW::ReportError(0, "The item cannot be added at this position.", 0)'
+    has_error Velkor::CamUI::CustomizeSubops '0, "The item cannot be added at this position.", 0)'
     grep -v '^item-types' "$examples/subops-move-type.host" >"$work/host"
     run 1 open Velkor::CamUI::CustomizeSubops --items "$examples/subops.items" --host "$work/host" \
         --script "$work/script" --log CustomizeSubops::AddSubop
