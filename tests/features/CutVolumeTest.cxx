@@ -292,7 +292,7 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        m_collection = CB::MachiningFeatureGeomFactory::Create(CONTEXT_ask_work_part());
+        m_collection = CB::MachiningFeatureGeomFactory::Create(CONTEXT_ask_work_part_p());
         const double up[3] = {0.0, 0.0, 1.0};
         m_faces = {vellum::make_face("F1", 0.0, up), vellum::make_face("F2", 5.0, up)};
     }
@@ -364,7 +364,7 @@ TEST_F(MachiningFeatureTest, OrientationFollowsOneFace)
         }
         m_session.reset();
         OM_delete_object(m_collection);
-        m_collection = CB::MachiningFeatureGeomFactory::Create(CONTEXT_ask_work_part());
+        m_collection = CB::MachiningFeatureGeomFactory::Create(CONTEXT_ask_work_part_p());
     }
 }
 
