@@ -242,8 +242,10 @@ TEST_F(CutVolumeTest, CreateFeatureAcceptedCancelledOrRefused)
             standin::script_answer("edit command", c.answer);
         if (c.commitRefused)
             standin::script_answer("machining feature commit", c.commitRefused);
+        const std::size_t partsAsked = standin::count("CONTEXT_ask_work_part_p");
         Press(*m_session, row, "m_btnCreateFeature");
         EXPECT_TRUE(created);
+        EXPECT_EQ(standin::count("CONTEXT_ask_work_part_p"), partsAsked + 1) << "the collection is made for the work part itself";
         EXPECT_EQ(CB::artisan_cut_volume::live_feature_collections(), 0);
         std::vector<Velkor::OM::tag_t> expected{m_feature};
         if (c.joins) {
