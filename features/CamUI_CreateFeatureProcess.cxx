@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 
 #include "featscan/Recognition.hxx"
 #include "featscan/TemplateProcess.hxx"
@@ -14,6 +15,7 @@
 #include "features/CamUI_TemplatePart.hxx"
 #include "frameset/Command.hxx"
 #include "frameset/Framework.hxx"
+#include "frameset/StateManager.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
@@ -98,6 +100,10 @@ int CallListing(int operation, std::vector<Velkor::JAM::Argument> arguments)
 const char* const CreateFeatureProcessRegistryKey =
     "HKEY_CURRENT_USER\\Software\\Tessaline Solutions\\###\\@@@\\General\\MFN\\CreateFeatureProcess\\";
 const char* const CreationTypeChoices[] = {"Rule Based", "Template Based"};
+// The host's states of the creation type, and how a group is tied to one.
+constexpr int RuleBasedState = 500;
+constexpr int TemplateBasedState = 501;
+constexpr int HiddenWhileStateHolds = 3;
 const char* const FeatureGroupingChoices[] = {"Always Create New", "Per Feature", "Use Existing"};
 const char* const RuleStateImages[] = {"", "checkbox_unchecked", "checkbox_redcheck", "checkbox_dimcheck", "blank"};
 
@@ -287,6 +293,7 @@ void CreateFeatureProcess::implement_init(OM::MethodicObject* data)
     if (IsA(data, Velkor::Nav::NavigatorClassId))
         set_m_navigator(static_cast<Velkor::Nav::Navigator*>(data));
     create_tree(builder, false);
+    TieCreationTypeGroups();
     SetPresentMembers(m_processCreationGroup, {m_processCreationType});
     if (m_navigator && m_processCreationGroup)
         m_processCreationGroup->set_visibility(true);
@@ -463,18 +470,21 @@ void CreateFeatureProcess::set_data_from_customer_default()
         m_featureGrouping->set_value(CCD_ask_feature_group_process_features());
     if (m_processCreationType)
         m_processCreationType->set_value(CCD_ask_feature_create_process_type());
-    ShowCreationTypeGroups();
 }
 
-void CreateFeatureProcess::ShowCreationTypeGroups()
+// The host shows and hides the groups as the creation type changes: each is
+// hidden while the state of the other type holds.
+void CreateFeatureProcess::TieCreationTypeGroups()
 {
-    const bool ruleBased = CreationType() == RuleBased;
-    if (m_ruleGroup)
-        m_ruleGroup->set_visibility(ruleBased);
-    if (m_templateGroup)
-        m_templateGroup->set_visibility(!ruleBased);
-    if (m_templateSubTypeGroup)
-        m_templateSubTypeGroup->set_visibility(!ruleBased);
+    Velkor::UIFW_state_manager* states = GetStateMgr();
+    if (!states || !m_processCreationType)
+        return;
+    states->AddState(TemplateBasedState, m_processCreationType, "createProcessType", CreationTypeChoices[TemplateBased]);
+    states->AddState(RuleBasedState, m_processCreationType, "createProcessType", CreationTypeChoices[RuleBased]);
+    const Velkor::UIFW_state_dependency_s ties[] = {{m_ruleGroup, TemplateBasedState, HiddenWhileStateHolds},
+                                                    {m_templateGroup, RuleBasedState, HiddenWhileStateHolds},
+                                                    {m_templateSubTypeGroup, RuleBasedState, HiddenWhileStateHolds}};
+    states->AddDependencies(ties, static_cast<int>(std::size(ties)));
 }
 
 void CreateFeatureProcess::dialog_post_constructor(DLG_cb_data_s* shown)
@@ -537,7 +547,6 @@ OM::UpdateResult CreateFeatureProcess::update()
             return OM::UpdateNotHandled;
         }
     } else if (changed(m_processCreationType)) {
-        ShowCreationTypeGroups();
         if (CreationType() == TemplateBased) {
             SelectTemplate(CurrentTemplateName());
         } else {

@@ -110,8 +110,8 @@ public:
     std::vector<std::string> CollectTypesToIdentify();
 
 private:
-    // The groups of the creation type shown, the other's hidden.
-    void ShowCreationTypeGroups();
+    // The host's states of the creation type, to which the groups of each type are tied.
+    void TieCreationTypeGroups();
     void FillGeometryLocations();
     void SelectCustomerDefaultTemplate();
     // Marks the command modified and sets the navigation buttons by whether `anyChecked`.

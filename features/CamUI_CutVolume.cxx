@@ -136,7 +136,7 @@ Velkor::OM::UpdateResult CutVolume::update()
 
 void CutVolume::CreateFeatures()
 {
-    const CutVolumeTemporaryCollection temporary{CB::MachiningFeatureGeomFactory::Create(CONTEXT_ask_work_part())};
+    const CutVolumeTemporaryCollection temporary{CB::MachiningFeatureGeomFactory::Create(CONTEXT_ask_work_part_p())};
     if (EditNamedDialog(this, "Velkor::CamUI::MachiningFeatureGeom", temporary.collection) != OkResult)
         return;
     // A refused commit made no features: the row keeps what it had.

@@ -68,7 +68,7 @@ void InheritableFeed::CreateComponents()
     set_m_feedUnit(Velkor::UICOMP_enumFactory::Create("", 3, UnitTitles(FeedMetricUnits, FeedInchUnits)));
     m_feedUnit->set_style_option(FeedUnitStyleOption);
     CreateInheritance(parent, paramIndex, inherited);
-    set_reset_visibility(false);
+    UICOMP_set_reset_visibility(this, false);
 }
 
 void InheritableFeed::SetAttachments()

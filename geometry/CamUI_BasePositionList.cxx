@@ -40,6 +40,15 @@ namespace CB = Velkor::CamBuilder;
 
 namespace HPJ = HolePositionJournal;
 
+// The place of `tag` in the journalled list, -1 when the list does not hold it.
+int ListPlaceOf(const Velkor::UICOMPJA_list* list, Velkor::OM::tag_t tag)
+{
+    for (int at = 0; at < list->Size(); ++at)
+        if (list->At(at) == tag)
+            return at;
+    return -1;
+}
+
 // Filter triples of what a position is made from.
 constexpr Velkor::SEL_filter_triple_s PointTriple{2, -1, 0};
 constexpr Velkor::SEL_filter_triple_s ArcTriple{5, -1, 0};
@@ -848,13 +857,11 @@ bool BasePositionList::RemoveSetOfRow(BasePosition* row)
     CB::HoleBossSet* set = row ? row->GetSet() : nullptr;
     if (!set || !list)
         return true;
-    const auto& tags = list->tags();
-    auto found = std::find(tags.begin(), tags.end(), OM_ask_object_tag(set));
-    if (found == tags.end())
+    const int at = ListPlaceOf(list, OM_ask_object_tag(set));
+    if (at < 0)
         return true;
     const int refused =
-        Journalled(ObjectListInterface)
-            ->Call(RemoveFromListOperation, {OM_ask_object_tag(list), static_cast<int>(found - tags.begin()), 1});
+        Journalled(ObjectListInterface)->Call(RemoveFromListOperation, {OM_ask_object_tag(list), at, 1});
     if (refused == 0)
         return true;
     ReportOnDialog(this, refused);
@@ -1142,10 +1149,9 @@ void BasePositionList::OnMove(Velkor::UICOMP*, Velkor::UICOMP*, int, int)
     for (int position = 0; BasePosition* row = GetRow(position); ++position) {
         if (!row->GetSet())
             continue;
-        const auto& tags = list->tags();
-        auto found = std::find(tags.begin(), tags.end(), OM_ask_object_tag(row->GetSet()));
-        if (found != tags.end() && found - tags.begin() != index)
-            list->Move(static_cast<int>(found - tags.begin()), index);
+        const int at = ListPlaceOf(list, OM_ask_object_tag(row->GetSet()));
+        if (at >= 0 && at != index)
+            list->Move(at, index);
         ++index;
     }
 }

@@ -562,6 +562,8 @@ void Geometry::dialog_post_constructor(DLG_cb_data_s* shown)
     if (!geometry || geometry->GetSets().empty())
         m_geometryList->InitiateCreation();
     if (auto* row = dynamic_cast<GeometrySet*>(m_geometryList->ask_selected_row())) {
+        // The list shows the selected row's option widgets from now on.
+        m_geometryList->CopyDialogOwnerProperties(row);
         m_geometryList->focus_notify(row, true);
         row->UpdateOptionVisibility();
         CB::GeometryOptions* options = geometry ? geometry->GetOptions() : nullptr;

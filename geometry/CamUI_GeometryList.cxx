@@ -1,10 +1,18 @@
 #include "geometry/CamUI_GeometryList.hxx"
 
 #include "geometry/CamUI_GeometrySet.hxx"
+#include "kernos/ClassAttributes.hxx"
 
 namespace Velkor::CamUI {
 
-Velkor::UICOMP* GeometryList::GetDialogOwnerItem() { return ask_selected_row(); }
+// The row whose option widgets the list shows, which need not be the selected one.
+Velkor::UICOMP* GeometryList::GetDialogOwnerItem()
+{
+    Velkor::OM::Object* owner = nullptr;
+    if (OM_ask_pointer(this, dialog_ownerAttId.Value(), &owner) != 0)
+        return nullptr;
+    return dynamic_cast<Velkor::UICOMP*>(owner);
+}
 
 Velkor::OM::UpdateResult GeometryList::update()
 {

@@ -280,7 +280,7 @@ Velkor::CamBuilder::NcmClearanceBuilder* NcmClearance::Builder() const
 bool NcmClearance::Allowed() const
 {
     ClearanceBuilder* builder = Builder();
-    return builder && !builder->IsRestricted();
+    return builder && !builder->m_restricted;
 }
 
 int NcmClearance::CurrentChoice() const { return m_clearanceType ? m_clearanceType->ask_value() : -1; }
@@ -293,7 +293,7 @@ void NcmClearance::implement_init(Velkor::OM::MethodicObject*)
     ClearanceBuilder* builder = Builder();
     if (!builder)
         return;
-    const bool allowed = !builder->IsRestricted();
+    const bool allowed = !builder->m_restricted;
     const char* labels[ClearanceChoices];
     for (int choice = 0; choice < ClearanceChoices; ++choice)
         labels[choice] = ClearanceKinds[choice].label;

@@ -2,12 +2,10 @@
 
 #include "artisan/TurnAvoidanceBuilders.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/Widgets.hxx"
 #include "lathedlg/AvoidanceDisplay.hxx"
-#include "machina/Operation.hxx"
 #include "machina/Turning.hxx"
 #include "noncutting/CamUI_TurnAvoidancePointFields.hxx"
 
@@ -41,8 +39,9 @@ void DrawClearanceLimit(const DSS_view_spec_s* view, const double origin[3], con
         line[3 + i] = reference[i] + ClearanceLineReach * along[i];
     }
     DSS_TEMP_display_polyline(view, 4, 2, line, 0, 5, 2);
-    double screen[3] = {reference[0], reference[1] + ClearanceLabelRaise, reference[2]};
-    DisplayTemporaryStandardText(0, 4, 0, text, screen, 1);
+    // Raised on the screen, not in the model: the spindle's axes need not be the view's.
+    const DSS_screen_point_s screen{{reference[0], reference[1], reference[2]}, {0.0, ClearanceLabelRaise}};
+    DisplayTemporaryStandardText(0, 4, 0, text, &screen, 1);
 }
 
 // The limit's coordinate along `across`: the point's or the value; false
@@ -78,16 +77,15 @@ void ShowClearanceLimits(const ClearanceLimitFields& radial, const ClearanceLimi
 void DisplayClearanceLimits(const Velkor::PARAM* param, const ClearanceLimitFields& radial,
                             const ClearanceLimitFields& axial)
 {
-    // The spindle of an operation; a group has none of its own.
-    if (!IsA(param, Velkor::OPRClassId) || !radial.mode)
+    // The spindle of the parameter object, an operation's or the avoidance group's own.
+    if (!param || !radial.mode)
         return;
     DSS_view_spec_s view;
     DSS_TEMP_get_view_spec_from_opt(-1, &view);
-    const auto* operation = static_cast<const Velkor::OPR*>(param);
     double spindle[9];
     double origin[3];
-    TURN_ask_spindleCS_matrix(operation, spindle);
-    TURN_ask_spindleCS_origin(operation, origin);
+    TURN_ask_spindleCS_matrix(param, spindle);
+    TURN_ask_spindleCS_origin(param, origin);
     const double* axialDirection = spindle;
     const double* radialDirection = spindle + 3;
     double coordinate = 0.0;

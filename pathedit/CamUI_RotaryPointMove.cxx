@@ -8,6 +8,7 @@
 #include "blocks/PointConstruct.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "numera/Tolerance.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
@@ -85,8 +86,9 @@ bool RotaryPointMove::ApplyOffset(double at[3])
 {
     Velkor::CamBuilder::OffsetDataBuilder* offset = m_offsetData ? m_offsetData->GetOffsetBuilder() : nullptr;
     double along[3] = {0.0, 0.0, 0.0};
-    // Only a point on a face is offset, along the direction the offset block stored.
-    if (!offset || !SO_is_so(m_point->ask_point_tag()) || !offset->CanOffsetPoint() ||
+    // Only a smart point made on a surface is offset, along the direction the offset block stored.
+    const Velkor::OM::tag_t point = m_point->ask_point_tag();
+    if (!offset || !SO_is_so(point) || !IsA(SO_ask_parms(point), Velkor::POINT_on_surface_parmsClassId) ||
         !offset->AskOffsetDirection(along))
         return false;
     const double distance = offset->GetOffsetDistance();

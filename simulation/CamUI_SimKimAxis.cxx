@@ -11,7 +11,11 @@
 #include "artisan/SimKimJunctionBuilders.hxx"
 #include "blocks/Selection.hxx"
 #include "framecalc/Csys.hxx"
+#include "blocks/ProbeDisplay.hxx"
 #include "frameset/Handles.hxx"
+#include "frameset/OverrideColour.hxx"
+#include "frameset/Preview.hxx"
+#include "frameset/RegionListPreviewPlanes.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
@@ -19,9 +23,11 @@
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "kinema/Kinematics.hxx"
+#include "pathcalc/InterpolationDisplay.hxx"
 #include "simpanel/Ticker.hxx"
 #include "simulo/KinematicsEditor.hxx"
 #include "simulo/MachineModel.hxx"
+#include "simulo/Simulation.hxx"
 #include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
@@ -31,6 +37,8 @@ namespace {
 constexpr const char* SimKimAxisConfigurator = "SIM.KinematicConfigurator";
 constexpr const char* SimKimAxisBuilderInterface = "SIM.KinematicAxisBuilder";
 constexpr int SimKimAxisConfiguratorOfPart = 40;
+// The colour index whose closest displayed colour marks the axis.
+constexpr int SimKimAxisMarkColour = 78;
 constexpr int SimKimAxisComponentByName = 1;
 constexpr int SimKimAxisMakeBuilder = 2;
 constexpr int SimKimAxisJunctionOfCsys = 20;
@@ -539,11 +547,23 @@ void SimKimAxis::DrawAxisHandle()
     if (m_axisHandle) {
         m_axisHandle->SetOrigin(&at);
         m_axisHandle->SetDirection(&direction);
-        return;
+    } else {
+        Velkor::UIFW_vector_handle* handle = Velkor::UIFW_vector_handleFactory::Create(&at, &direction);
+        handle->set_visibility(true);
+        set_m_axisHandle(handle);
     }
-    Velkor::UIFW_vector_handle* handle = Velkor::UIFW_vector_handleFactory::Create(&at, &direction);
-    handle->set_visibility(true);
-    set_m_axisHandle(handle);
+    const bool rotary = IsRotary();
+    const int coneColour = COLOR_ask_closest_color_in_displayed_part(SimKimAxisMarkColour);
+    const Velkor::OM::tag_t handleObject = static_cast<Velkor::OM::tag_t>(m_axisHandle->ask_handle());
+    DSS_OCL_set_override_color(&handleObject, 1, rotary ? coneColour : DISP_OBJ_ask_handle_color());
+    // The cone marks: one head along the axis, and a flat second one that marks a rotation.
+    DSS_TEMP_erase_temp_display(0);
+    DSS_update_ws_immediate();
+    const double position[3] = {origin[0], origin[1], origin[2]};
+    const double axis[3] = {direction.x, direction.y, direction.z};
+    DSS_TEMP_display_coneheads(-1, coneColour, 1, 1, 0.8, 1.2, 0.15, 3, 1, position, axis, true);
+    if (rotary)
+        DSS_TEMP_display_coneheads(-1, coneColour, 1, 1, 0.6, 0.601, 0.15, 3, 1, position, axis, true);
 }
 
 Velkor::OM::UpdateResult SimKimAxis::NameChanged()

@@ -36,6 +36,16 @@ bool SolidTrackingFaceHasOneCircularEdge(Velkor::OM::tag_t face)
     return edges.size() == 1 && PX_edge_ask_type(edges.front()) == EDGE_TYPE_CIRCLE;
 }
 
+// The offset the builder of `tag` holds, through its journalled read; a
+// refused read is reported and the field opens on 0.
+double ReadSolidTrackingOffset(Velkor::OM::tag_t tag, int read)
+{
+    double value = 0.0;
+    if (!AcceptedOrReported(Journalled(SolidTrackingInterface)->Call(read, {tag, &value})))
+        return 0.0;
+    return value;
+}
+
 } // namespace
 
 Velkor::CamBuilder::SolidTrackingBuilder* SolidTracking::GetSolidTrackingBuilder()
@@ -62,9 +72,13 @@ void SolidTracking::implement_init(Velkor::OM::MethodicObject*)
     if (const Velkor::OM::tag_t location = builder->GetTPLocationTag())
         m_location->insert(location);
     m_location->set_cue("Select Tracking Point Geometry");
-    set_m_trackingXOff(Velkor::UICOMP_doubleFactory::Create("X Offset", builder->GetXOffset(), 0));
-    set_m_trackingYOff(Velkor::UICOMP_doubleFactory::Create("Y Offset", builder->GetYOffset(), 0));
-    set_m_trackingZOff(Velkor::UICOMP_doubleFactory::Create("Z Offset", builder->GetZOffset(), 0));
+    const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
+    set_m_trackingXOff(Velkor::UICOMP_doubleFactory::Create(
+        "X Offset", ReadSolidTrackingOffset(tag, SolidTrackingOperations::ReadX), 0));
+    set_m_trackingYOff(Velkor::UICOMP_doubleFactory::Create(
+        "Y Offset", ReadSolidTrackingOffset(tag, SolidTrackingOperations::ReadY), 0));
+    set_m_trackingZOff(Velkor::UICOMP_doubleFactory::Create(
+        "Z Offset", ReadSolidTrackingOffset(tag, SolidTrackingOperations::ReadZ), 0));
 }
 
 bool SolidTracking::IsSelectionValid(Velkor::OM::tag_t entity, int acceptAny, bool allowPoints)

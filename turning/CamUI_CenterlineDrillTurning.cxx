@@ -177,7 +177,7 @@ void CenterlineDrillTurning::CreatePointWidgets(CDB::CenterlineDrillTurningBuild
     if (!start && !depth)
         return;
     double spindle[12];
-    TURN_ask_spindleCS(static_cast<const Velkor::OPR*>(m_paramObject), spindle);
+    TURN_ask_spindleCS(m_paramObject, spindle);
     const double radius = b->GetDrillingLocation() == 1 ? b->GetOffCenterDistBuilder()->GetValue() : 0.0;
     const Velkor::OM::tag_t autoStart = b->GetAutoStartPoint();
     auto initialPosition = [&](Velkor::OM::tag_t point, double position[3]) {

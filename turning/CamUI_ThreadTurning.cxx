@@ -680,7 +680,9 @@ void ThreadTurning::CrestLinePicked()
     double matrix[9] = {};
     if (line) {
         double pick[3];
-        UIPOS_in_view(0, pick);
+        // The crest line selection holds one line at most: with a line it is
+        // full, and the pick is seen in the current view.
+        UIPOS_in_current_view(pick);
         double start[3];
         double end[3];
         TURN_ask_coordinates_of_line(line, nullptr, start, end);
@@ -690,10 +692,8 @@ void ThreadTurning::CrestLinePicked()
         map02(mappedEnd);
         const int side = h203(mappedStart, mappedEnd, pick);
         double origin[3];
-        const auto* operation =
-            IsA(m_paramObject, Velkor::OPRClassId) ? static_cast<const Velkor::OPR*>(m_paramObject) : nullptr;
-        TURN_ask_spindleCS_matrix(operation, matrix);
-        TURN_ask_spindleCS_origin(operation, origin);
+        TURN_ask_spindleCS_matrix(m_paramObject, matrix);
+        TURN_ask_spindleCS_origin(m_paramObject, origin);
         const auto toSpindle = [&matrix, &origin](const double p[3], double out[3]) {
             for (int row = 0; row < 3; ++row)
                 out[row] = matrix[3 * row] * (p[0] - origin[0]) + matrix[3 * row + 1] * (p[1] - origin[1]) +

@@ -132,9 +132,9 @@ public:
         bool hasRegion = false;
         PMP_region_def_s region;
     };
+#ifdef TESSARO_STANDIN
     Analysis& analysis() { return m_analysis; }
     const Analysis& analysis() const { return m_analysis; }
-#ifdef TESSARO_STANDIN
     void SetOperationObject(PARAM* operation);
     void SetDisplayOptionsBuilderObject(DisplayOptionBuilder* builder);
 #endif

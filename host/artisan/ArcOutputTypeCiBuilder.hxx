@@ -47,9 +47,9 @@ public:
     void SetNurbsFitTolerance(double value);
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetParamObject(PARAM* param) { m_paramObject = param; }
-#ifdef TESSARO_STANDIN
     void SetInvalidTypes(std::set<int> types) { m_invalidTypes = std::move(types); }
     void SetSplineTolerances(double percent, double value);
     void SetNurbsFitToleranceLimits(double minimum, double maximum);

@@ -171,9 +171,9 @@ public:
 
 #ifdef TESSARO_STANDIN
     void SetOwner(FlowCutSteepContainment* containment) { m_containment = containment; }
-#endif
     // Stand-in set-up, for a sequence that no containment holds.
     void SetParamObject(PARAM* param) { m_param = param; }
+#endif
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

@@ -37,9 +37,9 @@ public:
     [[nodiscard]] bool DeleteEntry(int index);
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetParamObject(PARAM* param) { m_param = param; }
-#ifdef TESSARO_STANDIN
     void AddEntry(int cuts, double increment) { m_entries.push_back({cuts, increment}); }
 #endif
     struct Entry {

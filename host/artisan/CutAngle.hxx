@@ -21,10 +21,10 @@ public:
     void SetMethod(int method) { m_method = method; }
     void SetAngle(double angle) { m_angle = angle; }
     void SetDirection(OM::tag_t direction) { m_direction = direction; }
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the operation's tool axis, and the lathe work plane's
     // normal (a milling operation has no lathe work plane).
     void SetToolAxis(const double axis[3]);
-#ifdef TESSARO_STANDIN
     void SetLatheWorkPlaneNormal(const double normal[3]);
 #endif
 

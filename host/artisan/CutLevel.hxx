@@ -195,10 +195,10 @@ public:
     void SetTopObject(OM::tag_t object);
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: a range at `depth` below the part's top, which the
     // automatic range type gives back; the part's top; the flags of the queries.
     void AddRange(double depth, double depthPerCut, OM::tag_t object = 0);
-#ifdef TESSARO_STANDIN
     // Also the top's ZC; set it before the ranges.
     void SetPartTopZc(double zc);
     void SetRangeTypeDirectly(int type) { m_rangeType = type; }

@@ -7,6 +7,7 @@
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
 #include "standin/Standin.hxx"
+#include "vellum/Part.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -123,8 +124,9 @@ int MachiningFeatureGeom::Commit()
     return 0;
 }
 
-MachiningFeatureGeom* MachiningFeatureGeomFactory::Create(OM::tag_t part)
+MachiningFeatureGeom* MachiningFeatureGeomFactory::Create(PART_s* partObject)
 {
+    const OM::tag_t part = vellum::tag_of_part(partObject);
     auto* collection = host_create<MachiningFeatureGeom>("Velkor::CamBuilder::MachiningFeatureGeom");
     collection->m_part = part;
     collection->m_counted = true;

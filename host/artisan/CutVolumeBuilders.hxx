@@ -9,6 +9,8 @@
 
 #include "artisan/GeometryCollectionBuilders.hxx"
 
+struct PART_s;
+
 namespace Velkor {
 class PARAM;
 }
@@ -49,9 +51,11 @@ public:
     // The builder's mode: 0 while new items take their stocks from the operation.
     int AskMode() const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetParamObject(PARAM* param);
     void SetMode(int mode) { m_mode = mode; }
+#endif
 
 protected:
     using GeometryCollection::GeometryCollection;
@@ -114,7 +118,7 @@ private:
 
 struct MachiningFeatureGeomFactory {
     // A new collection of the part's features, which its caller deletes.
-    static MachiningFeatureGeom* Create(OM::tag_t part);
+    static MachiningFeatureGeom* Create(PART_s* part);
 };
 
 namespace artisan_cut_volume {

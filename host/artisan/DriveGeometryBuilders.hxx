@@ -25,9 +25,9 @@ public:
     // Whether the type may be changed without the user.
     bool GetAllowAutoChange() const { return m_autoChange; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetType(int type) { m_type = type; }
-#ifdef TESSARO_STANDIN
     void SetKeepAllTypes(bool keep) { m_keepAll = keep; }
     void SetAxisCode(int code) { m_axisCode = code; }
     void SetAllowAutoChange(bool allow) { m_autoChange = allow; }

@@ -38,12 +38,12 @@ public:
 
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void AddSection(double lowerDiameter, double length, double taperAngle, double cornerRadius)
     {
         AddRow({lowerDiameter, length, taperAngle, cornerRadius});
     }
-#ifdef TESSARO_STANDIN
     // Every later offset answers `code` and changes nothing (0: set again).
     void RefuseOffset(int code) { m_offsetRefusal = code; }
 #endif

@@ -15,10 +15,10 @@ public:
     double GetGeometryValue() const { return m_geometryValue; }
     double GetUserValue() const { return m_userValue; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the state a test starts from. Journal operations change it too:
     // "CAM.InferredDouble" 2 (builder tag, locked) and 4 (builder tag, user value).
     void SetLocked(bool locked) { m_locked = locked; }
-#ifdef TESSARO_STANDIN
     void SetCanLock(bool canLock) { m_canLock = canLock; }
     void SetGeometryValue(double value) { m_geometryValue = value; }
     void SetUserValue(double value) { m_userValue = value; }

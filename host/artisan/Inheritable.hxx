@@ -28,9 +28,9 @@ public:
     // Reads the value again from the data model (an inherited one from its parent).
     void Refresh();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetParentObject(PARAM* parent) { m_parentObject = parent; }
-#ifdef TESSARO_STANDIN
     void SetParamIndex(int index) { m_paramIndex = index; }
     void SetCanInherit(bool canInherit) { m_canInherit = canInherit; }
 #endif

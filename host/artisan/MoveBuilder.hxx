@@ -131,12 +131,12 @@ public:
     // The builder deletes its parameters with itself.
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state: the values as the journal leaves them, and
     // where the move takes the tool (no generator without one).
     void SetMotionType(int type) { m_motionType = type; }
     void SetFeedType(int type) { m_feedType = type; }
     void SetFeedRate(double rate) { m_feedRate = rate; }
-#ifdef TESSARO_STANDIN
     void SetProtectedMove(bool on) { m_protected = on; }
     void SetTarget(const Cam::NCPos& target);
     // Stand-in: the operation whose container makes the move a commit yields

@@ -79,10 +79,10 @@ public:
     bool IsNewCreated() const { return m_newCreated; }
     bool AskProposedBlendFaces(int* count, OM::tag_t** faces);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetWallFaces(std::vector<OM::tag_t> faces) { m_wall = std::move(faces); }
     void SetBlendFaces(std::vector<OM::tag_t> faces) { m_blend = std::move(faces); }
-#ifdef TESSARO_STANDIN
     void SetProposedBlendFaces(std::vector<OM::tag_t> faces) { m_proposed = std::move(faces); }
 #endif
     std::vector<OM::tag_t>& Faces(bool wall) { return wall ? m_wall : m_blend; }

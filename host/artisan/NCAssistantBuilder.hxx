@@ -47,9 +47,9 @@ public:
     const char* WidgetProperty(const char* attributeName) const override;
     void SetPropertyObjects(const std::string& name, const std::vector<OM::tag_t>& objects) override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in: analyses run and commits made.
     int analyses() const { return m_analyses; }
-#ifdef TESSARO_STANDIN
     int host_commits() const { return m_hostCommits; }
     void note_host_commit() { ++m_hostCommits; }
 #endif

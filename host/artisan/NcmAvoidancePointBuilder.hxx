@@ -19,8 +19,10 @@ public:
     OM::tag_t GetToolAxis() const { return static_cast<OM::tag_t>(Integer("tool_axis", 0)); }
     bool GetAllowToolAxis() const { return m_allowToolAxis; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetAllowToolAxis(bool allow) { m_allowToolAxis = allow; }
+#endif
 
 protected:
     using NcmBuilder::NcmBuilder;

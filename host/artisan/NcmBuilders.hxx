@@ -222,12 +222,13 @@ public:
     const Cam::ExtentsBox* GetExtentsBox() const { return m_hasExtents ? &m_extents : nullptr; }
     // The common clearance a clearance of kind 0 stands for (null: none).
     NcmClearanceBuilder* GetCommonClearanceBuilder() const;
-    // Only the kinds 0 to 3 are allowed.
-    bool IsRestricted() const { return m_restricted; }
     // The clearance belongs to a planar operation, whose pictures differ.
     bool UsesPlanarPictures() const { return m_planarPictures; }
     // Brings the computed geometry up to date with the operation's geometry.
     void UpdateComputedGeometry();
+
+    // Only the kinds 0 to 3 are allowed (a data member the host's dialogs read directly).
+    bool m_restricted = false;
 
 #ifdef TESSARO_STANDIN
     // Stand-in set-up.
@@ -248,7 +249,6 @@ private:
     int m_kind = 0;
     OM::tag_t m_plane = 0;
     OM::tag_t m_common = 0;
-    bool m_restricted = false;
     bool m_planarPictures = false;
     bool m_computable = false;
     bool m_hasExtents = false;

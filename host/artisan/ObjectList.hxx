@@ -18,12 +18,12 @@ public:
     // The list's own move operation: the entry at `from` goes to `to`.
     void Move(int from, int to);
 
+#ifdef TESSARO_STANDIN
     // Stand-in state and set-up.
     const std::vector<OM::tag_t>& tags() const { return m_tags; }
     void Append(OM::tag_t tag) { m_tags.push_back(tag); }
     [[nodiscard]] bool Insert(int index, OM::tag_t tag);
     [[nodiscard]] bool Remove(int index);
-#ifdef TESSARO_STANDIN
     // A list whose entries are the builders of a row list's rows: the row list
     // it is attached to enters the builder of each row it gains that nobody
     // entered, at the row's place.

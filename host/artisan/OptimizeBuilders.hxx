@@ -37,8 +37,10 @@ public:
     // The object at `index`, null outside the selection or when it is gone.
     PARAM* GetSelectedObject(int index) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetSelectedObjects(const std::vector<PARAM*>& objects);
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

@@ -84,9 +84,9 @@ public:
     void DrawCurrentTopolPass(int colour);
     void DrawCurrentOutputPass(int colour);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up; the object owns what it is given.
     void set_title(const std::string& title) { m_title = title; }
-#ifdef TESSARO_STANDIN
     void set_raw_topology(PatternTopology* topology);
     void set_trim_topology(PatternTopology* topology);
     void set_region(Region region, const std::string& name);

@@ -61,6 +61,8 @@ OffsetDataBuilder* rotary_offset_part(OwnedParts& parts, bool present)
         offset->SetFaceNormal(setUp.faceNormal.data());
     else
         offset->SetNoFace();
+    // The user's picks of the move's point land on that face, or on none.
+    blocks::set_picks_on_surface(setUp.onFace);
     return offset;
 }
 

@@ -24,8 +24,10 @@ public:
     // The offsets the point defines; false (the offset untouched) where it defines none.
     bool AskOffset(int axis, double* offset) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetOffset(int axis, double offset);
+#endif
 
 protected:
     using TRACKPOINT::TRACKPOINT;

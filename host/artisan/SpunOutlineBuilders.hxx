@@ -112,9 +112,11 @@ public:
     // The sets as parallel arrays (SM_alloc; the caller frees them).
     void AskSets(int* count, double** starts, double** increments, int** numbers, OM::tag_t** points) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void Setup(SpunOutlineGeom* geometry, int type);
     void SetDefaults(double start, double increment, int number);
+#endif
 
     void cascade_destroy() override;
 

@@ -40,9 +40,9 @@ public:
     [[nodiscard]] bool MoveDown(int index);
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void AddRow(int passes, double distance, int units) { m_rows.push_back({passes, distance, units}); }
-#ifdef TESSARO_STANDIN
     void SetMaximumNumberOfItems(int limit) { m_limit = limit; }
     void SetToolDependentDistance(bool toolDependent) { m_toolDependent = toolDependent; }
     void SetInheritable(bool inheritable) { m_inheritable = inheritable; }

@@ -130,11 +130,11 @@ public:
     // Destroys the sub-operations and the path with the container.
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up. Sub-operations follow one another in the order they
     // are added, into the open group if there is one; events go to the last
     // one added.
     Cam::Subop* AddSubop(const char* name);
-#ifdef TESSARO_STANDIN
     // Whether its navigator's root lets several moves be edited together.
     void set_mass_edit(bool allowed) { m_massEdit = allowed; }
     bool mass_edit() const { return m_massEdit; }
@@ -163,6 +163,7 @@ public:
     void SetMoveTypes(std::vector<int> codes) { m_moveTypes = std::move(codes); }
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in state. The operation's sub-operations that are not groups, in
     // path order, and its top level (groups with their members).
     const std::vector<Cam::Subop*>& subops() const { return m_subops; }
@@ -170,7 +171,6 @@ public:
     PATH_entity* path() const { return m_path; }
     ISubopApi* api() const { return m_api; }
     const std::vector<Cam::Subop*>& clipboard() const { return m_clipboard; }
-#ifdef TESSARO_STANDIN
     bool copy_action() const { return m_copyAction; }
     bool cut_action() const { return m_cutAction; }
 #endif

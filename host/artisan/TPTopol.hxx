@@ -24,8 +24,10 @@ public:
     // Draws the node in the graphics window.
     void Display();
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     int displayed() const { return m_displayed; }
+#endif
 
 protected:
     TPTopolNode(int memoryType, void* owner) : Cam::Subop(memoryType, owner) {}

@@ -35,8 +35,10 @@ namespace Velkor {
 class TTMOPR_profile : public OPR {
 public:
     PARAM* GetOperation() const { return m_operation; }
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetOperation(PARAM* operation) { m_operation = operation; }
+#endif
 
 protected:
     TTMOPR_profile(int memoryType, void* owner) : OPR(memoryType, owner) {}

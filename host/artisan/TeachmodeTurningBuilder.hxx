@@ -26,9 +26,11 @@ public:
     static constexpr int CollectionOperation = 27;
 
     TeachmodeRoot* GetTeachmodeRoot();
+    void cascade_destroy() override;
+#ifdef TESSARO_STANDIN
     // Stand-in state: the root, or null while none was made.
     TeachmodeRoot* root() const { return m_root; }
-    void cascade_destroy() override;
+#endif
 
 protected:
     using TurningOperationBuilder::TurningOperationBuilder;

@@ -43,9 +43,9 @@ public:
     // The builder's further operation: the junctions' display setting.
     virtual void SetJunctionDisplay(int setting);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     void SetTool(CUTTER* tool) { m_tool = tool; }
-#ifdef TESSARO_STANDIN
     void SetExportToolPart(bool on) { m_export = on; }
     void SetJunctions(OM::tag_t mounting, OM::tag_t toolTip);
     void SetCuttingGeometries(std::vector<OM::tag_t> objects) { m_cutting = std::move(objects); }

@@ -50,10 +50,10 @@ public:
     [[nodiscard]] bool MoveRowDown(int index);
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetTool(CUTTER* tool) { m_tool = tool; }
     void AddRow(std::vector<double> values) { m_rows.push_back(std::move(values)); }
-#ifdef TESSARO_STANDIN
     void SetMaximumNumberOfRows(int limit) { m_limit = limit; }
     // Every later call of the journalled operation `number` answers `code`
     // and changes nothing (0: carried out again).

@@ -85,9 +85,9 @@ public:
     // the reversed run now starts.
     void SetReversedStart(Cam::ISubop* subop, int flag, const double point[3]);
 
+#ifdef TESSARO_STANDIN
     // Stand-in state and set-up.
     int filter() const { return m_filter; }
-#ifdef TESSARO_STANDIN
     void SetEdited(Cam::Subop* subop);
 #endif
 
@@ -111,7 +111,8 @@ public:
     void PrepareEdit();
     void CompleteEdit();
 
-    // Stand-in: the one of a container (made on first use, gone with the reset).
+    // The tool path of a root container (null for none): the host makes it
+    // when first asked and keeps it with the container.
     static ToolPath* Of(SubopRootContainer* container);
 
 protected:
@@ -226,9 +227,9 @@ public:
 #endif
     int Trim();
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up and state.
     static ToolPathEditorBuilder* Make(SubopRootContainer* container);
-#ifdef TESSARO_STANDIN
     // The next call of journalled operation `number` fails: with `raise`
     // it raises host error `code`, else it answers `code`.
     void ScriptFailure(int number, int code, bool raise);
@@ -308,9 +309,9 @@ int DPM_ask_cut_pattern(Velkor::DPM* driveMethod);
 bool UNDO_VQ_ask_mark_exist(int mark);
 
 namespace pathedit {
+#ifdef TESSARO_STANDIN
 // Stand-in set-up of the facts above; gone with the reset.
 void set_motion_type(Velkor::PATH_event* motion, int type);
-#ifdef TESSARO_STANDIN
 void set_extendable(Velkor::PATH_event* event, bool extendable);
 void set_cut_pattern(Velkor::DPM* driveMethod, int pattern);
 // The next editor builder made takes this scripted failure (ScriptFailure).

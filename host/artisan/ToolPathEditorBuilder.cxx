@@ -193,14 +193,17 @@ double edit_vector_length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[
 
 ToolPath* ToolPath::Of(SubopRootContainer* container)
 {
-    if (!container)
-        return nullptr;
-    OM::tag_t& made = pathEditFacts().toolPaths[OM_ask_object_tag(container)];
-    if (auto* known = made ? dynamic_cast<ToolPath*>(OM_ask_object_of_tag(made)) : nullptr)
-        return known;
-    auto* path = static_cast<ToolPath*>(OM::registry::create(toolPathClass, 1, nullptr));
-    path->m_container = container;
-    made = OM_ask_object_tag(path);
+    ToolPath* path = nullptr;
+    if (container) {
+        OM::tag_t& made = pathEditFacts().toolPaths[OM_ask_object_tag(container)];
+        path = made ? dynamic_cast<ToolPath*>(OM_ask_object_of_tag(made)) : nullptr;
+        if (!path) {
+            path = static_cast<ToolPath*>(OM::registry::create(toolPathClass, 1, nullptr));
+            path->m_container = container;
+            made = OM_ask_object_tag(path);
+        }
+    }
+    standin::record("ToolPath::Of", standin::args(container), standin::describe(path));
     return path;
 }
 

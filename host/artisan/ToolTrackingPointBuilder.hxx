@@ -35,8 +35,8 @@ public:
         double delta[3] = {0.0, 0.0, 0.0};
         bool turnTool = false;
     };
-    const Values& GetValues() const { return m_values; }
 #ifdef TESSARO_STANDIN
+    const Values& GetValues() const { return m_values; }
     Cam::ISubop* GetMove() const { return m_move; }
 #endif
     PARAM* GetOperation() const { return m_operation; }

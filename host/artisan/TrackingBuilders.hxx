@@ -28,14 +28,16 @@ public:
     OM::tag_t GetTPLocationTag() const;
     void SetTPLocationTag(OM::tag_t entity);
 
+    void LoadFromTrackpoint() override;
+
+#ifdef TESSARO_STANDIN
+    // Stand-in state, as the journal writes and reads it (axis 0 X, 1 Y, 2 Z).
+    double GetOffset(int axis) const;
+    void SetOffset(int axis, double value);
     double GetXOffset() const { return GetOffset(0); }
     double GetYOffset() const { return GetOffset(1); }
     double GetZOffset() const { return GetOffset(2); }
-
-    // Stand-in state, as the journal writes it (axis 0 X, 1 Y, 2 Z).
-    double GetOffset(int axis) const;
-    void SetOffset(int axis, double value);
-    void LoadFromTrackpoint() override;
+#endif
 
 protected:
     using TrackpointBuilder::TrackpointBuilder;

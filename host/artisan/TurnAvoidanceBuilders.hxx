@@ -71,9 +71,9 @@ public:
     [[nodiscard]] int MovePoint(int operation, int index);
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetParamObject(PARAM* param) { m_param = param; }
-#ifdef TESSARO_STANDIN
     void SetIsDeparture(bool departure) { m_departure = departure; }
     void SetMcs(OM::tag_t mcs) { m_mcs = mcs; }
     void SetPlaneSwitch(bool on) { m_planeSwitch = on; }

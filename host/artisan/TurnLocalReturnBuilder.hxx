@@ -135,9 +135,9 @@ public:
     PostEventsCiBuilder* GetEndOfPathBuilder();
     PARAM* GetParamObject() const { return m_param; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the operation, and an order as an older version wrote it.
     void SetParamObject(PARAM* param) { m_param = param; }
-#ifdef TESSARO_STANDIN
     void SetLocalRtnOrder(std::vector<int> order) { m_order = std::move(order); }
     // Stand-in: the order writes, (position, item) each.
     const std::vector<std::pair<int, int>>& order_writes() const { return m_orderWrites; }

@@ -191,9 +191,9 @@ public:
     TurnStock* GetTurnBlankStock();
     PARAM* GetParamObject() const { return m_param; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up: the operation the parameters belong to.
     void SetParamObject(PARAM* param) { m_param = param; }
-#ifdef TESSARO_STANDIN
     // Stand-in set-up: parameters of an operation without test cuts.
     void SetWithoutTestCuts(bool without) { m_withoutTestCuts = without; }
 #endif

@@ -32,9 +32,9 @@ public:
     void SetSelectedTurnThreadFinishPasses(int index) { SetSelectedIndex(index); }
     int GetEntryLimit() const { return GetMaximumNumberOfRows(); }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetParamObject(PARAM* param) { m_param = param; }
-#ifdef TESSARO_STANDIN
     void AddEntry(int passes, double increment) { AddRow({static_cast<double>(passes), increment}); }
     void SetEntryLimit(int limit) { SetMaximumNumberOfRows(limit); }
 #endif

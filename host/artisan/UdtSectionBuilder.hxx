@@ -18,8 +18,10 @@ public:
     int GetSelectedUdtSection() const { return GetSelectedIndex(); }
     int GetMaximumNumberOfUdtSections() const { return GetMaximumNumberOfRows(); }
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void AddSection(double length, double angle, double radius, double sweep) { AddRow({length, angle, radius, sweep}); }
+#endif
 
 protected:
     using ToolListBuilder::ToolListBuilder;

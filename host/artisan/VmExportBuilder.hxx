@@ -45,8 +45,10 @@ public:
     int Validate() const;
     void Export();
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     int exports() const { return m_exports; }
+#endif
 
 protected:
     using CamBuilder::CamBuilder;

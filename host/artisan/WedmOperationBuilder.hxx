@@ -138,8 +138,10 @@ public:
     int preparations() const { return m_preparations; }
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the non-cutting builder, typed.
     NcmWedmBuilder* GetNcmWedmBuilder() { return WedmNonCutting(); }
+#endif
     // The in-path event sets (InPathEventSetData), two a pass; empty unless
     // the host added sets. The builder deletes them with itself.
     UICOMPJA_list* GetInPathEventList();

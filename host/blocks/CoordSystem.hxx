@@ -54,10 +54,10 @@ public:
     bool user_makes(OM::tag_t csys);
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     const char* text() const { return m_text.c_str(); }
     bool option() const { return m_option; }
-#ifdef TESSARO_STANDIN
     int update_option() const { return m_updateOption; }
     const std::vector<int>& scope_list() const { return m_scopes; }
 #endif

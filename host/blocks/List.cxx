@@ -4,6 +4,8 @@
 #include "artisan/ObjectList.hxx"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,27 @@
 
 namespace Velkor {
 
+OM::AttributeId UICOMP_list::dialog_ownerAttId;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+struct UICOMP_listLayout {
+    static constexpr std::size_t DialogOwnerOffset = offsetof(UICOMP_list, m_dialogOwner);
+};
+#pragma GCC diagnostic pop
+
 namespace {
-const int listClass = OM::registry::add_host_class_of<UICOMP_list>("Velkor::UICOMP_list", "Velkor::UICOMP");
+int listClassId = 0;
+
+OM::ClassAttributeStruct dialogOwnerAttribute =
+    OM::registry::host_attribute(&listClassId, &UICOMP_list::dialog_ownerAttId, "dialog_owner",
+                                 static_cast<std::uint32_t>(UICOMP_listLayout::DialogOwnerOffset), 0, OM::KindObject);
+
+const int listClass = [] {
+    listClassId = OM::registry::add_host_class_of<UICOMP_list>("Velkor::UICOMP_list", "Velkor::UICOMP");
+    OM::registry::add_host_attribute(listClassId, &dialogOwnerAttribute);
+    return listClassId;
+}();
 
 // A journalled list of the rows' builders gets the builder of a row the list
 // gained when nobody entered it: at the row's place among the live rows.
@@ -219,6 +240,7 @@ bool UICOMP_list::user_select(int index)
     std::vector<UICOMP*> others;
     others.swap(m_alsoSelected);
     m_selected = index;
+    m_dialogOwner = row;
     for (UICOMP* other : others)
         if (const int place = place_of(other); place >= 0 && place != index && m_observer)
             m_observer->OnDeSelect(this, other, place);
@@ -294,6 +316,7 @@ bool UICOMP_list::user_delete(int index)
             standin::record("UICOMPJA_list::Remove", standin::args(m_jaList, at));
     }
     m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
+    forget_owner(row);
     // Deleted before the observer hears of it: only the place remains.
     delete_if_owned(row);
     if (m_observer)
@@ -526,6 +549,7 @@ void UICOMP_list::clear()
     rows.swap(m_rows);
     m_selected = -1;
     m_alsoSelected.clear();
+    m_dialogOwner = nullptr;
     for (const Row& row : rows)
         delete_if_owned(row.component);
     // The journal list follows its rows out, as when the user deletes them.
@@ -562,6 +586,15 @@ bool UICOMP_list::user_add() { return add_created(true); }
 void UICOMP_list::CopyDialogOwnerProperties(UICOMP* row)
 {
     standin::record("UICOMP_list::CopyDialogOwnerProperties", standin::args(this, row));
+    // The list shows the option widgets of that row from now on.
+    if (place_of(row) >= 0)
+        m_dialogOwner = row;
+}
+
+void UICOMP_list::forget_owner(const UICOMP* row)
+{
+    if (row && row == m_dialogOwner)
+        m_dialogOwner = nullptr;
 }
 
 bool UICOMP_list::add_created(bool userAction)
@@ -607,6 +640,8 @@ UICOMP* UICOMP_list::create_through_callback(bool byUser)
         m_alsoSelected.clear();
     if (!byUser)
         return row;
+    if (m_selectNew)
+        m_dialogOwner = row;
     if (m_observer)
         m_observer->OnInsert(this, row, index);
     // The new row selected by the user's Add is heard of as a click on it.
@@ -731,6 +766,7 @@ void UICOMP_list::cascade_destroy()
     rows.swap(m_rows);
     m_selected = -1;
     m_alsoSelected.clear();
+    m_dialogOwner = nullptr;
     m_observer = nullptr;
     for (const Row& row : rows)
         delete_if_owned(row.component);

@@ -47,12 +47,20 @@ using UICOMP_list_keeping_delete_cb = int (*)(void* clientData, UICOMP* row, int
 // component) that still counts. The list owns the components of its rows
 // and deletes them with itself, unless a delete callback takes them.
 class UICOMP_list : public UICOMP {
+    friend struct UICOMP_listLayout;
+
 protected:
     UICOMP_list(int memoryType, void* owner) : UICOMP(memoryType, owner), m_titles(1) {}
     friend struct OM::detail::RegistryAccess;
     friend struct UICOMP_listFactory;
 
 public:
+    // The attribute that holds the list's dialog owner: the row whose option
+    // widgets the list shows (null: none). A user's click on a row makes it
+    // the owner, as does CopyDialogOwnerProperties; a ctrl-click and the
+    // program's selection leave it as it is.
+    static OM::AttributeId dialog_ownerAttId;
+
     // `texts` holds count * columns texts, row after row (null: all empty).
     void append(int count, const char* const* texts, UICOMP* const* components);
     int ask_row_count();
@@ -254,6 +262,8 @@ private:
     std::vector<UICOMP*> components_by_place() const;
     // The place of `row`, or -1 (not a call of the library).
     int place_of(const UICOMP* row) const;
+    // A row that leaves the list is no longer its dialog owner.
+    void forget_owner(const UICOMP* row);
     bool is_place(int index) const { return index >= 0 && index < static_cast<int>(m_rows.size()); }
     // The number of live rows before the place `index`.
     int live_index(int index) const;
@@ -280,6 +290,7 @@ private:
     int m_changed = -1;
     std::string m_applicationId;
     UICOMP* m_seed = nullptr;
+    UICOMP* m_dialogOwner = nullptr;
     UICOMPJA_list* m_jaList = nullptr;
     bool m_listExpanded = true;
     UICOMP_list_create_cb m_create = nullptr;

@@ -30,6 +30,7 @@ void UICOMP_list::remove_row(UICOMP* row)
     if (place < 0)
         return;
     m_rows.erase(m_rows.begin() + place);
+    forget_owner(row);
     if (m_selected == place)
         m_selected = -1;
     else if (m_selected > place)

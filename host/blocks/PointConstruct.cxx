@@ -4,6 +4,7 @@
 #include <map>
 
 #include "frameset/UICOMP.hxx"
+#include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -12,7 +13,19 @@ struct PointEntity {
     double coordinates[3];
     int state;
     bool smart;
+    bool onSurface = false;
+    // Its parameters, made when first asked (on-surface points only).
+    Velkor::OM::Object* parms = nullptr;
 };
+
+class PointOnSurfaceParms : public Velkor::OM::TaggedObject {
+protected:
+    using Velkor::OM::TaggedObject::TaggedObject;
+    friend struct Velkor::OM::detail::RegistryAccess;
+};
+
+const int pointOnSurfaceParmsClass = Velkor::OM::registry::add_host_class_of<PointOnSurfaceParms>(
+    "Velkor::POINT_on_surface_parms", "Velkor::OM::TaggedObject");
 
 struct Construction {
     std::vector<std::pair<double, double>> path;
@@ -27,6 +40,7 @@ struct PointConstructState {
     Velkor::UICOMP* lastBlock = nullptr;
     std::vector<bool> motionResults;
     Velkor::OM::tag_t nextTag = 0x50000001u;
+    bool picksOnSurface = false;
 };
 
 PointConstructState& pointConstructState()
@@ -36,7 +50,13 @@ PointConstructState& pointConstructState()
 }
 
 const bool pointConstructResetHook = [] {
-    standin::on_reset([] { pointConstructState() = PointConstructState{}; });
+    standin::on_reset([] {
+        // The parameters the host made for its points go with them.
+        for (auto& [tag, point] : pointConstructState().points)
+            if (point.parms && Velkor::OM::registry::is_live(point.parms))
+                OM_delete_object(point.parms);
+        pointConstructState() = PointConstructState{};
+    });
     return true;
 }();
 
@@ -91,6 +111,19 @@ bool SO_is_so(Velkor::OM::tag_t entity)
     return smart;
 }
 
+Velkor::OM::Object* SO_ask_parms(Velkor::OM::tag_t smartObject)
+{
+    auto found = pointConstructState().points.find(smartObject);
+    Velkor::OM::Object* parms = nullptr;
+    if (found != pointConstructState().points.end() && found->second.smart && found->second.onSurface) {
+        if (!found->second.parms || !Velkor::OM::registry::is_live(found->second.parms))
+            found->second.parms = Velkor::OM::registry::create(pointOnSurfaceParmsClass, 1, nullptr);
+        parms = found->second.parms;
+    }
+    standin::record("SO_ask_parms", standin::args(smartObject), standin::describe(parms));
+    return parms;
+}
+
 Velkor::OM::tag_t POINT_create_extract(Velkor::OM::tag_t point, int mode, Velkor::OM::tag_t source, int flag)
 {
     double coordinates[3] = {0.0, 0.0, 0.0};
@@ -116,6 +149,15 @@ Velkor::OM::tag_t make_point(const double coordinates[3], int entityState, bool 
         PointEntity{{coordinates[0], coordinates[1], coordinates[2]}, entityState, smart};
     return tag;
 }
+
+Velkor::OM::tag_t make_picked_point(const double coordinates[3])
+{
+    const Velkor::OM::tag_t tag = make_point(coordinates, 3, true);
+    pointConstructState().points[tag].onSurface = pointConstructState().picksOnSurface;
+    return tag;
+}
+
+void set_picks_on_surface(bool onSurface) { pointConstructState().picksOnSurface = onSurface; }
 
 bool is_point(Velkor::OM::tag_t entity) { return pointConstructState().points.count(entity) != 0; }
 

@@ -58,6 +58,13 @@ void UIFW_set_point_construct_block(Velkor::UICOMP* block);
 // Point entities: 3 is the state of a point in the part.
 int RM_ask_entity_state(Velkor::OM::tag_t entity);
 bool SO_is_so(Velkor::OM::tag_t entity);
+// The parameters of a smart object, which say how it was made (null for an
+// entity that is none): a point picked on a face has parameters of the
+// class "Velkor::POINT_on_surface_parms".
+Velkor::OM::Object* SO_ask_parms(Velkor::OM::tag_t smartObject);
+namespace Velkor {
+extern int POINT_on_surface_parmsClassId;
+}
 Velkor::OM::tag_t POINT_create_extract(Velkor::OM::tag_t point, int mode, Velkor::OM::tag_t source, int flag);
 void POINT_ask_coordinates(Velkor::OM::tag_t point, double coordinates[3]);
 
@@ -65,6 +72,10 @@ namespace blocks {
 #ifdef TESSARO_STANDIN
 // Stand-in: a point entity of the part.
 Velkor::OM::tag_t make_point(const double coordinates[3], int state, bool smart);
+// The smart point a user's pick makes; it lies on a face while the user's
+// picks land on faces (not so until the next reset).
+Velkor::OM::tag_t make_picked_point(const double coordinates[3]);
+void set_picks_on_surface(bool onSurface);
 bool is_point(Velkor::OM::tag_t entity);
 // Stand-in: the next run of the point constructor moves the cursor along
 // `path` (each position told to the motion callback), then the user picks

@@ -79,8 +79,10 @@ public:
     int ask_count() const { return static_cast<int>(m_objects.size()); }
     OM::tag_t ask_object(int index) const;
     bool contains(OM::tag_t tag) const;
+#ifdef TESSARO_STANDIN
     // Stand-in: an object the list holds.
     void add(OM::tag_t tag);
+#endif
     // What "SelectObjectList" 10 and 12 do: one object out, all out.
     void remove(OM::tag_t tag);
     void clear() { m_objects.clear(); }

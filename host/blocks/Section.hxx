@@ -110,9 +110,9 @@ public:
     void user_picks(std::vector<OM::tag_t> curves);
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     const std::vector<int>& settings() const { return m_settings; }
-#ifdef TESSARO_STANDIN
     bool shows_direction() const { return m_showDirection; }
     int handles_created() const { return m_handlesCreated; }
     const std::string& text_setting() const { return m_text; }
@@ -170,9 +170,9 @@ public:
 
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     const std::vector<int>& settings() const { return m_settings; }
-#ifdef TESSARO_STANDIN
     UICOMPJA_list* entity_list() const { return m_entities; }
 #endif
 

@@ -20,9 +20,11 @@ public:
     // Unit tangents where the loop leaves its start and reaches its end; false as above.
     bool AskStartAndEndDirections(double start[3], double end[3]) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in: SC_section::AskLoopOfOutputCurve makes the loops; each lives
     // until its section is asked again or the host resets.
     explicit SC_loop(std::vector<OM::tag_t> curves) : m_curves(std::move(curves)) {}
+#endif
 
 private:
     std::vector<OM::tag_t> m_curves;

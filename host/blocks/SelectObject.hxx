@@ -30,9 +30,9 @@ public:
     void set_icon(const char* icon);
     void set_label_string(const char* label);
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     const std::string& icon() const { return m_icon; }
-#ifdef TESSARO_STANDIN
     const std::string& label_string() const { return m_labelString; }
     int face_method() const { return m_faceMethod; }
     int face_method_mask() const { return m_faceMethodMask; }

@@ -182,9 +182,9 @@ public:
     bool user_select(OM::tag_t object, std::string& problem);
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     bool confirms() const { return m_confirm; }
-#ifdef TESSARO_STANDIN
     bool rectangle_select() const { return m_rectangle; }
     bool shows_inactive_string() const { return m_inactiveString; }
 #endif

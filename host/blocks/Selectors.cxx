@@ -294,7 +294,7 @@ bool user_sets_point(Velkor::UICOMP* block, const std::string& text, std::string
     double point[3];
     if (!typed_coordinates(text, point, problem))
         return false;
-    static_cast<Velkor::UICOMP_point*>(block)->user_set_point(point, make_point(point, 3, true));
+    static_cast<Velkor::UICOMP_point*>(block)->user_set_point(point, make_picked_point(point));
     return true;
 }
 

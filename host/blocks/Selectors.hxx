@@ -50,9 +50,9 @@ public:
     int gwif_type() const { return m_gwifType; }
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in state, read by tests.
     int scope() const { return m_scope; }
-#ifdef TESSARO_STANDIN
     bool allows_apparent_intersection() const { return m_apparentIntersection; }
     bool allows_facet_selection() const { return m_facetSelection; }
 #endif

@@ -46,9 +46,9 @@ public:
     // walls); the run answers `ran`; `path`: the run leaves a path to show.
     void SetPreview(int prepared, int ran, bool path);
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     const std::optional<DPMCM_wall_list_s>& walls() const { return m_walls; }
-#ifdef TESSARO_STANDIN
     const std::optional<DPMCM_wall_list_s>& geometry_walls() const { return m_geometryWalls; }
     const DPMCM_start_end_data_s& start_end_data() const { return m_data; }
     const std::optional<std::vector<OM::tag_t>>& part_list() const { return m_part; }

@@ -122,9 +122,9 @@ public:
     bool user_finish_label(const char* text);
 #endif
 
-    std::string AskRowFlags(EASYTL_node_t node) const override;
 
 private:
+    std::string AskRowFlags(EASYTL_node_t node) const override;
     friend struct EASYTL_check_appFactory;
     std::map<EASYTL_node_t, int> m_checkStates;
     std::vector<std::string> m_stateImages;

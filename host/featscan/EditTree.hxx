@@ -61,9 +61,9 @@ public:
     // Types `text` into the row being edited and ends the edit.
     bool user_finish_edit(const char* text);
 #endif
-    std::string AskRowFlags(EASYTL_node_t node) const override;
 
 private:
+    std::string AskRowFlags(EASYTL_node_t node) const override;
     friend struct EASYTL_edit_appFactory;
     static void Notify(EASYTL_app* app, int reason, EASYTL_node_t node, void* clientData);
     EASYTL_edit_options m_editOptions;

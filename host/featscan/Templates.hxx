@@ -71,11 +71,13 @@ public:
     int AskNextEntry(int kind, int entry) const;
     const char* AskEntryName(int kind, int entry) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     OptType(std::string partName, std::string directory, std::vector<std::string> entries)
         : m_partName(std::move(partName)), m_directory(std::move(directory)), m_entries(std::move(entries))
     {
     }
+#endif
 
 private:
     std::string m_partName;

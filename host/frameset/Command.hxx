@@ -34,9 +34,9 @@ void UIFW_set_default_action(UICOMP* button);
 } // namespace Velkor
 
 namespace frameset {
+#ifdef TESSARO_STANDIN
 // Stand-in: the button made the default action last, null after a reset.
 Velkor::UICOMP* default_action();
-#ifdef TESSARO_STANDIN
 // Stand-in: the tolerances every command gives its sections until the next reset.
 void set_command_tolerances(double distance, double chaining, double angle);
 #endif

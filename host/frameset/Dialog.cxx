@@ -134,7 +134,7 @@ std::vector<std::string> rows_of(Velkor::UICOMP* component)
             row += " | " + app->AskColumnText(node, column);
         if (const std::string color = app->AskNodeColor(node); !color.empty())
             row += " [" + color + "]";
-        row += app->AskRowFlags(node);
+        row += app->row_flags(node);
         if (app->IsSelected(node))
             row += " [selected]";
         if (!app->AskChildren(node).empty() && !app->IsExpanded(node))

@@ -565,6 +565,8 @@ UIFW_vector_handle* UIFW_vector_handleFactory::Create(const Point3* origin, cons
     auto* handle = static_cast<UIFW_vector_handle*>(OM::registry::create(vectorHandleClass, 1, nullptr));
     handle->m_origin = origin ? *origin : Point3{};
     handle->m_direction = direction ? *direction : Vector3{};
+    // The arrow is drawn by a display object of its own.
+    handle->m_displayObject = ++lastDisplayObject();
     standin::record("UIFW_vector_handleFactory::Create",
                     point_text(handle->m_origin) + ", " + vector_text(handle->m_direction), standin::describe(handle));
     return handle;

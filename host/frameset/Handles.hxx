@@ -85,6 +85,7 @@ public:
     OM::UpdateResult notify_owner(int reason);
 
 private:
+    friend struct UIFW_vector_handleFactory;
     int m_font = 0;
     bool m_shown = false;
     Point3 m_location;

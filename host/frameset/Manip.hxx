@@ -49,10 +49,10 @@ public:
     int ask_mode();
     double ask_scalar_value();
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     const double* origin() const { return m_origin; }
     const double* orientation() const { return m_orientation; }
-#ifdef TESSARO_STANDIN
     const std::vector<std::string>& axis_labels() const { return m_axisLabels; }
 #endif
     const bool* handles() const { return m_handles; }

@@ -103,9 +103,6 @@ public:
     EASYTL_node_t AskFirstNode() const;
     EASYTL_node_t AskNextNode(EASYTL_node_t node) const;
     int AskNodeCount() const { return static_cast<int>(m_nodes.size()); }
-    // Stand-in: what the host shows after a row's text beyond selection and
-    // expansion (a check box's state), as " [flag]"; "" for none.
-    virtual std::string AskRowFlags(EASYTL_node_t node) const;
     // The marking the owner set on a row (EASYTL_unmarked: none, or no such row).
     bool SetNodeMarking(EASYTL_node_t node, int marking);
 #ifdef TESSARO_STANDIN
@@ -173,6 +170,9 @@ public:
     bool user_ctrl_click(EASYTL_node_t node);    // the row joins or leaves the selection
     bool user_activate(EASYTL_node_t node);      // double-click
     bool user_expand(EASYTL_node_t node, bool expanded);
+    // What the host shows after a row's text beyond selection and expansion
+    // (a check box's state), as " [flag]"; "" for none.
+    std::string row_flags(EASYTL_node_t node) const { return AskRowFlags(node); }
 #endif
 
 protected:
@@ -180,6 +180,9 @@ protected:
     void notify(int reason, EASYTL_node_t node);
 
 private:
+    // The stand-in's drawing of a row's flags, which each kind of tree
+    // application gives (row_flags reads it).
+    virtual std::string AskRowFlags(EASYTL_node_t node) const;
     friend class EASYTL_tree_list;
     friend struct EASYTL_appFactory;
     // A row and its links to its neighbours in tree order (0: none), so that

@@ -39,9 +39,9 @@ public:
     // Types `text` as the name of the row being edited and ends the edit.
     bool user_finish_edit(const char* text);
 #endif
-    std::string AskRowFlags(EASYTL_node_t node) const override;
 
 private:
+    std::string AskRowFlags(EASYTL_node_t node) const override;
     friend struct EASYTL_menu_appFactory;
     EASYTL_menu_callbacks m_callbacks;
     void* m_menuData = nullptr;

@@ -16,6 +16,7 @@
 #include "blocks/Selectors.hxx"
 #include "featscan/FileBrowsers.hxx"
 #include "frameset/DialogApply.hxx"
+#include "frameset/StateManager.hxx"
 #include "frameset/Text.hxx"
 #include "frameset/Validator.hxx"
 #include "frameset/Widgets.hxx"
@@ -153,6 +154,13 @@ void UICOMP::set_visibility(bool visible)
 }
 
 bool UICOMP::ask_visibility() { return m_visible; }
+
+void UICOMP::show_by_host(bool visible)
+{
+    m_visible = visible;
+    if (!visible)
+        m_handlesVisible = m_handlesActive = false;
+}
 
 int UICOMP::ask_num_dialog_items() { return 0; }
 
@@ -431,6 +439,8 @@ void UICOMP::set_reset_visibility(bool reset)
     m_resetVisibility = reset;
 }
 
+void UICOMP::reset_visibility_by_host(bool reset) { m_resetVisibility = reset; }
+
 void UICOMP::set_properties_from_memory(bool restore)
 {
     standin::record("UICOMP::set_properties_from_memory", standin::args(this, restore));
@@ -543,6 +553,7 @@ void UICOMP::set_label(const char* label)
 // sub-objects are released too.
 void UICOMP::cascade_destroy()
 {
+    frameset::drop_state_manager(this);
     JAX_BUILDER* builder = m_builder;
     m_builder = nullptr;
     std::exception_ptr raised;
@@ -645,8 +656,10 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
         return OM::UpdateNotHandled;
     }
     standin::record("UIFW_events::Deliver", standin::args(source));
-    // The host moves a bound widget's value into its builder before anyone updates.
+    // The host moves a bound widget's value into its builder before anyone
+    // updates, and shows and hides what the dialog's states tie to it.
     source->move_value_to_builder();
+    frameset::follow_states(source);
     // A button's host callback runs on the press, before its event.
     if (auto* button = dynamic_cast<UICOMP_button*>(source))
         button->run_press_callback();
@@ -654,6 +667,13 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
 }
 
 } // namespace Velkor
+
+void UICOMP_set_reset_visibility(Velkor::UICOMP* component, bool reset)
+{
+    standin::record("UICOMP_set_reset_visibility", standin::args(component, reset));
+    if (component)
+        component->reset_visibility_by_host(reset);
+}
 
 namespace frameset {
 

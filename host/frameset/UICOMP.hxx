@@ -19,6 +19,7 @@ class JAX_BUILDER;
 class UICOMP;
 class UIFW_options;
 class UIFW_framework;
+class UIFW_state_manager;
 
 namespace Property {
 class List;
@@ -170,6 +171,10 @@ public:
     std::vector<std::string> ask_strings_property(const char* name) const;
 #endif
 
+    // The component's state manager, the host's (frameset/StateManager.hxx),
+    // made on first use; it lives as long as the component.
+    UIFW_state_manager* GetStateMgr();
+
     void SetBuilder(JAX_BUILDER* builder);
     JAX_BUILDER* GetBuilder() const { return m_builder; }
     void set_delete_builder_on_destroy(bool remove);
@@ -209,6 +214,10 @@ public:
     // The host moves a bound widget's value into its builder property, whether
     // the user or the program set it; showing what the builder holds moves nothing.
     void move_value_to_builder();
+    // The host shows or hides the component on its own (a state of its
+    // dialog came or went); nothing the library asked, so nothing logged.
+    void show_by_host(bool visible);
+    void reset_visibility_by_host(bool reset);
 #endif
 
     void cascade_destroy() override;
@@ -283,6 +292,9 @@ public:
 };
 
 } // namespace Velkor
+
+// The block's reset button shown or not: the host's plain call of set_reset_visibility.
+void UICOMP_set_reset_visibility(Velkor::UICOMP* component, bool reset);
 
 namespace frameset {
 #ifdef TESSARO_STANDIN

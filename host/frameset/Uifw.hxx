@@ -39,10 +39,12 @@ public:
     static UICOMP* FindInFocus(UICOMP* component);
     static UICOMP* FindInKeyboardFocus(UICOMP* component);
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the widget last given the focus (null after a reset).
     UICOMP* focused() const { return m_focused; }
     // Stand-in: the block last activated (null after a reset).
     UICOMP* activated() const { return m_activated; }
+#endif
 
 private:
     friend struct UifwAccess;

@@ -12,6 +12,7 @@
 #include "blocks/Section.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Containers.hxx"
+#include "frameset/StateManager.hxx"
 #include "frameset/Text.hxx"
 #include "frameset/Validator.hxx"
 #include "kernos/Registry.hxx"
@@ -249,6 +250,7 @@ void UICOMP_enum::set_choices(int count, const char* const* choices)
     m_insensitiveChoices.clear();
     for (int i = 0; choices && i < count; ++i)
         m_choices.emplace_back(choices[i] ? choices[i] : "");
+    frameset::follow_states(this);
 }
 
 void UICOMP_enum::set_titles(int count, const char* const* titles)
@@ -257,6 +259,7 @@ void UICOMP_enum::set_titles(int count, const char* const* titles)
     m_choices.clear();
     for (int i = 0; titles && i < count; ++i)
         m_choices.emplace_back(titles[i] ? titles[i] : "");
+    frameset::follow_states(this);
 }
 
 void UICOMP_enum::set_style_option(int option)
@@ -352,6 +355,7 @@ void UICOMP_string::set_value(const char* value)
     stop_typing();
     m_value = value ? value : "";
     move_value_to_builder();
+    frameset::follow_states(this);
 }
 
 void UICOMP_string::set_setting(int setting)
@@ -365,6 +369,7 @@ void UICOMP_enum::set_value(int value)
     standin::record("UICOMP_enum::set_value", standin::args(this, value));
     m_value = value;
     move_value_to_builder();
+    frameset::follow_states(this);
 }
 
 void UICOMP_enum::SetUpdateAlways(bool always)

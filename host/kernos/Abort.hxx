@@ -9,9 +9,9 @@ int ABORT_ask_lock_level();
 #endif
 
 namespace kernos {
+#ifdef TESSARO_STANDIN
 // Stand-in: the level a reset returns to, and the lowest level set since the reset.
 constexpr int DefaultAbortLockLevel = 1;
-#ifdef TESSARO_STANDIN
 int lowest_abort_lock_level();
 #endif
 } // namespace kernos

@@ -99,6 +99,7 @@
 #include "artisan/WedmGeomBuilder.hxx"
 #include "artisan/WedmOperationBuilder.hxx"
 #include "artisan/WedmPanelBuilders.hxx"
+#include "blocks/PointConstruct.hxx"
 #include "blocks/ScSelection.hxx"
 #include "blocks/Selectors.hxx"
 #include "contora/BoundaryDrive.hxx"
@@ -390,6 +391,7 @@ int Velkor::PMOP_pmClassId = 0;
 int Velkor::PMOP_vazlClassId = 0;
 int Velkor::PMOP_vlClassId = 0;
 int Velkor::PMOP_zlClassId = 0;
+int Velkor::POINT_on_surface_parmsClassId = 0;
 int Velkor::PropertiesDialogDataClassId = 0;
 int Velkor::SCOPRClassId = 0;
 int Velkor::SC_collectorClassId = 0;
@@ -682,6 +684,7 @@ constinit const HostClassIdSlot hostClassIds[] = {
     {"Velkor::PMOP_vazl", &Velkor::PMOP_vazlClassId},
     {"Velkor::PMOP_vl", &Velkor::PMOP_vlClassId},
     {"Velkor::PMOP_zl", &Velkor::PMOP_zlClassId},
+    {"Velkor::POINT_on_surface_parms", &Velkor::POINT_on_surface_parmsClassId},
     {"Velkor::PropertiesDialogData", &Velkor::PropertiesDialogDataClassId},
     {"Velkor::SCOPR", &Velkor::SCOPRClassId},
     {"Velkor::SC_collector", &Velkor::SC_collectorClassId},

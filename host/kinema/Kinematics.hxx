@@ -75,8 +75,10 @@ public:
     // The axis's position now, from its valuator.
     double AskCurrentValue();
 
+#ifdef TESSARO_STANDIN
     // Stand-in: the axis the iterator stands on, null when done.
     SV_KIM::Axis* axis();
+#endif
 
 private:
     SV_KIM* m_model;

@@ -39,10 +39,12 @@ void DSS_TEMP_display_polyline(const DSS_view_spec_s* view, int kind, int count,
     frameset::temp_draw("polyline " + what);
 }
 
-void DisplayTemporaryStandardText(int view, int color, int font, const char* text, const double screenPoint[3],
-                                  int placement)
+void DisplayTemporaryStandardText(int view, int color, int font, const char* text,
+                                  const DSS_screen_point_s* screenPoint, int placement)
 {
-    const std::string where = avoidance_points_text(1, screenPoint);
+    const std::string where = screenPoint ? avoidance_points_text(1, screenPoint->point) + " offset " +
+                                                standin::args(screenPoint->offset[0], screenPoint->offset[1])
+                                          : std::string("null");
     standin::record("DisplayTemporaryStandardText", standin::args(view, color, font, text ? text : "", where, placement));
     frameset::temp_draw(std::string("text ") + (text ? text : ""));
 }

@@ -16,9 +16,17 @@ void DSS_TEMP_display_markers(const DSS_view_spec_s* view, int label, int count,
 // A polyline of `count` points, in the host's style.
 void DSS_TEMP_display_polyline(const DSS_view_spec_s* view, int kind, int count, const double* points, int style,
                                int color, int width);
-// A text at a screen point (three numbers), in the host's style.
-void DisplayTemporaryStandardText(int view, int color, int font, const char* text, const double screenPoint[3],
-                                  int placement);
+// Where a temporary text stands: at a model point, moved on the screen by
+// an offset (right and up, in inches), so that it keeps its distance from
+// the point however the view is turned.
+struct DSS_screen_point_s {
+    double point[3];
+    double offset[2];
+};
+
+// A text at a screen point, in the host's style.
+void DisplayTemporaryStandardText(int view, int color, int font, const char* text,
+                                  const DSS_screen_point_s* screenPoint, int placement);
 
 // The older build's drawing of a turning avoidance group's approach and
 // departure path points, from its legacy UI object.

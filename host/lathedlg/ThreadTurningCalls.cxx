@@ -154,6 +154,13 @@ void UIPOS_in_view(Velkor::OM::tag_t view, double position[3])
     standin::record("UIPOS_in_view", standin::args(view));
 }
 
+void UIPOS_in_current_view(double position[3])
+{
+    for (int i = 0; i < 3; ++i)
+        position[i] = threadTurningState().pick[static_cast<std::size_t>(i)];
+    standin::record("UIPOS_in_current_view");
+}
+
 void UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(Velkor::OM::tag_t line, bool direction, bool show,
                                                                 UI_PARAM_s* ui)
 {

@@ -33,8 +33,9 @@ int h630(const double first0[3], const double first1[3], const double second0[3]
 int TURN_ask_angle_of_line(const double to[3], const double from[3], double* angle);
 // An angle in degrees of the spindle system seen in the work system.
 double TURN_map_angle_s_w(const double matrix[9], double angle);
-// Where the last pick lay, in model space.
+// Where the last pick lay, in model space: seen in a view, or in the current view.
 void UIPOS_in_view(Velkor::OM::tag_t view, double position[3]);
+void UIPOS_in_current_view(double position[3]);
 void UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(Velkor::OM::tag_t line, bool direction, bool show,
                                                                 UI_PARAM_s* ui);
 void UI_TOPR__set_line(Velkor::OM::tag_t line);

@@ -22,9 +22,9 @@ public:
     double AskDistance() const;
     void AskLocation(double point[3]) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetName(const char* name) { m_name = name ? name : ""; }
-#ifdef TESSARO_STANDIN
     void SetDiameter(double diameter) { m_diameter = diameter; }
 #endif
     void SetDistance(double distance) { m_distance = distance; }
@@ -41,8 +41,10 @@ public:
         OM::tag_t axis = 0;
         OM::tag_t stemTop = 0;
     };
+#ifdef TESSARO_STANDIN
     const Solid& solid() const { return m_solid; }
     Solid& solid() { return m_solid; }
+#endif
 
 protected:
     TRACKPOINT(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}

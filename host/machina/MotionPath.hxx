@@ -65,8 +65,10 @@ public:
     void AskOffsetVector(double offset[3]) override;
     ISubop* AskOwnerSubop() override { return m_owner; }
 
+#ifdef TESSARO_STANDIN
     // Stand-in state: the kinds of its motions, in order.
     std::vector<int> kinds() const;
+#endif
 
 private:
     struct Motion {

@@ -17,6 +17,13 @@ std::set<const UI_CUTTER_s*>& displays()
     return live;
 }
 
+// The record of each live display's last placement.
+std::map<const UI_CUTTER_s*, UI_CUTTER_display_s>& placements()
+{
+    static std::map<const UI_CUTTER_s*, UI_CUTTER_display_s> last;
+    return last;
+}
+
 std::set<int>& components()
 {
     static std::set<int> live;
@@ -42,6 +49,7 @@ Velkor::OM::tag_t nextOccurrence = 0x6C000001u;
 const bool toolDisplayResetHook = [] {
     standin::on_reset([] {
         components().clear();
+        placements().clear();
         occurrences().clear();
         partOccurrences().clear();
     });
@@ -58,6 +66,7 @@ UI_CUTTER_s* UI_CUTTER_create(CMEM_pool_s* pool, Velkor::CUTTER* tool)
         cutter->pool = pool;
         cutter->tool = tool;
         displays().insert(cutter);
+        placements().erase(cutter);
     }
     try {
         standin::record("UI_CUTTER_create", std::string(pool ? "pool" : "null") + ", " + standin::args(tool),
@@ -81,7 +90,7 @@ bool UI_CUTTER_place(UI_CUTTER_s* cutter, const UI_CUTTER_display_s* record)
         return false;
     for (int i = 0; i < 16; ++i)
         cutter->placement[i] = record->placement[i];
-    cutter->placed = *record;
+    placements()[cutter] = *record;
     return cutter->model && cutter->model->component != 0;
 }
 
@@ -109,6 +118,7 @@ void UI_CUTTER_delete(UI_CUTTER_s* cutter)
     standin::record("UI_CUTTER_delete", standin::args(cutter));
     if (!cutter || !displays().erase(cutter))
         return;
+    placements().erase(cutter);
     cutter->deleted = true;
 }
 
@@ -131,6 +141,12 @@ Velkor::OM::tag_t OCC_ask_part_occurrence(Velkor::OM::tag_t occurrence)
 }
 
 namespace machina {
+
+const UI_CUTTER_display_s* last_placement(const UI_CUTTER_s* cutter)
+{
+    auto found = placements().find(cutter);
+    return found == placements().end() ? nullptr : &found->second;
+}
 
 bool put_model_in_assembly(UI_CUTTER_model_s& model, Velkor::CUTTER* tool)
 {

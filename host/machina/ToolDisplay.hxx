@@ -52,8 +52,6 @@ struct UI_CUTTER_s {
     double placement[16];
     bool displayed;
     bool deleted;
-    // Stand-in: the record of the last placement call.
-    UI_CUTTER_display_s placed;
 };
 
 // Null without a pool; a legacy tool record is drawn without a tool.
@@ -78,6 +76,8 @@ Velkor::OM::tag_t OCC_ask_part_occurrence(Velkor::OM::tag_t occurrence);
 
 namespace machina {
 #ifdef TESSARO_STANDIN
+// The record of the tool's last placement call (null before the first).
+const UI_CUTTER_display_s* last_placement(const UI_CUTTER_s* cutter);
 // The shown tool's place in the assembly, shared by every kind of tool
 // display: the first call gives the model its occurrence; a model without a
 // component gets one and becomes the tool's model instance. True when the

@@ -57,9 +57,9 @@ struct CEVENT_tracking_s {
 
 class PATH_event : public OM::TaggedObject {
 public:
+#ifdef TESSARO_STANDIN
     // Stand-in state; the library asks through the PATH_ functions below.
     int type() const { return m_type; }
-#ifdef TESSARO_STANDIN
     Cam::Subop* subop() const { return m_subop; }
 #endif
     const CEVENT_motion_s& motion() const { return m_motion; }

@@ -32,7 +32,8 @@ std::map<OM::tag_t, OperationState>& operations()
     return all;
 }
 
-OperationState operation_state(const OPR* operation)
+// An operation's state, or a group's (its spindle).
+OperationState operation_state(const PARAM* operation)
 {
     auto found = operations().find(OM_ask_object_tag(operation));
     return found == operations().end() ? OperationState{} : found->second;
@@ -119,6 +120,7 @@ void CUTTER::SetOffsets(int kind, double first, double second)
 
 using Velkor::CUTTER;
 using Velkor::OPR;
+using Velkor::PARAM;
 
 CUTTER* OPR_ask_tool(const OPR* operation)
 {
@@ -149,7 +151,7 @@ void set_tracking_point(const OPR* operation, int point)
     Velkor::operations()[OM_ask_object_tag(operation)].trackingPoint = point;
 }
 
-void set_spindle(const OPR* operation, const double matrix[9], const double origin[3])
+void set_spindle(const PARAM* operation, const double matrix[9], const double origin[3])
 {
     auto& state = Velkor::operations()[OM_ask_object_tag(operation)];
     for (int i = 0; i < 9; ++i)
@@ -189,21 +191,21 @@ void PARAM_set_tag_list(Velkor::PARAM* param, int index, int count, const Velkor
     Velkor::tagLists()[{OM_ask_object_tag(param), index}] = std::move(list);
 }
 
-void TURN_ask_spindleCS_matrix(const OPR* operation, double matrix[9])
+void TURN_ask_spindleCS_matrix(const PARAM* operation, double matrix[9])
 {
     standin::record("TURN_ask_spindleCS_matrix", standin::args(operation));
     for (int i = 0; i < 9; ++i)
         matrix[i] = Velkor::operation_state(operation).spindle[i];
 }
 
-void TURN_ask_spindleCS_origin(const OPR* operation, double origin[3])
+void TURN_ask_spindleCS_origin(const PARAM* operation, double origin[3])
 {
     standin::record("TURN_ask_spindleCS_origin", standin::args(operation));
     for (int i = 0; i < 3; ++i)
         origin[i] = Velkor::operation_state(operation).origin[i];
 }
 
-void TURN_ask_spindleCS(const OPR* operation, double spindle[12])
+void TURN_ask_spindleCS(const PARAM* operation, double spindle[12])
 {
     standin::record("TURN_ask_spindleCS", standin::args(operation));
     const auto& state = Velkor::operation_state(operation);

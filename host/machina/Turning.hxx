@@ -42,12 +42,12 @@ public:
     // (2 and 1062 after a holder step changed).
     virtual void NotifyChange(int reason, int paramIndex);
 
+#ifdef TESSARO_STANDIN
     // Stand-in state, set and read by tests.
     void SetType(int type) { m_type = type; }
     int type() const { return m_type; }
     void SetTransformation(const double matrix[9]);
     const double* transformation() const { return m_transformation; }
-#ifdef TESSARO_STANDIN
     void SetTrackingDelta(const double delta[3]);
     const double* tracking_delta() const { return m_trackingDelta; }
     void SetOffsets(int kind, double first, double second);
@@ -99,11 +99,12 @@ void PARAM_set_tag_list(Velkor::PARAM* param, int index, int count, const Velkor
 Velkor::CUTTER* OPR_ask_tool(const Velkor::OPR* operation);
 int OPR_ask_kind(const Velkor::OPR* operation);
 
-void TURN_ask_spindleCS_matrix(const Velkor::OPR* operation, double matrix[9]);
-void TURN_ask_spindleCS_origin(const Velkor::OPR* operation, double origin[3]);
-// The spindle coordinate system of an operation: its matrix (rows the
-// axes) and origin, 12 values in that order.
-void TURN_ask_spindleCS(const Velkor::OPR* operation, double spindle[12]);
+// The spindle coordinate system of a parameter object (an operation or a
+// group): its matrix (rows the axes), its origin, and both, 12 values in
+// that order.
+void TURN_ask_spindleCS_matrix(const Velkor::PARAM* param, double matrix[9]);
+void TURN_ask_spindleCS_origin(const Velkor::PARAM* param, double origin[3]);
+void TURN_ask_spindleCS(const Velkor::PARAM* param, double spindle[12]);
 // A point entity's position in a spindle coordinate system; a tag that is no
 // point gives the origin (0, 0, 0).
 void TURN_ask_coordinates_of_point(const double spindle[12], Velkor::OM::tag_t point, double coordinates[3]);
@@ -128,7 +129,7 @@ void set_operation_tool(const Velkor::OPR* operation, Velkor::CUTTER* tool);
 void set_operation_kind(const Velkor::OPR* operation, int kind);
 void set_tracking_point(const Velkor::OPR* operation, int point);
 // Rows of the spindle coordinate system and its origin, absolute.
-void set_spindle(const Velkor::OPR* operation, const double matrix[9], const double origin[3]);
+void set_spindle(const Velkor::PARAM* param, const double matrix[9], const double origin[3]);
 #endif
 } // namespace machina
 

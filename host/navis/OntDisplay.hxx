@@ -20,9 +20,11 @@ class OntToolPathDisplay : public OM::MethodicObject {
 public:
     void Show();
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     PARAM* object() const { return m_object; }
     int shows() const { return m_shows; }
+#endif
 
 protected:
     OntToolPathDisplay(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}

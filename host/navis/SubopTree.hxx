@@ -141,8 +141,10 @@ public:
     ISubopTreeItem* GetSubopUIObject();
     // Whether the row opens onto rows of its own.
     bool IsExpandable();
+#ifdef TESSARO_STANDIN
     // Stand-in: whether its children's rows were added.
     bool filled() const { return m_filled; }
+#endif
 
 protected:
     SubopTreeItem(int memoryType, void* owner) : Subop(memoryType, owner) {}

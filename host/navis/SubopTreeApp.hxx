@@ -33,10 +33,10 @@ public:
     ISubopTreeItem* GetRootItem() const { return m_root; }
 #endif
 
+#ifdef TESSARO_STANDIN
     // Stand-in: what the context menu offers, and the user choosing an entry
     // ("Add", "Edit", "Delete", "Cut", "Copy", "Paste"): false when it is not offered.
     bool offers(Entry entry) const;
-#ifdef TESSARO_STANDIN
     bool user_menu(const std::string& entry);
 #endif
 

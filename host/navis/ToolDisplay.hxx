@@ -60,10 +60,10 @@ public:
 
     void cascade_destroy() override;
 
+#ifdef TESSARO_STANDIN
     // Stand-in state and set-up.
     int mode() const { return m_mode; }
     bool shown() const { return m_shown; }
-#ifdef TESSARO_STANDIN
     bool animating() const { return m_animating; }
     int quick_draw() const { return m_quickDraw; }
 #endif

@@ -23,8 +23,10 @@ public:
     // The application's group of that kind; null when it has none.
     PARAM* AskGroup(int kind) const;
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     void SetGroup(int kind, PARAM* group);
+#endif
 
 protected:
     WIZCAM_app(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}

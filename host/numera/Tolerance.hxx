@@ -7,10 +7,10 @@ double EQ_ask_length_tolerance();
 double EQ_ask_number_tolerance();
 
 namespace numera {
+#ifdef TESSARO_STANDIN
 // Stand-in: the tolerances until the next reset.
 constexpr double DefaultLengthTolerance = 0.0001;
 constexpr double DefaultNumberTolerance = 1.0e-10;
-#ifdef TESSARO_STANDIN
 void set_length_tolerance(double tolerance);
 void set_number_tolerance(double tolerance);
 #endif

@@ -51,11 +51,11 @@ void FringePlot::Display()
     // name on the options of the plot shown.
     auto* options = host_create<FringePlotOptionsData>("Velkor::Cam::FringePlotOptionsData");
     IpwFringePlot* plot = options->GetFringePlot();
-    plot->facetedBody = m_input.facetedBody;
-    plot->thickness = m_input.thickness[0];
+    plot->state().facetedBody = m_input.facetedBody;
+    plot->state().thickness = m_input.thickness[0];
     static constexpr double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    plot->hasTransformation = !std::equal(identity, identity + 16, m_input.transformation);
-    std::copy_n(m_input.transformation, 16, plot->transformation);
+    plot->state().hasTransformation = !std::equal(identity, identity + 16, m_input.transformation);
+    std::copy_n(m_input.transformation, 16, plot->state().transformation);
     simulo::set_object_type(m_input.facetedBody, OBJ_FACETED_MODEL_TYPE);
     static_cast<void>(UIFW_edit_command("Velkor::CamUI::IpwAnalysis", options, nullptr));
     OM_delete_object(options);

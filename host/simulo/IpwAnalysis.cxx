@@ -64,40 +64,40 @@ namespace Velkor::Cam {
 
 int IpwFringePlot::AskColorLegendMode() const
 {
-    standin::record("IpwFringePlot::AskColorLegendMode", "", standin::args(legendMode));
-    return legendMode;
+    standin::record("IpwFringePlot::AskColorLegendMode", "", standin::args(m_state.legendMode));
+    return m_state.legendMode;
 }
 
 void IpwFringePlot::SetBlending(bool on)
 {
     standin::record("IpwFringePlot::SetBlending", standin::args(on));
-    blending = on;
-    legendMode = on ? 1 : 0;
+    m_state.blending = on;
+    m_state.legendMode = on ? 1 : 0;
 }
 
 void IpwFringePlot::AskContainmentCurveDefaults(int* thicknessMode, double* specifyDistance, const char** name,
                                                 double* smoothingTolerance) const
 {
     standin::record("IpwFringePlot::AskContainmentCurveDefaults");
-    *thicknessMode = defaultThicknessMode;
-    *specifyDistance = defaultSpecifyDistance;
-    *name = defaultName.c_str();
-    *smoothingTolerance = defaultSmoothingTolerance;
+    *thicknessMode = m_state.defaultThicknessMode;
+    *specifyDistance = m_state.defaultSpecifyDistance;
+    *name = m_state.defaultName.c_str();
+    *smoothingTolerance = m_state.defaultSmoothingTolerance;
 }
 
 double IpwFringePlot::AskThicknessAtPoint(int faceIndex, double x, double y, double z) const
 {
-    auto found = faceThickness.find(faceIndex);
-    const double value = found != faceThickness.end() ? found->second : thickness;
+    auto found = m_state.faceThickness.find(faceIndex);
+    const double value = found != m_state.faceThickness.end() ? found->second : m_state.thickness;
     standin::record("IpwFringePlot::AskThicknessAtPoint", standin::args(faceIndex, x, y, z), standin::args(value));
     return value;
 }
 
-OM::tag_t IpwFringePlot::AskFacetedBody() const { return facetedBody; }
+OM::tag_t IpwFringePlot::AskFacetedBody() const { return m_state.facetedBody; }
 
-bool IpwFringePlot::HasDisplayTransformation() const { return hasTransformation; }
+bool IpwFringePlot::HasDisplayTransformation() const { return m_state.hasTransformation; }
 
-void IpwFringePlot::AskDisplayTransformation(double matrix[16]) const { std::copy_n(transformation, 16, matrix); }
+void IpwFringePlot::AskDisplayTransformation(double matrix[16]) const { std::copy_n(m_state.transformation, 16, matrix); }
 
 void IFpGeometry::ComputeCurves(int mode, double thickness, int faceIndex, const double* point, double tolerance,
                                 const double* matrix)

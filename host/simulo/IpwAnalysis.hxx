@@ -32,19 +32,29 @@ public:
     bool HasDisplayTransformation() const;
     void AskDisplayTransformation(double matrix[16]) const;
 
-    // Stand-in state.
-    int legendMode = 0;
-    bool blending = false;
-    int defaultThicknessMode = 0;
-    double defaultSpecifyDistance = 0.0;
-    std::string defaultName = "Containment Curves";
-    double defaultSmoothingTolerance = 0.0;
-    OM::tag_t facetedBody = 0;
-    // The thickness of each face; a face not listed is `thickness`.
-    std::map<int, double> faceThickness;
-    double thickness = 1.0;
-    bool hasTransformation = false;
-    double transformation[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    // What the plot holds.
+    struct State {
+        int legendMode = 0;
+        bool blending = false;
+        int defaultThicknessMode = 0;
+        double defaultSpecifyDistance = 0.0;
+        std::string defaultName = "Containment Curves";
+        double defaultSmoothingTolerance = 0.0;
+        OM::tag_t facetedBody = 0;
+        // The thickness of each face; a face not listed is `thickness`.
+        std::map<int, double> faceThickness;
+        double thickness = 1.0;
+        bool hasTransformation = false;
+        double transformation[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    };
+#ifdef TESSARO_STANDIN
+    // Stand-in state, set and read by the host program and tests.
+    State& state() { return m_state; }
+    const State& state() const { return m_state; }
+#endif
+
+private:
+    State m_state;
 };
 
 // What the host hands the dialog: the options of a fringe plot shown.
@@ -87,10 +97,10 @@ public:
     void Discard(bool self);
     void SetName(const char* name);
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     const std::string& name() const { return m_name; }
     const std::vector<OM::tag_t>& kept() const { return m_kept; }
-#ifdef TESSARO_STANDIN
     OM::tag_t specify_point() const { return m_specifyPoint; }
 #endif
 

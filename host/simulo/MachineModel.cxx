@@ -89,6 +89,12 @@ bool KinematicComponent::IsPocket(bool exact) const
     return exact ? m_classId == SIM_KIM_pocketClassId : OM::registry::is_subclass(m_classId, SIM_KIM_pocketClassId);
 }
 
+void KinematicComponent::RunCompanionOperation()
+{
+    standin::record("KinematicComponent::RunCompanionOperation", m_name);
+    ++m_companionRuns;
+}
+
 void KinematicComponent::RemoveGeometry(OM::tag_t object) { std::erase(m_geometry, object); }
 
 KinematicComponent* KinematicComponent::FindComponent(const char* name)

@@ -61,9 +61,11 @@ public:
     int GetClassId() const { return m_classId; }
     // Whether the component is of the pocket class, itself or (unless `exact`) a subclass.
     bool IsPocket(bool exact) const;
-    // What the companion operation of classification 0x100 did (stand-in count).
-    void RunCompanionOperation() { ++m_companionRuns; }
+    // The component's companion operation of classification 0x100, which the
+    // kinematics editors run on the machine root as they close.
+    void RunCompanionOperation();
 #ifdef TESSARO_STANDIN
+    // How often it ran.
     int companion_runs() const { return m_companionRuns; }
 #endif
     // The objects of the component's own geometry.
@@ -75,9 +77,9 @@ public:
     // This component, then everything below it, parents before their children.
     void Visit(const std::function<void(KinematicComponent*)>& visit);
 
+#ifdef TESSARO_STANDIN
     // Stand-in set-up.
     KinematicComponent(std::string name, int flags) : m_name(std::move(name)), m_flags(flags) {}
-#ifdef TESSARO_STANDIN
     void AddChild(KinematicComponent* child);
     void DetachChild(KinematicComponent* child);
     void AddUserClass(const std::string& name) { m_userClasses.push_back(name); }

@@ -44,9 +44,9 @@ public:
     // The frame the machine reached with the last move.
     virtual void AskReachedFrame(double origin[3], double orientation[9]);
 
+#ifdef TESSARO_STANDIN
     // Stand-in state.
     SV_KIM* model() const { return m_model; }
-#ifdef TESSARO_STANDIN
     bool spindle_about_part() const { return m_aboutPart; }
     bool switched_on() const { return m_on; }
 #endif

@@ -257,6 +257,8 @@ bool NCMCT_is_machine_part_loaded()
 
 void DSS_update_ws_if_needed() { standin::record("DSS_update_ws_if_needed"); }
 
+void DSS_update_ws_immediate() { standin::record("DSS_update_ws_immediate"); }
+
 namespace {
 
 template <class T>

@@ -106,10 +106,12 @@ public:
     // What the tool-path display is initialised with.
     void* AskToolpathObject();
 
+#ifdef TESSARO_STANDIN
     // Stand-in.
     const std::vector<IStopGoListener*>& listeners() const { return m_listeners; }
     UiSim::EvtTickerFactory* ticker() const { return m_ticker; }
     void notify(void (IStopGoListener::*what)());
+#endif
 
     // The simulation time now, in seconds, the options of the run, the
     // machine's kinematic model and where the tool is (host/simulo/SimPanel.cxx).
@@ -280,8 +282,9 @@ bool NCMCT_is_isv_based_on_cse();
 bool NCMCT_has_machine_for_isv();
 // Whether the machine's part is loaded.
 bool NCMCT_is_machine_part_loaded();
-// Brings the graphics window up to date when something changed.
+// Brings the graphics window up to date when something changed, or at once.
 void DSS_update_ws_if_needed();
+void DSS_update_ws_immediate();
 
 // Customer defaults of machine simulation.
 int CCD_ask_isv_anim_visualization();

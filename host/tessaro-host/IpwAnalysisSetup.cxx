@@ -56,13 +56,13 @@ void set_up_ipw_analysis(HostSetup& host, Velkor::OM::Object* object, const IpwA
     if (ipw.noOptions)
         host.set_no_init_data();
     Velkor::Cam::IpwFringePlot* plot = static_cast<Velkor::Cam::FringePlotOptionsData*>(object)->GetFringePlot();
-    plot->facetedBody = ipw.body.value_or(DefaultIpwBody);
-    simulo::set_object_type(plot->facetedBody, OBJ_FACETED_MODEL_TYPE);
-    plot->faceThickness = ipw.faceThickness;
-    plot->thickness = ipw.thickness.value_or(plot->thickness);
-    plot->legendMode = ipw.legend.value_or(plot->legendMode);
-    plot->defaultThicknessMode = ipw.rowMode.value_or(plot->defaultThicknessMode);
-    plot->defaultName = ipw.rowName.value_or(plot->defaultName);
+    plot->state().facetedBody = ipw.body.value_or(DefaultIpwBody);
+    simulo::set_object_type(plot->state().facetedBody, OBJ_FACETED_MODEL_TYPE);
+    plot->state().faceThickness = ipw.faceThickness;
+    plot->state().thickness = ipw.thickness.value_or(plot->state().thickness);
+    plot->state().legendMode = ipw.legend.value_or(plot->state().legendMode);
+    plot->state().defaultThicknessMode = ipw.rowMode.value_or(plot->state().defaultThicknessMode);
+    plot->state().defaultName = ipw.rowName.value_or(plot->state().defaultName);
 }
 
 IpwAnalysisScenario& ipw_of(Scenario& s) { return s.part<IpwAnalysisScenario>(); }
@@ -174,7 +174,7 @@ std::string play_ipw_snap(frameset::Session& session, const Action& action)
             ? static_cast<Velkor::CamBuilder::IpwAnalysisBuilder*>(session.dialog()->GetBuilder())->GetFringePlot()
             : nullptr;
     const double point[3] = {action.numbers.at(0), action.numbers.at(1), action.numbers.at(2)};
-    if (!simulo::user_snaps_point(block, plot ? plot->facetedBody : 0, action.code, point))
+    if (!simulo::user_snaps_point(block, plot ? plot->state().facetedBody : 0, action.code, point))
         return "point block " + frameset::quoted(action.target) + " is hidden or insensitive";
     session.idle();
     return {};

@@ -83,6 +83,15 @@ std::string play_select_row(frameset::Session& session, const Action& action)
     });
 }
 
+// A ctrl-click: the row joins the selection and becomes the selected row.
+std::string play_ctrl_select_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
+        return list->user_also_select(place) ? std::string()
+                                             : name + " cannot add row " + std::to_string(action.code) + " to its selection";
+    });
+}
+
 std::string play_edit_row(frameset::Session& session, const Action& action)
 {
     return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
@@ -217,6 +226,9 @@ const ScriptActions panelScriptActions = {
     {"select-row",
      [](const std::string& rest, Action& action) { return read_row_places("select-row", rest, action, 1); },
      play_select_row},
+    {"ctrl-select-row",
+     [](const std::string& rest, Action& action) { return read_row_places("ctrl-select-row", rest, action, 1); },
+     play_ctrl_select_row},
     {"edit", read_edit_row, play_edit_row},
     {"press-row", read_press_row, play_press_row},
     {"turn", read_turn, play_turn},

@@ -12,9 +12,9 @@ namespace Velkor {
 
 class LAYOUT : public OM::TaggedObject {
 public:
+#ifdef TESSARO_STANDIN
     // Stand-in state: what the part keeps of the layout.
     const std::string& name() const { return m_name; }
-#ifdef TESSARO_STANDIN
     bool canned() const { return m_canned; }
 #endif
     OM::tag_t part() const { return m_part; }

@@ -7,11 +7,17 @@
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
+struct PART_s {
+    Velkor::OM::tag_t tag = 0;
+};
+
 namespace {
 
 struct Parts {
     Velkor::OM::tag_t workPart = vellum::DefaultWorkPart;
     std::map<Velkor::OM::tag_t, int> units;
+    // The part objects handed out, one for each part's tag.
+    std::map<Velkor::OM::tag_t, PART_s> objects;
 };
 
 Parts& parts()
@@ -48,6 +54,16 @@ Velkor::OM::tag_t CONTEXT_ask_work_part()
     return part;
 }
 
+PART_s* CONTEXT_ask_work_part_p()
+{
+    const Velkor::OM::tag_t tag = parts().workPart;
+    PART_s* part = tag ? &parts().objects[tag] : nullptr;
+    if (part)
+        part->tag = tag;
+    standin::record("CONTEXT_ask_work_part_p", {}, part ? std::to_string(tag) : "null");
+    return part;
+}
+
 int PART_ask_units(Velkor::OM::tag_t part)
 {
     auto found = parts().units.find(part);
@@ -59,6 +75,8 @@ int PART_ask_units(Velkor::OM::tag_t part)
 namespace vellum {
 
 void set_work_part(Velkor::OM::tag_t part) { parts().workPart = part; }
+
+Velkor::OM::tag_t tag_of_part(const PART_s* part) { return part ? part->tag : 0; }
 
 void set_part_units(Velkor::OM::tag_t part, int units) { parts().units[part] = units; }
 

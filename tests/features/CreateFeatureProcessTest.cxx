@@ -16,6 +16,7 @@
 #include "HolesTemplate.hxx"
 #include "HostFixture.hxx"
 #include "OwnFolder.hxx"
+#include "Probes.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/FileBrowsers.hxx"
 #include "featscan/KnowledgeLibrary.hxx"
@@ -25,6 +26,7 @@
 #include "features/CamUI_CreateFeatureProcess.hxx"
 #include "frameset/Command.hxx"
 #include "frameset/Session.hxx"
+#include "frameset/StateManager.hxx"
 #include "kernos/Error.hxx"
 #include "navis/Navigation.hxx"
 #include "scribe/Journal.hxx"
@@ -121,6 +123,42 @@ TEST_F(CreateFeatureProcessTest, ARefusedBuilderRaisesAndNoDialogOpens)
         EXPECT_STREQ(error.what(), "Create FeatureProcessBuilder failed");
     }
     EXPECT_EQ(featscan::navigator_callbacks(), 0);
+}
+
+// The host's state manager shows the groups of the creation type: each group
+// is tied to the state of the other type, hidden while it holds. The three
+// ties go with their own count, not the 5 the dialog was described passing,
+// which would have the host read past them.
+TEST_F(CreateFeatureProcessTest, TheHostsStatesShowTheGroupsOfTheCreationTypeTiedWithTheirCountNotFive)
+{
+    featscan::set_feature_process_defaults(0, "", 0);
+    open();
+    const auto group = [this](const char* name) { return attribute_member<Velkor::UICOMP*>(dialog(), name); };
+    const std::vector<standin::LogEntry> states = standin::calls("UIFW_state_manager::AddState");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_NE(states[0].args.find(", 501, "), std::string::npos) << states[0].args;
+    EXPECT_NE(states[0].args.find("\"createProcessType\", \"Template Based\""), std::string::npos) << states[0].args;
+    EXPECT_NE(states[1].args.find(", 500, "), std::string::npos) << states[1].args;
+    EXPECT_NE(states[1].args.find("\"Rule Based\""), std::string::npos) << states[1].args;
+    const std::vector<standin::LogEntry> ties = standin::calls("UIFW_state_manager::AddDependencies");
+    ASSERT_EQ(ties.size(), 1u);
+    EXPECT_EQ(ties[0].args.substr(ties[0].args.rfind(", ") + 2), "3");
+    Velkor::UIFW_state_manager* manager = dialog()->GetStateMgr();
+    EXPECT_EQ(manager->dependency_count(), 3);
+
+    const auto shown = [&] {
+        return std::vector<bool>{group("m_ruleGroup")->is_visible(), group("m_templateGroup")->is_visible(),
+                                 group("m_templateSubTypeGroup")->is_visible()};
+    };
+    EXPECT_TRUE(manager->holds(500));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    const std::size_t asked = standin::count("UICOMP::set_visibility");
+    chooseCreationType(1);
+    EXPECT_TRUE(manager->holds(501));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true}));
+    chooseCreationType(0);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(standin::count("UICOMP::set_visibility"), asked) << "the host showed them, not the dialog";
 }
 
 TEST_F(CreateFeatureProcessTest, TheTemplateTreeChecksTheTypesOfTheSelectedFeaturesAlternativesIncluded)

@@ -242,8 +242,10 @@ TEST_F(CutVolumeTest, CreateFeatureAcceptedCancelledOrRefused)
             standin::script_answer("edit command", c.answer);
         if (c.commitRefused)
             standin::script_answer("machining feature commit", c.commitRefused);
+        const std::size_t partsAsked = standin::count("CONTEXT_ask_work_part_p");
         Press(*m_session, row, "m_btnCreateFeature");
         EXPECT_TRUE(created);
+        EXPECT_EQ(standin::count("CONTEXT_ask_work_part_p"), partsAsked + 1) << "the collection is made for the work part itself";
         EXPECT_EQ(CB::artisan_cut_volume::live_feature_collections(), 0);
         std::vector<Velkor::OM::tag_t> expected{m_feature};
         if (c.joins) {
@@ -292,7 +294,7 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        m_collection = CB::MachiningFeatureGeomFactory::Create(CONTEXT_ask_work_part());
+        m_collection = CB::MachiningFeatureGeomFactory::Create(CONTEXT_ask_work_part_p());
         const double up[3] = {0.0, 0.0, 1.0};
         m_faces = {vellum::make_face("F1", 0.0, up), vellum::make_face("F2", 5.0, up)};
     }
@@ -364,7 +366,7 @@ TEST_F(MachiningFeatureTest, OrientationFollowsOneFace)
         }
         m_session.reset();
         OM_delete_object(m_collection);
-        m_collection = CB::MachiningFeatureGeomFactory::Create(CONTEXT_ask_work_part());
+        m_collection = CB::MachiningFeatureGeomFactory::Create(CONTEXT_ask_work_part_p());
     }
 }
 

@@ -459,6 +459,20 @@ TEST_F(InheritableFieldTest, FeedAndFeedModeFactoriesWithoutABuilderMakeAnEmptyF
     EXPECT_EQ(mode->GetEnum(), nullptr);
 }
 
+// Both feed blocks made on a builder hide their reset button through the
+// host's plain call, not the component's own.
+TEST_F(InheritableFieldTest, FeedBlocksHideTheirResetButtonThroughTheHostsCall)
+{
+    const Start start;
+    InheritableComp* feed = make_feed(objects, start).field;
+    InheritableComp* extend = make_extend_feed(objects, start).field;
+    const std::vector<standin::LogEntry> calls = standin::calls("UICOMP_set_reset_visibility");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args, standin::args(feed, false));
+    EXPECT_EQ(calls[1].args, standin::args(extend, false));
+    EXPECT_EQ(standin::count("UICOMP::set_reset_visibility"), 0u);
+}
+
 // ---- choosing Local or Inherited ------------------------------------------------------------
 
 TEST_F(InheritableFieldTest, ChoosingInheritedAfterTypingWritesTheTypedValueFirst)

@@ -208,7 +208,8 @@ TEST_F(PointVisualTest, TheCursorPlacesTheToolWithARecordOfItsOwn)
     focus(point, true);
     const double screen[2] = {3, 4};
     ASSERT_TRUE(point->TrackCursor(screen));
-    const UI_CUTTER_display_s& placed = point->GetUiCutter()->placed;
+    ASSERT_NE(machina::last_placement(point->GetUiCutter()), nullptr);
+    const UI_CUTTER_display_s& placed = *machina::last_placement(point->GetUiCutter());
     EXPECT_EQ(placed.partLoad, 0);
     for (double offset : placed.trackingOffset)
         EXPECT_EQ(offset, 0.0);

@@ -97,6 +97,42 @@ TEST_F(GeometryEditorTest, OpensOnTheSetsWithTheirColumns)
     EXPECT_STREQ(picture, "cam_new_geometry");
 }
 
+// The list shows the option widgets of the row the user clicked last; a
+// ctrl-click or the program's selection moves the selection, not the
+// options, and the custom-data block stays with the row whose options show.
+TEST_F(GeometryEditorTest, TheCurrentSetIsTheRowWhoseOptionsShowNotTheSelectedOne)
+{
+    m_geometry->NewSet();
+    m_geometry->NewSet();
+    Geometry* editor = open();
+    GeometryList* list = editor->GetGeometryList();
+    auto* first = dynamic_cast<GeometrySet*>(list->ask_row(0));
+    auto* second = dynamic_cast<GeometrySet*>(list->ask_row(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(list->GetDialogOwnerItem(), first) << "the opening showed the selected row's options";
+
+    ASSERT_TRUE(list->user_select(1));
+    m_session->idle();
+    EXPECT_EQ(list->GetDialogOwnerItem(), second);
+    EXPECT_EQ(editor->GetCustomGwif()->GetAssociatedComp(), second->GetCustomData());
+
+    ASSERT_TRUE(list->user_also_select(0));
+    m_session->idle();
+    EXPECT_EQ(list->ask_selected_row(), first);
+    EXPECT_EQ(list->GetDialogOwnerItem(), second);
+    EXPECT_EQ(editor->GetCurrentSet(), second);
+    EXPECT_EQ(editor->GetCustomGwif()->GetAssociatedComp(), second->GetCustomData())
+        << "the block went with the focus the ctrl-click gave, to the row whose options show";
+
+    list->select_row(0);
+    EXPECT_EQ(editor->GetCurrentSet(), second);
+    // Deleting the row whose options show leaves the seed row current.
+    ASSERT_TRUE(list->user_delete(1));
+    m_session->idle();
+    EXPECT_EQ(list->GetDialogOwnerItem(), nullptr);
+    EXPECT_EQ(editor->GetCurrentSet(), dynamic_cast<GeometrySet*>(list->ask_seed_row()));
+}
+
 TEST_F(GeometryEditorTest, AGeometryWithoutSetsStartsWithANewRow)
 {
     m_geometry->GetOptions()->customDataColumn = false;

@@ -5820,6 +5820,17 @@ geometry-set)
         --script "$examples/geometry-editor-cancel.script"
     has_error Velkor::CamUI::Geometry '0, "Geometry picked from a component could not be made into a set and was not added.", 0)'
     grep -q 'Multiple geometry sets' "$work/out" && fail "a message of sets no set was made of"
+    # The second set clicked, the first ctrl-clicked: the first is the
+    # selected row, the list still shows the second's options, and the
+    # custom-data block stays with the second set (its number label).
+    run 0 open Velkor::CamUI::Geometry --log --items "$examples/geometry-editor.items" \
+        --host "$examples/geometry-editor.host" --script "$examples/geometry-editor-owner.script"
+    has_line '    - | 1 | 0 | No [selected]'
+    has_pattern '^Velkor::CamUI::CustomData ""$'
+    [ "$(grep -A1 '^Velkor::CamUI::CustomData ""$' "$work/out" | tail -1)" = '  Velkor::UICOMP_label "2"' ] ||
+        fail "the custom-data block left the row whose options show"
+    has_pattern '^UICOMP_list::CopyDialogOwnerProperties\(Velkor::CamUI::GeometryList#[0-9]+, Velkor::CamUI::GeometrySet#[0-9]+\)$'
+    has_pattern '^OM_ask_pointer\(Velkor::CamUI::GeometryList#[0-9]+, [0-9]+\)$'
     # What a scenario cannot say.
     while IFS='|' read -r setting message; do
         printf '%s\n' "$setting" >"$work/host"

@@ -12,6 +12,7 @@
 #include "framework/CamUI_PointVisual.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "kernos/Control.hxx"
+#include "machina/Turning.hxx"
 #include "navis/Wizard.hxx"
 #include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
 #include "noncutting/CamUI_TurnAvoidanceFrom.hxx"
@@ -245,6 +246,37 @@ TEST_F(TurnAvoidanceGeomTest, PreviewIsRedrawnAtEachEventWhileOn)
     EXPECT_TRUE(journal("Builder 1 ").empty());
     EXPECT_TRUE(labels().empty());
     EXPECT_EQ(standin::count("DSS_REFRSH_refresh_display"), 0u);
+}
+
+// The group's preview draws the clearance limits in the spindle system of the
+// group's own parameter object, a geometry group, not an operation; the
+// label stands raised on the screen, not moved along a model axis.
+TEST_F(TurnAvoidanceGeomTest, ClearanceLimitsAreDrawnOnTheGroupsParameterObjectWithTheLabelRaisedOnScreen)
+{
+    GroupBuilder* group = useAvoidanceGroup("Velkor::NCGEOM");
+    const double spindle[9] = {0, 0, 1, 1, 0, 0, 0, 1, 0};
+    const double origin[3] = {0, 0, 0};
+    machina::set_spindle(m_param, spindle, origin);
+    group->GetAvoidanceClearanceBuilder()->SetProperty("radial_plane_mode", 2);
+    group->GetAvoidanceClearanceBuilder()->SetProperty("radial_plane_value", 5.0);
+    TurnAvoidanceGeom* dialog = openAvoidance();
+    ASSERT_NE(dialog->GetAvoidanceClearance(), nullptr);
+    const std::size_t from = standin::log().size();
+    dialog->DisplayPreview();
+    const auto since = [from](const std::string& name) {
+        std::vector<std::string> calls;
+        for (std::size_t at = from; at < standin::log().size(); ++at)
+            if (standin::log()[at].call == name)
+                calls.push_back(standin::log()[at].args);
+        return calls;
+    };
+    EXPECT_EQ(since("TURN_ask_spindleCS_matrix"), std::vector<std::string>{standin::describe(m_param)});
+    const std::vector<std::string> lines = since("DSS_TEMP_display_polyline");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"5 0 -10000 5 0 10000\""), std::string::npos) << lines[0];
+    const std::vector<std::string> texts = since("DisplayTemporaryStandardText");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("\"5 0 0 offset 0, 0.0694444\""), std::string::npos) << texts[0];
 }
 
 TEST_F(TurnAvoidanceGeomTest, ARefusedOrRaisingCommitRestoresTheValidationFlag)

@@ -448,7 +448,7 @@ TEST_F(TurnAvoidanceTest, ClearanceShowsAndDrawsEachLimit)
 {
     const double spindle[9] = {0, 0, 1, 1, 0, 0, 0, 1, 0};
     const double origin[3] = {0, 0, 0};
-    machina::set_spindle(static_cast<const Velkor::OPR*>(m_param), spindle, origin);
+    machina::set_spindle(m_param, spindle, origin);
     TurnAvoidanceClearance* clearance = openPanels({TurningOperation::AvoidanceClearanceItem})->GetAvoidanceClearance();
     userSets(clearance->GetRadialMode(), "Distance");
     EXPECT_TRUE(clearance->GetRadialValue()->ask_visibility());

@@ -280,6 +280,27 @@ TEST_F(RotaryPointMoveTest, WithoutToolPositioningTheToolStandsAtTheOffsetEndPoi
     }
 }
 
+// Only a smart point made on a surface (parameters of the class
+// POINT_on_surface_parms) is offset: a point picked elsewhere stays where it
+// was picked, though the offset block holds a direction.
+TEST_F(RotaryPointMoveTest, OnlyAPointMadeOnASurfaceIsOffset)
+{
+    for (const bool onSurface : {true, false}) {
+        SCOPED_TRACE(onSurface);
+        artisan::RotaryMoveSetUp setUp;
+        setUp.positioning = false;
+        setUp.faceNormal = {0, 0, 1};
+        open_rotary(RotaryPointPage, setUp);
+        rotary_builder()->GetOffsetDataBuilder()->SetProperty("offsetDistance", 2.0);
+        blocks::set_picks_on_surface(onSurface);
+        const std::size_t asked = standin::count("SO_ask_parms");
+        pick("1 2 3");
+        EXPECT_GT(standin::count("SO_ask_parms"), asked);
+        EXPECT_EQ(RotaryToolAt(display()), (RotaryTriple{1, 2, onSurface ? 5.0 : 3.0}));
+        m_session.reset();
+    }
+}
+
 // An applied offset keeps the tool at the offset point, not at a solution.
 TEST_F(RotaryPointMoveTest, AnAppliedOffsetPlacesTheToolAtTheOffsetPointNotASolution)
 {

@@ -35,12 +35,12 @@ protected:
         HostTest::SetUp();
         m_options = host_create<Velkor::Cam::FringePlotOptionsData>("Velkor::Cam::FringePlotOptionsData");
         Velkor::Cam::IpwFringePlot* plot = m_options->GetFringePlot();
-        plot->facetedBody = Body;
-        plot->faceThickness = {{7, 2.5}, {8, 0.75}};
-        plot->defaultName = "CC";
-        plot->defaultSpecifyDistance = 1.5;
-        plot->defaultSmoothingTolerance = 0.25;
-        plot->legendMode = 1;
+        plot->state().facetedBody = Body;
+        plot->state().faceThickness = {{7, 2.5}, {8, 0.75}};
+        plot->state().defaultName = "CC";
+        plot->state().defaultSpecifyDistance = 1.5;
+        plot->state().defaultSmoothingTolerance = 0.25;
+        plot->state().legendMode = 1;
         simulo::set_object_type(Body, OBJ_FACETED_MODEL_TYPE);
         simulo::set_object_type(OtherBody, OBJ_FACETED_MODEL_TYPE);
     }
@@ -202,16 +202,16 @@ TEST_F(IpwAnalysisTest, ThePointShownFollowsTheDisplayTransformationAlsoNearWZer
     for (const Case& c : {Case{2.0, 0.5}, Case{0.0, 1e19}, Case{1e-20, 1e19}, Case{-1e-20, -1e19},
                           Case{-2.0, -0.5}}) {
         SCOPED_TRACE(c.w);
-        plot()->hasTransformation = true;
+        plot()->state().hasTransformation = true;
         const double matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, c.w};
-        std::copy_n(matrix, 16, plot()->transformation);
+        std::copy_n(matrix, 16, plot()->state().transformation);
         const double point[3] = {1, 0, 0};
         double shown[3];
         TransformForDisplay(plot(), point, shown);
         EXPECT_DOUBLE_EQ(shown[0], c.shownX);
         EXPECT_EQ(shown[1], 0.0);
     }
-    plot()->hasTransformation = false;
+    plot()->state().hasTransformation = false;
     const double point[3] = {1, 2, 3};
     double shown[3];
     TransformForDisplay(plot(), point, shown);
@@ -226,7 +226,7 @@ TEST_F(IpwAnalysisTest, TheColourLegendBlendsOnlyForBlend)
         std::string problem;
         ASSERT_TRUE(frameset::user_sets(legend, std::to_string(choice), problem)) << problem;
         m_session->deliver(legend);
-        EXPECT_EQ(plot()->blending, choice == 1);
+        EXPECT_EQ(plot()->state().blending, choice == 1);
         EXPECT_EQ(dialog->AnalysisBuilder()->GetColorLegendControl(), choice);
     }
 }

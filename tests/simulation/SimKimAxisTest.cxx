@@ -17,6 +17,8 @@
 #include "artisan/SimKimJunctionBuilders.hxx"
 #include "blocks/Selection.hxx"
 #include "frameset/Handles.hxx"
+#include "frameset/OverrideColour.hxx"
+#include "frameset/RegionListPreviewPlanes.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
@@ -427,6 +429,59 @@ TEST_F(SimKimAxisTest, OkAfterAPreviewPutsTheMachineBackFirst)
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ(moves.front(), "A=5");
     EXPECT_EQ(calls_since("SV_KIM_release", mark).size(), 1u);
+}
+
+// The axis handle takes the handle colour for a linear motion and the
+// closest colour to 78 for a rotary one; its cone heads (a second, flat one
+// for a rotation) come after the temporary display was erased and the
+// window brought up to date at once.
+TEST_F(SimKimAxisTest, TheAxisHandleIsColouredByItsMotionAndMarkedWithConesAfterAnImmediateUpdate)
+{
+    add_junction("J1");
+    frameset::set_closest_colour(41);
+    std::size_t from = standin::log().size();
+    open();
+    auto* handle = widget<Velkor::UIFW_vector_handle>("m_axisHandle");
+    ASSERT_NE(handle, nullptr);
+    ASSERT_NE(handle->ask_handle(), 0);
+    const auto marks = [&from] {
+        std::vector<std::string> calls;
+        for (std::size_t at = from; at < standin::log().size(); ++at) {
+            const std::string& call = standin::log()[at].call;
+            if (call == "DSS_TEMP_erase_temp_display" || call == "DSS_update_ws_immediate" ||
+                call == "DSS_TEMP_display_coneheads")
+                calls.push_back(call);
+        }
+        return calls;
+    };
+    EXPECT_EQ(marks(), (std::vector<std::string>{"DSS_TEMP_erase_temp_display", "DSS_update_ws_immediate",
+                                                 "DSS_TEMP_display_coneheads"}));
+    const int handleColour = std::stoi(calls_since("DISP_OBJ_ask_handle_color", from, true).at(0));
+    EXPECT_EQ(frameset::override_colour(static_cast<Velkor::OM::tag_t>(handle->ask_handle())), handleColour);
+
+    set("m_enumAxisMotion", "1");
+    from = standin::log().size();
+    set("m_enumAxisOfJunction", "2");
+    EXPECT_EQ(marks(), (std::vector<std::string>{"DSS_TEMP_erase_temp_display", "DSS_update_ws_immediate",
+                                                 "DSS_TEMP_display_coneheads", "DSS_TEMP_display_coneheads"}));
+    EXPECT_EQ(frameset::override_colour(static_cast<Velkor::OM::tag_t>(handle->ask_handle())), 41);
+    const std::vector<std::string> cones = calls_since("DSS_TEMP_display_coneheads", from);
+    ASSERT_EQ(cones.size(), 2u);
+    EXPECT_EQ(cones[0].substr(0, 30), "-1, 41, 1, 1, 0.8, 1.2, 0.15, ");
+    EXPECT_EQ(cones[1].substr(0, 32), "-1, 41, 1, 1, 0.6, 0.601, 0.15, ");
+}
+
+// Closing in mode 1 runs the machine root's companion operation of 0x100,
+// the host's own, once.
+TEST_F(SimKimAxisTest, ClosingInModeOneRunsTheRootsCompanionOperation)
+{
+    add_junction("J1");
+    simulo::machine_root()->SetFlags(0x100);
+    open(1);
+    m_session->cancel();
+    ASSERT_EQ(standin::count("KinematicComponent::RunCompanionOperation"), 1u);
+    EXPECT_EQ(standin::calls("KinematicComponent::RunCompanionOperation")[0].args, "MACHINE");
+    EXPECT_EQ(simulo::machine_root()->companion_runs(), 1);
 }
 
 TEST_F(SimKimAxisTest, ReversingTheHandleFlipsTheJunctionAxis)

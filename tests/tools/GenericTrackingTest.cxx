@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "ToolListFixture.hxx"
 #include "artisan/TrackingBuilders.hxx"
 #include "blocks/Selection.hxx"
@@ -370,6 +371,35 @@ TEST_F(GenericTrackingTest, TheRowShowsFiveItemsWithItsOffsetsInACollapsedGroup)
                                                             tracking->GetTrackingZOff()}));
     EXPECT_EQ(tracking->GetDisTracPoint(), nullptr) << "declared, never made";
     EXPECT_EQ(tracking->AskNullObject(), nullptr);
+}
+
+// A row's offsets open on what the builder holds, read through its journalled
+// reads; a read the builder refuses is reported and its field opens on 0.
+// The list opens its seed row (a new point) and the point's row.
+TEST_F(GenericTrackingTest, OffsetsOpenOnTheJournalledReadsAndARefusedReadOnZero)
+{
+    givePoints({"TIP"});
+    auto* point = static_cast<TRACKPOINT*>(OM_ask_object_of_tag(toolPoints().at(0)));
+    const double offsets[3] = {1.5, 2.5, 3.5};
+    std::copy(offsets, offsets + 3, point->solid().offsets);
+    scribe::refuse("CAM.SolidTrackingBuilder", 3, 3520011);
+    const std::size_t from = standin::log().size();
+    openList();
+    GenericTracking* tracking = row(0);
+    EXPECT_EQ(tracking->GetTrackingXOff()->ask_value(), 1.5);
+    EXPECT_EQ(tracking->GetTrackingYOff()->ask_value(), 0.0);
+    EXPECT_EQ(tracking->GetTrackingZOff()->ask_value(), 3.5);
+    std::vector<std::string> reads;
+    for (std::size_t i = from; i < standin::log().size(); ++i)
+        if (standin::log()[i].call.rfind("JAM:CAM.SolidTrackingBuilder", 0) == 0)
+            reads.push_back(standin::log()[i].call.substr(4));
+    EXPECT_EQ(reads, (std::vector<std::string>{"CAM.SolidTrackingBuilder 1", "CAM.SolidTrackingBuilder 3",
+                                               "CAM.SolidTrackingBuilder 5", "CAM.SolidTrackingBuilder 1",
+                                               "CAM.SolidTrackingBuilder 3", "CAM.SolidTrackingBuilder 5"}));
+    const std::vector<std::string> errors = reported_errors();
+    EXPECT_EQ(errors.size(), 2u);
+    for (const std::string& error : errors)
+        EXPECT_EQ(error.substr(0, 9), "3520011, ");
 }
 
 TEST_F(GenericTrackingTest, DisplayTPShowsWhatTheBuilderHolds)

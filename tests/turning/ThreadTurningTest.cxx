@@ -208,7 +208,11 @@ TEST_F(ThreadTurningTest, ACrestPickAtEitherEndSetsTheLineAndItsDirection)
         ThreadDialog* d = open({3, 11});
         const std::size_t directions = standin::count("JAM:CAM.ThreadTurningBuilder 4");
         const std::size_t drawn = standin::count("UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line");
+        const std::size_t seen = standin::count("UIPOS_in_current_view");
         pick(d->GetCrestLine(), m_crest, atEnd);
+        // The selection takes one line: full with it, so the pick is seen in the current view.
+        EXPECT_EQ(standin::count("UIPOS_in_current_view"), seen + 1);
+        EXPECT_EQ(standin::count("UIPOS_in_view"), 0u);
         EXPECT_EQ(m_thread->GetCrestLineTag(), m_crest) << atEnd;
         EXPECT_EQ(m_thread->GetCrestLineDirection(), atEnd);
         EXPECT_EQ(standin::count("JAM:CAM.ThreadTurningBuilder 4"), directions + (atEnd ? 1u : 0u));
