@@ -187,10 +187,14 @@ void check_bound(UICOMP* widget, const std::string& moment)
                "holds " + heldText + " " + holding, moment);
         return;
     }
-    // A choice the menu no longer offers, shown still.
-    if (auto* choices = dynamic_cast<Velkor::UICOMP_enum*>(widget)) {
+    // A choice the menu no longer offers, shown still where it offers another.
+    if (auto* choices = dynamic_cast<Velkor::UICOMP_enum*>(widget); choices && !(derivation && derivation->showsWithdrawn)) {
         const int index = choices->ask_value();
-        if (index >= 0 && index < static_cast<int>(choices->ask_choices().size()) && !choices->offers(index))
+        const int count = static_cast<int>(choices->ask_choices().size());
+        bool another = false;
+        for (int other = 0; other < count && !another; ++other)
+            another = other != index && choices->offers(other);
+        if (index >= 0 && index < count && !choices->offers(index) && another)
             report(widget, "withdrawn", "shows " + choice_text(choices, index) + ", a choice it no longer offers",
                    "holds " + shown_text(widget, held) + " " + holding, moment);
     }
@@ -207,6 +211,13 @@ void check_kept_refusal(UICOMP* widget, const Value& now, const std::string& mom
     auto before = s.seen.find(OM_ask_object_tag(widget));
     if (s.refused.empty() || before == s.seen.end() || same(before->second, now))
         return;
+    // A bound widget whose builder holds its value took its way through the
+    // binding, whatever else the host refused.
+    if (Velkor::JAX_BASE_BUILDER* builder = widget->bound_builder(); builder && Velkor::OM::registry::is_live(builder)) {
+        const Value held = builder->held_property(widget->bound_property());
+        if (!std::holds_alternative<std::monostate>(held) && same(frameset::in_held_type(now, held), held))
+            return;
+    }
     for (const RefusedCall& refused : s.refused)
         for (const Value& carried : refused.values)
             if (carried.index() == now.index() && same(carried, now) && !same(carried, before->second)) {

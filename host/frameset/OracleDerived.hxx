@@ -22,6 +22,8 @@ struct Derivation {
     // What the widget shows for the held value.
     Velkor::JAX_BASE_BUILDER::PropertyValue (*derive)(const Velkor::JAX_BASE_BUILDER::PropertyValue& held,
                                                      Velkor::UICOMP* widget);
+    // A choice list that shows the held choice although it no longer offers it to pick.
+    bool showsWithdrawn = false;
 };
 
 // The declaration for a widget bound to `property`, or null.

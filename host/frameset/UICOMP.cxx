@@ -16,6 +16,7 @@
 #include "featscan/FileBrowsers.hxx"
 #include "frameset/Binding.hxx"
 #include "frameset/DialogApply.hxx"
+#include "frameset/Framework.hxx"
 #include "frameset/Oracle.hxx"
 #include "frameset/Text.hxx"
 #include "frameset/Validator.hxx"
@@ -668,7 +669,10 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
     if (auto* button = dynamic_cast<UICOMP_button*>(source))
         button->run_press_callback();
     const OM::UpdateResult result = deliver(source, UIFW_EVENT_CHANGED);
-    if (outermost)
+    // A dialog that asked to be rebuilt shows its builders anew once the host
+    // is idle again; it is checked then.
+    UIFW_framework* framework = OM::registry::is_live(source) ? source->ask_framework() : nullptr;
+    if (outermost && !(framework && framework->rebuild_requested()))
         oracle::check(source, "after the event of " + event);
     return result;
 }

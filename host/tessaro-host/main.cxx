@@ -330,11 +330,12 @@ int run_dialog(const Invocation& invocation, bool listProperties)
     std::vector<CAM_item_id_s> available;
     hostprogram::Scenario scenario;
     LogChoice logChoice;
-    const std::initializer_list<const char*> allowed =
-        listProperties ? std::initializer_list<const char*>{"--items", "--available", "--script", "--host"}
-                       : std::initializer_list<const char*>{"--items", "--available", "--script", "--host", "--log",
-                                                            "--json"};
-    if (!read_open_options(invocation, allowed, options, problem))
+    const bool read = listProperties ? read_open_options(invocation, {"--items", "--available", "--script", "--host"},
+                                                        options, problem)
+                                     : read_open_options(invocation, {"--items", "--available", "--script", "--host",
+                                                                      "--log", "--json"},
+                                                         options, problem);
+    if (!read)
         return refuse(problem);
     if (options.items.empty())
         return refuse("open needs --items FILE");
