@@ -218,9 +218,24 @@ void check_kept_refusal(UICOMP* widget, const Value& now, const std::string& mom
         if (!std::holds_alternative<std::monostate>(held) && same(frameset::in_held_type(now, held), held))
             return;
     }
+    // A choice goes by its index or by its text.
+    std::vector<Value> shown = {now};
+    if (const int* index = std::get_if<int>(&now); index && is(widget, "Velkor::UICOMP_enum")) {
+        const auto& texts = static_cast<Velkor::UICOMP_enum*>(widget)->ask_choices();
+        if (*index >= 0 && *index < static_cast<int>(texts.size())) {
+            shown.emplace_back(texts[static_cast<std::size_t>(*index)]);
+            shown.emplace_back(frameset::shown_label(texts[static_cast<std::size_t>(*index)]));
+        }
+    }
+    auto carries = [&](const Value& carried) {
+        for (const Value& value : shown)
+            if (carried.index() == value.index() && same(carried, value))
+                return true;
+        return false;
+    };
     for (const RefusedCall& refused : s.refused)
         for (const Value& carried : refused.values)
-            if (carried.index() == now.index() && same(carried, now) && !same(carried, before->second)) {
+            if (carries(carried) && !same(carried, before->second)) {
                 report(widget, "kept " + refused.call, "shows " + shown_text(widget, now),
                        "holds what it showed before, " + shown_text(widget, before->second) + ", since the host " +
                            refused.call,
@@ -336,11 +351,34 @@ void check_rows(Velkor::UICOMP_list* list, const std::string& moment)
 
 } // namespace
 
+namespace {
+
+// The label of the labelled widget of an inheritable field, or "".
+std::string field_label(UICOMP* field)
+{
+    static const int inheritable = OM_ask_class_id("Velkor::CamUI::InheritableComp");
+    static const int uicomp = OM_ask_class_id("Velkor::UICOMP");
+    if (!field || !inheritable || !Velkor::OM::registry::is_subclass(field->GetClassId(), inheritable))
+        return {};
+    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(field))
+        if (Velkor::OM::registry::is_subclass(child->GetClassId(), uicomp))
+            if (std::string label = seen_label(static_cast<UICOMP*>(child)); !label.empty())
+                return label;
+    return {};
+}
+
+} // namespace
+
 std::string named(UICOMP* component)
 {
     const std::string label = seen_label(component);
     if (!label.empty())
         return quoted_text(label);
+    // The pop-up and the unit of an inheritable field go by the field's value.
+    if (const std::string field = field_label(component->ask_parent_component()); !field.empty())
+        return is(component, "Velkor::CamUI::Inheritance")
+                   ? "the Local/Inherited pop-up of " + quoted_text(field)
+                   : "the unlabelled " + class_name(component) + " beside " + quoted_text(field);
     // An unlabelled widget is named by the nearest labelled component holding it.
     for (UICOMP* holder = component->ask_parent_component(); holder; holder = holder->ask_parent_component())
         if (const std::string around = seen_label(holder); !around.empty())
