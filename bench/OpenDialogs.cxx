@@ -26,6 +26,7 @@
 
 #include "artisan/Builder.hxx"
 #include "artisan/CustomizeBuilder.hxx"
+#include "frameset/Oracle.hxx"
 #include "frameset/Session.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
@@ -98,6 +99,13 @@ struct Opening {
     const char* paramClass;
     const char* builderClass;
 };
+
+// The host's check of what the dialog shows is the tests' and the program's,
+// not the host's real work: the bench leaves it out.
+const bool benchWithoutOracle = [] {
+    oracle::set_enabled(false);
+    return true;
+}();
 
 void OpenOnce(const Opening& opening, CAM_items_list_s& list, bool logged)
 {

@@ -304,6 +304,8 @@ void HoleBossFormPitch::OptionChanged()
         first->SetItemVisibility();
         first->SetItemSensitivity();
     }
+    // The thread taken from the table may have set another pitch.
+    refresh_dialog();
 }
 
 void HoleBossFormPitch::FormChanged()
@@ -327,6 +329,7 @@ void HoleBossFormPitch::FormChanged()
         first->SetItemVisibility();
         first->SetItemSensitivity();
     }
+    refresh_dialog();
 }
 
 Velkor::OM::UpdateResult HoleBossFormPitch::update()

@@ -9,12 +9,17 @@
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
+// The host's check (frameset/Oracle.hxx) fails the running test at each
+// finding (OracleReporting.cxx says when it only reports one).
+void ReportOracleFindings();
+
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         standin::reset();
         Velkor::CamUI::ResetProcessWideValues();
+        ReportOracleFindings();
         m_objects = Velkor::OM::registry::live_objects();
         m_pools = kernos::live_pools();
     }

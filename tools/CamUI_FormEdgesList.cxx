@@ -193,8 +193,12 @@ Velkor::OM::UpdateResult FormEdgesList::update()
             const int held = builder->GetNumberOfNoseSegments();
             if (WriteEditedRow(this, FormEdgesOperations, builder, held, builder->GetMaximumNumberOfNoseSegments(),
                                place, index, row->EdgeValues())) {
-                // The row shows the segment the builder kept, so that its next edit does not send the refused value.
-                row->ShowSegment(builder, index);
+                // The row shows the segment the builder kept, so that its next edit does not send the refused value;
+                // the "New" row, of no segment yet, goes back to the empty row it was.
+                if (held > 0)
+                    row->ShowSegment(builder, index);
+                else
+                    row->SetEdgeValues(0.0, 0.0, 0.0);
                 result = Velkor::OM::UpdateNotHandled;
             }
         }

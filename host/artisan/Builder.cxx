@@ -1,5 +1,15 @@
 #include "artisan/Builder.hxx"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frameset/Text.hxx"
+
 #include "artisan/Inheritable.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Control.hxx"
@@ -7,6 +17,132 @@
 #include "machina/CollectionBuilders.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
+
+namespace artisan {
+
+namespace {
+
+struct Presets {
+    std::vector<Preset> presets;
+    // The builders the presets were set on, by tag.
+    std::set<Velkor::OM::tag_t> applied;
+    std::vector<std::string> problems;
+    bool noting = false;
+    std::map<Velkor::OM::tag_t, std::vector<std::string>> reads;
+};
+
+Presets& presets()
+{
+    static Presets held;
+    return held;
+}
+
+const int presetsReset = [] {
+    standin::on_reset([] { presets() = Presets{}; });
+    return 0;
+}();
+
+bool whole_number(double number) { return std::isfinite(number) && number == std::trunc(number) && std::fabs(number) <= INT_MAX; }
+
+} // namespace
+
+void preset_property(Preset preset) { presets().presets.push_back(std::move(preset)); }
+
+const std::vector<std::string>& preset_problems() { return presets().problems; }
+
+bool value_in_held_type(const std::string& text, const Velkor::JAX_BASE_BUILDER::PropertyValue& typed,
+                        const Velkor::JAX_BASE_BUILDER::PropertyValue& held,
+                        Velkor::JAX_BASE_BUILDER::PropertyValue& value, std::string& problem)
+{
+    const bool* flag = std::get_if<bool>(&typed);
+    const int* integer = std::get_if<int>(&typed);
+    const double* number = std::get_if<double>(&typed);
+    if (std::holds_alternative<std::monostate>(held)) {
+        value = typed;
+        return true;
+    }
+    if (std::holds_alternative<std::string>(held)) {
+        value = text;
+        return true;
+    }
+    if (std::holds_alternative<bool>(held)) {
+        if (flag || (integer && (*integer == 0 || *integer == 1))) {
+            value = flag ? *flag : *integer == 1;
+            return true;
+        }
+        problem = "it holds a logical value (on or off), not " + frameset::quoted(text);
+        return false;
+    }
+    if (std::holds_alternative<int>(held)) {
+        if (integer || flag || (number && whole_number(*number))) {
+            value = integer ? *integer : flag ? (*flag ? 1 : 0) : static_cast<int>(*number);
+            return true;
+        }
+        problem = "it holds a whole number, not " + frameset::quoted(text);
+        return false;
+    }
+    if (number || integer) {
+        value = number ? *number : static_cast<double>(*integer);
+        return true;
+    }
+    problem = "it holds a number, not " + frameset::quoted(text);
+    return false;
+}
+
+bool apply_presets(Velkor::JAX_BASE_BUILDER* builder, std::string& problem)
+{
+    Presets& held = presets();
+    const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
+    if (held.presets.empty() || held.applied.count(tag))
+        return true;
+    held.applied.insert(tag);
+    for (const Preset& preset : held.presets) {
+        if (preset.classId != builder->GetClassId())
+            continue;
+        Velkor::JAX_BASE_BUILDER::PropertyValue value;
+        std::string why;
+        if (!value_in_held_type(preset.text, preset.typed, builder->held_property(preset.name), value, why)) {
+            problem = preset.origin + "builder-property: " + frameset::quoted(preset.name) + " of " +
+                      standin::describe(builder) + ": " + why;
+            return false;
+        }
+        standin::record("HostSetup::builder_property",
+                        standin::args(builder, preset.name, std::string_view(preset.text)));
+        builder->SetProperty(preset.name, std::move(value));
+    }
+    return true;
+}
+
+void builder_read(Velkor::JAX_BASE_BUILDER* builder, const std::string& name)
+{
+    Presets& held = presets();
+    if (!held.presets.empty()) {
+        std::string problem;
+        if (!apply_presets(builder, problem))
+            held.problems.push_back(problem);
+    }
+    if (held.noting) {
+        std::vector<std::string>& names = held.reads[OM_ask_object_tag(builder)];
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+}
+
+void mark_presets_applied(const Velkor::JAX_BASE_BUILDER* builder)
+{
+    presets().applied.insert(OM_ask_object_tag(builder));
+}
+
+void note_property_reads(bool on) { presets().noting = on; }
+
+const std::vector<std::string>& property_reads(const Velkor::JAX_BASE_BUILDER* builder)
+{
+    static const std::vector<std::string> none;
+    auto found = presets().reads.find(OM_ask_object_tag(builder));
+    return found == presets().reads.end() ? none : found->second;
+}
+
+} // namespace artisan
 
 namespace Velkor {
 
@@ -136,6 +272,12 @@ void JAX_BASE_BUILDER::SetProperty(const std::string& name, PropertyValue value)
 }
 
 JAX_BASE_BUILDER::PropertyValue JAX_BASE_BUILDER::GetProperty(const std::string& name) const
+{
+    artisan::builder_read(const_cast<JAX_BASE_BUILDER*>(this), name);
+    return held_property(name);
+}
+
+JAX_BASE_BUILDER::PropertyValue JAX_BASE_BUILDER::held_property(const std::string& name) const
 {
     auto found = m_properties.find(name);
     return found == m_properties.end() ? PropertyValue{} : found->second;

@@ -43,6 +43,10 @@ public:
     // Stand-in: the error validate raises (code 0: none).
     void ScriptValidationError(int code, const std::string& message);
     int validations() const { return m_validations; }
+    // Stand-in: what the builder holds, read without the presets of a
+    // scenario taking effect (artisan::preset_property).
+    const std::map<std::string, PropertyValue>& held_properties() const { return m_properties; }
+    PropertyValue held_property(const std::string& name) const;
 #endif
     int commits() const { return m_commits; }
 
@@ -74,6 +78,43 @@ protected:
 extern int JAX_BUILDERClassId;
 
 } // namespace Velkor
+
+namespace artisan {
+#ifdef TESSARO_STANDIN
+// Stand-in: every builder of exactly the class `classId` holds `value` in
+// its property `name` from the moment a property of it is first read,
+// converted to the type it holds the property in (a property it does not
+// hold yet takes the value as given: `typed`). A value it cannot hold in
+// that type is not set: `origin` and why go to presetProblems. Cleared by a
+// reset.
+struct Preset {
+    int classId = 0;
+    std::string name;
+    Velkor::JAX_BASE_BUILDER::PropertyValue typed;
+    std::string text;   // the value as written
+    std::string origin; // where it was written ("FILE:LINE: ")
+};
+void preset_property(Preset preset);
+// Sets the presets of `builder`'s class on it now, unless they were set on
+// it already; false, with why, when one does not fit the type it holds.
+bool apply_presets(Velkor::JAX_BASE_BUILDER* builder, std::string& problem);
+// `builder` was given its presets otherwise (they are not set on it again).
+void mark_presets_applied(const Velkor::JAX_BASE_BUILDER* builder);
+// Why presets did not fit builders made later, in order.
+const std::vector<std::string>& preset_problems();
+// `text` as a builder would hold it in the type of `held`, or as written
+// for a property it does not hold; false, with why, when it cannot be.
+bool value_in_held_type(const std::string& text, const Velkor::JAX_BASE_BUILDER::PropertyValue& typed,
+                        const Velkor::JAX_BASE_BUILDER::PropertyValue& held,
+                        Velkor::JAX_BASE_BUILDER::PropertyValue& value, std::string& problem);
+// Records the names of the properties each builder is asked for, from now
+// until a reset, and answers them (properties never asked: none).
+void note_property_reads(bool on);
+// A read of `builder`'s property `name`: the presets take effect, the read is noted.
+void builder_read(Velkor::JAX_BASE_BUILDER* builder, const std::string& name);
+const std::vector<std::string>& property_reads(const Velkor::JAX_BASE_BUILDER* builder);
+#endif
+} // namespace artisan
 
 namespace Velkor::CamBuilder {
 

@@ -8,6 +8,7 @@
 
 #include "forma/Commands.hxx"
 #include "frameset/CurrentDialog.hxx"
+#include "frameset/Oracle.hxx"
 #include "frameset/UICOMP.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
@@ -133,6 +134,7 @@ void Session::open()
         close();
         throw;
     }
+    oracle::check(m_dialog, "when the dialog opened");
 }
 
 void Session::close()
@@ -158,12 +160,13 @@ void Session::idle()
         open();
         return;
     }
-    if (!m_framework.reconstruct_requested())
-        return;
-    // The same dialog shows its items again; its components keep their configuration.
-    m_framework.clear_reconstruct();
-    m_tree.reset();
-    m_tree = std::make_unique<Dialog>(m_dialog, true);
+    if (m_framework.reconstruct_requested()) {
+        // The same dialog shows its items again; its components keep their configuration.
+        m_framework.clear_reconstruct();
+        m_tree.reset();
+        m_tree = std::make_unique<Dialog>(m_dialog, true);
+    }
+    oracle::check(m_dialog, "when the host went idle");
 }
 
 namespace {

@@ -15,7 +15,10 @@
 #include "blocks/Selection.hxx"
 #include "blocks/Selectors.hxx"
 #include "featscan/FileBrowsers.hxx"
+#include "frameset/Binding.hxx"
 #include "frameset/DialogApply.hxx"
+#include "frameset/Framework.hxx"
+#include "frameset/Oracle.hxx"
 #include "frameset/StateManager.hxx"
 #include "frameset/Text.hxx"
 #include "frameset/Validator.hxx"
@@ -186,11 +189,12 @@ const char* UICOMP::ask_help_context() { return ""; }
 
 const char* UICOMP::ask_memory_token() { return ask_label(); }
 
-namespace {
+} // namespace Velkor
 
 // The value a widget bound to a builder property hands to the builder.
-JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
+Velkor::JAX_BASE_BUILDER::PropertyValue frameset::bound_widget_value(Velkor::UICOMP* widget)
 {
+    using namespace Velkor;
     if (OM::registry::is_a(widget, "Velkor::UICOMP_toggle"))
         return static_cast<UICOMP_toggle*>(widget)->ask_value();
     if (OM::registry::is_a(widget, "Velkor::UICOMP_integer"))
@@ -218,6 +222,10 @@ JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
         return std::string(static_cast<UI::Comp::FileBrowserBase*>(widget)->GetValue());
     return {};
 }
+
+namespace Velkor {
+
+namespace {
 
 // While the host shows what a builder holds, the widgets' setters move nothing back.
 int showingHeldValues = 0;
@@ -269,11 +277,15 @@ void show_held_value(UICOMP* widget)
     --showingHeldValues;
 }
 
+} // namespace
+} // namespace Velkor
+
 // The widget's value in the type the builder holds the property in (a
 // property it does not hold yet takes the widget's own type).
-JAX_BASE_BUILDER::PropertyValue in_held_type(JAX_BASE_BUILDER::PropertyValue value,
-                                             const JAX_BASE_BUILDER::PropertyValue& held)
+Velkor::JAX_BASE_BUILDER::PropertyValue frameset::in_held_type(Velkor::JAX_BASE_BUILDER::PropertyValue value,
+                                                               const Velkor::JAX_BASE_BUILDER::PropertyValue& held)
 {
+    using namespace Velkor;
     const std::optional<int> integer = held_integer(value);
     const double* number = std::get_if<double>(&value);
     if (std::holds_alternative<bool>(held) && (integer || number))
@@ -286,6 +298,9 @@ JAX_BASE_BUILDER::PropertyValue in_held_type(JAX_BASE_BUILDER::PropertyValue val
         return static_cast<double>(*integer);
     return value;
 }
+
+namespace Velkor {
+namespace {
 
 // A property value as the log shows it: a number as the shortest text that reads back as it.
 std::string property_text(const JAX_BASE_BUILDER::PropertyValue& value)
@@ -326,10 +341,10 @@ void UICOMP::move_value_to_builder()
         m_parentBuilder->SetPropertyObjects(m_boundProperty, objects);
         return;
     }
-    JAX_BASE_BUILDER::PropertyValue value = widget_value(this);
+    JAX_BASE_BUILDER::PropertyValue value = frameset::bound_widget_value(this);
     if (std::holds_alternative<std::monostate>(value))
         return;
-    value = in_held_type(std::move(value), m_parentBuilder->GetProperty(m_boundProperty));
+    value = frameset::in_held_type(std::move(value), m_parentBuilder->GetProperty(m_boundProperty));
     // What the binding writes, exactly, so that it can be checked.
     const std::string written = property_text(value);
     standin::record("UIFW_binding::SetProperty",
@@ -344,6 +359,8 @@ void UICOMP::set_parent_builder(JAX_BASE_BUILDER* builder, const char* property)
     standin::record("UICOMP::set_parent_builder", standin::args(this, builder, property));
     m_parentBuilder = builder;
     m_boundProperty = property ? property : "";
+    if (builder)
+        oracle::bound(this);
 }
 
 void UICOMP::SetBuilder(JAX_BUILDER* builder)
@@ -603,6 +620,21 @@ std::vector<UICOMP*> containers_of(UICOMP* source)
     return chain;
 }
 
+// Whether an event of the dialog holding `component` is being delivered.
+bool delivering_in_dialog_of(UICOMP* component)
+{
+    auto dialog_of = [](UICOMP* inside) {
+        while (UICOMP* parent = inside->ask_parent_component())
+            inside = parent;
+        return inside;
+    };
+    UICOMP* dialog = dialog_of(component);
+    for (const Event& event : events())
+        if (OM::registry::is_live(event.source) && dialog_of(const_cast<UICOMP*>(event.source)) == dialog)
+            return true;
+    return false;
+}
+
 OM::UpdateResult deliver(UICOMP* source, int kind)
 {
     events().push_back(Event{source, kind});
@@ -656,6 +688,12 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
         return OM::UpdateNotHandled;
     }
     standin::record("UIFW_events::Deliver", standin::args(source));
+    // The host's check, before the event and after it: only where no event of
+    // the same dialog is under way, whose update has not handed control back.
+    const bool outermost = !delivering_in_dialog_of(source);
+    const std::string event = outermost ? oracle::named(source) : std::string();
+    if (outermost)
+        oracle::check(source, "before the event of " + event, false);
     // The host moves a bound widget's value into its builder before anyone
     // updates, and shows and hides what the dialog's states tie to it.
     source->move_value_to_builder();
@@ -663,7 +701,13 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
     // A button's host callback runs on the press, before its event.
     if (auto* button = dynamic_cast<UICOMP_button*>(source))
         button->run_press_callback();
-    return deliver(source, UIFW_EVENT_CHANGED);
+    const OM::UpdateResult result = deliver(source, UIFW_EVENT_CHANGED);
+    // A dialog that asked to be rebuilt shows its builders anew once the host
+    // is idle again; it is checked then.
+    UIFW_framework* framework = OM::registry::is_live(source) ? source->ask_framework() : nullptr;
+    if (outermost && !(framework && framework->rebuild_requested()))
+        oracle::check(source, "after the event of " + event);
+    return result;
 }
 
 } // namespace Velkor

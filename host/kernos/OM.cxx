@@ -352,6 +352,15 @@ std::vector<Object*> owned_children(Object* object)
 
 std::size_t live_objects() { return reg().live.size(); }
 bool is_live(const Object* object) { return reg().live.count(object) != 0; }
+
+std::vector<Object*> live_object_list()
+{
+    std::vector<Object*> objects;
+    objects.reserve(reg().live.size());
+    for (const auto& [object, tag] : reg().live)
+        objects.push_back(const_cast<Object*>(object));
+    return objects;
+}
 int undo_logs(const Object* object)
 {
     auto found = reg().undoLogs.find(object);

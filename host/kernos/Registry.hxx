@@ -111,6 +111,8 @@ bool is_a(const Object* object, const char* className);
 std::vector<Object*> owned_children(Object* object);
 
 std::size_t live_objects();
+// Every live object, in no particular order.
+std::vector<Object*> live_object_list();
 bool is_live(const Object* object);
 int undo_logs(const Object* object);
 std::size_t live_strings();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "frameset/Oracle.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -342,6 +343,7 @@ int Interface::Call(int number, std::vector<Argument> arguments)
         // Its own line, so that the call's line reads as any answer does.
         standin::record("JAM::refused", call, std::to_string(refusal->code));
         standin::record(call, text, std::to_string(refusal->code));
+        oracle::note_refused_call("refused " + call + " (" + std::to_string(refusal->code) + ")", arguments);
         return refusal->code;
     }
     int result = 0;
@@ -353,6 +355,7 @@ int Interface::Call(int number, std::vector<Argument> arguments)
     } catch (...) {
         // A call that raised was still made.
         standin::record(call, text, "raised");
+        oracle::note_refused_call("raised " + call, arguments);
         throw;
     }
     standin::record(call, text, std::to_string(result));

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "BuilderProperties.hxx"
 #include "ItemFile.hxx"
 #include "artisan/ArcOutputTypeCiBuilder.hxx"
 #include "artisan/Builder.hxx"
@@ -176,7 +177,8 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
     else if (!m_initData && !m_noInitData)
         m_initData = builder;
     run_steps(SetupMoment::Open, builder, scenario);
-    return true;
+    m_builder = builder;
+    return apply_builder_properties(builder, scenario, problem);
 }
 
 void HostSetup::run_steps(SetupMoment moment, Velkor::OM::Object* builder, const Scenario& scenario)

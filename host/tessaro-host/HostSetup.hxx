@@ -47,6 +47,8 @@ public:
     Velkor::OM::MethodicObject* init_data() const { return m_initData; }
     // The class of the dialog being set up.
     const std::string& dialog_class() const { return m_dialogClass; }
+    // The builder the dialog is opened on (the family's, or the scenario's `builder`).
+    Velkor::OM::Object* builder() const { return m_builder; }
 
     // For the setup steps: a host object made by class name that the setup
     // owns, and the parameter object.
@@ -93,6 +95,7 @@ private:
     bool m_noInitData = false;
     unsigned m_dialogOmFlags = 0;
     Velkor::PARAM* m_param = nullptr;
+    Velkor::OM::Object* m_builder = nullptr;
     std::string m_dialogClass;
     std::vector<CAM_item_id_s> m_items;
     std::vector<CAM_item_id_s> m_available;

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuilderProperties.hxx"
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
 #include "Play.hxx"
@@ -32,8 +33,10 @@
 #include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "Serve.hxx"
+#include "frameset/Oracle.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/UICOMP.hxx"
+#include "artisan/Builder.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "register/Undo.hxx"
@@ -46,6 +49,8 @@ constexpr const char* LibraryVariable = "TESSARO_LIBRARY";
 constexpr int Failure = 1;
 // Bad invocation, unknown names and a library that cannot be loaded.
 constexpr int Refused = 2;
+// The host's check found the dialog showing what its builders do not hold.
+constexpr int OracleFound = 3;
 
 struct Invocation {
     std::string library;
@@ -327,7 +332,9 @@ std::string run_step(const std::function<std::string()>& step)
     }
 }
 
-int open_dialog(const Invocation& invocation)
+// Opens the dialog, plays the script and prints the dialog as it stands
+// then (`open`), or what its builders hold then (`properties`).
+int run_dialog(const Invocation& invocation, bool listProperties)
 {
     OpenOptions options;
     std::string problem;
@@ -337,8 +344,12 @@ int open_dialog(const Invocation& invocation)
     std::vector<CAM_item_id_s> available;
     hostprogram::Scenario scenario;
     LogChoice logChoice;
-    if (!read_open_options(invocation, {"--items", "--available", "--script", "--host", "--log", "--json"}, options,
-                           problem))
+    const bool read = listProperties ? read_open_options(invocation, {"--items", "--available", "--script", "--host"},
+                                                        options, problem)
+                                     : read_open_options(invocation, {"--items", "--available", "--script", "--host",
+                                                                      "--log", "--json"},
+                                                         options, problem);
+    if (!read)
         return refuse(problem);
     if (options.items.empty())
         return refuse("open needs --items FILE");
@@ -366,6 +377,19 @@ int open_dialog(const Invocation& invocation)
             return refuse(problem);
         std::unique_ptr<frameset::Session> session;
         standin::bound_default_answers(DefaultAnswerBound);
+        artisan::note_property_reads(listProperties);
+        // Each finding of the host's check, where the script stood when it was made.
+        std::string scriptPlace;
+        struct Reporting {
+            explicit Reporting(const std::string& place)
+            {
+                oracle::set_reporter([&place](const oracle::Finding& finding) {
+                    std::fprintf(stderr, "%s: %s%s\n", ProgramName, place.c_str(),
+                                 hostprogram::escaped(finding.text(), false).c_str());
+                });
+            }
+            ~Reporting() { oracle::set_reporter(nullptr); }
+        } reporting(scriptPlace);
         std::string failure = run_step([&] {
             session = std::make_unique<frameset::Session>(options.className.c_str(), host.init_data(),
                                                          host.dialog_om_flags());
@@ -379,7 +403,10 @@ int open_dialog(const Invocation& invocation)
             allocated = session->is_open() ? session->tree().allocated() : allocated;
             tree = session->is_open() ? session->tree().snapshot() : tree;
             standin::begin_step();
+            scriptPlace = hostprogram::escaped(options.script, false) + ":" + std::to_string(action.line) + ": ";
             failure = run_step([&] { return hostprogram::play(*session, action); });
+            if (session->is_open())
+                oracle::check(session->dialog(), "after the step");
             if (!failure.empty()) {
                 // Every message quotes what it names escaped; this keeps stderr clean whatever one forgets.
                 std::fprintf(stderr, "%s: %s:%d: %s\n", ProgramName, hostprogram::escaped(options.script, false).c_str(),
@@ -391,6 +418,7 @@ int open_dialog(const Invocation& invocation)
             allocated = session->tree().allocated();
             tree = session->tree().snapshot();
         }
+        const std::string properties = listProperties ? hostprogram::builder_properties(host.builder()) : "";
         // The host closes the dialog; a host error raised while it is destroyed reaches the host here.
         failure = run_step([&] {
             if (session)
@@ -410,10 +438,24 @@ int open_dialog(const Invocation& invocation)
         });
         report_unhandled_codes(options, items, itemLines);
         hostprogram::report_unmet_raises(ProgramName);
-        print_result(allocated, tree, logChoice, options.json);
+        if (listProperties)
+            std::printf("%s", properties.c_str());
+        else
+            print_result(allocated, tree, logChoice, options.json);
+        if (!oracle::findings().empty())
+            status = OracleFound;
+        // A scenario value that a builder made while the dialog ran cannot hold.
+        for (const std::string& wrong : artisan::preset_problems()) {
+            std::fprintf(stderr, "%s: %s\n", ProgramName, hostprogram::escaped(wrong, false).c_str());
+            status = Refused;
+        }
     }
     return status;
 }
+
+int open_dialog(const Invocation& invocation) { return run_dialog(invocation, false); }
+
+int list_properties(const Invocation& invocation) { return run_dialog(invocation, true); }
 
 // ---- codes -------------------------------------------------------------------
 
@@ -598,6 +640,8 @@ constexpr Command Commands[] = {
     {"open", "open CLASS --items FILE [--available FILE] [--host FILE] [--script FILE] [--log [all|none|PREFIX,...]] [--json]",
      3, 12, open_dialog},
     {"codes", "codes CLASS [--host FILE] [--range FIRST-LAST]", 1, 5, list_codes},
+    {"properties", "properties CLASS --items FILE [--available FILE] [--host FILE] [--script FILE]", 3, 9,
+     list_properties},
     {"serve", "serve REQUESTS ANSWERS", 2, 2, serve_requests},
 };
 

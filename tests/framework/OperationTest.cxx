@@ -374,3 +374,20 @@ TEST_F(OperationTest, HoleAxisIsWrittenThroughTheJournal)
     EXPECT_EQ(written[1], 0.0);
     EXPECT_EQ(written[2], 0.0);
 }
+
+// The channel goes through the journal; one the host refuses is reported and
+// the choice shows the channel the builder kept.
+TEST_F(OperationTest, ARefusedChannelShowsTheChannelTheBuilderKept)
+{
+    m_operationBuilder->SetChannels({"ONE", "TWO"}, 0);
+    ItemList list{{4198, "Channel"}};
+    open(list);
+    auto* channel = dynamic_cast<Velkor::UICOMP_enum*>(reachable("Channel"));
+    ASSERT_NE(channel, nullptr);
+    scribe::refuse("CAM.OperationBuilder", 21, 77, 1);
+    channel->set_value(1);
+    m_session->deliver(channel);
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(m_operationBuilder->GetCurrentChannel(), 0);
+    EXPECT_EQ(channel->ask_value(), 0);
+}

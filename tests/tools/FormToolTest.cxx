@@ -236,8 +236,13 @@ TEST_F(FormToolTest, EachRefusalIsReportedAtOnceAndTheListKeepsToTheBuilder)
         EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"43, \"\", 0"})) << "reported by the step itself";
         EXPECT_EQ(held(m_edges), c.segments);
         EXPECT_EQ(column(rows(), c.segments.empty() ? 0 : 1), c.shown);
-        if (c.segments.empty())
+        if (c.segments.empty()) {
+            // The "New" row shows no segment again, not the refused value.
+            auto* newRow = dynamic_cast<CamUI::FormEdges*>(rows()->place_component(placeOf(rows(), 0)));
+            ASSERT_NE(newRow, nullptr);
+            EXPECT_EQ(newRow->EdgeValues(), std::vector<double>(3, 0.0));
             continue;
+        }
         // The rows hold the builder's values: the next edit sends no refused one.
         edit(rows(), 1, "(EL) Edge Length", "9");
         EXPECT_EQ(held(m_edges), (Rows{{1, 0, 0}, {2, 0, 9}}));
