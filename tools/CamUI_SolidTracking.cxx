@@ -38,10 +38,10 @@ bool SolidTrackingFaceHasOneCircularEdge(Velkor::OM::tag_t face)
 
 // The offset the builder of `tag` holds, through its journalled read; a
 // refused read is reported and the field opens on 0.
-double ReadSolidTrackingOffset(Velkor::OM::tag_t tag, int read)
+double ReadSolidTrackingOffset(const Velkor::UICOMP* panel, Velkor::OM::tag_t tag, int read)
 {
     double value = 0.0;
-    if (!AcceptedOrReported(Journalled(SolidTrackingInterface)->Call(read, {tag, &value})))
+    if (!AcceptedOrReported(panel, Journalled(SolidTrackingInterface)->Call(read, {tag, &value})))
         return 0.0;
     return value;
 }
@@ -74,11 +74,11 @@ void SolidTracking::implement_init(Velkor::OM::MethodicObject*)
     m_location->set_cue("Select Tracking Point Geometry");
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     set_m_trackingXOff(Velkor::UICOMP_doubleFactory::Create(
-        "X Offset", ReadSolidTrackingOffset(tag, SolidTrackingOperations::ReadX), 0));
+        "X Offset", ReadSolidTrackingOffset(this, tag, SolidTrackingOperations::ReadX), 0));
     set_m_trackingYOff(Velkor::UICOMP_doubleFactory::Create(
-        "Y Offset", ReadSolidTrackingOffset(tag, SolidTrackingOperations::ReadY), 0));
+        "Y Offset", ReadSolidTrackingOffset(this, tag, SolidTrackingOperations::ReadY), 0));
     set_m_trackingZOff(Velkor::UICOMP_doubleFactory::Create(
-        "Z Offset", ReadSolidTrackingOffset(tag, SolidTrackingOperations::ReadZ), 0));
+        "Z Offset", ReadSolidTrackingOffset(this, tag, SolidTrackingOperations::ReadZ), 0));
 }
 
 bool SolidTracking::IsSelectionValid(Velkor::OM::tag_t entity, int acceptAny, bool allowPoints)
