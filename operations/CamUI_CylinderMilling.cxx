@@ -14,6 +14,7 @@
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
 #include "kernos/Error.hxx"
 #include "operations/CamUI_CuttingPages.hxx"
@@ -52,12 +53,6 @@ Velkor::UICOMP_toggle* CylinderToggle(const char* label, bool value, Velkor::Cam
 InheritableToolDep* CylinderToolDep(const char* label, Velkor::CamBuilder::InheritableToolDepBuilder* builder)
 {
     return InheritableToolDepFactory::Create(const_cast<char*>(label), builder);
-}
-
-void ShowIf(Velkor::UICOMP* widget, bool visible)
-{
-    if (widget)
-        widget->set_visibility(visible);
 }
 
 } // namespace
@@ -226,10 +221,10 @@ void CylinderMilling::SetItemSensitivity(int code)
     switch (code) {
     case CutPatternItem: {
         const int pattern = builder->GetCutPattern();
-        ShowIf(m_diameterForHelix, pattern == HelicalSpiral);
-        ShowIf(m_blankDiameter, pattern != HelicalSpiral);
-        ShowIf(m_axialStepover, pattern == Spiral || pattern == HelicalSpiral);
-        ShowIf(m_depthPerRevolution, pattern != Spiral);
+        ShowIfPresent(m_diameterForHelix, pattern == HelicalSpiral);
+        ShowIfPresent(m_blankDiameter, pattern != HelicalSpiral);
+        ShowIfPresent(m_axialStepover, pattern == Spiral || pattern == HelicalSpiral);
+        ShowIfPresent(m_depthPerRevolution, pattern != Spiral);
         SetItemSensitivity(BlankDiameterItem);
         SetItemSensitivity(DiameterForHelixItem);
         SetItemSensitivity(DepthPerRevolutionItem);

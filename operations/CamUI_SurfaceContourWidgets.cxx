@@ -41,6 +41,7 @@
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -115,12 +116,6 @@ bool PatternIn(int pattern, std::initializer_list<int> patterns)
 }
 
 bool PatternBetween(int pattern, int low, int high) { return pattern >= low && pattern <= high; }
-
-void ShowIf(Velkor::UICOMP* widget, bool shown)
-{
-    if (widget)
-        widget->set_visibility(shown);
-}
 
 Velkor::UICOMP_enum* MakeScChoice(const char* label, std::initializer_list<const char*> choices)
 {
@@ -764,7 +759,7 @@ void SurfaceContour::ShowMultiDepth()
                                  m_multiDepthCutPass};
     if (!SurfaceContourOperation(m_paramObject)) {
         for (Velkor::UICOMP* widget : widgets)
-            ShowIf(widget, false);
+            ShowIfPresent(widget, false);
         return;
     }
     auto* cut = static_cast<SCW::MillCutParameters*>(GetSurfaceContourBuilder()->GetCutParameters());
@@ -772,26 +767,26 @@ void SurfaceContour::ShowMultiDepth()
     const bool on = depth->GetToggle();
     const int method = AskUnjournalledInt(MultiDepthCutInterface, AskStepMethodOperation, depth);
     const bool offered = !(TypeCode() == AreaMillingType && AreaAppliedOnPart());
-    ShowIf(m_multiDepthCutToggle, offered);
-    ShowIf(m_multiDepthCutEnum, offered && on);
-    ShowIf(m_multiDepthCutIncrement, offered && on && method == 0);
-    ShowIf(m_multiDepthCutPass, offered && on && method != 0);
+    ShowIfPresent(m_multiDepthCutToggle, offered);
+    ShowIfPresent(m_multiDepthCutEnum, offered && on);
+    ShowIfPresent(m_multiDepthCutIncrement, offered && on && method == 0);
+    ShowIfPresent(m_multiDepthCutPass, offered && on && method != 0);
 }
 
 void SurfaceContour::ShowRamping()
 {
     if (!m_rampAngleUp)
         return;
-    ShowIf(m_rampAngleUp, true);
-    ShowIf(m_rampAngleDown, true);
-    ShowIf(m_rampAngleApply, true);
-    ShowIf(m_rampAngleOptimize, false);
-    ShowIf(m_rampAngleExtend, false);
+    ShowIfPresent(m_rampAngleUp, true);
+    ShowIfPresent(m_rampAngleDown, true);
+    ShowIfPresent(m_rampAngleApply, true);
+    ShowIfPresent(m_rampAngleOptimize, false);
+    ShowIfPresent(m_rampAngleExtend, false);
     if (TypeCode() != TextType) {
-        ShowIf(m_rampAngleOptimize, true);
-        ShowIf(m_rampAngleExtend, true);
+        ShowIfPresent(m_rampAngleOptimize, true);
+        ShowIfPresent(m_rampAngleExtend, true);
         if (!m_rampAngleOptimize->ask_value())
-            ShowIf(m_rampAngleApply, false);
+            ShowIfPresent(m_rampAngleApply, false);
     }
     if (!SurfaceContourOperation(m_paramObject) || Subtype() == VariableAxisSubtype ||
         GetSurfaceContourBuilder()->GetFlowCutCode() == ScFlowCutCode)
@@ -800,7 +795,7 @@ void SurfaceContour::ShowRamping()
                                        static_cast<Velkor::UICOMP*>(m_rampAngleApply),
                                        static_cast<Velkor::UICOMP*>(m_rampAngleOptimize),
                                        static_cast<Velkor::UICOMP*>(m_rampAngleExtend)})
-            ShowIf(widget, false);
+            ShowIfPresent(widget, false);
 }
 
 void SurfaceContour::ShowToolAxisChange()
@@ -811,25 +806,25 @@ void SurfaceContour::ShowToolAxisChange()
                              m_maxAngleChangeMehtod,      m_maxAngleChangeLift,        m_maxAngleChangeLiftAngle,
                              m_maxAngleChangeTiltAngle,   m_maxAngleChangeExtendgroup, m_maxAngleChangeMethodgroup};
     for (Velkor::UICOMP* widget : all)
-        ShowIf(widget, false);
+        ShowIfPresent(widget, false);
     const int type = TypeCode();
     if (Subtype() != VariableAxisSubtype) {
-        ShowIf(m_maxAngleChangeExtendgroup, true);
-        ShowIf(m_maxAngleChangeExtend, true);
-        ShowIf(m_maxAngleChangeExtendAngle, true);
+        ShowIfPresent(m_maxAngleChangeExtendgroup, true);
+        ShowIfPresent(m_maxAngleChangeExtend, true);
+        ShowIfPresent(m_maxAngleChangeExtendAngle, true);
     } else if (IsMultiBlade()) {
-        ShowIf(m_maxAngleChangeMaxAngle, true);
-        ShowIf(m_maxAngleChangeMethodgroup, true);
+        ShowIfPresent(m_maxAngleChangeMaxAngle, true);
+        ShowIfPresent(m_maxAngleChangeMethodgroup, true);
     } else {
-        ShowIf(m_maxAngleChangeMaxAngle, true);
-        ShowIf(m_maxAngleChangeMehtod, true);
-        ShowIf(m_maxAngleChangeMethodgroup, true);
+        ShowIfPresent(m_maxAngleChangeMaxAngle, true);
+        ShowIfPresent(m_maxAngleChangeMehtod, true);
+        ShowIfPresent(m_maxAngleChangeMethodgroup, true);
         if (type != BlendFinishType) {
-            ShowIf(m_maxAngleChangeLift, true);
-            ShowIf(m_maxAngleChangeLiftAngle, true);
+            ShowIfPresent(m_maxAngleChangeLift, true);
+            ShowIfPresent(m_maxAngleChangeLiftAngle, true);
         }
     }
-    ShowIf(m_maxAngleChangeTiltAngle, type == ContourProfileType);
+    ShowIfPresent(m_maxAngleChangeTiltAngle, type == ContourProfileType);
 }
 
 // What the dialog switches off it writes into the cleanup settings too, so
@@ -858,22 +853,22 @@ void SurfaceContour::ShowCleanupSettings()
         // A type made before the operation cut flows means steep areas or
         // plain valleys, which flow cut does not read.
         WriteCleanupType(false);
-        ShowIf(m_cleanupSettingValleys, true);
+        ShowIfPresent(m_cleanupSettingValleys, true);
         for (Velkor::UICOMP* widget : {static_cast<Velkor::UICOMP*>(m_cleanupSettingSteepAreas),
                                        static_cast<Velkor::UICOMP*>(m_cleanupSettingSteepAngle),
                                        static_cast<Velkor::UICOMP*>(m_cleanupSettingDirectional),
                                        static_cast<Velkor::UICOMP*>(m_cleanupSettingAnalyze),
                                        static_cast<Velkor::UICOMP*>(m_cleanupSettingExtraCrossDrive)})
-            ShowIf(widget, false);
+            ShowIfPresent(widget, false);
     } else {
-        ShowIf(m_cleanupSettingValleys, true);
+        ShowIfPresent(m_cleanupSettingValleys, true);
         const int axisType = TAXPS_ask_type(SCOPR_ask_taxps(operation));
-        ShowIf(m_cleanupSettingSteepAreas, type != AreaMillingType && (axisType == 1 || axisType == 2));
+        ShowIfPresent(m_cleanupSettingSteepAreas, type != AreaMillingType && (axisType == 1 || axisType == 2));
     }
     const bool valleys = m_cleanupSettingValleys->ask_value();
     const bool driveMethod = SCOPR_ask_dpm(operation) != nullptr;
     const int pattern = builder->GetDriveMethodCutPattern();
-    ShowIf(m_cleanupSettingExtraCrossDrive, driveMethod && !flowCut && valleys && PatternIn(pattern, {1, 2, 3, 7}));
+    ShowIfPresent(m_cleanupSettingExtraCrossDrive, driveMethod && !flowCut && valleys && PatternIn(pattern, {1, 2, 3, 7}));
     if (!valleys) {
         switchOff(m_cleanupSettingExtraCrossDrive);
         WriteCleanupFlag(SetExtraCrossDriveOperation, settings->GetExtraCrossDrive(), false);
@@ -883,9 +878,9 @@ void SurfaceContour::ShowCleanupSettings()
         switchOff(m_cleanupSettingDirectional);
         WriteCleanupFlag(SetDirectionalOperation, settings->GetDirectional() != 0, false);
     }
-    ShowIf(m_cleanupSettingSteepAngle, steep);
-    ShowIf(m_cleanupSettingDirectional, steep);
-    ShowIf(m_cleanupSettingAnalyze, steep);
+    ShowIfPresent(m_cleanupSettingSteepAngle, steep);
+    ShowIfPresent(m_cleanupSettingDirectional, steep);
+    ShowIfPresent(m_cleanupSettingAnalyze, steep);
 }
 
 void SurfaceContour::WriteCleanupFlag(int operation, bool held, bool on)
@@ -949,10 +944,10 @@ void SurfaceContour::ShowCleanupOutput()
             valley = cleanup == 1 || cleanup == 3;
         }
     }
-    ShowIf(m_cleanupOutputValleyOverlap, valley);
-    ShowIf(m_cleanupOutputValleyMerge, valley);
-    ShowIf(m_cleanupOutputSteepOverlap, steep);
-    ShowIf(m_cleanupOutputSteepMerge, steep);
+    ShowIfPresent(m_cleanupOutputValleyOverlap, valley);
+    ShowIfPresent(m_cleanupOutputValleyMerge, valley);
+    ShowIfPresent(m_cleanupOutputSteepOverlap, steep);
+    ShowIfPresent(m_cleanupOutputSteepMerge, steep);
 }
 
 // The stepover methods a cut pattern takes (items 23 and 104), and for
@@ -1008,7 +1003,7 @@ bool SurfaceContour::SetOwnItemSensitivity(int code)
             int count = 0;
             GetComponents(code, 0, &components, &count);
             for (int i = 0; i < count; ++i)
-                ShowIf(components[i], false);
+                ShowIfPresent(components[i], false);
             SM_free(components);
         }
         return true;
@@ -1018,7 +1013,7 @@ bool SurfaceContour::SetOwnItemSensitivity(int code)
     switch (code) {
     case PartStockItem:
         if (type == ContourProfileType)
-            ShowIf(m_stockPart, false);
+            ShowIfPresent(m_stockPart, false);
         return true;
     case DriveMethodItem: ShowDriveMethodChoices(); return true;
     case DrivePathItem:
@@ -1038,7 +1033,7 @@ bool SurfaceContour::SetOwnItemSensitivity(int code)
     case BoundaryCutAngleItem:
         if (m_bndCutAngle) {
             const int pattern = builder->GetDmBndBuilder()->GetCutPattern();
-            ShowIf(m_bndCutAngle, surfaceContour && builder->GetDmBndBuilder()->GetDriveMethodType() == BoundaryType &&
+            ShowIfPresent(m_bndCutAngle, surfaceContour && builder->GetDmBndBuilder()->GetDriveMethodType() == BoundaryType &&
                                       SCOPR_ask_dpm(SurfaceContourOperation(m_paramObject)) &&
                                       (PatternBetween(pattern, 1, 3) || pattern == 8));
         }
@@ -1080,42 +1075,42 @@ bool SurfaceContour::SetOwnItemSensitivity(int code)
         if (m_startClosestToPreRet && builder->GetBladeRough()) {
             const int setting = builder->GetBladeRough()->GetCutDirectionValue();
             if (setting == 1 || setting == 7)
-                ShowIf(m_startClosestToPreRet, true);
+                ShowIfPresent(m_startClosestToPreRet, true);
             else if (setting == 2)
-                ShowIf(m_startClosestToPreRet, false);
+                ShowIfPresent(m_startClosestToPreRet, false);
         }
         return true;
     case MachiningParametersItem:
         if (!surfaceContour) {
-            ShowIf(m_machParmsCutting, false);
-            ShowIf(m_machParmsNoncutting, false);
+            ShowIfPresent(m_machParmsCutting, false);
+            ShowIfPresent(m_machParmsNoncutting, false);
         }
         return true;
     case MultiDepthItem: ShowMultiDepth(); return true;
     case RampingItem: ShowRamping(); return true;
-    case CutDirectionItem: ShowIf(m_cutDirection, builder->GetDriveMethodIndex() != FlowCutIndex); return true;
+    case CutDirectionItem: ShowIfPresent(m_cutDirection, builder->GetDriveMethodIndex() != FlowCutIndex); return true;
     case ToolAxisChangeItem: ShowToolAxisChange(); return true;
     case CleanupGeometryItem:
         if (surfaceContour)
-            ShowIf(m_cleanup, !(flowCut || (builder->GetFlowCutCode() == 0 && type == AreaMillingType && AreaAppliedOnPart())));
+            ShowIfPresent(m_cleanup, !(flowCut || (builder->GetFlowCutCode() == 0 && type == AreaMillingType && AreaAppliedOnPart())));
         return true;
     case CleanupSettingsItem: ShowCleanupSettings(); return true;
     case CleanupOutputItem: ShowCleanupOutput(); return true;
-    case AutoSaveCleanupItem: ShowIf(m_cleanupSave, surfaceContour && builder->GetCleanupType() != 0); return true;
+    case AutoSaveCleanupItem: ShowIfPresent(m_cleanupSave, surfaceContour && builder->GetCleanupType() != 0); return true;
     case MinimizeNonCutItem:
     case ApplyLastPassItem: {
         Velkor::UICOMP* widget = code == MinimizeNonCutItem ? static_cast<Velkor::UICOMP*>(m_globalOpt)
                                                             : static_cast<Velkor::UICOMP*>(m_applyLastPass);
-        ShowIf(widget, surfaceContour && AskCutParameters(builder->GetCutParameters(), AskIpwUsageQuery) != 1);
+        ShowIfPresent(widget, surfaceContour && AskCutParameters(builder->GetCutParameters(), AskIpwUsageQuery) != 1);
         return true;
     }
-    case AccessVectorItem: ShowIf(m_accessVectorButton, builder->GetAccessVectorMethod() == 2); return true;
+    case AccessVectorItem: ShowIfPresent(m_accessVectorButton, builder->GetAccessVectorMethod() == 2); return true;
     case RefToolItem: ShowReferenceTool(); return true;
     case IpwUsageItem: ShowIpwUsage(); return true;
     case FromCurvesItem:
     case OffsetDirectionItem: {
         const int pattern = builder->GetDmAmBuilder()->GetCutPattern();
-        ShowIf(code == FromCurvesItem ? static_cast<Velkor::UICOMP*>(m_amFromCurves)
+        ShowIfPresent(code == FromCurvesItem ? static_cast<Velkor::UICOMP*>(m_amFromCurves)
                                       : static_cast<Velkor::UICOMP*>(m_amOffsetDirection),
                type == AreaMillingType && AreaAppliedOnPart() && PatternBetween(pattern, 24, 26));
         return true;
@@ -1182,8 +1177,8 @@ void SurfaceContour::dialog_post_constructor(DLG_cb_data_s* shown)
                 m_paramGeometry->SetItemVisibility(3017, false);
                 m_paramGeometry->SetItemVisibility(3020, false);
                 if (IsItemPresent(AccessVectorItem)) {
-                    ShowIf(m_accessVectorEnum, false);
-                    ShowIf(m_accessVectorButton, false);
+                    ShowIfPresent(m_accessVectorEnum, false);
+                    ShowIfPresent(m_accessVectorButton, false);
                 }
             }
         }

@@ -11,7 +11,8 @@ tessaro_generate_schemas(build32_test_generated tests/build32)
 tessaro_generate_schema_files(build32_proc_generated tests_simulation_proc
   ${CMAKE_CURRENT_SOURCE_DIR}/simulation/CamUI_TestAnimateProc.schema)
 list(APPEND build32_test_generated ${build32_proc_generated})
-list(APPEND build32_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/simulation/CamUI_TestAnimateProc.cxx)
+list(APPEND build32_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/simulation/CamUI_TestAnimateProc.cxx
+  ${CMAKE_CURRENT_SOURCE_DIR}/OracleReporting.cxx)
 add_executable(tessaro32_tests ${build32_test_sources} ${build32_test_generated}
   $<TARGET_OBJECTS:tessaro-objects> $<TARGET_OBJECTS:tessarohost-objects> $<TARGET_OBJECTS:tessaro-host-units>)
 tessaro_standin_target(tessaro32_tests)
