@@ -63,6 +63,15 @@ constexpr std::string_view KnownOracleFindings[] = {
     "RangeListTest.AnAddTheHostRefusesIsReportedAndTheNewRowStays",
     // A refused restore of the tool axis: the choice keeps what was chosen.
     "BladeToolAxisTest.ARefusedRestoreIsReportedAndAxisShowsWhatTheBuilderKept",
+    // Found once the check met tests of the same wave: a raised or refused
+    // write whose widget is put back only after the check has looked, the
+    // unit command that keeps the refused unit, an offset the rotary move
+    // shows before its point is made, and the graphics-window block's
+    // custom data of a row made after opening.
+    "FeedsTurnTest.ARefusedUnitCommandStopsAtTheFirstRefusalAndEveryFeedShowsItsBuilders",
+    "IsvControlPanelTest.AModeChangeTheHostRefusesLeavesTheModeOnWhatTheBuilderHolds",
+    "RotaryPointMoveTest.OnlyAPointMadeOnASurfaceIsOffset",
+    "SurfaceDriveGeometryTest.TheGraphicsWindowBlockShowsTheCustomDataOfARowMadeAfterOpening",
     // The test changes the builder as no user can, and the dialog, as its
     // Part says, does not follow for this kind of tool.
     "MillToolTest.ASphericalMillFollowsItsBuilder",

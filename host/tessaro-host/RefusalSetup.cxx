@@ -4,7 +4,6 @@
 // that the steps before it reach the host.
 #include "RefusalSetup.hxx"
 
-#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <utility>
@@ -48,13 +47,8 @@ std::string read_refusal(const std::vector<std::string>& words, scribe::Refusal 
     const bool answering = how == scribe::Refusal::Answer;
     if (!interface && !standin::can_fail(name, false))
         return not_one_of("an interface the host offers or a host function that can fail", name);
-    if (!interface && !standin::can_fail(name, answering)) {
-        // Any call can raise, so a misspelt name is caught only here.
-        const std::vector<std::string> failing = standin::failing_calls();
-        if (std::find(failing.begin(), failing.end(), name) == failing.end())
-            return not_one_of("an interface the host offers or a host function that answers an error code", name);
+    if (!interface && !standin::can_fail(name, answering))
         return quoted(name) + " answers no error code: it can only raise";
-    }
     const std::size_t numbers = words.size() - 1;
     const std::size_t least = interface ? 2 : 1;
     if (numbers < least || numbers > least + 1)

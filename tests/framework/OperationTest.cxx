@@ -387,7 +387,7 @@ TEST_F(OperationTest, ARefusedChannelShowsTheChannelTheBuilderKept)
     scribe::refuse("CAM.OperationBuilder", 21, 77, 1);
     channel->set_value(1);
     m_session->deliver(channel);
-    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(m_operationBuilder->GetCurrentChannel(), 0);
     EXPECT_EQ(channel->ask_value(), 0);
 }

@@ -8327,7 +8327,7 @@ failing-calls)
         run 2 open Velkor::CamUI::Cstd --items "$examples/layout.items" --host "$work/host"
         stderr_mentions "$work/host:1: $message"
     done <<CASES
-refuse NO_SUCH_CALL 5|refuse: not an interface the host offers or a host function that answers an error code: "NO_SUCH_CALL"
+refuse NO_SUCH_CALL 5|refuse: "NO_SUCH_CALL" answers no error code: it can only raise
 refuse UI_CUTMTHD_lib 5|refuse: "UI_CUTMTHD_lib" answers no error code: it can only raise
 refuse UNDO_VQ_set_mark 0|refuse: a refusal answers a code other than 0
 raise UNDO_VQ_set_mark 5 0|raise: a refusal counts 1 to 1000000 calls: 0
