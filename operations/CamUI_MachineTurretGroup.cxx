@@ -147,19 +147,23 @@ void MachineTurretGroup::WriteCarrierName(Velkor::CamBuilder::MachineTurretGroup
     const Velkor::OM::tag_t nameTag = OM_ask_object_tag(nameBuilder);
     // Held through the write, which may raise.
     const std::unique_ptr<char, void (*)(void*)> text(TEXT_to_locale(name->ask_value()), &SM_free);
-    const int answer = Journalled(TurretBuilderInterface)
-                           ->Call(SetCarrierName, {nameTag, static_cast<const char*>(text ? text.get() : "")});
-    if (AcceptedOrReported(this, answer)) {
+    // The name field has already written the text to its own builder: a
+    // refused or raised name leaves both, so the turret keeps one name throughout.
+    const bool written = WrittenOrShowingHeld(
+        this,
+        [&] {
+            return Journalled(TurretBuilderInterface)
+                ->Call(SetCarrierName, {nameTag, static_cast<const char*>(text ? text.get() : "")});
+        },
+        [&] {
+            if (nameBuilder && m_acceptedName != nameBuilder->GetValue())
+                static_cast<void>(AcceptedOrReported(this, Journalled(TurretNameTextInterface)
+                                                               ->Call(WriteInheritableValueOperation,
+                                                                      {nameTag, m_acceptedName})));
+            name->set_value(nameBuilder ? nameBuilder->GetValue() : m_acceptedName.c_str());
+        });
+    if (written)
         m_acceptedName = nameBuilder ? nameBuilder->GetValue() : "";
-        return;
-    }
-    // The name field has already written the text to its own builder: the
-    // refused name leaves both, so the turret keeps one name throughout.
-    if (nameBuilder && m_acceptedName != nameBuilder->GetValue())
-        static_cast<void>(AcceptedOrReported(
-            this,
-            Journalled(TurretNameTextInterface)->Call(WriteInheritableValueOperation, {nameTag, m_acceptedName})));
-    name->set_value(nameBuilder ? nameBuilder->GetValue() : m_acceptedName.c_str());
 }
 
 Velkor::OM::UpdateResult MachineTurretGroup::update()
@@ -171,11 +175,13 @@ Velkor::OM::UpdateResult MachineTurretGroup::update()
         Velkor::UICOMP_string* name = m_carrierName ? m_carrierName->GetTextComp() : nullptr;
         if (m_mctTurrentWplType && m_mctTurrentWplType->ask_event()) {
             // The plane is shown as the builder holds it: a refused type shows the old one again.
-            if (AcceptedOrReported(
-                    this, Journalled(interface)->Call(SetWorkPlaneType, {tag, m_mctTurrentWplType->ask_value()})))
+            if (WrittenOrShowingHeld(
+                    this,
+                    [&] {
+                        return Journalled(interface)->Call(SetWorkPlaneType, {tag, m_mctTurrentWplType->ask_value()});
+                    },
+                    [&] { m_mctTurrentWplType->set_value(builder->GetWorkPlaneType()); }))
                 TOPR__display_wpl(m_mctTurrentWplType->ask_value(), builder->GetMctTurrentWplTag());
-            else
-                m_mctTurrentWplType->set_value(builder->GetWorkPlaneType());
         } else if (m_channelEnum && m_channelEnum->ask_event()) {
             WriteCarrierChannel(interface, SetTurretChannel, tag, m_channelEnum, builder->GetCurrentChannelIndex());
         } else if (name && name->ask_event()) {
