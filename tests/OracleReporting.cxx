@@ -22,8 +22,6 @@ constexpr std::string_view KnownOracleFindings[] = {
     "FloorMillingTest.ANegativeFloorOrWallBlankThicknessIsReportedAndKept",
     "FloorMillingTest.TheBlankBodiesShowUnlessTheReferenceToolIsTheBlank",
     "FloorMillingTest.TheBlankTypeDecidesTheBlankItemsAndTheBlankOutline",
-    "NcmctPartMountingTest.AsSpecifiedShowsLayerAndSendsIt",
-    "NcmctPartMountingTest.PositioningVisibilityFocusAndWrites",
     "PlanarFamilyMembersTest.CavityWithoutTolerantMachiningKeepsWhatNeedsItHidden",
     // A field that opens on another value than its builder's, or is not
     // shown again after an event changed its builder.
@@ -45,36 +43,22 @@ constexpr std::string_view KnownOracleFindings[] = {
     "FeedsTurnTest.UnitCommandsReachTheFeedsOfEveryGroup",
     "InheritableFieldTest.AFeedUnitChangeMakesTheFeedLocal",
     "MultiplePassesTest.ANewOrderShowsItsPictureWithoutARefresh",
-    "NcmPlanarTest.CancelLeavesTheBuilderAsItWas",
-    "NcmPlanarTest.ChoicesShownForOtherCodesSurviveARefresh",
-    "NcmPlanarTransferTest.TransferUsingShowsTheDistanceItNeeds",
     "PlanarOperationTest.ANewCommonDepthAsksBeforeLocalDepthsAreReset",
     "PlanarOperationTest.TheToolOverhangIsCheckedAgainstTheToolOrAHundredPercent",
-    "RotaryPointMoveTest.AlternateSolutionIsOfferedOnlyForAnUnoffsetPointWithSeveralSolutions",
-    "RotaryPointMoveTest.AnAppliedOffsetPlacesTheToolAtTheOffsetPointNotASolution",
-    "RotaryPointMoveTest.WithoutToolPositioningTheToolStandsAtTheOffsetEndPoint",
     "StreamlineDialogTest.ContactPositioningOffersThreeToolPositionsAndHidesTheMaterialSide",
     "SurfaceContourEventsTest.FollowPeripheryIsRefusedWithAScallopStepover",
     "SurfaceContourEventsTest.TheCleanupTypeFollowsValleysSteepAreasAndFlowCut",
-    "ThreadTurningTest.AConversionThatChangesNothingWritesNothingAndTypedValuesGoByVariance",
-    "TurnFeatureGeomTest.DisplayCutRegionsHandsOverTheContainment",
-    "TurnToolTest.TheCodesWriteTheirStandardValuesIntoTheBuilder",
     // A row the builder refused to make keeps the value the user typed.
     "RangeListTest.AnAddTheHostRefusesIsReportedAndTheNewRowStays",
     // A refused restore of the tool axis: the choice keeps what was chosen.
     "BladeToolAxisTest.ARefusedRestoreIsReportedAndAxisShowsWhatTheBuilderKept",
     // Found once the check met tests of the same wave: a raised or refused
     // write whose widget is put back only after the check has looked, the
-    // unit command that keeps the refused unit, an offset the rotary move
-    // shows before its point is made, and the graphics-window block's
+    // unit command that keeps the refused unit, and the graphics-window block's
     // custom data of a row made after opening.
     "FeedsTurnTest.ARefusedUnitCommandStopsAtTheFirstRefusalAndEveryFeedShowsItsBuilders",
     "IsvControlPanelTest.AModeChangeTheHostRefusesLeavesTheModeOnWhatTheBuilderHolds",
-    "RotaryPointMoveTest.OnlyAPointMadeOnASurfaceIsOffset",
     "SurfaceDriveGeometryTest.TheGraphicsWindowBlockShowsTheCustomDataOfARowMadeAfterOpening",
-    // The test changes the builder as no user can, and the dialog, as its
-    // Part says, does not follow for this kind of tool.
-    "MillToolTest.ASphericalMillFollowsItsBuilder",
 };
 
 bool known(const ::testing::TestInfo* test)

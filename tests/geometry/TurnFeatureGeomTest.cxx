@@ -183,11 +183,12 @@ TEST_F(TurnFeatureGeomTest, WithTheDynamicPreviewOffEventsDrawNothing)
 TEST_F(TurnFeatureGeomTest, DisplayCutRegionsHandsOverTheContainment)
 {
     useTurnGroup("Velkor::TROPR");
-    TurnFeatureGeom* dialog = openTurn();
+    // The group the host hands over already limits its first radial plane.
     CamBuilder::TurnTrimPlaneBuilder* radial = m_turn->GetRadialTrimPlane1Builder();
     radial->SetProperty("limit_option", 2);
     radial->SetProperty("point", 77);
     radial->GetTrimPlaneValueBuilder()->SetValue(40.0);
+    TurnFeatureGeom* dialog = openTurn();
     standin::script_answer("operation messages", 1);
     m_session->deliver(dialog->GetDisplayCutRegionsButton());
     ASSERT_EQ(standin::calls("UI_TOPR__display_containment").size(), 1u);

@@ -62,6 +62,16 @@ protected:
         return open_page(className);
     }
 
+    // A move the host hands over with an offset distance already held.
+    Velkor::UICOMP* open_rotary_offset(const artisan::RotaryMoveSetUp& setUp, double offsetDistance)
+    {
+        artisan::set_rotary_moves(setUp);
+        return open_page(RotaryPointPage, [offsetDistance](Velkor::CamBuilder::MoveBuilder* made) {
+            if (auto* rotary = dynamic_cast<Velkor::CamBuilder::RotaryPointMoveBuilder*>(made))
+                rotary->GetOffsetDataBuilder()->SetProperty("offsetDistance", offsetDistance);
+        });
+    }
+
     Velkor::CamBuilder::RotaryPointMoveBuilder* rotary_builder() const
     {
         return page_builder<Velkor::CamBuilder::RotaryPointMoveBuilder>();
@@ -159,8 +169,7 @@ TEST_F(RotaryPointMoveTest, AlternateSolutionIsOfferedOnlyForAnUnoffsetPointWith
         SCOPED_TRACE(c.what);
         artisan::RotaryMoveSetUp setUp = RotaryThreeSolutions();
         setUp.positions.resize(static_cast<std::size_t>(c.solutions));
-        open_rotary(RotaryPointPage, setUp);
-        rotary_builder()->GetOffsetDataBuilder()->SetProperty("offsetDistance", c.offsetDistance);
+        open_rotary_offset(setUp, c.offsetDistance);
         pick("1 2 3");
         EXPECT_TRUE(alternate()->is_visible());
         EXPECT_EQ(alternate()->is_sensitive(), c.sensitive);
@@ -271,8 +280,7 @@ TEST_F(RotaryPointMoveTest, WithoutToolPositioningTheToolStandsAtTheOffsetEndPoi
         artisan::RotaryMoveSetUp setUp;
         setUp.positioning = false;
         setUp.faceNormal = {0, 0, 1};
-        open_rotary(RotaryPointPage, setUp);
-        rotary_builder()->GetOffsetDataBuilder()->SetProperty("offsetDistance", distance);
+        open_rotary_offset(setUp, distance);
         pick("1 2 3");
         EXPECT_EQ(widget<ToolPositioning>("m_toolPositioning"), nullptr);
         EXPECT_EQ(RotaryToolAt(display()), (RotaryTriple{1, 2, 3 + distance}));
@@ -290,8 +298,7 @@ TEST_F(RotaryPointMoveTest, OnlyAPointMadeOnASurfaceIsOffset)
         artisan::RotaryMoveSetUp setUp;
         setUp.positioning = false;
         setUp.faceNormal = {0, 0, 1};
-        open_rotary(RotaryPointPage, setUp);
-        rotary_builder()->GetOffsetDataBuilder()->SetProperty("offsetDistance", 2.0);
+        open_rotary_offset(setUp, 2.0);
         blocks::set_picks_on_surface(onSurface);
         const std::size_t asked = standin::count("SO_ask_parms");
         pick("1 2 3");
@@ -304,8 +311,7 @@ TEST_F(RotaryPointMoveTest, OnlyAPointMadeOnASurfaceIsOffset)
 // An applied offset keeps the tool at the offset point, not at a solution.
 TEST_F(RotaryPointMoveTest, AnAppliedOffsetPlacesTheToolAtTheOffsetPointNotASolution)
 {
-    open_rotary(RotaryPointPage, RotaryThreeSolutions());
-    rotary_builder()->GetOffsetDataBuilder()->SetProperty("offsetDistance", 2.0);
+    open_rotary_offset(RotaryThreeSolutions(), 2.0);
     pick("1 2 3");
     EXPECT_EQ(RotaryToolAt(display()), (RotaryTriple{1, 2, 5}));
 }

@@ -123,6 +123,8 @@ TEST_F(NcmctPartMountingTest, WithoutValidJunctionTheBuildersChoiceStays)
 TEST_F(NcmctPartMountingTest, PositioningVisibilityFocusAndWrites)
 {
     machine(false);
+    // With a main MCS, so that every choice can be chosen.
+    simulo::set_main_mcs(0x7b0001);
     struct Case {
         int positioning;
         bool junction;

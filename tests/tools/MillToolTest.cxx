@@ -126,20 +126,28 @@ TEST_F(MillToolTest, ARefusedSubtypeIsShown)
     EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"8, \"\", 0"}));
 }
 
-// Only a spherical mill's neck diameter and flute length follow a change of the builder.
+// A new diameter of a spherical mill makes the host work out its neck
+// diameter and flute length again, and the dialog shows them; the other
+// shapes' neck and flute are the user's own, which the host leaves alone.
 TEST_F(MillToolTest, ASphericalMillFollowsItsBuilder)
 {
     for (int subtype : {6, 1}) {
         SCOPED_TRACE(subtype);
         m_mill->SetSubtype(subtype);
         MillTool* dialog = openMill();
-        m_mill->GetTLShankDiaBuilder()->SetValue(3.5);
-        m_mill->GetTLFluteLNBuilder()->SetValue(22);
+        const bool spherical = subtype == 6;
+        Velkor::UICOMP_double* diameter = dialog->GetDiameter()->GetDoubleValue();
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(diameter, "8", problem)) << problem;
+        // What the host's builder does with the diameter it is given.
+        if (spherical) {
+            m_mill->GetTLShankDiaBuilder()->SetValue(3.5);
+            m_mill->GetTLFluteLNBuilder()->SetValue(22);
+        }
         m_mill->MarkChanged();
-        m_session->deliver(dialog->GetDiameter()->GetDoubleValue());
-        const bool follows = subtype == 6;
-        EXPECT_EQ(dialog->GetNeckDiameter()->GetDoubleValue()->ask_value(), follows ? 3.5 : 0.0);
-        EXPECT_EQ(dialog->GetFluteLength()->GetField()->GetDoubleValue()->ask_value(), follows ? 22.0 : 0.0);
+        m_session->deliver(diameter);
+        EXPECT_EQ(dialog->GetNeckDiameter()->GetDoubleValue()->ask_value(), spherical ? 3.5 : 0.0);
+        EXPECT_EQ(dialog->GetFluteLength()->GetField()->GetDoubleValue()->ask_value(), spherical ? 22.0 : 0.0);
         m_mill->GetTLShankDiaBuilder()->SetValue(0);
         m_mill->GetTLFluteLNBuilder()->SetValue(0);
     }

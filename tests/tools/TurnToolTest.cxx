@@ -284,7 +284,13 @@ TEST_F(TurnToolTest, TheMeasurementFallsBackToTheCuttingEdgeForShapesWithoutAnIn
 
 TEST_F(TurnToolTest, TheCodesWriteTheirStandardValuesIntoTheBuilder)
 {
+    // A tool the host hands over with a relief angle of its own.
+    m_turn->SetProperty("relief_angle_type", 9);
+    m_turn->GetReliefAngleBuilder()->SetValue(12.5);
     TurnTool* dialog = openTurn();
+    EXPECT_EQ(m_turn->GetReliefAngleBuilder()->GetValue(), 12.5);
+    EXPECT_EQ(dialog->GetReliefAngle()->GetDoubleValue()->ask_value(), 12.5);
+    EXPECT_TRUE(dialog->GetReliefAngle()->is_visible());
     struct Relief {
         int code;
         double angle;
@@ -294,9 +300,9 @@ TEST_F(TurnToolTest, TheCodesWriteTheirStandardValuesIntoTheBuilder)
         EXPECT_EQ(m_turn->GetReliefAngleBuilder()->GetValue(), relief.angle);
         EXPECT_FALSE(dialog->GetReliefAngle()->is_visible());
     }
-    m_turn->GetReliefAngleBuilder()->SetValue(12.5);
+    // Back to an angle of the user's own: the builder keeps what it holds.
     enter(dialog->GetReliefAngleType(), 9);
-    EXPECT_EQ(m_turn->GetReliefAngleBuilder()->GetValue(), 12.5);
+    EXPECT_EQ(m_turn->GetReliefAngleBuilder()->GetValue(), 0.0);
     EXPECT_TRUE(dialog->GetReliefAngle()->is_visible());
     struct ThicknessCase {
         int code;

@@ -182,21 +182,30 @@ TEST_F(ThreadTurningTest, AConversionThatChangesNothingWritesNothingAndTypedValu
     user_sets(d->GetPitchOption(), "##04Lead");
     EXPECT_EQ(standin::count("JAM:CAM.PitchSetting 2"), writes);
 
+    // The user chooses the option and the variance, then types into the field they show.
     const struct {
-        int variance;
+        const char* option;
+        const char* variance;
         InheritableDouble* field;
         int operation;
-    } typed[] = {{0, d->GetDistance(), 14}, {1, d->GetDistance(), 8}, {1, d->GetEndIncrement(), 10},
-                 {2, d->GetEndIncrement(), 12}, {0, d->GetThread(), 6}, {2, d->GetThread(), 8}};
+    } typed[] = {{"##04Lead", "##31Constant", d->GetDistance(), 14},
+                 {"##04Lead", "Start and End", d->GetDistance(), 8},
+                 {"##04Lead", "Start and End", d->GetEndIncrement(), 10},
+                 {"##04Lead", "Start and Increment", d->GetEndIncrement(), 12},
+                 {"Threads per mm", "##31Constant", d->GetThread(), 6},
+                 {"Threads per mm", "Start and Increment", d->GetThread(), 8}};
     const char* const values[] = {"1.25", "1.75", "2.25", "2.75", "3.25", "3.75"};
     int at = 0;
     for (const auto& t : typed) {
-        pitch()->SetProperty("variance", t.variance);
+        SCOPED_TRACE(t.operation);
+        user_sets(d->GetPitchOption(), t.option);
+        user_sets(d->GetPitchVariance(), t.variance);
+        ASSERT_TRUE(shown(t.field));
         const char* value = values[at++];
         user_sets(t.field->GetDoubleValue(), value);
         const std::vector<std::string> written = journal_log::journal("CAM.PitchSetting " + std::to_string(t.operation));
-        ASSERT_FALSE(written.empty()) << t.operation;
-        EXPECT_EQ(written.back(), journal_log::call("CAM.PitchSetting", t.operation, pitch(), value)) << t.operation;
+        ASSERT_FALSE(written.empty());
+        EXPECT_EQ(written.back(), journal_log::call("CAM.PitchSetting", t.operation, pitch(), value));
     }
 }
 
