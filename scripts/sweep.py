@@ -400,6 +400,7 @@ class Findings:
                 entry = self.classes.setdefault((kind, dialog, message), {
                     "kind": kind, "dialog": dialog, "message": message, "runs": 0, "triggers": [],
                     "command": self.runner.command(run.words), "example": run.example.ident,
+                    "words": run.words, "variant": run.variant,
                     "scenario_lines": run.scenario_lines or []})
                 entry["runs"] += 1
                 trigger = f"{run.example.ident}: {run.variant}"
@@ -441,7 +442,7 @@ def moved(kind, value, widget_class):
             return None
         if widget_class.endswith("UICOMP_toggle"):
             kind, value = "logical", "on" if value else "off"
-        elif widget_class.endswith("UICOMP_enum") or widget_class.endswith("UICOMP_int"):
+        elif widget_class.endswith("UICOMP_enum") or widget_class.endswith("UICOMP_integer"):
             kind, value = "integer", str(int(value))
         elif widget_class.endswith("UICOMP_double"):
             kind, value = "number", repr(float(value))
@@ -462,26 +463,58 @@ PROPERTY = re.compile(r'^  ("(?:[^"\\]|\\.)*") (?:(logical|integer|number|text) 
                       r'(?: \[bound to (.*)\])?$')
 
 
-def off_default_lines(listing, tree):
-    """The builder-property lines that move every value bound to a widget off
-    what its builder holds (or, never written, what its widget shows)."""
-    shown = shown_values(tree)
-    lines, seen, builder, own = [], set(), None, False
+BINDING = re.compile(r'^UICOMP::set_parent_builder\(Velkor::(\w+)#\d+, ([\w:]+)#(\d+), ("(?:[^"\\]|\\.)*")\)')
+
+
+def bindings(log):
+    """[(widget class, builder class, builder tag, property)] of the bindings a host log shows, in order."""
+    found = []
+    for line in log.splitlines():
+        binding = BINDING.match(line)
+        if binding and "\\" not in binding.group(4):
+            entry = (binding.group(1), binding.group(2), binding.group(3), json.loads(binding.group(4)))
+            if entry not in found:
+                found.append(entry)
+    return found
+
+
+def held_values(listing):
+    """{(builder tag, property): (kind, value, bound label)} of a `properties` listing; the dialog's builder's tag."""
+    held, tag, own = {}, None, None
     for line in listing.splitlines():
         found = BUILDER_LINE.match(line)
         if found:
-            builder, own = found.group(1), bool(found.group(3))
+            tag = found.group(2)
+            if found.group(3):
+                own = tag
             continue
         found = PROPERTY.match(line)
-        if not found or not builder or not found.group(4) or "\\" in found.group(1):
+        if found and tag and "\\" not in found.group(1):
+            label = re.match(r'"((?:[^"\\]|\\.)*)"', found.group(4) or "")
+            held[(tag, json.loads(found.group(1)))] = (found.group(2), found.group(3),
+                                                       json.loads(f'"{label.group(1)}"') if label else None)
+    return held, own
+
+
+def off_default_lines(bound, listing, tree):
+    """The builder-property lines that move each bound property off what its
+    builder holds as the dialog opens, or, never written, off what its widget
+    shows (1 where the sweep never saw the widget: the builder answers it to
+    a number, a logical and a choice alike)."""
+    shown = shown_values(tree)
+    held, own = held_values(listing)
+    lines, seen = [], set()
+    for widget_class, builder, tag, name in bound:
+        target = "dialog" if tag == own else builder
+        if (target, name) in seen or any(c.isspace() for c in name) or not name:
             continue
-        name = json.loads(found.group(1))
-        target = "dialog" if own else builder
-        if (target, name) in seen or any(c.isspace() for c in name):
-            continue
-        widget = re.match(r'"((?:[^"\\]|\\.)*)"', found.group(4))
-        widget_class, widget_value = shown.get(json.loads(f'"{widget.group(1)}"') if widget else "", ("", None))
-        value = moved(found.group(2), found.group(3) if found.group(2) else widget_value, widget_class)
+        kind, value, label = held.get((tag, name), (None, None, None))
+        if kind:
+            value = moved(kind, value, widget_class)
+        else:
+            shown_class, shown_value = shown.get(label, ("", None)) if label else ("", None)
+            value = moved(None, shown_value, "Velkor::" + widget_class) if shown_value is not None else (
+                "1" if widget_class in ("UICOMP_toggle", "UICOMP_enum", "UICOMP_double", "UICOMP_integer") else None)
         if value is None:
             continue
         seen.add((target, name))
@@ -490,15 +523,24 @@ def off_default_lines(listing, tree):
 
 
 def opening_writes(log):
-    """The journalled calls and bound writes the dialog made as it opened, before it closed."""
+    """What the dialog wrote as it opened, before it closed: each journalled
+    call that hands the host no `out` argument to fill (one that does asks),
+    and each bound write, by interface and operation, or property."""
     writes = []
     for entry in log:
-        call = entry.get("call", "")
+        call, args = entry.get("call", ""), entry.get("args", "")
         if call.startswith("UIFW_dialog::Close"):
             break
         journalled = CALL.match(call + "(")
-        if journalled and not journalled.group(1) or call.startswith("UIFW_binding::SetProperty"):
-            writes.append(f"{call}({entry.get('args', '')})")
+        if journalled and not journalled.group(1) and "out" not in re.split(r",\s*", args):
+            write = call
+        elif call.startswith("UIFW_binding::SetProperty"):
+            parts = re.match(r'[^,]*, ([\w:]+)#\d+, ("(?:[^"\\]|\\.)*")', args)
+            write = f"{parts.group(2)} of {parts.group(1)} ({call})" if parts else call
+        else:
+            continue
+        if write not in writes:
+            writes.append(write)
     return writes
 
 
@@ -516,6 +558,10 @@ def main(arguments):
     parser.add_argument("--unjournalled", action="store_true", help="refuse the unjournalled calls too")
     parser.add_argument("--alone", action="store_true", help="start each run as a program, not through a server")
     parser.add_argument("--list", action="store_true", help="list the examples chosen and stop")
+    parser.add_argument("--known", help="a file of classes already known (KIND: DIALOG: MESSAGE a line): "
+                        "reported, but not failed")
+    parser.add_argument("--confirm", action="store_true",
+                        help="play each class's command again as a program of its own, and say whether it holds")
     parser.add_argument("--progress", type=int, default=0, metavar="N", help="a line on stderr every N runs")
     options = parser.parse_args(arguments)
     build = os.path.relpath(os.path.realpath(options.build), TOP) if os.path.isabs(options.build) else options.build
@@ -538,9 +584,10 @@ def main(arguments):
     findings = Findings(runner)
     counts = {"examples": len(chosen), "calls": 0, "runs": 0, "builder values": 0}
     start = time.monotonic()
-    prefixes = ",".join(["JAM"] + sorted(functions))
+    prefixes = ",".join(["JAM", "UICOMP::set_parent_builder"] + sorted(functions))
 
     stopping = threading.Event()
+    per_example = {}
 
     def play(run, **keywords):
         if stopping.is_set():
@@ -555,15 +602,16 @@ def main(arguments):
 
     def sweep_example(example):
         runs = []
+        baseline = play(Run(example, "baseline", example.without({"--log", "--json"}) + ["--log", prefixes]),
+                        keep_stdout=True)
+        findings.add(baseline)
+        if baseline.hang:
+            return []
         if options.passes in ("refusals", "all"):
-            baseline = play(Run(example, "baseline", example.without({"--log", "--json"}) + ["--log", prefixes]),
-                            keep_stdout=True)
-            findings.add(baseline)
-            if baseline.hang:
-                return []
             calls = calls_made(baseline.stdout, functions, options.unjournalled)
             with findings.lock:
                 counts["calls"] += len(calls)
+                per_example[example.ident] = [call_text(call) for call in calls]
             timeout = max(options.timeout, 10 * baseline.seconds)
             for call in calls:
                 for how in ("refuse", "raise"):
@@ -583,7 +631,7 @@ def main(arguments):
                 shown = json.loads(tree.stdout)["tree"]
             except (ValueError, KeyError):
                 shown = []
-            lines = off_default_lines(listing.stdout, shown)
+            lines = off_default_lines(bindings(baseline.stdout), listing.stdout, shown)
             if lines:
                 with findings.lock:
                     counts["builder values"] += len(lines)
@@ -627,11 +675,43 @@ def main(arguments):
     seconds = time.monotonic() - start
     if interrupted:
         print("sweep: interrupted; what it found so far:", file=sys.stderr)
-    report(counts, findings.sorted(), seconds, options)
+    known = known_classes(options.known)
+    classes = findings.sorted()
+    if options.confirm and not interrupted:
+        confirm(classes, chosen, runner, options)
+    for entry in classes:
+        entry["known"] = class_line(entry) in known
+    report(counts, classes, seconds, options)
     if options.json:
         with open(options.json, "w", encoding="utf-8") as out:
-            json.dump(dict(counts, seconds=round(seconds, 1), findings=findings.sorted()), out, indent=1)
-    return 1 if findings.classes else 0
+            json.dump(dict(counts, seconds=round(seconds, 1), findings=classes, calls=per_example), out, indent=1)
+    return 1 if interrupted or any(not entry["known"] for entry in classes) else 0
+
+
+def confirm(classes, chosen, runner, options):
+    """Plays the command of each class again as a program of its own: the class holds there too, or not."""
+    alone = Runner(runner.program.rsplit("/bin/", 1)[0], runner.work, options.timeout, True)
+    by_ident = {example.ident: example for example in chosen}
+
+    def again(entry):
+        run = alone.run(Run(by_ident[entry["example"]], entry["variant"], entry["words"]))
+        entry["alone"] = (entry["kind"], entry["dialog"], entry["message"]) in classify(run) or \
+            entry["kind"] == "opening-writes"
+        return entry
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
+        list(pool.map(again, classes))
+
+
+def class_line(entry):
+    return f"{entry['kind']}: {entry['dialog']}: {entry['message']}"
+
+
+def known_classes(path):
+    if not path:
+        return set()
+    with open(path, encoding="utf-8") as lines:
+        return {line.rstrip("\n") for line in lines if line.strip() and not line.startswith("#")}
 
 
 def report(counts, classes, seconds, options):
@@ -641,13 +721,16 @@ def report(counts, classes, seconds, options):
     by_kind = {}
     for entry in classes:
         by_kind[entry["kind"]] = by_kind.get(entry["kind"], 0) + 1
+    known = sum(entry["known"] for entry in classes)
     print(f"{len(classes)} findings by class" + (": " + ", ".join(f"{n} {k}" for k, n in by_kind.items())
-                                                 if by_kind else ""))
+                                                 if by_kind else "") +
+          (f"; {known} of them known ({options.known}), {len(classes) - known} new" if options.known else ""))
     for number, entry in enumerate(classes, 1):
-        print(f"\n[{number}] {entry['kind']}: {entry['dialog']}: {entry['message']}")
+        print(f"\n[{number}] {'known ' if entry['known'] else ''}{class_line(entry)}")
         print(f"    in {entry['runs']} run(s): " + "; ".join(entry["triggers"][:5]) +
               (" ..." if len(entry["triggers"]) > 5 else ""))
-        print(f"    reproduce: {entry['command']}")
+        print(f"    reproduce: {entry['command']}" + ("" if entry.get("alone", True) else
+                                                       "\n    (played alone, the command did not find it again)"))
 
 
 if __name__ == "__main__":
