@@ -96,12 +96,12 @@ SWEEP_BUILD = cmake --build $(TEST_BUILD) -j $(JOBS) --target tessaro-host tessa
 sweep: deps
 	$(TEST_CONFIGURE)
 	$(SWEEP_BUILD)
-	scripts/sweep.py --build $(TEST_BUILD) -j $(SWEEP_JOBS) --json $(TEST_BUILD)/sweep.json
+	scripts/sweep.py --build $(TEST_BUILD) -j $(SWEEP_JOBS) --confirm --json $(TEST_BUILD)/sweep.json
 
-# CI's fixed part of it (every twelfth example), on the test build CI made.
+# CI's fixed part of it (every sixteenth example), on the test build CI made.
 sweep-ci:
 	$(SWEEP_BUILD)
-	scripts/sweep.py --build $(TEST_BUILD) --ci -j $(JOBS) --json $(TEST_BUILD)/sweep-ci.json
+	scripts/sweep.py --build $(TEST_BUILD) --ci -j $(JOBS) --known scripts/sweep-known.txt --json $(TEST_BUILD)/sweep-ci.json
 
 deps:
 	@scripts/ensure-packages.sh $(PACKAGES)

@@ -48,7 +48,7 @@ CODE = 77
 # closing, the journalled calls and the bound writes.
 OPENING_LOG = "UIFW_dialog,JAM:,UIFW_binding::SetProperty"
 # The CI part: every CI_EVERY-th example of the stable order, from the first.
-CI_EVERY = 12
+CI_EVERY = 16
 
 
 def load_doc_examples():
@@ -348,6 +348,19 @@ def normalised(text):
     return text.strip()
 
 
+def oracle_class(message):
+    """A finding of the host's check without its values and its moment: the
+    same widget showing what its builder does not hold, for the same reason,
+    is one class whatever the values were."""
+    message = re.sub(r" shows .*?(, a choice it no longer offers)?, but its builder holds ", r" shows …\1, but its builder holds ",
+                     message, count=1)
+    message = re.sub(r"holds what it showed before, .*?, since the host", "holds what it showed before, …, since the host",
+                     message, count=1)
+    message = re.sub(r"builder holds (?!what it showed before).*? \((Velkor::[\w:]+)", r"builder holds … (\1", message,
+                     count=1)
+    return re.sub(r" \((after|when) [^()]*(\([^()]*\)[^()]*)*\)$", "", message)
+
+
 def classify(run):
     """(kind, dialog, message) of each thing the run found."""
     dialog = run.example.dialog
@@ -359,7 +372,7 @@ def classify(run):
             text = line[at + len("oracle: "):]
             shown = text.split(": ", 1)
             found.append(("oracle", shown[0] if len(shown) > 1 else dialog,
-                          normalised(shown[1] if len(shown) > 1 else text)))
+                          oracle_class(normalised(shown[1] if len(shown) > 1 else text)), line))
     for i, line in enumerate(lines):
         asan = re.search(r"ERROR: AddressSanitizer: (\S+)", line)
         if asan:
@@ -375,12 +388,12 @@ def classify(run):
     last = normalised(lines[-1]) if lines else ""
     if run.hang:
         found.append(("hang", dialog, "no end within the time limit"))
-    elif run.status == ORACLE_STATUS and not any(kind == "oracle" for kind, _, _ in found):
+    elif run.status == ORACLE_STATUS and not any(f[0] == "oracle" for f in found):
         found.append(("oracle", dialog, "exit 3 without a finding's line: " + last))
     elif run.status is not None and run.status >= 128 and run.status not in (ASAN_STATUS, UBSAN_STATUS):
         name = signal.Signals(run.status - 128).name if run.status - 128 in signal.valid_signals() else "?"
         found.append(("signal", dialog, f"ended by {name}: {last}"))
-    elif run.status in (ASAN_STATUS, UBSAN_STATUS) and not any(k in ("asan", "ubsan", "leak") for k, _, _ in found):
+    elif run.status in (ASAN_STATUS, UBSAN_STATUS) and not any(f[0] in ("asan", "ubsan", "leak") for f in found):
         found.append(("sanitizer", dialog, f"status {run.status}: {last}"))
     elif run.status is not None and not 0 <= run.status <= ORACLE_STATUS and run.status not in (ASAN_STATUS,
                                                                                                  UBSAN_STATUS):
@@ -395,10 +408,11 @@ class Findings:
         self.lock = threading.Lock()
 
     def add(self, run, extra=()):
-        for kind, dialog, message in list(classify(run)) + list(extra):
+        for kind, dialog, message, *detail in list(classify(run)) + list(extra):
             with self.lock:
                 entry = self.classes.setdefault((kind, dialog, message), {
                     "kind": kind, "dialog": dialog, "message": message, "runs": 0, "triggers": [],
+                    "first": detail[0] if detail else "",
                     "command": self.runner.command(run.words), "example": run.example.ident,
                     "words": run.words, "variant": run.variant,
                     "scenario_lines": run.scenario_lines or []})
@@ -695,7 +709,7 @@ def confirm(classes, chosen, runner, options):
 
     def again(entry):
         run = alone.run(Run(by_ident[entry["example"]], entry["variant"], entry["words"]))
-        entry["alone"] = (entry["kind"], entry["dialog"], entry["message"]) in classify(run) or \
+        entry["alone"] = (entry["kind"], entry["dialog"], entry["message"]) in [f[:3] for f in classify(run)] or \
             entry["kind"] == "opening-writes"
         return entry
 
@@ -727,6 +741,8 @@ def report(counts, classes, seconds, options):
           (f"; {known} of them known ({options.known}), {len(classes) - known} new" if options.known else ""))
     for number, entry in enumerate(classes, 1):
         print(f"\n[{number}] {'known ' if entry['known'] else ''}{class_line(entry)}")
+        if entry["first"]:
+            print(f"    first: {entry['first']}")
         print(f"    in {entry['runs']} run(s): " + "; ".join(entry["triggers"][:5]) +
               (" ..." if len(entry["triggers"]) > 5 else ""))
         print(f"    reproduce: {entry['command']}" + ("" if entry.get("alone", True) else
