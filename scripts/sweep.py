@@ -331,14 +331,24 @@ FRAME = re.compile(r"^\s*#\d+ 0x[0-9a-f]+ in (.+?) (/\S+?)(?::(\d+))?(?::\d+)?$"
 
 
 def first_own_frame(lines):
-    """'function file:line' of the first stack frame in the checkout's own code."""
-    for line in lines:
+    """'function file:line' of the first frame of the report's first stack in
+    the library (outside host/), else in the stand-in."""
+    frames = []
+    for line in lines[1:]:
         found = FRAME.match(line)
-        if found and found.group(2).startswith(TOP + "/"):
+        if not found:
+            if frames and not line.strip().startswith("#"):
+                break
+            continue
+        # The host's allocator says nothing of who leaked.
+        if found.group(2).startswith(TOP + "/") and not found.group(2).endswith("host/kernos/Memory.cxx"):
             path = os.path.relpath(found.group(2), TOP)
-            function = re.sub(r"\(.*", "", found.group(1))
-            return f"{function} {path}:{found.group(3) or '?'}"
-    return "no frame of the checkout"
+            frames.append((path, f"{re.sub(r'[(<].*', '', found.group(1))} {path}:{found.group(3) or '?'}"))
+        else:
+            frames.append(("", ""))
+    own = [frame for path, frame in frames if path and not path.startswith("host/")]
+    host = [frame for path, frame in frames if path]
+    return (own or host or ["no frame of the checkout"])[0]
 
 
 def normalised(text):
@@ -510,11 +520,15 @@ def held_values(listing):
     return held, own
 
 
+# A value for a property never written whose widget the sweep never saw (a
+# sub-dialog's): what the widgets of that kind seldom open on.
+UNSEEN = {"UICOMP_toggle": "on", "UICOMP_enum": "1", "UICOMP_integer": "1", "UICOMP_double": "1.25"}
+
+
 def off_default_lines(bound, listing, tree):
     """The builder-property lines that move each bound property off what its
     builder holds as the dialog opens, or, never written, off what its widget
-    shows (1 where the sweep never saw the widget: the builder answers it to
-    a number, a logical and a choice alike)."""
+    shows (UNSEEN where the sweep never saw the widget)."""
     shown = shown_values(tree)
     held, own = held_values(listing)
     lines, seen = [], set()
@@ -527,8 +541,8 @@ def off_default_lines(bound, listing, tree):
             value = moved(kind, value, widget_class)
         else:
             shown_class, shown_value = shown.get(label, ("", None)) if label else ("", None)
-            value = moved(None, shown_value, "Velkor::" + widget_class) if shown_value is not None else (
-                "1" if widget_class in ("UICOMP_toggle", "UICOMP_enum", "UICOMP_double", "UICOMP_integer") else None)
+            value = moved(None, shown_value, "Velkor::" + widget_class) if shown_value is not None else UNSEEN.get(
+                widget_class)
         if value is None:
             continue
         seen.add((target, name))
