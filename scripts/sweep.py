@@ -723,8 +723,11 @@ def confirm(classes, chosen, runner, options):
 
     def again(entry):
         run = alone.run(Run(by_ident[entry["example"]], entry["variant"], entry["words"]))
-        entry["alone"] = (entry["kind"], entry["dialog"], entry["message"]) in [f[:3] for f in classify(run)] or \
-            entry["kind"] == "opening-writes"
+        found = [f[:3] for f in classify(run)]
+        # A program run alone unloads the library before its leak check: the leak's frames there are unnamed.
+        entry["alone"] = (entry["kind"], entry["dialog"], entry["message"]) in found or \
+            entry["kind"] == "opening-writes" or \
+            entry["kind"] == "leak" and any(f[:2] == ("leak", entry["dialog"]) for f in found)
         return entry
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
