@@ -28,7 +28,7 @@ TEST32_COMPILE = cmake --build $(BUILD32) -j $(JOBS)
 TEST32_RUN = cd $(BUILD32) && ctest --output-on-failure -j $(JOBS)
 
 .PHONY: run test test-configure test-build test-run test-alone test-alone-all test32 test32-configure \
-	test32-build test32-run test32-alone test32-alone-all deps clean
+	test32-build test32-run test32-alone test32-alone-all sweep sweep-ci deps clean
 
 # The Release build, in the same batches with precompiled headers as the
 # test build; that each unit compiles on its own is `make test-alone`'s check.
@@ -89,6 +89,23 @@ test-alone:
 # sweep, which CI leaves out for its cost (about an hour of processor time).
 test-alone-all:
 	scripts/compile-alone.py $(TEST_BUILD) --all
+
+# The sweep (docs/sweep.md): every documented example played with each host
+# call it makes refused and raised, and with its builders' values off their
+# defaults, in the sanitizer build; what it finds is in $(TEST_BUILD)/sweep.json
+# too. The machine is shared: SWEEP_JOBS runs at a time.
+SWEEP_JOBS ?= 4
+SWEEP_BUILD = cmake --build $(TEST_BUILD) -j $(JOBS) --target tessaro-host tessaro tessaro-testsupport
+
+sweep: deps
+	$(TEST_CONFIGURE)
+	$(SWEEP_BUILD)
+	scripts/sweep.py --build $(TEST_BUILD) -j $(SWEEP_JOBS) --confirm --json $(TEST_BUILD)/sweep.json
+
+# CI's fixed part of it (every sixteenth example), on the test build CI made.
+sweep-ci:
+	$(SWEEP_BUILD)
+	scripts/sweep.py --build $(TEST_BUILD) --ci -j $(JOBS) --known scripts/sweep-known.txt --json $(TEST_BUILD)/sweep-ci.json
 
 deps:
 	@scripts/ensure-packages.sh $(PACKAGES)

@@ -1,0 +1,770 @@
+#!/usr/bin/env python3
+"""Plays every documented example with each host call it makes refused and
+raised, and with its builders' values off their defaults; reports what the
+host's check, the sanitizers, a signal, a hang or an odd exit status find.
+
+    sweep.py [--build DIR] [-j N] [--timeout S] [--json FILE] [--ci]
+             [--only REGEX] [--pass refusals|defaults|all] [--alone]
+
+An example is a command line of tessaro-host in the README or docs/ (as the
+program check readme-examples collects them). Each is played once with the
+host log on, which names every journalled call (`JAM:INTERFACE OPERATION`)
+and every plain host function that can be made to fail; then once for each
+of them with a copy of the example's scenario that refuses it from the
+opening on, and once with one that raises it. The off-defaults pass lists
+what the builders hold as the dialog opens (`tessaro-host properties`),
+then plays the example with each value moved off it (`builder-property`):
+every field must open on what its builder holds, and opening must journal
+nothing. docs/sweep.md says how to read what it finds.
+"""
+
+import argparse
+import concurrent.futures
+import importlib.util
+import json
+import os
+import re
+import select
+import shlex
+import signal
+import subprocess
+import sys
+import threading
+import time
+
+TOP = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+# A distinct status for each sanitizer, so that a report is told from a failed step.
+ASAN_STATUS = 86
+UBSAN_STATUS = 87
+ENVIRONMENT = {
+    "ASAN_OPTIONS": f"halt_on_error=1:detect_leaks=1:abort_on_error=0:exitcode={ASAN_STATUS}",
+    "UBSAN_OPTIONS": f"halt_on_error=1:print_stacktrace=1:exitcode={UBSAN_STATUS}",
+}
+ORACLE_STATUS = 3
+# The code a refused or raised call answers.
+CODE = 77
+# What the off-defaults pass reads of an opening: the dialog's opening and
+# closing, the journalled calls and the bound writes.
+OPENING_LOG = "UIFW_dialog,JAM:,UIFW_binding::SetProperty"
+# The CI part: every CI_EVERY-th example of the stable order, from the first.
+CI_EVERY = 16
+
+
+def load_doc_examples():
+    path = os.path.join(TOP, "tests", "host", "doc-examples.py")
+    spec = importlib.util.spec_from_file_location("doc_examples", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+DOC = load_doc_examples()
+
+
+# ---- examples ------------------------------------------------------------------
+
+class Example:
+    def __init__(self, ident, document, words, status):
+        self.ident = ident
+        self.document = document
+        self.words = words  # after the program, with build/ paths turned to the sweep's build
+        self.status = status
+        self.dialog = words[words.index("open") + 1]
+        self.test_library = "--test-library" in words
+
+    def option(self, name):
+        return self.words[self.words.index(name) + 1] if name in self.words else None
+
+    def without(self, names):
+        """The words without the options `names` (and --log's optional WHAT)."""
+        kept, skip = [], False
+        for i, word in enumerate(self.words):
+            if skip:
+                skip = False
+                continue
+            if word in names:
+                if word == "--log":
+                    skip = i + 1 < len(self.words) and not self.words[i + 1].startswith("--")
+                elif word != "--json":
+                    skip = True
+                continue
+            kept.append(word)
+        return kept
+
+
+def examples(build):
+    """The `open` lines of the README and docs/, in a stable order, with identities by document and place."""
+    found, counts = [], {}
+    for document, words, status in DOC.command_lines(TOP, DOC.BUILD_PREFIX):
+        if "open" not in words:
+            continue
+        words = [build + word[len("build"):] if word.startswith("build/") else word for word in words]
+        stem = os.path.splitext(os.path.basename(document))[0]
+        counts[stem] = counts.get(stem, 0) + 1
+        found.append(Example(f"{stem}-{counts[stem]:02d}", document, words, status))
+    return found
+
+
+# ---- host functions that can fail -------------------------------------------------
+
+def failing_functions():
+    """{name: answers a code} of the plain host functions a scenario may refuse or raise."""
+    functions = {}
+    pattern = re.compile(r"standin::(Failing|Raising)Calls\s+\w+\s*\{([^}]*)\}", re.S)
+    for folder, _, files in os.walk(os.path.join(TOP, "host")):
+        for name in files:
+            if not name.endswith(".cxx"):
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as source:
+                for kind, names in pattern.findall(source.read()):
+                    for function in re.findall(r'"([^"]+)"', names):
+                        functions[function] = kind == "Failing"
+    return functions
+
+
+CALL = re.compile(r"^JAM(\(unjournalled\))?:([^:\s]\S*) (\d+)\(")
+
+
+def calls_made(log, functions, unjournalled):
+    """The refusable calls of a host log, in the order first made: (interface, operation) or (function, None)."""
+    calls = []
+    for line in log.splitlines():
+        found = CALL.match(line)
+        if found and (unjournalled or not found.group(1)):
+            call = (found.group(2), int(found.group(3)))
+        else:
+            name = line.split("(", 1)[0]
+            if name not in functions:
+                continue
+            call = (name, None)
+        if call not in calls:
+            calls.append(call)
+    return calls
+
+
+def call_text(call):
+    return call[0] if call[1] is None else f"{call[0]} {call[1]}"
+
+
+class Interrupted(Exception):
+    pass
+
+
+# ---- running -----------------------------------------------------------------------
+
+class Run:
+    def __init__(self, example, variant, words, scenario_lines=None):
+        self.example = example
+        self.variant = variant  # "baseline", "refuse CALL", "raise CALL", "properties", "off-defaults"
+        self.words = words
+        self.scenario_lines = scenario_lines
+        self.status = None
+        self.stderr = ""
+        self.stdout = ""
+        self.hang = False
+        self.seconds = 0.0
+
+
+class Runner:
+    """Runs tessaro-host commands, each in a process of its own: forked by a
+    server (`tessaro-host serve`) per worker thread, or started alone."""
+
+    def __init__(self, build, work, timeout, alone):
+        self.program = os.path.join(build, "bin", "tessaro-host")
+        self.work = work
+        self.timeout = timeout
+        self.alone = alone
+        self.local = threading.local()
+        self.lock = threading.Lock()
+        self.servers = []
+        self.count = 0
+
+    def command(self, words):
+        """The command line that reproduces a run, from the top folder."""
+        settings = " ".join(f"{name}={value}" for name, value in ENVIRONMENT.items())
+        return f"{settings} {shlex.quote(self.program)} " + " ".join(shlex.quote(word) for word in words)
+
+    def _server(self, kind, options):
+        servers = getattr(self.local, "servers", None)
+        if servers is None:
+            servers = self.local.servers = {}
+        if kind not in servers:
+            with self.lock:
+                self.count += 1
+                name = f"server-{self.count}"
+            servers[kind] = Server(self.program, self.work, name, options)
+            with self.lock:
+                self.servers.append(servers[kind])
+        return servers[kind]
+
+    def run(self, run, timeout=None, keep_stdout=False):
+        timeout = timeout or self.timeout
+        slot = threading.get_ident()
+        out = os.path.join(self.work, f"run-{slot}.out") if keep_stdout else os.devnull
+        err = os.path.join(self.work, f"run-{slot}.err")
+        start = time.monotonic()
+        words = run.words
+        test = words[:1] == ["--test-library"]
+        if self.alone:
+            self._alone(run, out, err, timeout)
+        else:
+            server = self._server("test" if test else "plain", words[:2] if test else [])
+            status = server.run(words[2:] if test else words, out, err, timeout)
+            if status is None:
+                run.hang = True
+                self.local.servers.pop("test" if test else "plain")
+                server.kill()
+            run.status = status
+        run.seconds = time.monotonic() - start
+        run.stderr = read_text(err)
+        if keep_stdout:
+            run.stdout = read_text(out)
+        return run
+
+    def _alone(self, run, out, err, timeout):
+        with open(out, "w") as stdout, open(err, "w") as stderr:
+            process = subprocess.Popen([self.program] + run.words, cwd=TOP, stdin=subprocess.DEVNULL, stdout=stdout,
+                                       stderr=stderr, env=dict(os.environ, **ENVIRONMENT), start_new_session=True)
+            try:
+                run.status = process.wait(timeout)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+                run.hang = True
+        if run.status is not None and run.status < 0:
+            run.status = 128 - run.status
+
+    def stop(self):
+        for server in self.servers:
+            server.stop()
+
+
+class Server(DOC.Server):
+    """doc-examples' server, in the sanitizers' settings, each request with a deadline."""
+
+    def __init__(self, program, work, name, options):
+        for end in ("requests", "answers"):
+            path = os.path.join(work, f"readme-{name}.{end}")
+            if os.path.exists(path):
+                os.unlink(path)
+        self._start(program, work, name, options)
+        self.ended = False
+
+    def _start(self, program, work, name, options):
+        requests, answers = (os.path.join(work, f"readme-{name}.{end}") for end in ("requests", "answers"))
+        os.mkfifo(requests)
+        os.mkfifo(answers)
+        self.process = subprocess.Popen([program] + options + ["serve", requests, answers], cwd=TOP,
+                                        stdin=subprocess.DEVNULL, env=dict(os.environ, **ENVIRONMENT),
+                                        start_new_session=True)
+        self.requests = os.open(requests, os.O_RDWR)
+        self.answers = os.open(answers, os.O_RDWR)
+
+    def run(self, args, out, err, timeout):
+        """The run's exit status, None when it did not end in time."""
+        request = b"".join(os.fsencode(word) + b"\0" for word in [out, err, str(len(args))] + args)
+        while request:
+            request = request[os.write(self.requests, request):]
+        answer = b""
+        deadline = time.monotonic() + timeout
+        while not answer.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return None
+            if select.select([self.answers], [], [], min(left, 1.0))[0]:
+                answer += os.read(self.answers, 64)
+            elif self.process.poll() is not None:
+                raise RuntimeError(f"the server ended with status {self.process.returncode}")
+        return int(answer)
+
+    def kill(self):
+        """Ends the server and the run it waits for (its own process group)."""
+        if not self.ended:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+            os.close(self.requests)
+            os.close(self.answers)
+            self.ended = True
+
+    def stop(self):
+        if not self.ended:
+            os.close(self.requests)
+            self.process.wait()
+            os.close(self.answers)
+            self.ended = True
+
+
+def read_text(path):
+    if path == os.devnull:
+        return ""
+    with open(path, encoding="utf-8", errors="replace") as text:
+        return text.read()
+
+
+def scenario_words(example, work, lines, name):
+    """The example's words with a copy of its scenario that adds `lines`."""
+    original = example.option("--host")
+    text = ""
+    if original:
+        with open(os.path.join(TOP, original), encoding="utf-8", errors="replace") as source:
+            text = source.read()
+        if text and not text.endswith("\n"):
+            text += "\n"
+    folder = os.path.join(work, "hosts", example.ident)
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, re.sub(r"[^A-Za-z0-9_.-]+", "-", name) + ".host")
+    with open(path, "w", encoding="utf-8") as copy:
+        copy.write(text + "".join(line + "\n" for line in lines))
+    words = example.without({"--log", "--json"})
+    relative = os.path.relpath(path, TOP)
+    if original:
+        words[words.index("--host") + 1] = relative
+    else:
+        words += ["--host", relative]
+    return words
+
+
+# ---- findings ----------------------------------------------------------------------
+
+FRAME = re.compile(r"^\s*#\d+ 0x[0-9a-f]+ in (.+?) (/\S+?)(?::(\d+))?(?::\d+)?$")
+
+
+def first_own_frame(lines):
+    """'function file:line' of the first frame of the report's first stack in
+    the library (outside host/), else in the stand-in."""
+    frames = []
+    for line in lines[1:]:
+        found = FRAME.match(line)
+        if not found:
+            if frames and not line.strip().startswith("#"):
+                break
+            continue
+        # The host's allocator says nothing of who leaked.
+        if found.group(2).startswith(TOP + "/") and not found.group(2).endswith("host/kernos/Memory.cxx"):
+            path = os.path.relpath(found.group(2), TOP)
+            frames.append((path, f"{re.sub(r'[(<].*', '', found.group(1))} {path}:{found.group(3) or '?'}"))
+        else:
+            frames.append(("", ""))
+    own = [frame for path, frame in frames if path and not path.startswith("host/")]
+    host = [frame for path, frame in frames if path]
+    return (own or host or ["no frame of the checkout"])[0]
+
+
+def normalised(text):
+    """A message without what differs from run to run: object tags, addresses, thread ids."""
+    text = re.sub(r"#\d+", "#N", text)
+    text = re.sub(r"0x[0-9a-f]+", "0x...", text)
+    return text.strip()
+
+
+def oracle_class(message):
+    """A finding of the host's check without its values and its moment: the
+    same widget showing what its builder does not hold, for the same reason,
+    is one class whatever the values were."""
+    message = re.sub(r" shows .*?(, a choice it no longer offers)?, but its builder holds ", r" shows …\1, but its builder holds ",
+                     message, count=1)
+    message = re.sub(r"holds what it showed before, .*?, since the host", "holds what it showed before, …, since the host",
+                     message, count=1)
+    message = re.sub(r"builder holds (?!what it showed before).*? \((Velkor::[\w:]+)", r"builder holds … (\1", message,
+                     count=1)
+    return re.sub(r" \((after|when) [^()]*(\([^()]*\)[^()]*)*\)$", "", message)
+
+
+def classify(run):
+    """(kind, dialog, message) of each thing the run found."""
+    dialog = run.example.dialog
+    lines = run.stderr.splitlines()
+    found = []
+    for line in lines:
+        at = line.find("oracle: ")
+        if at >= 0:
+            text = line[at + len("oracle: "):]
+            shown = text.split(": ", 1)
+            found.append(("oracle", shown[0] if len(shown) > 1 else dialog,
+                          oracle_class(normalised(shown[1] if len(shown) > 1 else text)), line))
+    for i, line in enumerate(lines):
+        asan = re.search(r"ERROR: AddressSanitizer: (\S+)", line)
+        if asan:
+            found.append(("asan", dialog, f"{asan.group(1)} in {first_own_frame(lines[i:])}"))
+        if "ERROR: LeakSanitizer" in line:
+            leaks = [j for j in range(i, len(lines)) if lines[j].startswith(("Direct leak", "Indirect leak"))]
+            where = first_own_frame(lines[leaks[0]:]) if leaks else "?"
+            found.append(("leak", dialog, f"memory leaked, allocated in {where}"))
+        ubsan = re.search(r"(\S+?):(\d+):\d+: runtime error: (.*)", line)
+        if ubsan:
+            path = os.path.relpath(ubsan.group(1), TOP) if ubsan.group(1).startswith("/") else ubsan.group(1)
+            found.append(("ubsan", dialog, normalised(f"{path}:{ubsan.group(2)}: {ubsan.group(3)}")))
+    last = normalised(lines[-1]) if lines else ""
+    if run.hang:
+        found.append(("hang", dialog, "no end within the time limit"))
+    elif run.status == ORACLE_STATUS and not any(f[0] == "oracle" for f in found):
+        found.append(("oracle", dialog, "exit 3 without a finding's line: " + last))
+    elif run.status is not None and run.status >= 128 and run.status not in (ASAN_STATUS, UBSAN_STATUS):
+        name = signal.Signals(run.status - 128).name if run.status - 128 in signal.valid_signals() else "?"
+        found.append(("signal", dialog, f"ended by {name}: {last}"))
+    elif run.status in (ASAN_STATUS, UBSAN_STATUS) and not any(f[0] in ("asan", "ubsan", "leak") for f in found):
+        found.append(("sanitizer", dialog, f"status {run.status}: {last}"))
+    elif run.status is not None and not 0 <= run.status <= ORACLE_STATUS and run.status not in (ASAN_STATUS,
+                                                                                                 UBSAN_STATUS):
+        found.append(("status", dialog, f"exit {run.status}: {last}"))
+    return found
+
+
+class Findings:
+    def __init__(self, runner):
+        self.runner = runner
+        self.classes = {}
+        self.lock = threading.Lock()
+
+    def add(self, run, extra=()):
+        for kind, dialog, message, *detail in list(classify(run)) + list(extra):
+            with self.lock:
+                entry = self.classes.setdefault((kind, dialog, message), {
+                    "kind": kind, "dialog": dialog, "message": message, "runs": 0, "triggers": [],
+                    "first": detail[0] if detail else "",
+                    "command": self.runner.command(run.words), "example": run.example.ident,
+                    "words": run.words, "variant": run.variant,
+                    "scenario_lines": run.scenario_lines or []})
+                entry["runs"] += 1
+                trigger = f"{run.example.ident}: {run.variant}"
+                if len(entry["triggers"]) < 20 and trigger not in entry["triggers"]:
+                    entry["triggers"].append(trigger)
+
+    def sorted(self):
+        order = ["signal", "asan", "ubsan", "leak", "sanitizer", "hang", "status", "oracle", "off-defaults",
+                 "opening-writes"]
+        return sorted(self.classes.values(), key=lambda c: (order.index(c["kind"]) if c["kind"] in order else 99,
+                                                            c["dialog"], c["message"]))
+
+
+# ---- the off-defaults pass ------------------------------------------------------------
+
+BUILDER_LINE = re.compile(r"^(\S+) (\d+)( \(the dialog's builder\))?$")
+def shown_values(tree):
+    """{label: (class, value)} of the widgets of a JSON tree a script can name by their label."""
+    shown = {}
+
+    def walk(node):
+        for label in {node.get("label"), node.get("shown_label")} - {None, ""}:
+            shown.setdefault(label, (node.get("class", ""), node.get("value")))
+        for child in node.get("children", []):
+            walk(child)
+
+    for node in tree:
+        walk(node)
+    return shown
+
+
+def moved(kind, value, widget_class):
+    """A value off `value`, as a scenario writes it: a logical flipped, an
+    enum's index to the choice before (the next for the first), a number
+    changed; None for one left alone (text, or what a widget does not show)."""
+    if kind is None:
+        # Never written: the library reads its own default, which the widget shows.
+        if value is None or isinstance(value, (str, list, dict)):
+            return None
+        if widget_class.endswith("UICOMP_toggle"):
+            kind, value = "logical", "on" if value else "off"
+        elif widget_class.endswith("UICOMP_enum") or widget_class.endswith("UICOMP_integer"):
+            kind, value = "integer", str(int(value))
+        elif widget_class.endswith("UICOMP_double"):
+            kind, value = "number", repr(float(value))
+        else:
+            return None
+    if kind == "logical":
+        return "off" if value == "on" else "on"
+    if kind == "integer":
+        number = int(value)
+        return str(number - 1 if number > 0 else number + 1)
+    if kind == "number":
+        number = float(value)
+        return repr(number + 1.25 if number >= 0 else number - 1.25)
+    return None
+
+
+PROPERTY = re.compile(r'^  ("(?:[^"\\]|\\.)*") (?:(logical|integer|number|text) (.*?)|\(never written\))'
+                      r'(?: \[bound to (.*)\])?$')
+
+
+BINDING = re.compile(r'^UICOMP::set_parent_builder\(Velkor::(\w+)#\d+, ([\w:]+)#(\d+), ("(?:[^"\\]|\\.)*")\)')
+
+
+def bindings(log):
+    """[(widget class, builder class, builder tag, property)] of the bindings a host log shows, in order."""
+    found = []
+    for line in log.splitlines():
+        binding = BINDING.match(line)
+        if binding and "\\" not in binding.group(4):
+            entry = (binding.group(1), binding.group(2), binding.group(3), json.loads(binding.group(4)))
+            if entry not in found:
+                found.append(entry)
+    return found
+
+
+def held_values(listing):
+    """{(builder tag, property): (kind, value, bound label)} of a `properties` listing; the dialog's builder's tag."""
+    held, tag, own = {}, None, None
+    for line in listing.splitlines():
+        found = BUILDER_LINE.match(line)
+        if found:
+            tag = found.group(2)
+            if found.group(3):
+                own = tag
+            continue
+        found = PROPERTY.match(line)
+        if found and tag and "\\" not in found.group(1):
+            label = re.match(r'"((?:[^"\\]|\\.)*)"', found.group(4) or "")
+            held[(tag, json.loads(found.group(1)))] = (found.group(2), found.group(3),
+                                                       json.loads(f'"{label.group(1)}"') if label else None)
+    return held, own
+
+
+# A value for a property never written whose widget the sweep never saw (a
+# sub-dialog's): what the widgets of that kind seldom open on.
+UNSEEN = {"UICOMP_toggle": "on", "UICOMP_enum": "1", "UICOMP_integer": "1", "UICOMP_double": "1.25"}
+
+
+def off_default_lines(bound, listing, tree):
+    """The builder-property lines that move each bound property off what its
+    builder holds as the dialog opens, or, never written, off what its widget
+    shows (UNSEEN where the sweep never saw the widget)."""
+    shown = shown_values(tree)
+    held, own = held_values(listing)
+    lines, seen = [], set()
+    for widget_class, builder, tag, name in bound:
+        target = "dialog" if tag == own else builder
+        if (target, name) in seen or any(c.isspace() for c in name) or not name:
+            continue
+        kind, value, label = held.get((tag, name), (None, None, None))
+        if kind:
+            value = moved(kind, value, widget_class)
+        else:
+            shown_class, shown_value = shown.get(label, ("", None)) if label else ("", None)
+            value = moved(None, shown_value, "Velkor::" + widget_class) if shown_value is not None else UNSEEN.get(
+                widget_class)
+        if value is None:
+            continue
+        seen.add((target, name))
+        lines.append(f"builder-property {target} {name} {value}")
+    return lines
+
+
+def opening_writes(log):
+    """What the dialog wrote as it opened, before it closed: each journalled
+    call that hands the host no `out` argument to fill (one that does asks),
+    and each bound write, by interface and operation, or property."""
+    writes = []
+    for entry in log:
+        call, args = entry.get("call", ""), entry.get("args", "")
+        if call.startswith("UIFW_dialog::Close"):
+            break
+        journalled = CALL.match(call + "(")
+        if journalled and not journalled.group(1) and "out" not in re.split(r",\s*", args):
+            write = call
+        elif call.startswith("UIFW_binding::SetProperty"):
+            parts = re.match(r'[^,]*, ([\w:]+)#\d+, ("(?:[^"\\]|\\.)*")', args)
+            write = f"{parts.group(2)} of {parts.group(1)} ({call})" if parts else call
+        else:
+            continue
+        if write not in writes:
+            writes.append(write)
+    return writes
+
+
+# ---- the sweep -------------------------------------------------------------------------
+
+def main(arguments):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", default="build-test", help="the sanitizer build (default build-test)")
+    parser.add_argument("-j", "--jobs", type=int, default=4)
+    parser.add_argument("--timeout", type=float, default=60.0, help="seconds a run may take before it hangs")
+    parser.add_argument("--json", help="also write the findings to this file")
+    parser.add_argument("--ci", action="store_true", help=f"the CI part: every {CI_EVERY}th example")
+    parser.add_argument("--only", help="the examples whose name, dialog or document matches this")
+    parser.add_argument("--pass", dest="passes", choices=["refusals", "defaults", "all"], default="all")
+    parser.add_argument("--unjournalled", action="store_true", help="refuse the unjournalled calls too")
+    parser.add_argument("--alone", action="store_true", help="start each run as a program, not through a server")
+    parser.add_argument("--list", action="store_true", help="list the examples chosen and stop")
+    parser.add_argument("--known", help="a file of classes already known (KIND: DIALOG: MESSAGE a line): "
+                        "reported, but not failed")
+    parser.add_argument("--confirm", action="store_true",
+                        help="play each class's command again as a program of its own, and say whether it holds")
+    parser.add_argument("--progress", type=int, default=0, metavar="N", help="a line on stderr every N runs")
+    options = parser.parse_args(arguments)
+    build = os.path.relpath(os.path.realpath(options.build), TOP) if os.path.isabs(options.build) else options.build
+    program = os.path.join(TOP, build, "bin", "tessaro-host")
+    if not os.access(program, os.X_OK):
+        sys.exit(f"sweep: no program {program}: build it first (make sweep does)")
+    chosen = examples(build)
+    if options.ci:
+        chosen = chosen[::CI_EVERY]
+    if options.only:
+        chosen = [e for e in chosen if any(re.search(options.only, text) for text in (e.ident, e.dialog, e.document))]
+    if options.list:
+        for example in chosen:
+            print(example.ident, " ".join(example.words))
+        return 0
+    work = os.path.join(TOP, build, "sweep")
+    os.makedirs(work, exist_ok=True)
+    functions = failing_functions()
+    runner = Runner(build, work, options.timeout, options.alone)
+    findings = Findings(runner)
+    counts = {"examples": len(chosen), "calls": 0, "runs": 0, "builder values": 0}
+    start = time.monotonic()
+    prefixes = ",".join(["JAM", "UICOMP::set_parent_builder"] + sorted(functions))
+
+    stopping = threading.Event()
+    per_example = {}
+
+    def play(run, **keywords):
+        if stopping.is_set():
+            raise Interrupted()
+        runner.run(run, **keywords)
+        with findings.lock:
+            counts["runs"] += 1
+            if options.progress and counts["runs"] % options.progress == 0:
+                print(f"sweep: {counts['runs']} runs, {len(findings.classes)} findings by class, "
+                      f"{time.monotonic() - start:.0f} s", file=sys.stderr, flush=True)
+        return run
+
+    def sweep_example(example):
+        runs = []
+        baseline = play(Run(example, "baseline", example.without({"--log", "--json"}) + ["--log", prefixes]),
+                        keep_stdout=True)
+        findings.add(baseline)
+        if baseline.hang:
+            return []
+        if options.passes in ("refusals", "all"):
+            calls = calls_made(baseline.stdout, functions, options.unjournalled)
+            with findings.lock:
+                counts["calls"] += len(calls)
+                per_example[example.ident] = [call_text(call) for call in calls]
+            timeout = max(options.timeout, 10 * baseline.seconds)
+            for call in calls:
+                for how in ("refuse", "raise"):
+                    if how == "refuse" and call[1] is None and not functions[call[0]]:
+                        continue
+                    line = f"{how} {call_text(call)} {CODE}"
+                    words = scenario_words(example, work, [line], f"{how}-{call_text(call)}")
+                    runs.append((Run(example, f"{how} {call_text(call)}", words, [line]), timeout))
+        if options.passes in ("defaults", "all"):
+            opening = example.without({"--log", "--json", "--script"})
+            listing = play(Run(example, "properties", ["properties" if w == "open" else w for w in opening]),
+                           keep_stdout=True)
+            tree = play(Run(example, "opened", opening + ["--json", "--log", "none"]), keep_stdout=True)
+            findings.add(listing)
+            findings.add(tree)
+            try:
+                shown = json.loads(tree.stdout)["tree"]
+            except (ValueError, KeyError):
+                shown = []
+            lines = off_default_lines(bindings(baseline.stdout), listing.stdout, shown)
+            if lines:
+                with findings.lock:
+                    counts["builder values"] += len(lines)
+                words = scenario_words(example, work, lines, "off-defaults")
+                opened = list(words)
+                at = opened.index("--script") if "--script" in opened else -1
+                if at >= 0:
+                    runs.append((Run(example, "off-defaults", words, lines), options.timeout))
+                    del opened[at:at + 2]
+                runs.append((Run(example, "off-defaults opening", opened + ["--json", "--log", OPENING_LOG], lines),
+                             options.timeout))
+        return runs
+
+    def replay(run, timeout):
+        play(run, timeout=timeout, keep_stdout=run.variant == "off-defaults opening")
+        extra = []
+        if run.variant == "off-defaults opening":
+            try:
+                log = json.loads(run.stdout)["log"] or []
+            except (ValueError, KeyError):
+                log = []
+            for write in opening_writes(log):
+                extra.append(("opening-writes", run.example.dialog, normalised(f"opening writes {write}")))
+        findings.add(run, extra)
+
+    pool = concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs))
+    interrupted = False
+    try:
+        replays = []
+        for future in [pool.submit(sweep_example, example) for example in chosen]:
+            replays += [pool.submit(replay, run, timeout) for run, timeout in future.result()]
+        for future in replays:
+            future.result()
+    except (KeyboardInterrupt, Interrupted):
+        # What was found so far is reported; the runs under way end first.
+        interrupted = True
+        stopping.set()
+    finally:
+        pool.shutdown(wait=True, cancel_futures=True)
+        runner.stop()
+    seconds = time.monotonic() - start
+    if interrupted:
+        print("sweep: interrupted; what it found so far:", file=sys.stderr)
+    known = known_classes(options.known)
+    classes = findings.sorted()
+    if options.confirm and not interrupted:
+        confirm(classes, chosen, runner, options)
+    for entry in classes:
+        entry["known"] = class_line(entry) in known
+    report(counts, classes, seconds, options)
+    if options.json:
+        with open(options.json, "w", encoding="utf-8") as out:
+            json.dump(dict(counts, seconds=round(seconds, 1), findings=classes, calls=per_example), out, indent=1)
+    return 1 if interrupted or any(not entry["known"] for entry in classes) else 0
+
+
+def confirm(classes, chosen, runner, options):
+    """Plays the command of each class again as a program of its own: the class holds there too, or not."""
+    alone = Runner(runner.program.rsplit("/bin/", 1)[0], runner.work, options.timeout, True)
+    by_ident = {example.ident: example for example in chosen}
+
+    def again(entry):
+        run = alone.run(Run(by_ident[entry["example"]], entry["variant"], entry["words"]))
+        found = [f[:3] for f in classify(run)]
+        # A program run alone unloads the library before its leak check: the leak's frames there are unnamed.
+        entry["alone"] = (entry["kind"], entry["dialog"], entry["message"]) in found or \
+            entry["kind"] == "opening-writes" or \
+            entry["kind"] == "leak" and any(f[:2] == ("leak", entry["dialog"]) for f in found)
+        return entry
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
+        list(pool.map(again, classes))
+
+
+def class_line(entry):
+    return f"{entry['kind']}: {entry['dialog']}: {entry['message']}"
+
+
+def known_classes(path):
+    if not path:
+        return set()
+    with open(path, encoding="utf-8") as lines:
+        return {line.rstrip("\n") for line in lines if line.strip() and not line.startswith("#")}
+
+
+def report(counts, classes, seconds, options):
+    print(f"sweep: {counts['examples']} examples, {counts['calls']} calls refused and raised, "
+          f"{counts['builder values']} builder values moved off their defaults, {counts['runs']} runs, "
+          f"{seconds:.0f} s (-j {options.jobs})")
+    by_kind = {}
+    for entry in classes:
+        by_kind[entry["kind"]] = by_kind.get(entry["kind"], 0) + 1
+    known = sum(entry["known"] for entry in classes)
+    print(f"{len(classes)} findings by class" + (": " + ", ".join(f"{n} {k}" for k, n in by_kind.items())
+                                                 if by_kind else "") +
+          (f"; {known} of them known ({options.known}), {len(classes) - known} new" if options.known else ""))
+    for number, entry in enumerate(classes, 1):
+        print(f"\n[{number}] {'known ' if entry['known'] else ''}{class_line(entry)}")
+        if entry["first"]:
+            print(f"    first: {entry['first']}")
+        print(f"    in {entry['runs']} run(s): " + "; ".join(entry["triggers"][:5]) +
+              (" ..." if len(entry["triggers"]) > 5 else ""))
+        print(f"    reproduce: {entry['command']}" + ("" if entry.get("alone", True) else
+                                                       "\n    (played alone, the command did not find it again)"))
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
