@@ -78,6 +78,9 @@ void TpeGougeCheck::implement_init(Velkor::OM::MethodicObject* data)
     set_m_subopNavigation(dialogData ? dialogData->GetSubopNavigation() : nullptr);
     Velkor::CamBuilder::ToolPathEditorBuilder* builder = dialogData ? dialogData->GetBuilder() : nullptr;
     SetBuilder(builder);
+    // The editor's builder is the editor's: not ours to delete, also when
+    // what follows raises and the host destroys this dialog half made.
+    set_delete_builder_on_destroy(false);
     Velkor::OM::tag_t plane = 0;
     if (builder) {
         builder->PrepareToolPathEdit();
@@ -101,7 +104,6 @@ void TpeGougeCheck::implement_init(Velkor::OM::MethodicObject* data)
         ERROR_lprintf("SO plane tag of UICOMP_plane (CamUI_TpeGougeCheck) is %d\n",
                       static_cast<int>(m_plane->GetPlaneTag()));
     create_tree(nullptr, true);
-    set_delete_builder_on_destroy(false);
     set_title("Gouge Check");
     m_gougesFound = false;
     if (!builder)

@@ -600,6 +600,24 @@ void GougeClick(frameset::Session& check, const char* member)
     check.deliver(attribute_member<Velkor::UICOMP*>(check.dialog(), member));
 }
 
+// The gouge check borrows the editor's builder: a host error raised while it
+// opens destroys the half-made dialog, not the builder the editor goes on with.
+TEST_F(EditActionsTest, AGougeCheckThatRaisesWhileItOpensLeavesTheEditorsBuilder)
+{
+    open_editor();
+    const double origin[3] = {0, 0, 20};
+    const double normal[3] = {0, 0, 1};
+    builder()->SetOperationClearancePlane(origin, normal);
+    select({"CUT1"});
+    CB::ToolPathEditorBuilder* editor = builder();
+    scribe::refuse("CAM.ToolPathEditorBuilder", 34, 77, 1, scribe::Refusal::Raise);
+    EXPECT_ANY_THROW(press("Gouge Check"));
+    ASSERT_TRUE(OM_valid_pointer(editor)) << "the editor's builder lives";
+    EXPECT_EQ(builder(), editor);
+    select({"CUT1", "CUT2"});
+    EXPECT_EQ(buttons(), "Move -Extend Trim Reverse Gouge Check");
+}
+
 TEST_F(EditActionsTest, GougeCheckStepsThroughTheGougesAndMovesThemOntoTheOperationsPlane)
 {
     open_editor();
