@@ -1,6 +1,7 @@
 #include "pathedit/CamUI_ToolPathDivide.hxx"
 
 #include <algorithm>
+#include <memory>
 
 #include "artisan/SubopRootContainer.hxx"
 #include "artisan/ToolPathDivideBuilder.hxx"
@@ -266,15 +267,14 @@ Velkor::OM::UpdateResult ToolPathDivide::OnSelectionChanged()
     Velkor::PATH_event** events = nullptr;
     int count = 0;
     m_pathSelection->GetSelectedEvents(&events, &count);
+    // Ours until the dialog keeps them, also when a write below raises.
+    std::unique_ptr<Velkor::PATH_event*, void (*)(void*)> held(events, &SM_free);
     const std::vector<Velkor::PATH_event*> now =
         events ? std::vector<Velkor::PATH_event*>(events, events + count) : std::vector<Velkor::PATH_event*>{};
     const std::vector<Velkor::PATH_event*> before = SelectedEvents();
     // The events themselves decide: a change may keep their number.
-    if (now == before) {
-        if (events)
-            SM_free(events);
+    if (now == before)
         return Velkor::OM::UpdateHandled;
-    }
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     bool refused = false;
     if (now.empty()) {
@@ -291,7 +291,7 @@ Velkor::OM::UpdateResult ToolPathDivide::OnSelectionChanged()
                 refused = true;
         }
     }
-    StoreSelectedEvents(events, count);
+    StoreSelectedEvents(held.release(), count);
     // What the builder refused is not selected either.
     if (refused)
         ReselectFromBuilder();
