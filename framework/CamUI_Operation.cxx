@@ -23,7 +23,6 @@
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
-#include "framework/CamUI_OfferedChoice.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "framework/CamUI_ToolpathActionsCi.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
@@ -323,11 +322,11 @@ void Operation::CreateIpwUsage(Velkor::CamBuilder::CutParameters* cut)
     const bool plunge = IsExactly(m_paramObject, Velkor::PMOP_pmClassId);
     const bool levelBased =
         !plunge && !IsExactly(m_paramObject, Velkor::SCOPRClassId) && !IsExactly(m_paramObject, Velkor::PMOP_fcClassId);
-    OfferChoiceOrHeld(m_ipwUsage, 0, false);
-    OfferChoiceOrHeld(m_ipwUsage, 2, !plunge);
-    OfferChoiceOrHeld(m_ipwUsage, 3, levelBased);
-    OfferChoiceOrHeld(m_ipwUsage, 4, plunge);
-    OfferChoiceOrHeld(m_ipwUsage, 5, plunge);
+    m_ipwUsage->set_option_visibility(0, false);
+    m_ipwUsage->set_option_visibility(2, !plunge);
+    m_ipwUsage->set_option_visibility(3, levelBased);
+    m_ipwUsage->set_option_visibility(4, plunge);
+    m_ipwUsage->set_option_visibility(5, plunge);
 }
 
 void Operation::CreateButtons()

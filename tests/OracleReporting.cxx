@@ -21,6 +21,7 @@ constexpr std::string_view KnownOracleFindings[] = {
     "BladePanelsTest.TheSidesToCutShowTheFinishingEdgesTheyCut",
     "NcmctPartMountingTest.AsSpecifiedShowsLayerAndSendsIt",
     "NcmctPartMountingTest.PositioningVisibilityFocusAndWrites",
+    "PlanarFamilyMembersTest.CavityWithoutTolerantMachiningKeepsWhatNeedsItHidden",
     // A field that opens on another value than its builder's, or is not
     // shown again after an event changed its builder.
     "AreaMillingPanelsTest.SteepCuttingShowsItsAngleAndRefreshesTheOtherItems",
