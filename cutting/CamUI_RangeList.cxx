@@ -597,13 +597,17 @@ void RangeList::CommitNewRange(RangeDefinition* row)
     }
     // A host that refuses the add answers its code in place of the index.
     if (index < 0 || builder->GetNumberOfRanges() <= before) {
-        // The builder took nothing: the row keeps what the user gave it, to change and try again.
-        if (index == NoRangeAdded)
+        // The builder took nothing: the new row stays, selected, to change
+        // and try again. A level the builder turns down keeps what the user
+        // typed; a call the host refused shows what the range still holds.
+        if (index == NoRangeAdded) {
             UIFW_ask_uifw()->ShowError(RangeNotAdded);
-        else
+            ShowRowTexts(row, RefreshedNewRow);
+            row->ResetUpdateType();
+        } else {
             ReportOnDialog(this, index);
-        ShowRowTexts(row, RefreshedNewRow);
-        row->ResetUpdateType();
+            RefreshRow(row);
+        }
         SelectRow(row);
         return;
     }

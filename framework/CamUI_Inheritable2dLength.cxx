@@ -149,7 +149,12 @@ void Inheritable2dLength::implement_keyboard_focus_notify(Velkor::OM::Object*, b
 void Inheritable2dLength::on_hijack()
 {
     InheritableComp::on_hijack();
-    if (auto* builder = Builder(); RestoreStateOf(builder))
+    ShowHeld();
+}
+
+void Inheritable2dLength::ShowHeldValue()
+{
+    if (auto* builder = Builder())
         ShowFromBuilder(builder);
 }
 

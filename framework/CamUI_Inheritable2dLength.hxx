@@ -41,6 +41,7 @@ public:
     Velkor::UICOMP_double* GetDoubleValue1() const { return m_doubleValue1; }
 
 private:
+    void ShowHeldValue() override;
     Velkor::CamBuilder::Inheritable2dLength* Builder() const;
     void ShowFromBuilder(Velkor::CamBuilder::Inheritable2dLength* builder);
 };

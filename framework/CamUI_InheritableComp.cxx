@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "artisan/Inheritable.hxx"
 #include "forma/DialogItem.hxx"
@@ -16,12 +17,47 @@
 namespace Velkor::CamUI {
 
 namespace {
+std::vector<InheritableComp*>& LiveFields()
+{
+    static std::vector<InheritableComp*> fields;
+    return fields;
+}
+
+bool IsWithin(const Velkor::UICOMP* component, const Velkor::UICOMP* dialog)
+{
+    for (; component; component = component->ask_parent_component())
+        if (component == dialog)
+            return true;
+    return false;
+}
+
 template <class Widget>
 bool IsOwn(const Velkor::UICOMP* widget, const Widget* own)
 {
     return own && widget == own;
 }
 } // namespace
+
+InheritableComp::Listed::Listed(InheritableComp* field) : m_field(field) { LiveFields().push_back(field); }
+
+InheritableComp::Listed::~Listed() { std::erase(LiveFields(), m_field); }
+
+void InheritableComp::ShowHeld()
+{
+    if (RestoreStateOf(m_builder))
+        ShowHeldValue();
+}
+
+void InheritableComp::ShowHeldIn(const Velkor::UICOMP* dialog)
+{
+    if (!dialog)
+        return;
+    // A copy: a field made or dropped meanwhile cannot disturb the walk.
+    const std::vector<InheritableComp*> fields = LiveFields();
+    for (InheritableComp* field : fields)
+        if (field != dialog && IsWithin(field, dialog))
+            field->ShowHeld();
+}
 
 void InheritableComp::SetInheritanceVisibility(bool show)
 {
@@ -125,8 +161,21 @@ void InheritableComp::RefreshDialogData()
 
 bool InheritableComp::Journal(const char* name, int number, Velkor::JAM::Argument value)
 {
-    return AcceptedOrReported(this, Velkor::JAM::ClassInitializer::GetJournalledInterface(name)->Call(
-                                        number, {OM_ask_object_tag(m_builder), std::move(value)}));
+    const bool written = AcceptedOrReported(this, Velkor::JAM::ClassInitializer::GetJournalledInterface(name)->Call(
+                                                      number, {OM_ask_object_tag(m_builder), std::move(value)}));
+    if (written)
+        ShowHeldByOthers();
+    return written;
+}
+
+void InheritableComp::ShowHeldByOthers()
+{
+    if (!m_builder)
+        return;
+    const std::vector<InheritableComp*> fields = LiveFields();
+    for (InheritableComp* field : fields)
+        if (field != this && field->m_builder == m_builder)
+            field->ShowHeld();
 }
 
 bool InheritableComp::WriteInherited(bool inherited)

@@ -44,8 +44,17 @@ public:
     // Velkor::UIFWHelper::IKeystrokeObserver; the feed fields forward to it.
     void SetKeyStrokeObserver(Velkor::OM::Object* observer) { set_m_keyStrokeObserver(observer); }
     Velkor::OM::Object* GetKeyStrokeObserver() const { return m_keyStrokeObserver; }
+    // Shows again what the builder holds, the value and the pop-up's state,
+    // as when the host takes the field over; nothing is written.
+    void ShowHeld();
+    // Each field of `dialog` shows again what its builder holds: a
+    // sub-dialog on the same builders may have written them, and the host
+    // shows again only the widgets it binds itself.
+    static void ShowHeldIn(const Velkor::UICOMP* dialog);
 
 protected:
+    // The value widgets show the builder's value; the base shows the state.
+    virtual void ShowHeldValue() {}
     static constexpr const char* LabelProperty = "Label";
 
     // The pop-up showing the builder's state from the start.
@@ -108,6 +117,9 @@ protected:
     // Operation `number` of the journalled interface `name` on the builder;
     // false when refused, which is reported.
     bool Journal(const char* name, int number, Velkor::JAM::Argument value);
+    // Other fields on this field's builder (a panel may show one builder in
+    // two places, a sub-dialog in its own) show what it holds after a write.
+    void ShowHeldByOthers();
     // A write of what the user entered or the owner set (`write` answers
     // whether the builder took it; a refusal is reported once). Refused or
     // raised, `showHeld` shows what the builder holds and the pop-up its
@@ -166,6 +178,20 @@ protected:
     // The label of `widget` as the text property `name`.
     static void AddLabelProperty(Velkor::Property::List* list, const char* group, const Velkor::UICOMP* widget,
                                  const char* name = LabelProperty);
+
+private:
+    // Keeps the field among the live ones for as long as it lives.
+    class Listed {
+    public:
+        explicit Listed(InheritableComp* field);
+        ~Listed();
+        Listed(const Listed&) = delete;
+        Listed& operator=(const Listed&) = delete;
+
+    private:
+        InheritableComp* m_field;
+    };
+    Listed m_listed{this};
 };
 
 } // namespace Velkor::CamUI

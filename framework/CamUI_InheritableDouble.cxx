@@ -52,6 +52,7 @@ bool InheritableDouble::WriteValue(double value)
     if (m_linkedToJA)
         return Journal(InheritableDoubleInterface, WriteInheritableValueOperation, value);
     Builder()->SetValue(value);
+    ShowHeldByOthers();
     return true;
 }
 
@@ -98,7 +99,12 @@ void InheritableDouble::SetInheritBuilder(Velkor::CamBuilder::InheritableDoubleB
 void InheritableDouble::on_hijack()
 {
     InheritableComp::on_hijack();
-    if (auto* builder = Builder(); RestoreStateOf(builder))
+    ShowHeld();
+}
+
+void InheritableDouble::ShowHeldValue()
+{
+    if (auto* builder = Builder())
         SetValue(builder->GetValue());
 }
 

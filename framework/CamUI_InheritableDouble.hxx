@@ -41,6 +41,7 @@ public:
     void SetDoubleValue(Velkor::UICOMP_double* widget) { set_m_doubleValue(widget); }
 
 private:
+    void ShowHeldValue() override;
     Velkor::CamBuilder::InheritableDoubleBuilder* Builder() const;
     bool WriteValue(double value);
 };

@@ -119,9 +119,11 @@ Velkor::OM::UpdateResult InheritableFeed::update()
         return Velkor::OM::UpdateHandled;
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
-        if (builder)
-            WriteShowingHeld([&] { return WriteValue(m_doubleValue->ask_value()); },
-                             [&] { ShowFromBuilder(builder); });
+        // A value written to an inherited feed makes it the object's own:
+        // the pop-up shows the state the builder holds after the write.
+        if (builder && WriteShowingHeld([&] { return WriteValue(m_doubleValue->ask_value()); },
+                                        [&] { ShowFromBuilder(builder); }))
+            RestoreStateOf(builder);
         return Velkor::OM::UpdateHandled;
     }
     if (m_feedUnit && m_feedUnit->ask_event()) {
@@ -217,7 +219,12 @@ void InheritableFeed::SetUnitFromBuilder()
 void InheritableFeed::on_hijack()
 {
     InheritableComp::on_hijack();
-    if (auto* builder = Builder(); RestoreStateOf(builder))
+    ShowHeld();
+}
+
+void InheritableFeed::ShowHeldValue()
+{
+    if (auto* builder = Builder())
         ShowFromBuilder(builder);
 }
 

@@ -60,6 +60,7 @@ public:
     Velkor::UICOMP_enum* GetFeedUnit() const { return m_feedUnit; }
 
 protected:
+    void ShowHeldValue() override;
     Velkor::CamBuilder::InheritableFeedBuilder* Builder() const;
     // The builder's state after the user chose Local or Inherited.
     void ApplyInheritance(Velkor::CamBuilder::InheritableFeedBuilder* builder);

@@ -108,7 +108,12 @@ Velkor::OM::UpdateResult InheritableFeedMode::update()
 void InheritableFeedMode::on_hijack()
 {
     InheritableComp::on_hijack();
-    if (auto* builder = Builder(); RestoreStateOf(builder))
+    ShowHeld();
+}
+
+void InheritableFeedMode::ShowHeldValue()
+{
+    if (auto* builder = Builder())
         ShowIn(m_enum, builder->GetValue());
 }
 

@@ -36,6 +36,7 @@ public:
     void SetEnum(Velkor::UICOMP_enum* widget) { set_m_enum(widget); }
 
 private:
+    void ShowHeldValue() override;
     Velkor::CamBuilder::InheritableFeedModeBuilder* Builder() const;
     bool WriteMode(int mode);
 };

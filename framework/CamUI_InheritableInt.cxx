@@ -79,7 +79,12 @@ void InheritableInt::OnKeystroke(const Velkor::UICOMP* widget) { NoteKeystroke(w
 void InheritableInt::on_hijack()
 {
     InheritableComp::on_hijack();
-    if (auto* builder = Builder(); RestoreStateOf(builder))
+    ShowHeld();
+}
+
+void InheritableInt::ShowHeldValue()
+{
+    if (auto* builder = Builder())
         SetValue(builder->GetValue());
 }
 

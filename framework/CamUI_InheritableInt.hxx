@@ -36,6 +36,7 @@ public:
     void SetIntValue(Velkor::UICOMP_integer* widget) { set_m_intValue(widget); }
 
 private:
+    void ShowHeldValue() override;
     Velkor::CamBuilder::InheritableIntBuilder* Builder() const;
 };
 

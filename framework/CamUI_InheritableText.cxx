@@ -70,7 +70,12 @@ void InheritableText::OnKeystroke(const Velkor::UICOMP* widget) { NoteKeystroke(
 void InheritableText::on_hijack()
 {
     InheritableComp::on_hijack();
-    if (auto* builder = Builder(); RestoreStateOf(builder))
+    ShowHeld();
+}
+
+void InheritableText::ShowHeldValue()
+{
+    if (auto* builder = Builder())
         ShowIn(m_textValue, builder->GetValue());
 }
 

@@ -33,6 +33,7 @@ public:
     void OnKeystroke(const Velkor::UICOMP* widget) override;
 
 private:
+    void ShowHeldValue() override;
     Velkor::CamBuilder::InheritableTextBuilder* Builder() const;
 };
 

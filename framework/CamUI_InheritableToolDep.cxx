@@ -146,8 +146,13 @@ void InheritableToolDep::SetInheritBuilder(Velkor::CamBuilder::InheritableToolDe
 void InheritableToolDep::on_hijack()
 {
     InheritableComp::on_hijack();
+    ShowHeld();
+}
+
+void InheritableToolDep::ShowHeldValue()
+{
     auto* builder = Builder();
-    if (!RestoreStateOf(builder))
+    if (!builder)
         return;
     ShowValue(builder->GetValue());
     ShowUnit(builder->GetUnit());

@@ -40,6 +40,7 @@ public:
     Velkor::UICOMP_enum* GetIntent() const { return m_intent; }
 
 private:
+    void ShowHeldValue() override;
     Velkor::CamBuilder::InheritableToolDepBuilder* Builder() const;
     void ShowValue(double value);
     void ShowUnit(int unit);

@@ -34,4 +34,13 @@ inline void WithdrawChoice(Velkor::UICOMP_enum* menu, int choice)
     MoveToFirstOfferedChoice(menu);
 }
 
+// Offers `choice` or withdraws it; a choice the menu holds stays offered,
+// so that a value the dialog gives a meaning shows as the builder's and is
+// not changed behind the user's back.
+inline void OfferChoiceOrHeld(Velkor::UICOMP_enum* menu, int choice, bool offered)
+{
+    if (menu)
+        menu->set_option_visibility(choice, offered || menu->ask_value() == choice);
+}
+
 } // namespace Velkor::CamUI

@@ -18,6 +18,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_EventItems.hxx"
 #include "framework/CamUI_FittedText.hxx"
+#include "framework/CamUI_InheritableComp.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -507,10 +508,30 @@ int Param::RunSubDialog(CAM_items_list_s* items, const char* title, const char* 
     data->SetTitle(title);
     data->SetCue(cue);
     data->SetHelpContext(helpContext);
-    int result = UI_CAM_run_component_dialog(OM_ask_class_name(GetClassId()), data.get());
-    refresh_dialog();
-    SetDialogSensitivity();
+    int result = 0;
+    try {
+        result = UI_CAM_run_component_dialog(OM_ask_class_name(GetClassId()), data.get());
+    } catch (...) {
+        // The sub-dialog may have written the builders before the raise.
+        ShowAfterSubDialog();
+        throw;
+    }
+    ShowAfterSubDialog();
     return result;
+}
+
+void Param::ShowAfterSubDialog()
+{
+    ShowHeldValues();
+    SetDialogSensitivity();
+}
+
+void Param::ShowHeldValues()
+{
+    refresh_dialog();
+    // The host shows again only what it binds; the inheritable fields show
+    // their builders themselves.
+    InheritableComp::ShowHeldIn(this);
 }
 
 void Param::UpdateFromBuilderIfChanged()

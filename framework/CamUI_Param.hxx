@@ -78,6 +78,9 @@ public:
     void SetUdeEndGroupCount(int count) { set_m_udeEndGroup_length(count); }
 
 protected:
+    // Every field shows again what its builder holds, after the builders
+    // changed other than through the fields.
+    void ShowHeldValues();
     Velkor::CamBuilder::ParamBuilder* GetParamBuilder() const;
     // Commits the builder at once, skipping its validation this one time.
     // False, the refusal reported, when the host refused the commit: what
@@ -88,6 +91,9 @@ protected:
     void AnswerMachineStartEvents(int itemIndex, Velkor::UICOMP*** components, int* count);
 
 private:
+    // After a sub-dialog on this dialog's builders, OK, cancelled or raised:
+    // every field shows what its builder holds now.
+    void ShowAfterSubDialog();
     LayerComponents ParamComponents(int code) const;
     void ReadCycles(CycleListData* record);
     void CreateCycleWidgets();

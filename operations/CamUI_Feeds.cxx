@@ -565,8 +565,11 @@ Velkor::OM::UpdateResult Feeds::UpdateSettings()
             continue;
         auto* text =
             MemberAs<InheritableText>(Member(m_groupSettingsMember, textPlace), Velkor::CamUI::InheritableTextClassId);
-        if (text && text->GetCompBuilder())
+        if (text && text->GetCompBuilder()) {
             text->GetCompBuilder()->SetInherited(!toggle->ask_value());
+            // Inherited, the builder holds the parent's text now.
+            text->ShowHeld();
+        }
         ShowIfPresent(text, toggle->ask_value());
     }
     return Velkor::OM::UpdateNotHandled;

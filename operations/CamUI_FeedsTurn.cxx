@@ -566,7 +566,7 @@ std::vector<const Velkor::OM::VariableArray<Velkor::UICOMP*>*> FeedsTurn::CutFee
 
 // The first unit a builder refuses ends the change: the user hears of it
 // once, and the feeds after it keep what their builders hold.
-void FeedsTurn::ApplyNonCutUnit(int unit)
+InheritableFeed* FeedsTurn::ApplyNonCutUnit(int unit)
 {
     const bool plainUnit = unit >= InheritableFeed::UnitNone && unit <= InheritableFeed::UnitPerRevolution;
     for (const auto* members : NonCutFeedArrays())
@@ -580,19 +580,21 @@ void FeedsTurn::ApplyNonCutUnit(int unit)
                 (feed->GetParamIndex() == TurnRapidIndex && !plainUnit) || feed->WriteNonCutFeedUnit(unit);
             feed->SetDoubleVisibility();
             if (!taken)
-                return;
+                return feed;
         }
+    return nullptr;
 }
 
-void FeedsTurn::ApplyCutUnit(int unit)
+InheritableFeed* FeedsTurn::ApplyCutUnit(int unit)
 {
     const bool plainUnit = unit >= InheritableFeed::UnitNone && unit <= InheritableFeed::UnitPerRevolution;
     for (const auto* members : CutFeedArrays())
         for (int place = 0; place < members->length; ++place) {
             InheritableFeed* feed = TurnFeedOf(members->data[place]);
             if (feed && (feed->GetParamIndex() != TurnCutIndex || plainUnit) && !feed->WriteCutFeedUnit(unit))
-                return;
+                return feed;
         }
+    return nullptr;
 }
 
 Velkor::OM::UpdateResult FeedsTurn::UpdateSpindle()
@@ -626,10 +628,11 @@ Velkor::OM::UpdateResult FeedsTurn::UpdateSettings()
             continue;
         const bool nonCut = place == TurnNonCutUnitPlace || place == TurnNonCutUpdatePlace;
         auto* units = static_cast<Velkor::UICOMP_enum*>(Member(m_groupUnitsMember, nonCut ? TurnNonCutUnitPlace : TurnCutUnitPlace));
-        if (nonCut)
-            ApplyNonCutUnit(units->ask_value());
-        else
-            ApplyCutUnit(units->ask_value());
+        InheritableFeed* refused = nonCut ? ApplyNonCutUnit(units->ask_value()) : ApplyCutUnit(units->ask_value());
+        // The command shows the unit the refusing feed still holds, not one
+        // it did not take.
+        if (refused && refused->GetFeedUnit())
+            units->set_value(refused->GetFeedUnit()->ask_value());
         return Velkor::OM::UpdateHandled;
     }
     auto* output = static_cast<Velkor::UICOMP_enum*>(Member(m_groupSpindleSpeedMember, TurnOutputModePlace));
@@ -648,8 +651,11 @@ Velkor::OM::UpdateResult FeedsTurn::UpdateSettings()
         auto* text = TurnMemberAs<InheritableText>(Member(m_groupSettingsMember, textPlace),
                                                    Velkor::CamUI::InheritableTextClassId);
         if (TurnEvent(toggle)) {
-            if (text && text->GetCompBuilder())
+            if (text && text->GetCompBuilder()) {
                 text->GetCompBuilder()->SetInherited(!TurnToggleOn(toggle));
+                // Inherited, the builder holds the parent's text now.
+                text->ShowHeld();
+            }
             ShowIfPresent(text, TurnToggleOn(toggle));
             return Velkor::OM::UpdateHandled;
         }

@@ -96,8 +96,9 @@ private:
     // The member arrays the unit commands act on.
     std::vector<const Velkor::OM::VariableArray<Velkor::UICOMP*>*> NonCutFeedArrays() const;
     std::vector<const Velkor::OM::VariableArray<Velkor::UICOMP*>*> CutFeedArrays() const;
-    void ApplyNonCutUnit(int unit);
-    void ApplyCutUnit(int unit);
+    // Each answers the feed whose builder refused the unit, if one did.
+    InheritableFeed* ApplyNonCutUnit(int unit);
+    InheritableFeed* ApplyCutUnit(int unit);
     void ShowSpindle();
     void ShowDirectionTitle();
     // An element setter that also takes the fixed spindle array; the

@@ -18,6 +18,7 @@
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_OfferedChoice.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/PropertyFramework.hxx"
@@ -149,8 +150,8 @@ void FloorMilling::RelabelBaseItems()
     if (m_ipwUsage) {
         m_ipwUsage->set_label("Blank");
         m_ipwUsage->set_choices(6, FloorBlankTypes);
-        m_ipwUsage->set_option_visibility(TwoDimensionalIpwBlank, false);
-        m_ipwUsage->set_option_visibility(ReferenceToolBlank, false);
+        OfferChoiceOrHeld(m_ipwUsage, TwoDimensionalIpwBlank, false);
+        OfferChoiceOrHeld(m_ipwUsage, ReferenceToolBlank, false);
     }
     if (m_paramGeometry)
         m_paramGeometry->SetItemLabel(FloorCutAreaGeometryType, "Specify Cut Area Floor");

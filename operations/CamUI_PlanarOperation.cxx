@@ -1431,7 +1431,7 @@ bool PlanarOperation::OnCommonDepthPerCut()
         const int answer = mtWarningDialog("Cut Levels", &line, 1, 0, twoButtons);
         if (answer == -3) {
             depth->Restore();
-            refresh_dialog();
+            ShowHeldValues();
             m_clvGlobalCutDepth->UpdateSensitivity();
             return false;
         }
@@ -1443,7 +1443,7 @@ bool PlanarOperation::OnCommonDepthPerCut()
         if (const int refused = JournalCutLevel(levels, Velkor::CamBuilder::CutLevelApplyDepthPerCut)) {
             ReportOnDialog(this, refused);
             depth->Restore();
-            refresh_dialog();
+            ShowHeldValues();
             return false;
         }
         double value = 0.0;

@@ -19,9 +19,6 @@ constexpr std::string_view KnownOracleFindings[] = {
     "AreaMillingPanelsTest.SpecifyingThePatternCenterShowsThePointAndMovesTheFocusThere",
     "BladePanelsTest.TheCutDirectionsOfferedFollowTheDriveMethodThePatternAndTheStart",
     "BladePanelsTest.TheSidesToCutShowTheFinishingEdgesTheyCut",
-    "FloorMillingTest.ANegativeFloorOrWallBlankThicknessIsReportedAndKept",
-    "FloorMillingTest.TheBlankBodiesShowUnlessTheReferenceToolIsTheBlank",
-    "FloorMillingTest.TheBlankTypeDecidesTheBlankItemsAndTheBlankOutline",
     "PlanarFamilyMembersTest.CavityWithoutTolerantMachiningKeepsWhatNeedsItHidden",
     // A field that opens on another value than its builder's, or is not
     // shown again after an event changed its builder.
@@ -32,31 +29,15 @@ constexpr std::string_view KnownOracleFindings[] = {
     "BoundaryDrivePanelsTest.PartContainmentIsNotOfferedForTheVariableAxisType",
     "BoundaryDrivePanelsTest.WithoutBoundaryDrivingTheDriveMethodFieldsHide",
     "ContourProfilePanelsTest.TheVectorShowsAndStoresTheGuideDirectionOfItsEnd",
-    "CornerPanelsTest.AllPassesShowsTheRadiusAndTheStepoverLimitAndTheirPictures",
     "CurveSpiralRadialPanelsTest.PathDirectionIsMovedByTheHostAndRefreshesNothing",
-    "CutLevelDialogTest.ACommonDepthPerCutOfTheToolNeedsATool",
-    "CutLevelDialogTest.ANewCommonDepthPerCutAsksBeforeReplacingLocalOnes",
-    "FaceMillingTest.RunOnAndRunOffOutsideTheirRangesAreReported",
-    "FeedsDialogTest.EachStatusTextShowsWhileItsToggleIsOn",
-    "FeedsDialogTest.SpindleOutputAndStatusTextsReachTheBuilder",
-    "FeedsTurnTest.TogglesAndTextsReachTheirBuilders",
-    "FeedsTurnTest.UnitCommandsReachTheFeedsOfEveryGroup",
-    "InheritableFieldTest.AFeedUnitChangeMakesTheFeedLocal",
-    "MultiplePassesTest.ANewOrderShowsItsPictureWithoutARefresh",
-    "PlanarOperationTest.ANewCommonDepthAsksBeforeLocalDepthsAreReset",
-    "PlanarOperationTest.TheToolOverhangIsCheckedAgainstTheToolOrAHundredPercent",
     "StreamlineDialogTest.ContactPositioningOffersThreeToolPositionsAndHidesTheMaterialSide",
     "SurfaceContourEventsTest.FollowPeripheryIsRefusedWithAScallopStepover",
     "SurfaceContourEventsTest.TheCleanupTypeFollowsValleysSteepAreasAndFlowCut",
-    // A row the builder refused to make keeps the value the user typed.
-    "RangeListTest.AnAddTheHostRefusesIsReportedAndTheNewRowStays",
     // A refused restore of the tool axis: the choice keeps what was chosen.
     "BladeToolAxisTest.ARefusedRestoreIsReportedAndAxisShowsWhatTheBuilderKept",
     // Found once the check met tests of the same wave: a raised or refused
-    // write whose widget is put back only after the check has looked, the
-    // unit command that keeps the refused unit, and the graphics-window block's
-    // custom data of a row made after opening.
-    "FeedsTurnTest.ARefusedUnitCommandStopsAtTheFirstRefusalAndEveryFeedShowsItsBuilders",
+    // write whose widget is put back only after the check has looked, and the
+    // graphics-window block's custom data of a row made after opening.
     "IsvControlPanelTest.AModeChangeTheHostRefusesLeavesTheModeOnWhatTheBuilderHolds",
     "SurfaceDriveGeometryTest.TheGraphicsWindowBlockShowsTheCustomDataOfARowMadeAfterOpening",
 };

@@ -277,10 +277,11 @@ TEST_F(MultiplePassesTest, ANewOrderShowsItsPictureWithoutARefresh)
     MultiplePasses* panel = openPasses();
     user_sets(panel->GetSidePassesComp(), "1");
     user_sets(panel->GetDepthPassesComp(), "1");
-    passes()->SetProperty("side_step_method", 1);
+    const std::size_t shown = standin::count("UICOMP::set_visibility");
     user_sets(panel->GetOrderComp(), "Depth First");
     EXPECT_STREQ(panel->GetActiveImage(), "cd_multi_passes_order_1");
-    EXPECT_TRUE(panel->GetSideIncrement()->is_visible()) << "the fields stay as they were";
+    EXPECT_EQ(standin::count("UICOMP::set_visibility"), shown) << "the fields stay as they were";
+    EXPECT_TRUE(panel->GetSideIncrement()->is_visible());
     EXPECT_STREQ(focusPicture(panel->GetNumSidePasses()->GetIntValue(), panel), "cd_wall_multi_passes_step_method_1");
 }
 

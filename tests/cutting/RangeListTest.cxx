@@ -167,7 +167,8 @@ TEST_F(RangeListTest, AnAddTheHostRefusesIsReportedAndTheNewRowStays)
     EXPECT_EQ(m_builder->GetNumberOfRanges(), 3);
     ASSERT_EQ(row(2), added);
     EXPECT_TRUE(added->AskRange()->IsNewCreated());
-    EXPECT_EQ(shownRows()[2], (std::vector<std::string>{"##23New", "30.000000", "5.000000"}));
+    EXPECT_EQ(shownRows()[2], (std::vector<std::string>{"##23New", "25.000000", "5.000000"}))
+        << "the refused depth is not shown as the range's";
     EXPECT_EQ(list()->selected_index(), placeOf(2));
     edit(2, "Range Depth", "31");
     EXPECT_EQ(ranges()[2].first, 31.0);

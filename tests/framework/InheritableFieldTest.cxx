@@ -879,13 +879,15 @@ TEST_F(InheritableFieldTest, AFeedUnitChangeMakesTheFeedLocal)
         EXPECT_FALSE(made.builder->IsInherited());
     }
 
-    // A value change alone leaves the pop-up to the keystrokes.
+    // A value change alone writes only the value; the pop-up then shows the
+    // state the write left the builder in.
     Made other = make_feed(objects, {true, true, 17});
     standin::reset();
     static_cast<UICOMP_double*>(other.widget)->set_value(50);
     EXPECT_EQ(UIFW_events::Deliver(other.widget), OM::UpdateHandled);
     EXPECT_EQ(written(), (std::vector<std::string>{"CAM.InheritableFeedBuilder 2: 50"}));
-    EXPECT_EQ(other.field->GetInheritance()->GetSelection(), 1);
+    EXPECT_FALSE(other.builder->IsInherited());
+    EXPECT_EQ(other.field->GetInheritance()->GetSelection(), 0);
 }
 
 TEST_F(InheritableFieldTest, AFeedModeChangeIsWrittenAndMadeLocal)

@@ -4744,12 +4744,9 @@ floor-milling)
     # fails, and what it made goes with it (the sanitizers' leak check at exit).
     printf 'validation-error 5 Display\n' | cat "$examples/floor-milling.host" - >"$work/raise.host"
     printf 'press-and-set "Cutting Parameters" "Allow Undercutting" 1\ncancel\n' >"$work/raise.script"
-    # The host's check finds the dialog's "Allow Undercutting" not shown again
-    # after the raise (not mended yet: status 3, which wins over 1, until it is).
-    run 3 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" \
+    run 1 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" \
         --host "$work/raise.host" --script "$work/raise.script"
     stderr_mentions ":1: host error 5"
-    stderr_mentions 'oracle: Velkor::CamUI::FloorMilling: "Allow Undercutting" shows off, but its builder holds on'
     grep -q "LeakSanitizer" "$work/err" && fail "the failed step left what it made: $(grep -m 3 ' in Velkor' "$work/err")"
     printf 'cut-region\n' >"$work/bad.host"
     run 2 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" --host "$work/bad.host"
@@ -4783,11 +4780,8 @@ face-family)
     ;;
 open-planar-milling)
     examples=$(dirname "$0")/../../examples
-    # The host's check finds the dialog's "Common" stale after "Cut Levels"
-    # (not mended yet: status 3 until it is).
-    run 3 open Velkor::CamUI::PlanarMilling --log --items "$examples/planar-milling.items" \
+    run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/planar-milling.items" \
         --host "$examples/planar-milling.host" --script "$examples/planar-milling.script"
-    stderr_mentions 'oracle: Velkor::CamUI::PlanarMilling: "Common" shows 0, but its builder holds 2.5'
     # Both sub-dialogs run on the dialog's own class; in "Cut Levels" the cut
     # level type goes without its label, and the common depth is written.
     [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::PlanarMilling", ' "$work/out")" -eq 2 ] ||
@@ -4802,11 +4796,8 @@ open-planar-milling)
     has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlanarMilling", '
     grep -qF "JAM:Builder 1(" "$work/out" && fail "a cancelled dialog committed its builder"
     # Plunge milling opens its cut levels by class name and commits with OK.
-    # The host's check finds the dialog's "Extend at Edges" stale after
-    # "Cutting Parameters" (not mended yet: status 3 until it is).
-    run 3 open Velkor::CamUI::PlungeMilling --log --items "$examples/plunge-milling.items" \
+    run 0 open Velkor::CamUI::PlungeMilling --log --items "$examples/plunge-milling.items" \
         --host "$examples/plunge-milling.host" --script "$examples/plunge-milling.script"
-    stderr_mentions 'oracle: Velkor::CamUI::PlungeMilling: "Extend at Edges" shows 0, but its builder holds 2.5'
     has_pattern '^JAM:CAM.CutLevel 13\([0-9]+, out\) -> 1$'
     has_pattern '^UIFW_edit_command\("Velkor::CamUI::CutLevel", '
     has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlungeMilling", '

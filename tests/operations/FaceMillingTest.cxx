@@ -154,7 +154,9 @@ TEST_F(FaceMillingTest, RunOnAndRunOffOutsideTheirRangesAreReported)
         SCOPED_TRACE(std::string(c.field) + " " + c.unit + " " + typed(c.value));
         machina::set_tool_diameter(c.diameter);
         InheritableToolDep* field = std::string(c.field) == "Distance" ? dialog->GetToolRunOff() : dialog->GetToolRunOn();
-        field->GetIntent()->set_value(std::string(c.unit) == "%Tool" ? 1 : 0);
+        user_sets(field->GetIntent(), c.unit);
+        ASSERT_EQ(static_cast<Velkor::CamBuilder::InheritableToolDepBuilder*>(field->GetCompBuilder())->GetUnit(),
+                  std::string(c.unit) == "%Tool" ? 1 : 0);
         const std::size_t before = standin::count("UIFW::ShowError");
         user_sets(field->GetDoubleValue(), typed(c.value));
         EXPECT_EQ(standin::count("UIFW::ShowError") - before, c.reported ? 1u : 0u);

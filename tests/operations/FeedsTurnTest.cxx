@@ -293,11 +293,12 @@ TEST_F(FeedsTurnTest, SpindleRowsFollowTheOutputModeAndToggles)
 
 TEST_F(FeedsTurnTest, UnitCommandsReachTheFeedsOfEveryGroup)
 {
+    // The units the object holds when the dialog opens.
+    builderOf(10)->SetUnit(1);
+    builderOf(3700)->SetUnit(2);
     open();
     auto* nonCut = static_cast<UICOMP_enum*>(widget("Set Non Cut Units"));
     auto* cut = static_cast<UICOMP_enum*>(widget("Set Cut Units"));
-    builderOf(10)->SetUnit(1);
-    builderOf(3700)->SetUnit(2);
     EXPECT_EQ(change(nonCut, "3"), OM::UpdateHandled);
     for (int index : {11, 12, 13, 2660})
         EXPECT_EQ(builderOf(index)->GetUnit(), 3) << index;

@@ -194,7 +194,8 @@ TEST_F(PlanarOperationTest, TheToolOverhangIsCheckedAgainstTheToolOrAHundredPerc
     PlanarOperation* planar = open({4147});
     auto* overhang = static_cast<CamBuilder::InheritableToolDepBuilder*>(planar->GetBlankOverhang()->GetCompBuilder());
     for (const Case& c : cases) {
-        overhang->SetUnit(c.unit);
+        userSets(planar->GetBlankOverhang()->GetIntent(), std::to_string(c.unit).c_str());
+        ASSERT_EQ(overhang->GetUnit(), c.unit);
         const std::size_t before = errorCount();
         userSets(planar->GetBlankOverhang()->GetDoubleValue(), c.typed);
         const std::vector<std::string> errors = errorsSince(before);
@@ -467,15 +468,17 @@ TEST_F(PlanarOperationTest, ANewCommonDepthAsksBeforeLocalDepthsAreReset)
 {
     CamBuilder::CutLevel* levels = m_planar->GetCutLevel();
     levels->AddRange(5.0, 0.75);
+    // A depth in percent of the tool, held and applied from the start.
+    levels->GetDepthPerCutBuilder()->GetDistanceBuilder()->SetUnit(CamBuilder::InheritableToolDepBuilder::PercentTool);
+    levels->GetDepthPerCutBuilder()->KeepApplied();
     PlanarOperation* planar = open({49, 52});
     // Declined: the depth per cut goes back to what the ranges were given.
     standin::script_answer("modal", -3);
     m_session->deliver(planar->GetCommonDepth());
     EXPECT_EQ(standin::count("mtWarningDialog"), 1u);
     EXPECT_EQ(standin::count("DepthPerCut::Restore"), 1u);
-    // Accepted, with levels to recompute and a depth in percent of a tool the operation has not yet.
+    // Accepted, with levels to recompute and the depth in percent of a tool the operation has not yet.
     levels->SetResetFlag(true);
-    levels->GetDepthPerCutBuilder()->GetDistanceBuilder()->SetUnit(CamBuilder::InheritableToolDepBuilder::PercentTool);
     standin::script_answer("modal", -2);
     m_session->deliver(planar->GetCommonDepth());
     EXPECT_EQ(standin::count("mtWarningDialog"), 2u);
