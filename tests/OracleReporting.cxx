@@ -17,7 +17,6 @@ namespace {
 constexpr std::string_view KnownOracleFindings[] = {
     // A withdrawn choice still shown while another is offered.
     "AreaMillingPanelsTest.SpecifyingThePatternCenterShowsThePointAndMovesTheFocusThere",
-    "BladePanelsTest.TheCutDirectionsOfferedFollowTheDriveMethodThePatternAndTheStart",
     "BladePanelsTest.TheSidesToCutShowTheFinishingEdgesTheyCut",
     "FloorMillingTest.ANegativeFloorOrWallBlankThicknessIsReportedAndKept",
     "FloorMillingTest.TheBlankBodiesShowUnlessTheReferenceToolIsTheBlank",
