@@ -17,7 +17,6 @@ namespace {
 constexpr std::string_view KnownOracleFindings[] = {
     // A withdrawn choice still shown while another is offered.
     "AreaMillingPanelsTest.SpecifyingThePatternCenterShowsThePointAndMovesTheFocusThere",
-    "BladePanelsTest.TheSidesToCutShowTheFinishingEdgesTheyCut",
     "FloorMillingTest.ANegativeFloorOrWallBlankThicknessIsReportedAndKept",
     "FloorMillingTest.TheBlankBodiesShowUnlessTheReferenceToolIsTheBlank",
     "FloorMillingTest.TheBlankTypeDecidesTheBlankItemsAndTheBlankOutline",
@@ -27,11 +26,8 @@ constexpr std::string_view KnownOracleFindings[] = {
     // A field that opens on another value than its builder's, or is not
     // shown again after an event changed its builder.
     "AreaMillingPanelsTest.SteepCuttingShowsItsAngleAndRefreshesTheOtherItems",
-    "AreaMillingPanelsTest.WithoutAreaMillingTheDriveMethodFieldsHideAndActionsDoNothing",
     "BoundaryDrivePanelsTest.BoundaryApproximationIsTheOperationBuildersAndReachesTheCutParameters",
     "BoundaryDrivePanelsTest.CutRegionOptionsTakeTheOperationsChoicesIntoTheBuilder",
-    "BoundaryDrivePanelsTest.PartContainmentIsNotOfferedForTheVariableAxisType",
-    "BoundaryDrivePanelsTest.WithoutBoundaryDrivingTheDriveMethodFieldsHide",
     "ContourProfilePanelsTest.TheVectorShowsAndStoresTheGuideDirectionOfItsEnd",
     "CornerPanelsTest.AllPassesShowsTheRadiusAndTheStepoverLimitAndTheirPictures",
     "CurveSpiralRadialPanelsTest.PathDirectionIsMovedByTheHostAndRefreshesNothing",
@@ -52,7 +48,6 @@ constexpr std::string_view KnownOracleFindings[] = {
     "RotaryPointMoveTest.AlternateSolutionIsOfferedOnlyForAnUnoffsetPointWithSeveralSolutions",
     "RotaryPointMoveTest.AnAppliedOffsetPlacesTheToolAtTheOffsetPointNotASolution",
     "RotaryPointMoveTest.WithoutToolPositioningTheToolStandsAtTheOffsetEndPoint",
-    "StreamlineDialogTest.ContactPositioningOffersThreeToolPositionsAndHidesTheMaterialSide",
     "SurfaceContourEventsTest.FollowPeripheryIsRefusedWithAScallopStepover",
     "SurfaceContourEventsTest.TheCleanupTypeFollowsValleysSteepAreasAndFlowCut",
     "ThreadTurningTest.AConversionThatChangesNothingWritesNothingAndTypedValuesGoByVariance",

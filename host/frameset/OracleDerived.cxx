@@ -2,8 +2,12 @@
 
 #include <variant>
 
+#include "artisan/StreamlineBuilder.hxx"
+#include "artisan/SurfaceContourBuilder.hxx"
+#include "contora/DriveMethod.hxx"
 #include "frameset/UICOMP.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Operation.hxx"
 
 namespace oracle {
 
@@ -31,6 +35,52 @@ Value inspect_direction(const Value& held, Velkor::UICOMP*)
     return direction >= 1 && direction <= 6 ? direction : 0;
 }
 
+// The held value itself: a choice list that goes on showing a held choice it
+// never offers to pick.
+Value as_held(const Value& held, Velkor::UICOMP*) { return held; }
+
+// Whether the surface-contour operation of a drive-method builder is driven
+// by `code` and has its drive-method object.
+bool drives_by(Velkor::UICOMP* widget, int code)
+{
+    auto* builder = dynamic_cast<Velkor::CamBuilder::DriveMethodBuilder*>(widget->bound_builder());
+    if (!builder || builder->GetDriveMethodType() != code)
+        return false;
+    Velkor::PARAM* operation = builder->GetParamObject();
+    return Velkor::OM::registry::is_a(operation, "Velkor::SCOPR") && contora::drive_method_object(operation);
+}
+
+// The custom start points show only where their drive method is active;
+// elsewhere the choice shows "Automatic" (1).
+Value area_start_points(const Value& held, Velkor::UICOMP* widget)
+{
+    return drives_by(widget, 100) ? held_int(held) : 1;
+}
+Value boundary_start_points(const Value& held, Velkor::UICOMP* widget)
+{
+    return drives_by(widget, 40) ? held_int(held) : 1;
+}
+
+// Part containment shows "Off" (0) for the variable-axis operation type and
+// where boundary driving is not active.
+Value part_containment(const Value& held, Velkor::UICOMP* widget)
+{
+    constexpr int VariableAxisOperationType = 211;
+    auto* builder = dynamic_cast<Velkor::CamBuilder::DriveMethodBuilder*>(widget->bound_builder());
+    if (!builder || machina::operation_type(builder->GetParamObject()) == VariableAxisOperationType)
+        return 0;
+    return drives_by(widget, 40) ? held_int(held) : 0;
+}
+
+// Without contact positioning a stored "Contact" (2) shows as "Tanto" (1).
+Value streamline_tool_position(const Value& held, Velkor::UICOMP* widget)
+{
+    constexpr int Tanto = 1;
+    auto* builder = dynamic_cast<Velkor::CamBuilder::DPMItpBuilder*>(widget->bound_builder());
+    const int position = held_int(held);
+    return builder && !builder->IsContactPositioning() && position > Tanto ? Tanto : position;
+}
+
 const Derivation Derivations[] = {
     {"Velkor::CamUI::AlongMachineAxisMove", "xOutput", "an axis output of 1 or more is on", axis_output},
     {"Velkor::CamUI::AlongMachineAxisMove", "yOutput", "an axis output of 1 or more is on", axis_output},
@@ -40,6 +90,15 @@ const Derivation Derivations[] = {
     {"Velkor::CamUI::AlongMachineAxisMove", "cOutput", "an axis output of 1 or more is on", axis_output},
     {"Velkor::CamUI::ProbeInspectPointMove", "directionType", "a direction beyond the axes is Inferred",
      inspect_direction, true},
+    {"Velkor::CamUI::CutSides", "side", "a held side never offered still shows", as_held, true},
+    {"Velkor::CamUI::DmAmCutRegionStartCi", "am_cut_region_start_enum",
+     "custom start points show only while area milling is active", area_start_points},
+    {"Velkor::CamUI::DmBndCutRegionStartCi", "bnd_custom_start",
+     "custom start points show only while boundary driving is active", boundary_start_points},
+    {"Velkor::CamUI::DmBndUsePartCi", "use_part",
+     "off for the variable-axis operation type and while boundary driving is not active", part_containment},
+    {"Velkor::CamUI::DPMItp", "tool_position", "a stored Contact shows as Tanto without contact positioning",
+     streamline_tool_position},
 };
 
 } // namespace
