@@ -26,8 +26,6 @@ constexpr std::string_view KnownOracleFindings[] = {
     // A field that opens on another value than its builder's, or is not
     // shown again after an event changed its builder.
     "AreaMillingPanelsTest.SteepCuttingShowsItsAngleAndRefreshesTheOtherItems",
-    "BoundaryDrivePanelsTest.BoundaryApproximationIsTheOperationBuildersAndReachesTheCutParameters",
-    "BoundaryDrivePanelsTest.CutRegionOptionsTakeTheOperationsChoicesIntoTheBuilder",
     "ContourProfilePanelsTest.TheVectorShowsAndStoresTheGuideDirectionOfItsEnd",
     "CornerPanelsTest.AllPassesShowsTheRadiusAndTheStepoverLimitAndTheirPictures",
     "CurveSpiralRadialPanelsTest.PathDirectionIsMovedByTheHostAndRefreshesNothing",
