@@ -53,7 +53,9 @@ constexpr std::string_view KnownOracleFindings[] = {
     "TurnToolTest.TheCodesWriteTheirStandardValuesIntoTheBuilder",
     // A row the builder refused to make keeps the value the user typed.
     "RangeListTest.AnAddTheHostRefusesIsReportedAndTheNewRowStays",
-    // A refused restore of the tool axis: the choice keeps what was chosen.
+    // A refused restore of the tool axis: the host's handler takes the new
+    // type and then raises, so the choice rightly shows what the builder
+    // holds; the check counts a raised write as not taken.
     "BladeToolAxisTest.ARefusedRestoreIsReportedAndAxisShowsWhatTheBuilderKept",
     // The test changes the builder as no user can, and the dialog, as its
     // Part says, does not follow for this kind of tool.
