@@ -8,6 +8,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "kernos/Error.hxx"
+#include "operations/CamUI_MillOperation.hxx"
 
 namespace Velkor::CamUI {
 
@@ -39,6 +40,10 @@ Velkor::OM::UpdateResult DmBndApproxCi::update()
     if (auto* cut = ObjectAs<Velkor::CamBuilder::MillCutParameters>(operation ? operation->GetCutParameters() : nullptr,
                                                                     Velkor::CamBuilder::MillCutParametersClassId))
         cut->SetBoundaryApproximation(approximate);
+    // The milling dialog's own toggle shows the cut parameters' flag.
+    if (auto* dialog = ObjectAs<MillOperation>(ask_parent_component(), Velkor::CamUI::MillOperationClassId))
+        if (Velkor::UICOMP_toggle* shown = dialog->GetBndApprox())
+            shown->refresh_dialog();
     return Velkor::OM::UpdateHandled;
 }
 

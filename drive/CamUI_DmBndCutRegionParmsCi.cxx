@@ -3,6 +3,8 @@
 #include "artisan/BoundaryFlowBuilders.hxx"
 #include "contora/BoundaryDrive.hxx"
 #include "drive/CamUI_BoundaryDrive.hxx"
+#include "drive/CamUI_DmBndCutRegionDispCi.hxx"
+#include "drive/CamUI_DmBndCutRegionStartCi.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -15,6 +17,7 @@
 #include "navis/ItemList.hxx"
 #include "navis/ScopDialogs.hxx"
 #include "navis/Wizard.hxx"
+#include "operations/CamUI_SurfaceContour.hxx"
 #include "toolbelt/Messages.hxx"
 
 namespace Velkor::CamUI {
@@ -121,6 +124,13 @@ void DmBndCutRegionParmsCi::RunOptions(Velkor::CamBuilder::DmBndBuilder* builder
     builder->SetDispContact(PARAM_ask_logical(param, DisplayContactParameter));
     builder->SetDispContactNormal(PARAM_ask_logical(param, DisplayContactNormalParameter));
     builder->SetDispToolEndProj(PARAM_ask_logical(param, DisplayToolEndProjectionParameter));
+    // The dialog's own start choice and display toggles show what the builder took.
+    if (auto* dialog = ObjectAs<SurfaceContour>(ask_parent_component(), Velkor::CamUI::SurfaceContourClassId)) {
+        if (DmBndCutRegionStartCi* start = dialog->GetBoundaryCutRegionStart())
+            start->ShowHeldStart();
+        if (DmBndCutRegionDispCi* display = dialog->GetBoundaryCutRegionDisplay())
+            display->refresh_dialog();
+    }
 }
 
 void DmBndCutRegionParmsCi::Display(Velkor::CamBuilder::DmBndBuilder* builder)

@@ -69,6 +69,17 @@ void DmBndCutRegionStartCi::SetCompSensitivity()
                           active && HasStartPoints(BoundaryStartObject(builder), BoundaryStartPoints));
 }
 
+// Off boundary driving the choice shows "Automatic" whatever the builder holds.
+void DmBndCutRegionStartCi::ShowHeldStart()
+{
+    Velkor::CamBuilder::DmBndBuilder* builder = BoundaryBuilder(this);
+    if (!builder || !m_bndCutRegionStartEnum)
+        return;
+    if (StartPointsActive(builder))
+        m_bndCutRegionStartEnum->refresh_dialog();
+    SetCompSensitivity();
+}
+
 void DmBndCutRegionStartCi::PickAndRebuild(Velkor::CamBuilder::DmBndBuilder* builder)
 {
     PickStartPoints(builder->GetParamObject(), BoundaryStartPoints);

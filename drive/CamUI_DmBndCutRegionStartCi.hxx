@@ -15,6 +15,9 @@ public:
     void InitCreate(Velkor::CamBuilder::DmBndBuilder* builder);
 
     void SetCompSensitivity() override;
+    // The choice and its buttons again, after a host dialog changed the
+    // builder's custom-start flag.
+    void ShowHeldStart();
 
     Velkor::OM::UpdateResult update() override;
     int ask_num_dialog_items() override;

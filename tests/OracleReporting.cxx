@@ -17,23 +17,17 @@ namespace {
 constexpr std::string_view KnownOracleFindings[] = {
     // A withdrawn choice still shown while another is offered.
     "AreaMillingPanelsTest.SpecifyingThePatternCenterShowsThePointAndMovesTheFocusThere",
-    "BladePanelsTest.TheCutDirectionsOfferedFollowTheDriveMethodThePatternAndTheStart",
-    "BladePanelsTest.TheSidesToCutShowTheFinishingEdgesTheyCut",
     "PlanarFamilyMembersTest.CavityWithoutTolerantMachiningKeepsWhatNeedsItHidden",
     // A field that opens on another value than its builder's, or is not
     // shown again after an event changed its builder.
     "AreaMillingPanelsTest.SteepCuttingShowsItsAngleAndRefreshesTheOtherItems",
-    "AreaMillingPanelsTest.WithoutAreaMillingTheDriveMethodFieldsHideAndActionsDoNothing",
-    "BoundaryDrivePanelsTest.BoundaryApproximationIsTheOperationBuildersAndReachesTheCutParameters",
-    "BoundaryDrivePanelsTest.CutRegionOptionsTakeTheOperationsChoicesIntoTheBuilder",
-    "BoundaryDrivePanelsTest.PartContainmentIsNotOfferedForTheVariableAxisType",
-    "BoundaryDrivePanelsTest.WithoutBoundaryDrivingTheDriveMethodFieldsHide",
     "ContourProfilePanelsTest.TheVectorShowsAndStoresTheGuideDirectionOfItsEnd",
     "CurveSpiralRadialPanelsTest.PathDirectionIsMovedByTheHostAndRefreshesNothing",
-    "StreamlineDialogTest.ContactPositioningOffersThreeToolPositionsAndHidesTheMaterialSide",
     "SurfaceContourEventsTest.FollowPeripheryIsRefusedWithAScallopStepover",
     "SurfaceContourEventsTest.TheCleanupTypeFollowsValleysSteepAreasAndFlowCut",
-    // A refused restore of the tool axis: the choice keeps what was chosen.
+    // A refused restore of the tool axis: the host's handler takes the new
+    // type and then raises, so the choice rightly shows what the builder
+    // holds; the check counts a raised write as not taken.
     "BladeToolAxisTest.ARefusedRestoreIsReportedAndAxisShowsWhatTheBuilderKept",
     // Found once the check met tests of the same wave: a raised or refused
     // write whose widget is put back only after the check has looked, and the

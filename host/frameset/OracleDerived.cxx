@@ -2,8 +2,12 @@
 
 #include <variant>
 
+#include "artisan/StreamlineBuilder.hxx"
+#include "artisan/SurfaceContourBuilder.hxx"
+#include "contora/DriveMethod.hxx"
 #include "frameset/UICOMP.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Operation.hxx"
 
 namespace oracle {
 
@@ -41,12 +45,56 @@ Value transfer_within_levels(const Value& held, Velkor::UICOMP*)
 
 // The engage and retract height is measured from the current level (0), a
 // plane (2) or, for any other code, the previous level (1).
-Value held_as_it_is(const Value& held, Velkor::UICOMP*) { return held; }
-
 Value height_from(const Value& held, Velkor::UICOMP*)
 {
     const int from = held_int(held);
     return from == 0 || from == 2 ? from : 1;
+}
+
+// The held value itself: a choice list that goes on showing a held choice it
+// never offers to pick.
+Value as_held(const Value& held, Velkor::UICOMP*) { return held; }
+
+// Whether the surface-contour operation of a drive-method builder is driven
+// by `code` and has its drive-method object.
+bool drives_by(Velkor::UICOMP* widget, int code)
+{
+    auto* builder = dynamic_cast<Velkor::CamBuilder::DriveMethodBuilder*>(widget->bound_builder());
+    if (!builder || builder->GetDriveMethodType() != code)
+        return false;
+    Velkor::PARAM* operation = builder->GetParamObject();
+    return Velkor::OM::registry::is_a(operation, "Velkor::SCOPR") && contora::drive_method_object(operation);
+}
+
+// The custom start points show only where their drive method is active;
+// elsewhere the choice shows "Automatic" (1).
+Value area_start_points(const Value& held, Velkor::UICOMP* widget)
+{
+    return drives_by(widget, 100) ? held_int(held) : 1;
+}
+Value boundary_start_points(const Value& held, Velkor::UICOMP* widget)
+{
+    return drives_by(widget, 40) ? held_int(held) : 1;
+}
+
+// Part containment shows "Off" (0) for the variable-axis operation type and
+// where boundary driving is not active.
+Value part_containment(const Value& held, Velkor::UICOMP* widget)
+{
+    constexpr int VariableAxisOperationType = 211;
+    auto* builder = dynamic_cast<Velkor::CamBuilder::DriveMethodBuilder*>(widget->bound_builder());
+    if (!builder || machina::operation_type(builder->GetParamObject()) == VariableAxisOperationType)
+        return 0;
+    return drives_by(widget, 40) ? held_int(held) : 0;
+}
+
+// Without contact positioning a stored "Contact" (2) shows as "Tanto" (1).
+Value streamline_tool_position(const Value& held, Velkor::UICOMP* widget)
+{
+    constexpr int Tanto = 1;
+    auto* builder = dynamic_cast<Velkor::CamBuilder::DPMItpBuilder*>(widget->bound_builder());
+    const int position = held_int(held);
+    return builder && !builder->IsContactPositioning() && position > Tanto ? Tanto : position;
 }
 
 const Derivation Derivations[] = {
@@ -62,8 +110,17 @@ const Derivation Derivations[] = {
      "Follow Boundary shows as Engage/Retract", transfer_within_levels},
     // Without a main MCS in the setup, orienting to it cannot be chosen, but a
     // builder holding it still shows it.
-    {"Velkor::CamUI::NcmctPartMounting", "positioning", "the held choice, chosen or not", held_as_it_is, true},
+    {"Velkor::CamUI::NcmctPartMounting", "positioning", "the held choice, chosen or not", as_held, true},
     {"Velkor::CamUI::NcmPlanarEngRet", "height_from", "a code other than 0 and 2 is Previous Level", height_from},
+    {"Velkor::CamUI::CutSides", "side", "a held side never offered still shows", as_held, true},
+    {"Velkor::CamUI::DmAmCutRegionStartCi", "am_cut_region_start_enum",
+     "custom start points show only while area milling is active", area_start_points},
+    {"Velkor::CamUI::DmBndCutRegionStartCi", "bnd_custom_start",
+     "custom start points show only while boundary driving is active", boundary_start_points},
+    {"Velkor::CamUI::DmBndUsePartCi", "use_part",
+     "off for the variable-axis operation type and while boundary driving is not active", part_containment},
+    {"Velkor::CamUI::DPMItp", "tool_position", "a stored Contact shows as Tanto without contact positioning",
+     streamline_tool_position},
 };
 
 } // namespace

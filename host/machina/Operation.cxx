@@ -67,9 +67,7 @@ void OPR_ask_msys(PARAM* operation, double origin[3], double matrix[9])
 
 int OPR_ask_type(PARAM* operation)
 {
-    auto found = operationState().types.find(operation);
-    int type =
-        OM::registry::is_a(operation, "Velkor::OPR") && found != operationState().types.end() ? found->second : 0;
+    const int type = machina::operation_type(operation);
     standin::record("OPR_ask_type", standin::args(operation), std::to_string(type));
     return type;
 }
@@ -179,6 +177,12 @@ bool CAM_shops_is_active()
 namespace machina {
 
 void set_operation_type(PARAM* operation, int type) { operationState().types[operation] = type; }
+
+int operation_type(PARAM* operation)
+{
+    auto found = operationState().types.find(operation);
+    return OM::registry::is_a(operation, "Velkor::OPR") && found != operationState().types.end() ? found->second : 0;
+}
 void set_shops_active(bool active) { operationState().shops = active; }
 
 void set_confirm_uncut_replace(PARAM* operation, bool confirm)

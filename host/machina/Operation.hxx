@@ -71,6 +71,8 @@ namespace machina {
 // Stand-in: the operation type of an operation; the shops environment; the
 // answer of operation 438.
 void set_operation_type(Velkor::PARAM* operation, int type);
+// The type OPR_ask_type answers, for the host's own use (not logged).
+int operation_type(Velkor::PARAM* operation);
 void set_shops_active(bool active);
 void set_confirm_uncut_replace(Velkor::PARAM* operation, bool confirm);
 #endif

@@ -254,6 +254,12 @@ TEST_F(BoundaryDrivePanelsTest, CutRegionOptionsTakeTheOperationsChoicesIntoTheB
     EXPECT_TRUE(boundary()->GetDispContactNormal());
     EXPECT_FALSE(boundary()->GetDispToolEnd());
     EXPECT_EQ(m_contour->reloads(), 0) << "the options do not reload the builder";
+    // The dialog shows what the builder took.
+    DmBndCutRegionStartCi* start = dialog()->GetBoundaryCutRegionStart();
+    EXPECT_EQ(start->GetStartComp()->ask_value(), 0) << "Custom";
+    EXPECT_TRUE(start->GetSelectButton()->is_visible());
+    EXPECT_TRUE(dialog()->GetBoundaryCutRegionDisplay()->GetContactNormalComp()->ask_value());
+    EXPECT_FALSE(dialog()->GetBoundaryCutRegionDisplay()->GetToolEndComp()->ask_value());
 }
 
 TEST_F(BoundaryDrivePanelsTest, CutRegionsShowWithAToolAndAHostErrorIsShownAsACutRegionFailure)
@@ -417,6 +423,7 @@ TEST_F(BoundaryDrivePanelsTest, BoundaryApproximationIsTheOperationBuildersAndRe
         user_sets(dialog()->GetBoundaryApproximation()->GetApproximationComp(), "1");
         EXPECT_EQ(m_contour->GetProperty("bnd_approx_toggle"), Velkor::JAX_BASE_BUILDER::PropertyValue(true));
         EXPECT_EQ(m_cut->GetBoundaryApproximation(), active) << active;
+        EXPECT_EQ(dialog()->GetBndApprox()->ask_value(), active) << "the milling dialog's own toggle follows";
     }
 }
 
