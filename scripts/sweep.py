@@ -53,9 +53,9 @@ CI_EVERY = 16
 
 def load_doc_examples():
     path = os.path.join(TOP, "tests", "host", "doc-examples.py")
-    spec = importlib.util.spec_from_file_location("doc_examples", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("doc_examples", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
