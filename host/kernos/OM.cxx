@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "kernos/Error.hxx"
@@ -17,9 +18,20 @@ namespace Velkor::OM {
 
 namespace {
 
+// Names are looked up as the callers hold them, without a copy.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Registry {
-    std::map<int, ClassRecord> classes;
-    std::map<std::string, int> byName;
+    std::unordered_map<int, ClassRecord> classes;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName;
+    // Whether a class derives from another, as answered so far: the checks
+    // ask it for every widget at every event. Cleared as classes come and go.
+    std::unordered_map<std::uint64_t, bool> derives;
+    std::unordered_map<int, std::vector<const AttributeRecord*>> attributesOf;
+    std::unordered_map<const char*, std::pair<std::string, int>> namedAt;
     std::map<int, AttributeRecord> attributes;
     std::map<const ClassRegistrant*, int> registrants;
     int nextClassId = 1;
@@ -59,6 +71,9 @@ int add_class(ClassRecord record)
         ERROR_raise(__FILE__, __LINE__, 580001, "class %s is already registered", record.name.c_str());
     record.id = r.nextClassId++;
     r.byName[record.name] = record.id;
+    r.derives.clear();
+    r.attributesOf.clear();
+    r.namedAt.clear();
     int id = record.id;
     for (const registry::HostClassIdSlot& slot : registry::host_class_ids())
         if (record.name == slot.name)
@@ -239,6 +254,7 @@ void add_host_attribute(int classId, ClassAttributeStruct* entry)
     const int attributeId = r.nextAttributeId++;
     r.attributes[attributeId] = AttributeRecord{attributeId, classId, entry};
     detail::RegistryAccess::SetAttributeId(*entry->attributeIdRef, attributeId);
+    r.attributesOf.clear();
 }
 
 void set_factory_only(int classId)
@@ -254,7 +270,7 @@ const ClassRecord* find(int classId)
     return found == reg().classes.end() ? nullptr : &found->second;
 }
 
-const ClassRecord* find(const std::string& name)
+const ClassRecord* find(std::string_view name)
 {
     auto found = reg().byName.find(name);
     return found == reg().byName.end() ? nullptr : find(found->second);
@@ -268,6 +284,9 @@ const AttributeRecord* attribute(const AttributeId& id)
 
 std::vector<const AttributeRecord*> attributes_of(int classId)
 {
+    auto& known = reg().attributesOf;
+    if (auto found = known.find(classId); found != known.end())
+        return found->second;
     std::vector<const ClassRecord*> chain;
     for (const ClassRecord* c = find(classId); c; c = find(c->parentName))
         chain.insert(chain.begin(), c);
@@ -275,6 +294,7 @@ std::vector<const AttributeRecord*> attributes_of(int classId)
     for (const ClassRecord* c : chain)
         for (const ClassAttributeStruct* entry : c->attributes)
             result.push_back(attribute(*entry->attributeIdRef));
+    known.emplace(classId, result);
     return result;
 }
 
@@ -283,20 +303,34 @@ std::vector<const ClassRecord*> classes()
     std::vector<const ClassRecord*> result;
     for (const auto& [id, record] : reg().classes)
         result.push_back(&record);
+    std::sort(result.begin(), result.end(), [](const ClassRecord* a, const ClassRecord* b) { return a->id < b->id; });
     return result;
 }
 
 bool is_subclass(int classId, int parentClassId)
 {
-    for (const ClassRecord* c = find(classId); c; c = find(c->parentName))
-        if (c->id == parentClassId)
-            return true;
-    return false;
+    const std::uint64_t key = (std::uint64_t(std::uint32_t(classId)) << 32) | std::uint32_t(parentClassId);
+    auto& derives = reg().derives;
+    if (auto known = derives.find(key); known != derives.end())
+        return known->second;
+    bool result = false;
+    for (const ClassRecord* c = find(classId); c && !result; c = find(c->parentName))
+        result = c->id == parentClassId;
+    derives.emplace(key, result);
+    return result;
 }
 
 bool is_a(const Object* object, const char* className)
 {
-    return object && is_subclass(object->GetClassId(), OM_ask_class_id(className));
+    if (!object || !className)
+        return false;
+    // Callers name classes by literals: the id a name's address last stood
+    // for, checked against the name it stood for then.
+    auto& known = reg().namedAt;
+    auto found = known.find(className);
+    if (found == known.end() || found->second.first != className)
+        found = known.insert_or_assign(className, std::pair{std::string(className), OM_ask_class_id(className)}).first;
+    return is_subclass(object->GetClassId(), found->second.second);
 }
 
 Object* create(int classId, int memoryType, Object* owner)
@@ -471,6 +505,7 @@ ClassRegistrant::ClassRegistrant(const char* className, std::uint32_t, const cha
         r.attributes[attributeId] = AttributeRecord{attributeId, id, &attributeTable[i]};
         detail::RegistryAccess::SetAttributeId(*attributeTable[i].attributeIdRef, attributeId);
     }
+    r.attributesOf.clear();
     standin::record("ClassRegistrant::ClassRegistrant", standin::args(className, parentClassName),
                     std::to_string(id));
 }
@@ -487,6 +522,9 @@ ClassRegistrant::~ClassRegistrant()
         detail::RegistryAccess::SetAttributeId(*entry->attributeIdRef, 0);
     }
     r.byName.erase(record.name);
+    r.derives.clear();
+    r.attributesOf.clear();
+    r.namedAt.clear();
     r.classes.erase(found->second);
     r.registrants.erase(found);
     *m_classIdOut = 0;
@@ -696,7 +734,7 @@ const char* OM_ask_class_name(int classId)
 
 int OM_ask_class_id(const char* className)
 {
-    const ClassRecord* record = className ? registry::find(std::string(className)) : nullptr;
+    const ClassRecord* record = className ? registry::find(std::string_view(className)) : nullptr;
     return record ? record->id : 0;
 }
 

@@ -8,6 +8,7 @@
 #include <new>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kernos/OM.hxx"
@@ -93,7 +94,7 @@ constexpr ClassAttributeStruct host_attribute(int* classId, AttributeId* id, con
 void set_factory_only(int classId);
 #endif
 const ClassRecord* find(int classId);
-const ClassRecord* find(const std::string& name);
+const ClassRecord* find(std::string_view name);
 const AttributeRecord* attribute(const AttributeId& id);
 #ifdef TESSARO_STANDIN
 // Every attribute of a class and its bases, base class first.
