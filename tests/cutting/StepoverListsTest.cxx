@@ -224,6 +224,7 @@ TEST_F(StepoverListsTest, ARaisedRowEditShowsTheBuildersRow)
     EXPECT_THROW(static_cast<void>(rows->user_edit(1, "Number of Passes", "7", problem)), Velkor::Error::Exception);
     EXPECT_EQ(builder_rows(multiple()), (std::vector<Row>{{1, 1.0, 0}, {2, 2.0, 1}}));
     EXPECT_EQ(rows->row_texts(1), (std::vector<std::string>{"2", "2.000000", "%Tool"}));
+    EXPECT_EQ(static_cast<MultipleStepover*>(list->GetItem(1))->GetNumberOfPasses()->ask_value(), 2);
     EXPECT_TRUE(reported_errors().empty());
 }
 

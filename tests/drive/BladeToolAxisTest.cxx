@@ -284,7 +284,7 @@ TEST_F(BladeToolAxisTest, ARaisedRestoreShowsWhatTheBuilderKept)
                    scribe::Refusal::Raise);
     std::string problem;
     ASSERT_TRUE(frameset::user_sets(chooser()->GetAxisComp(), "1", problem)) << problem;
-    EXPECT_THROW(m_session->deliver(chooser()->GetAxisComp()), Velkor::Error::Exception);
+    EXPECT_THROW(DialogTest::m_session->deliver(chooser()->GetAxisComp()), Velkor::Error::Exception);
     EXPECT_EQ(axis()->GetAxisType(), 0);
     EXPECT_EQ(chooser()->GetAxisComp()->ask_value(), 0);
 }
