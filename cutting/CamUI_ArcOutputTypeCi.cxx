@@ -128,12 +128,13 @@ void ArcOutputTypeCi::WriteTolerance(double value, Velkor::UICOMP_double* field,
                                      double (ArcOutputTypeCiBuilder::*held)() const)
 {
     ArcOutputTypeCiBuilder* builder = Builder();
-    const int refused =
-        Journalled(ArcOutputInterface)->Call(SetSplineFitToleranceOperation, {OM_ask_object_tag(builder), value});
-    if (refused) {
-        ReportOnDialog(this, refused);
-        field->set_value((builder->*held)());
-    }
+    WrittenOrShowingHeld(
+        this,
+        [&] {
+            return Journalled(ArcOutputInterface)
+                ->Call(SetSplineFitToleranceOperation, {OM_ask_object_tag(builder), value});
+        },
+        [&] { field->set_value((builder->*held)()); });
 }
 
 void ArcOutputTypeCi::ClampNurbsTolerance(Velkor::CamBuilder::ArcOutputTypeCiBuilder* builder)

@@ -77,14 +77,16 @@ Velkor::OM::UpdateResult PmopBndCutDirCi::update()
 {
     if (!m_bndCutDir || !m_builder || m_bndCutDir->ask_event() != Velkor::UIFW_EVENT_CHANGED)
         return Velkor::OM::UpdateNotHandled;
-    const int refused = Journalled("CAM.CutDirection")
-                            ->Call(SetCutDirectionOperation, {OM_ask_object_tag(m_builder), m_bndCutDir->ask_value()});
-    if (refused != 0) {
-        // The builder kept its direction: the user hears why, and sees it again.
-        ReportOnDialog(this, refused);
-        m_bndCutDir->set_value(m_builder->GetValue());
+    // Refused or raised, the builder kept its direction: the choice shows it again.
+    const bool written = WrittenOrShowingHeld(
+        this,
+        [this] {
+            return Journalled("CAM.CutDirection")
+                ->Call(SetCutDirectionOperation, {OM_ask_object_tag(m_builder), m_bndCutDir->ask_value()});
+        },
+        [this] { m_bndCutDir->set_value(m_builder->GetValue()); });
+    if (!written)
         return Velkor::OM::UpdateHandled;
-    }
     if (m_parentObject)
         for (int item : CutDirectionDependentItems)
             if (m_parentObject->IsItemPresent(item))

@@ -288,9 +288,10 @@ void CutPattern::WriteCutPattern(int pattern)
         return;
     if (IsFromCurve(pattern)) {
         builder->SetJaCutPattern(pattern);
-    } else if (const int refused = SetJournalledCutPattern(builder, pattern)) {
-        ReportOnDialog(this, refused);
-        m_cutPattern->set_value(builder->GetCutPattern());
+    } else {
+        WrittenOrShowingHeld(
+            this, [&] { return SetJournalledCutPattern(builder, pattern); },
+            [&] { m_cutPattern->set_value(builder->GetCutPattern()); });
     }
 }
 

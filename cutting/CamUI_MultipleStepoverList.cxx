@@ -197,12 +197,12 @@ Velkor::OM::UpdateResult MultipleStepoverList::update()
     row->AskData(&passes, &distance, &units);
     if (Velkor::CamBuilder::MultipleStepoverBuilder* builder = MultipleBuilder()) {
         const bool held = builder->GetNumberOfItems() > 0;
-        if (int refused = Journal(held ? ReplaceRow : InsertRow, {index, passes, distance, units})) {
-            AcceptedOrReported(this, refused);
-            // The row shows what the builder kept, so that its next edit does not send the refused value.
-            ShowHeldRow(row, index);
+        // Refused or raised, the row shows what the builder kept, so that its
+        // next edit does not send the value the builder did not take.
+        if (!WrittenOrShowingHeld(
+                this, [&] { return Journal(held ? ReplaceRow : InsertRow, {index, passes, distance, units}); },
+                [&] { ShowHeldRow(row, index); }))
             return Velkor::OM::UpdateHandled;
-        }
         if (!held)
             m_camList->set_add_button_sensitivity(true);
     }

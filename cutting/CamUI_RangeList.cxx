@@ -584,16 +584,23 @@ void RangeList::CommitNewRange(RangeDefinition* row)
         return;
     const int before = builder->GetNumberOfRanges();
     int index = -1;
-    if (row->GetUpdateType() == RowObjectChanged) {
-        index = JournalCutLevel(Builder(), CB::CutLevelAddAtObject, {row->AskSelectedObject(), row->AskDepthPerCut()});
-    } else if (row->GetUpdateType() == RowDepthChanged) {
-        // A new range's own top is the bottom of the range it follows, which
-        // the builder measures "Current Range Bottom" from.
-        int reference = row->AskMeasuredFrom();
-        if (reference == CB::FromRangeTop)
-            reference = CB::FromRangeBottom;
-        index = JournalCutLevel(Builder(), CB::CutLevelAddAtDepth,
-                                {row->AskRangeDepth(), row->AskDepthPerCut(), reference, PrecedingIndex(row)});
+    try {
+        if (row->GetUpdateType() == RowObjectChanged) {
+            index =
+                JournalCutLevel(Builder(), CB::CutLevelAddAtObject, {row->AskSelectedObject(), row->AskDepthPerCut()});
+        } else if (row->GetUpdateType() == RowDepthChanged) {
+            // A new range's own top is the bottom of the range it follows, which
+            // the builder measures "Current Range Bottom" from.
+            int reference = row->AskMeasuredFrom();
+            if (reference == CB::FromRangeTop)
+                reference = CB::FromRangeBottom;
+            index = JournalCutLevel(Builder(), CB::CutLevelAddAtDepth,
+                                    {row->AskRangeDepth(), row->AskDepthPerCut(), reference, PrecedingIndex(row)});
+        }
+    } catch (...) {
+        // Raised, the builder took nothing: the row shows what its range still holds.
+        RefreshRow(row);
+        throw;
     }
     // A host that refuses the add answers its code in place of the index.
     if (index < 0 || builder->GetNumberOfRanges() <= before) {
@@ -627,12 +634,11 @@ Velkor::OM::UpdateResult RangeList::RowChanged(RangeDefinition* row)
             CommitNewRange(row);
         } else {
             const Velkor::OM::tag_t object = row->AskSelectedObject();
-            if (const int refused = JournalCutLevel(Builder(), CB::CutLevelSetRangeObject, {index, object})) {
-                ReportOnDialog(this, refused);
-                RefreshRow(row);
-            } else if (object) {
+            if (WrittenOrShowingHeld(
+                    this, [&] { return JournalCutLevel(Builder(), CB::CutLevelSetRangeObject, {index, object}); },
+                    [&] { RefreshRow(row); }) &&
+                object)
                 PopulateList(true);
-            }
         }
         set_m_updateType(ListRangeEdited);
         return Velkor::OM::UpdateHandled;
@@ -641,23 +647,34 @@ Velkor::OM::UpdateResult RangeList::RowChanged(RangeDefinition* row)
             CommitNewRange(row);
         } else {
             const int reference = row->AskMeasuredFrom();
-            // The list shows the builder's ranges again, taken or not.
-            if (const int refused =
-                    JournalCutLevel(Builder(), CB::CutLevelSetRangeDepth, {index, row->AskRangeDepth(), reference}))
-                ReportOnDialog(this, refused);
-            PopulateList(true);
+            // The list shows the builder's ranges again, taken, refused or raised.
+            if (WrittenOrShowingHeld(
+                    this,
+                    [&] {
+                        return JournalCutLevel(Builder(), CB::CutLevelSetRangeDepth,
+                                               {index, row->AskRangeDepth(), reference});
+                    },
+                    [&] { PopulateList(true); }))
+                PopulateList(true);
             if (RangeDefinition* selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row()))
                 selected->SetMeasuredFrom(reference);
         }
         set_m_updateType(ListRangeEdited);
         return Velkor::OM::UpdateHandled;
     case RowDepthPerCutChanged:
-        if (index < 0)
+        if (index < 0) {
             range->SetDepthPerCut(row->AskDepthPerCut());
-        else if (const int refused =
-                     JournalCutLevel(Builder(), CB::CutLevelSetRangeDepthPerCut, {index, row->AskDepthPerCut()}))
-            ReportOnDialog(this, refused);
-        RefreshRow(row); // what the builder holds, taken or not
+            RefreshRow(row);
+            return Velkor::OM::UpdateHandled;
+        }
+        // The row shows what the builder holds, taken, refused or raised.
+        if (WrittenOrShowingHeld(
+                this,
+                [&] {
+                    return JournalCutLevel(Builder(), CB::CutLevelSetRangeDepthPerCut, {index, row->AskDepthPerCut()});
+                },
+                [&] { RefreshRow(row); }))
+            RefreshRow(row);
         return Velkor::OM::UpdateHandled;
     case RowFocused: {
         bool changed = false;

@@ -240,14 +240,20 @@ void UICOMP_auto_floor::apply_value()
         distance = -distance;
     if (!m_surfaceContourBuilder) {
         PARAM_set_double(ParamObject(), FloorDistanceParam, distance);
-    } else if (const int refused = Velkor::CamUI::Journalled(Velkor::CamUI::SurfaceContourInterface)
-                                       ->Call(Velkor::CamUI::SetAutoAuxFloorDistanceOperation,
-                                              {OM_ask_object_tag(m_surfaceContourBuilder), distance})) {
-        // The builder kept its distance: the field, the box and the handle
-        // go back to it, as the plane drawn from it below does.
-        Velkor::CamUI::ReportOnDialog(this, refused);
-        const double held = m_surfaceContourBuilder->GetAutoAuxFloorDistance();
-        ShowDistance(against ? -held : held);
+    } else {
+        // Refused or raised, the builder kept its distance: the field, the
+        // box and the handle go back to it, as the plane drawn from it below does.
+        Velkor::CamUI::WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Velkor::CamUI::Journalled(Velkor::CamUI::SurfaceContourInterface)
+                    ->Call(Velkor::CamUI::SetAutoAuxFloorDistanceOperation,
+                           {OM_ask_object_tag(m_surfaceContourBuilder), distance});
+            },
+            [&] {
+                const double held = m_surfaceContourBuilder->GetAutoAuxFloorDistance();
+                ShowDistance(against ? -held : held);
+            });
     }
     if (!BoxComputed() && get_box_data(true))
         reinterpret_cast<unsigned char*>(client_data + FloorFlagAt)[0] = 1;

@@ -60,12 +60,16 @@ Velkor::OM::UpdateResult UpdateBoundaryTolerance(CamCiBaseComp* panel, Velkor::U
     builder->GetBoundaryTolerances(tolerances);
     if (std::fabs(value - tolerances[member]) > EQ_ask_length_tolerance()) {
         tolerances[member] = value;
-        if (int refused = Journalled(BoundaryBuilderInterface)
-                              ->Call(BoundaryTolerancesOperation, {tag, 2, tolerances[0], tolerances[1]})) {
-            ReportOnDialog(panel, refused);
-            builder->GetBoundaryTolerances(tolerances);
-            field->set_value(tolerances[member]);
-        }
+        WrittenOrShowingHeld(
+            panel,
+            [&] {
+                return Journalled(BoundaryBuilderInterface)
+                    ->Call(BoundaryTolerancesOperation, {tag, 2, tolerances[0], tolerances[1]});
+            },
+            [&] {
+                builder->GetBoundaryTolerances(tolerances);
+                field->set_value(tolerances[member]);
+            });
     }
     return Velkor::OM::UpdateHandled;
 }

@@ -133,10 +133,9 @@ void ChangeExtension(const CutEndRole& role, DmCmBuilder* builder, const CutEndW
 {
     const int chosen = widgets.extend->ask_value();
     const int previous = (builder->*role.extension)();
-    if (!WriteContourProfile(widgets.extend, builder, role.extensionOperation, chosen)) {
-        widgets.extend->set_value(previous);
+    if (!WriteContourProfile(widgets.extend, builder, role.extensionOperation, chosen,
+                             [&] { widgets.extend->set_value((builder->*role.extension)()); }))
         return;
-    }
     if (chosen == NoExtension) {
         widgets.value->set_visibility(false);
         return;
@@ -179,26 +178,25 @@ Velkor::DPMCM* ContourProfileProcessor(Velkor::CamBuilder::DmCmBuilder* builder)
 namespace {
 
 bool WriteContourProfileValue(const Velkor::UICOMP* panel, DmCmBuilder* builder, int operation,
-                              Velkor::JAM::Argument value)
+                              Velkor::JAM::Argument value, const std::function<void()>& showHeld)
 {
-    const int refused = Journalled(ContourProfileInterface)->Call(operation, {OM_ask_object_tag(builder), value});
-    if (refused)
-        ReportOnDialog(panel, refused);
-    return refused == 0;
+    return WrittenOrShowingHeld(
+        panel, [&] { return Journalled(ContourProfileInterface)->Call(operation, {OM_ask_object_tag(builder), value}); },
+        showHeld);
 }
 
 } // namespace
 
 bool WriteContourProfile(const Velkor::UICOMP* panel, Velkor::CamBuilder::DmCmBuilder* builder, int operation,
-                         int value)
+                         int value, const std::function<void()>& showHeld)
 {
-    return WriteContourProfileValue(panel, builder, operation, value);
+    return WriteContourProfileValue(panel, builder, operation, value, showHeld);
 }
 
 bool WriteContourProfile(const Velkor::UICOMP* panel, Velkor::CamBuilder::DmCmBuilder* builder, int operation,
-                         bool flag)
+                         bool flag, const std::function<void()>& showHeld)
 {
-    return WriteContourProfileValue(panel, builder, operation, flag);
+    return WriteContourProfileValue(panel, builder, operation, flag, showHeld);
 }
 
 CutEndWidgets CreateCutEndWidgets(CutEnd end, Velkor::CamBuilder::DmCmBuilder* builder)

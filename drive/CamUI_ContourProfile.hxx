@@ -4,6 +4,8 @@
 // twins: one of them edits where the cut starts, the other where it ends.
 #pragma once
 
+#include <functional>
+
 #include "kernos/OM.hxx"
 
 namespace Velkor {
@@ -41,12 +43,12 @@ Velkor::DPMCM* ContourProfileProcessor(Velkor::CamBuilder::DmCmBuilder* builder)
 
 // Writes a value through the journalled "CAM.DmCmBuilder". A refused write
 // changes nothing: the framework reports the host's code on the dialog of
-// `panel` and the answer is false, so that the panel shows the builder's
-// value again.
+// `panel`, `showHeld` shows the builder's value again and the answer is
+// false; a raised one shows it again too and the error goes on.
 bool WriteContourProfile(const Velkor::UICOMP* panel, Velkor::CamBuilder::DmCmBuilder* builder, int operation,
-                         int value);
+                         int value, const std::function<void()>& showHeld);
 bool WriteContourProfile(const Velkor::UICOMP* panel, Velkor::CamBuilder::DmCmBuilder* builder, int operation,
-                         bool flag);
+                         bool flag, const std::function<void()>& showHeld);
 
 enum class CutEnd { Start, End };
 

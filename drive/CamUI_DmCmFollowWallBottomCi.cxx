@@ -46,8 +46,8 @@ Velkor::OM::UpdateResult DmCmFollowWallBottomCi::update()
     if (!builder || !m_followWallBottom || !m_followWallBottom->ask_event())
         return Velkor::OM::UpdateNotHandled;
     // The toggle is not bound: a write the builder refuses shows its flag again.
-    if (!WriteContourProfile(this, builder, SetFollowWallBottomOperation, m_followWallBottom->ask_value()))
-        m_followWallBottom->set_value(builder->GetFollowWallBottom());
+    WriteContourProfile(this, builder, SetFollowWallBottomOperation, m_followWallBottom->ask_value(),
+                        [&] { m_followWallBottom->set_value(builder->GetFollowWallBottom()); });
     SetCompSensitivity();
     return Velkor::OM::UpdateHandled;
 }

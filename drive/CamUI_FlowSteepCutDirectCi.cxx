@@ -56,10 +56,9 @@ Velkor::OM::UpdateResult FlowSteepCutDirectCi::update()
     if (!m_flowSteepCutDirect->ask_event())
         return Velkor::OM::UpdateNotHandled;
     const int direction = m_flowSteepCutDirect->ask_value();
-    if (int refused = Journalled(FlowContainmentJournal)->Call(SteepCutDirectionWrite, {tag, direction})) {
-        ReportOnDialog(this, refused);
-        m_flowSteepCutDirect->set_value(containment->GetSteepCutDirection());
-    }
+    WrittenOrShowingHeld(
+        this, [&] { return Journalled(FlowContainmentJournal)->Call(SteepCutDirectionWrite, {tag, direction}); },
+        [&] { m_flowSteepCutDirect->set_value(containment->GetSteepCutDirection()); });
     UpdateDialog();
     return Velkor::OM::UpdateHandled;
 }

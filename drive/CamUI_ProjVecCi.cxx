@@ -121,12 +121,10 @@ void ProjVecCi::implement_init(Velkor::OM::MethodicObject*)
 
 bool ProjVecCi::SetJournalledType(Velkor::CamBuilder::ProjVecCiBuilder* builder, int type)
 {
-    const int refused = Journalled(ProjVecInterface)->Call(SetProjVecTypeOperation, {OM_ask_object_tag(builder), type});
-    if (refused == 0)
-        return true;
-    ReportOnDialog(this, refused);
-    m_projVecEnum->set_value(builder->GetType());
-    return false;
+    return WrittenOrShowingHeld(
+        this,
+        [&] { return Journalled(ProjVecInterface)->Call(SetProjVecTypeOperation, {OM_ask_object_tag(builder), type}); },
+        [&] { m_projVecEnum->set_value(builder->GetType()); });
 }
 
 void ProjVecCi::UpdateProjectionVector(int previousType)

@@ -168,12 +168,14 @@ Velkor::OM::UpdateResult ToolAxisAdvancedCi::update()
         SwitchAndEdit(changed);
     } catch (const Velkor::Error::Exception& error) {
         ShowSwitchError(error.askCode());
-        // A refused restore leaves the builder on the new type: show that.
-        if (const int refused = WriteBladeAxisType(builder, previous))
-            ReportOnDialog(this, refused);
-        m_toolAxis->set_value(builder->GetAxisType());
-        if (vectors && vectors->GetRevertFlag())
-            vectors->Revert();
+        const auto showHeld = [&] {
+            m_toolAxis->set_value(builder->GetAxisType());
+            if (vectors && vectors->GetRevertFlag())
+                vectors->Revert();
+        };
+        // A refused or raised restore leaves the builder where it is: show that.
+        if (WrittenOrShowingHeld(this, [&] { return WriteBladeAxisType(builder, previous); }, showHeld))
+            showHeld();
     }
     if (vectors && vectors->HasInterpolationData())
         vectors->SetInterpolationActive(false);

@@ -80,6 +80,14 @@ void ToolAxisTilt::implement_init(Velkor::OM::MethodicObject* data)
     for (int direction = 0; direction < DirectionCount; ++direction)
         if (!OfferedTiltDirection(direction))
             m_tlaxisType->set_option_visibility(direction, false);
+    // A held host type the panel does not offer gives way to the first one
+    // it offers, which the builder takes, as a hidden choice would.
+    if (!OfferedTiltDirection(m_tlaxisType->ask_value()))
+        for (int direction = 0; direction < DirectionCount; ++direction)
+            if (OfferedTiltDirection(direction)) {
+                m_tlaxisType->set_value(direction);
+                break;
+            }
 
     set_m_effectiveHeight(Velkor::UICOMP_doubleFactory::Create("Maximum Wall Height", builder->GetMaxWallHeight(), 0));
     m_effectiveHeight->set_parent_builder(builder, "max_wall_height");

@@ -19,13 +19,13 @@ bool WriteAxisType(const Velkor::UICOMP* panel, const char* interfaceName, Velko
 {
     if (!builder)
         return false;
-    const int refused = Journalled(interfaceName)->Call(WriteAxisTypeOperation, {OM_ask_object_tag(builder), code});
-    if (refused == 0)
-        return true;
-    ReportOnDialog(panel, refused);
-    if (choice)
-        choice->set_value(builder->GetAxisType());
-    return false;
+    return WrittenOrShowingHeld(
+        panel,
+        [&] { return Journalled(interfaceName)->Call(WriteAxisTypeOperation, {OM_ask_object_tag(builder), code}); },
+        [&] {
+            if (choice)
+                choice->set_value(builder->GetAxisType());
+        });
 }
 
 } // namespace Velkor::CamUI

@@ -97,12 +97,12 @@ Velkor::OM::UpdateResult ManualFeature::update()
     const Velkor::OM::tag_t builderTag = OM_ask_object_tag(builder);
     bool changed = false;
     const std::string typed = m_edtFeatureName ? m_edtFeatureName->ask_value() : "";
-    // A refused name is reported once: the field shows again the name the builder kept.
-    if (const std::string held = AskBuilderName(); held != typed) {
-        changed = AcceptedOrReported(this, Journalled(BuilderInterface)->Call(SetNameOperation, {builderTag, typed}));
-        if (!changed)
-            m_edtFeatureName->set_value(held.c_str());
-    }
+    // A refused name is reported once; refused or raised, the field shows
+    // again the name the builder kept.
+    if (const std::string held = AskBuilderName(); held != typed)
+        changed = WrittenOrShowingHeld(
+            this, [&] { return Journalled(BuilderInterface)->Call(SetNameOperation, {builderTag, typed}); },
+            [&] { m_edtFeatureName->set_value(AskBuilderName().c_str()); });
     struct FaceEvent {
         Velkor::UICOMP_face_select* selection;
         int operation;

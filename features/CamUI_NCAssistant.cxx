@@ -221,7 +221,10 @@ void NCAssistant::ConfigureTitles(Velkor::CamBuilder::NCAssistantBuilder* builde
     m_analyzeGeometry->set_icon("analyze_nc_assistant");
 
     Velkor::UI::FW::SetStringsProperty(m_analysisType, "Titles_1", 4, NCAssistantTypeTitles);
-    m_analysisType->set_value(builder ? builder->GetAnalysisType() : Levels);
+    // Made on the builder, the menu already shows its type: shown again, it
+    // would be written back as the dialog opens.
+    if (const int type = builder ? builder->GetAnalysisType() : Levels; m_analysisType->ask_value() != type)
+        m_analysisType->set_value(type);
     Velkor::UI::FW::SetStringsProperty(m_analysisType, "Icons", 4, NCAssistantTypeIcons);
     Velkor::UI::FW::SetStringProperty(m_referenceVector, "LabelString", "Specify Vector");
     m_referenceVector->set_label("Specify Vector");

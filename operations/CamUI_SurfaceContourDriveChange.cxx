@@ -248,6 +248,9 @@ bool SurfaceContour::ChangeDriveMethod(bool& listStays)
             return true;
         }
     } catch (Velkor::Error::Exception& error) {
+        // Raised, the builder keeps its method: the list shows it again.
+        if (m_driveMethodEnum)
+            m_driveMethodEnum->set_value(builder->GetDriveMethodIndex());
         error.AddLocation(__FILE__, __LINE__);
         throw;
     }

@@ -210,4 +210,26 @@ TEST_F(AutoFloorTest, ARefusedDistanceLeavesFieldHandleAndPlaneAtTheBuildersDist
     EXPECT_DOUBLE_EQ(origin[2], floor->ask_client_data()[2] + 1.0) << "the plane stands at the held distance from P0";
 }
 
+
+// Raised, the distance stays the builder's: the field shows it again and the
+// error goes on to the host.
+TEST_F(AutoFloorTest, ARaisedDistanceLeavesTheFieldAtTheBuildersDistance)
+{
+    m_contour->SetDriveMethodType(120);
+    const double up[3] = {0.0, 0.0, 1.0};
+    m_contour->SetAutoAuxFloorDirection(up);
+    m_contour->SetAutoAuxFloorDirectionMode(2);
+    m_contour->SetAutoAuxFloorDistance(1.0);
+    open({4199});
+    UICOMP_auto_floor* floor = dialog()->GetAutoFloor();
+    ASSERT_NE(floor, nullptr);
+    user_sets(dialog()->GetAutoFloorToggle(), "true");
+    scribe::refuse(CamBuilder::SurfaceContourBuilderInterface,
+                   CamBuilder::SurfaceContourBuilder::SetAutoAuxFloorDistanceOperation, 11, 1, scribe::Refusal::Raise);
+    EXPECT_ANY_THROW(frameset::user_drags(floor->GetDistanceHandle(), 2.5, true));
+    EXPECT_DOUBLE_EQ(m_contour->GetAutoAuxFloorDistance(), 1.0);
+    EXPECT_DOUBLE_EQ(floor->GetDistanceField()->ask_value(), 1.0);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
+}
+
 } // namespace Velkor

@@ -18,6 +18,7 @@
 #include "cutting/CamUI_BndRegionCon.hxx"
 #include "cutting/CamUI_BndWallCleanCi.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "machina/FeatureMillingQueries.hxx"
 #include "machina/Geometry.hxx"
 #include "operations/CamUI_PlanarOperation.hxx"
@@ -125,6 +126,46 @@ TEST_F(BoundaryPanelsTest, ARefusedCutDirectionIsShownAndTheChoiceGoesBack)
     const auto reported = standin::calls("UIFW::error");
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(shown_error(reported[0]), "3520011, \"\", 0");
+}
+
+// Raised as refused, the builder keeps its direction and the choice shows it
+// again; a raised error goes on to the host, a refusal is reported once.
+TEST_F(BoundaryPanelsTest, ACutDirectionTheHostRefusesOrRaisesOnShowsTheBuildersDirection)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        usePlanar("Velkor::PMOP_zl");
+        direction()->SetValue(1);
+        PlanarOperation* planar = open({3004});
+        UICOMP_enum* choice = planar->GetBndCutDir()->GetCutDirectionComp();
+        const std::size_t reports = standin::count("UIFW::error");
+        scribe::refuse("CAM.CutDirection", 1, 77, 1, how);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(choice, "Climb Cut", problem)) << problem;
+        if (how == scribe::Refusal::Raise)
+            EXPECT_THROW(m_session->deliver(choice), Velkor::Error::Exception);
+        else
+            m_session->deliver(choice);
+        EXPECT_EQ(direction()->GetValue(), 1);
+        EXPECT_EQ(choice->ask_value(), 1) << "the choice shows the builder's direction";
+        EXPECT_EQ(standin::count("UIFW::error"), reports + (how == scribe::Refusal::Answer ? 1 : 0));
+    }
+}
+
+// The finish pass and its stock open on what the operation builder holds.
+TEST_F(BoundaryPanelsTest, TheFinishPassAndStockOpenOnTheHeldValues)
+{
+    for (const char* dialogClass : {"Velkor::CamUI::PlanarMilling", "Velkor::CamUI::PlanarOperation"}) {
+        SCOPED_TRACE(dialogClass);
+        usePlanar("Velkor::PMOP_pm", "Velkor::CamBuilder::PlanarMillingBuilder");
+        m_planar->SetProperty("bnd_profile_pass", true);
+        m_planar->SetProperty("bnd_profile_pass_stock", 1.25);
+        BndProfilePassCi* pass = open({3014}, dialogClass)->GetBndProfilePass();
+        EXPECT_TRUE(pass->GetFinishPassComp()->ask_value());
+        EXPECT_EQ(pass->GetFinishStockComp()->ask_value(), 1.25);
+        EXPECT_EQ(m_planar->GetProperty("bnd_profile_pass"), JAX_BASE_BUILDER::PropertyValue(true));
+        EXPECT_EQ(m_planar->GetProperty("bnd_profile_pass_stock"), JAX_BASE_BUILDER::PropertyValue(1.25));
+    }
 }
 
 TEST_F(BoundaryPanelsTest, TheCutDirectionReadsTheBuilderAgainAfterAHijack)

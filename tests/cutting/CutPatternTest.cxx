@@ -13,6 +13,7 @@
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "machenv/CamEnvironment.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -283,6 +284,29 @@ TEST_F(CuttingTest, WithCurveOffsetPatternsThePanelWritesTheChoiceItself)
     cutPatternBuilder()->SetCutPattern(15);
     dialog()->GetCutPattern()->on_hijack();
     EXPECT_EQ(choices->ask_value(), 15);
+}
+
+// Written by the panel, a pattern the host refuses or raises on leaves the
+// builder's: the list shows it again; a refusal is reported once.
+TEST_F(CuttingTest, APatternTheHostRefusesOrRaisesOnShowsTheBuildersPattern)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        machenv::set_curve_offset_enabled(true);
+        cutPatternBuilder()->SetCutPattern(2);
+        UICOMP_enum* choices = open({0})->GetCutPattern()->GetCutPatternComp();
+        const std::size_t reports = standin::count("UIFW::error");
+        scribe::refuse("CAM.CutPatternBuilder", 1, 77, 1, how);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(choices, "Zig Zag", problem)) << problem;
+        if (how == scribe::Refusal::Raise)
+            EXPECT_THROW(m_session->deliver(choices), Velkor::Error::Exception);
+        else
+            m_session->deliver(choices);
+        EXPECT_EQ(cutPatternBuilder()->GetCutPattern(), 2);
+        EXPECT_EQ(choices->ask_value(), 2);
+        EXPECT_EQ(standin::count("UIFW::error"), reports + (how == scribe::Refusal::Answer ? 1 : 0));
+    }
 }
 
 TEST_F(CuttingTest, HidingTheSelectedPatternWithCurveOffsetWritesTheReplacement)

@@ -9,7 +9,9 @@
 #include "artisan/ArcOutputTypeCiBuilder.hxx"
 #include "cutting/CamUI_ArcOutputTypeCi.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -215,6 +217,22 @@ TEST_F(MotionOutputTest, ARefusedToleranceIsReportedAndTheFieldShowsTheBuilders)
     user_sets(panel->GetSplineKindComp(), "Part Units");
     user_sets(panel->GetSplineValueComp(), "0.1");
     EXPECT_DOUBLE_EQ(panel->GetSplineValueComp()->ask_value(), 0.05);
+}
+
+// Raised, the tolerance stays the builder's: the field shows it again and the
+// error goes on to the host.
+TEST_F(MotionOutputTest, ARaisedToleranceShowsTheBuilders)
+{
+    m_arcOutput->SetProperty("output_type", 4);
+    m_arcOutput->SetSplineTolerances(100, 0.05);
+    ArcOutputTypeCi* panel = openPanel();
+    scribe::refuse("CAM.ArcOutputTypeCiBuilder", 1, 77, 1, scribe::Refusal::Raise);
+    std::string problem;
+    ASSERT_TRUE(frameset::user_sets(panel->GetSplinePercentComp(), "150", problem)) << problem;
+    EXPECT_THROW(m_session->deliver(panel->GetSplinePercentComp()), Velkor::Error::Exception);
+    EXPECT_DOUBLE_EQ(panel->GetSplinePercentComp()->ask_value(), 100);
+    EXPECT_DOUBLE_EQ(m_arcOutput->GetSplineFitTolerancePercent(), 100);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 }
 
 TEST_F(MotionOutputTest, TheUnboundTolerancesShowTheBuilderAgainWhenTheDialogComesBack)

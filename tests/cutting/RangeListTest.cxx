@@ -174,6 +174,42 @@ TEST_F(RangeListTest, AnAddTheHostRefusesIsReportedAndTheNewRowStays)
     EXPECT_EQ(ranges()[2].first, 31.0);
 }
 
+// Raised, a depth or an add leaves the builder's ranges: the rows show what
+// the builder holds and the error goes on to the host.
+TEST_F(RangeListTest, ADepthTheHostRaisesOnShowsTheBuildersRanges)
+{
+    const struct {
+        const char* name;
+        int operation;
+        bool added;
+    } cases[] = {
+        {"a range's depth", Velkor::CamBuilder::CutLevelSetRangeDepth, false},
+        {"a new range's depth", Velkor::CamBuilder::CutLevelAddAtDepth, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        if (c.added)
+            addAfterSecond();
+        m_session->idle();
+        const RowTexts before = shownRows();
+        scribe::refuse("CAM.CutLevel", c.operation, 5, 1, scribe::Refusal::Raise);
+        std::string problem;
+        EXPECT_ANY_THROW(static_cast<void>(list()->user_edit(placeOf(c.added ? 2 : 1), "Range Depth", "30", problem)));
+        m_session->idle();
+        EXPECT_EQ(m_builder->GetNumberOfRanges(), 3);
+        EXPECT_EQ(ranges()[1].first, 25.0);
+        // Each row's depth and depth per cut, as before the edit.
+        const RowTexts after = shownRows();
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(std::vector<std::string>(after[i].begin() + 1, after[i].end()),
+                      std::vector<std::string>(before[i].begin() + 1, before[i].end()))
+                << i;
+        EXPECT_EQ(standin::count("UIFW::error"), 0u);
+    }
+}
+
 // The builder keeps a range whose delete the host refuses, answered or
 // raised: the list keeps its row, in its place and selected.
 TEST_F(RangeListTest, ADeleteTheHostRefusesKeepsTheRowAndItsRange)

@@ -14,6 +14,7 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
@@ -210,6 +211,21 @@ TEST_F(StepoverListsTest, EditingARowReplacesItsBuilderRow)
     EXPECT_EQ(rows->row_texts(1), (std::vector<std::string>{"7", "2.000000", "%Tool"}));
     ASSERT_TRUE(rows->user_edit(0, "Distance", "0.75", problem)) << problem;
     EXPECT_EQ(builder_rows(multiple()), (std::vector<Row>{{1, 0.75, 0}, {7, 2.0, 1}}));
+}
+
+// Raised, the edit leaves the builder's row: the row shows it again, so that
+// its next edit does not send the value the builder did not take.
+TEST_F(StepoverListsTest, ARaisedRowEditShowsTheBuildersRow)
+{
+    MultipleStepoverList* list = openMultiple({{1, 1.0, 0}, {2, 2.0, 1}});
+    UICOMP_list* rows = list->GetCamList();
+    scribe::refuse("CAM.MultipleStepoverBuilder", 2, 77, 1, scribe::Refusal::Raise);
+    std::string problem;
+    EXPECT_THROW(static_cast<void>(rows->user_edit(1, "Number of Passes", "7", problem)), Velkor::Error::Exception);
+    EXPECT_EQ(builder_rows(multiple()), (std::vector<Row>{{1, 1.0, 0}, {2, 2.0, 1}}));
+    EXPECT_EQ(rows->row_texts(1), (std::vector<std::string>{"2", "2.000000", "%Tool"}));
+    EXPECT_EQ(static_cast<MultipleStepover*>(list->GetItem(1))->GetNumberOfPasses()->ask_value(), 2);
+    EXPECT_TRUE(reported_errors().empty());
 }
 
 // The panel bound to its builder again lists the rows of both lists once,

@@ -271,6 +271,24 @@ TEST_F(BladeToolAxisTest, ARefusedRestoreIsReportedAndAxisShowsWhatTheBuilderKep
     EXPECT_EQ(chooser()->GetAxisComp()->ask_value(), 1);
 }
 
+// The host raises on the type and on the type written back: "Axis" shows the
+// type the builder kept and the error goes on to the host.
+TEST_F(BladeToolAxisTest, ARaisedRestoreShowsWhatTheBuilderKept)
+{
+    driveBlades(140);
+    giveTool();
+    selectBodies(1, 1, 0);
+    axis()->SetAxisType(0);
+    open({59});
+    scribe::refuse(BTT::ToolAxisAdvanced::Interface, BTT::ToolAxisAdvanced::SetAxisTypeOperation, 77, 2,
+                   scribe::Refusal::Raise);
+    std::string problem;
+    ASSERT_TRUE(frameset::user_sets(chooser()->GetAxisComp(), "1", problem)) << problem;
+    EXPECT_THROW(DialogTest::m_session->deliver(chooser()->GetAxisComp()), Velkor::Error::Exception);
+    EXPECT_EQ(axis()->GetAxisType(), 0);
+    EXPECT_EQ(chooser()->GetAxisComp()->ask_value(), 0);
+}
+
 TEST_F(BladeToolAxisTest, EditOpensTheDialogOfTheStoredAxisOnTheBuilderItEdits)
 {
     driveBlades(150);

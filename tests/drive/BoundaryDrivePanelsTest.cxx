@@ -28,6 +28,7 @@
 #include "machina/Operation.hxx"
 #include "machina/ParamValues.hxx"
 #include "navis/ScopDialogs.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -155,6 +156,25 @@ TEST_F(BoundaryDrivePanelsTest, ARefusedToleranceIsShownAndTheBuilderValueComesB
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(shown_error(reports[0]), "3770112, \"\", 0");
     EXPECT_DOUBLE_EQ(dialog()->GetBoundaryIntol()->GetToleranceComp()->ask_value(), 0.03);
+}
+
+// Raised, the tolerances stay the builder's: the field shows them again and
+// the error goes on to the host.
+TEST_F(BoundaryDrivePanelsTest, ARaisedToleranceShowsTheBuilderValue)
+{
+    driveBoundary(1);
+    boundary()->SetBoundaryTolerances(0.03, 0.05);
+    openAll();
+    UICOMP_double* field = dialog()->GetBoundaryIntol()->GetToleranceComp();
+    scribe::refuse("CAM.DmBndBuilder", 1, 77, 1, scribe::Refusal::Raise);
+    std::string problem;
+    ASSERT_TRUE(frameset::user_sets(field, "0.5", problem)) << problem;
+    EXPECT_THROW(m_session->deliver(field), Velkor::Error::Exception);
+    EXPECT_DOUBLE_EQ(field->ask_value(), 0.03);
+    double tolerances[2] = {};
+    boundary()->GetBoundaryTolerances(tolerances);
+    EXPECT_DOUBLE_EQ(tolerances[0], 0.03);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 }
 
 TEST_F(BoundaryDrivePanelsTest, PartContainmentIsNotOfferedForTheVariableAxisType)

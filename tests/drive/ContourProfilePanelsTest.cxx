@@ -20,6 +20,7 @@
 #include "kernos/Error.hxx"
 #include "machina/Turning.hxx"
 #include "navis/ScopDialogs.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -435,6 +436,29 @@ TEST_F(ContourProfilePanelsTest, ARefusedWriteIsReportedAndShowsTheBuildersValue
     EXPECT_FALSE(contour()->GetFollowWallBottom());
     EXPECT_FALSE(bottom->GetFollowComp()->ask_value());
     EXPECT_FALSE(bottom->GetOffsetComp()->is_visible());
+}
+
+// Raised, a write leaves the builder's value: the panel shows it again and
+// the error goes on to the host.
+TEST_F(ContourProfilePanelsTest, ARaisedWriteShowsTheBuildersValue)
+{
+    followWalls();
+    contour()->SetStartExtOption(1);
+    openAll();
+    std::string problem;
+    scribe::refuse("CAM.DmCmBuilder", SetStartExtensionOperation, 77, 1, scribe::Refusal::Raise);
+    ASSERT_TRUE(frameset::user_sets(start().extend, "Tool Diameter", problem)) << problem;
+    EXPECT_THROW(m_session->deliver(start().extend), Velkor::Error::Exception);
+    EXPECT_EQ(contour()->GetStartExtOption(), 1);
+    EXPECT_EQ(start().extend->ask_value(), 1);
+
+    DmCmFollowWallBottomCi* bottom = dialog()->GetContourWallBottom();
+    scribe::refuse("CAM.DmCmBuilder", SetFollowWallBottomOperation, 77, 1, scribe::Refusal::Raise);
+    ASSERT_TRUE(frameset::user_sets(bottom->GetFollowComp(), "1", problem)) << problem;
+    EXPECT_THROW(m_session->deliver(bottom->GetFollowComp()), Velkor::Error::Exception);
+    EXPECT_FALSE(contour()->GetFollowWallBottom());
+    EXPECT_FALSE(bottom->GetFollowComp()->ask_value());
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 }
 
 TEST_F(ContourProfilePanelsTest, FollowWallBottomIsWrittenThroughTheJournalAndShowsTheOffset)

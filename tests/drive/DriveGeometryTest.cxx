@@ -9,6 +9,7 @@
 #include "artisan/DriveGeometryBuilders.hxx"
 #include "blocks/Selectors.hxx"
 #include "contora/DriveProcessor.hxx"
+#include "kernos/Error.hxx"
 #include "pathcalc/InterpolationDisplay.hxx"
 #include "drive/CamUI_DriveGeometryCi.hxx"
 #include "drive/CamUI_ProjVecCi.hxx"
@@ -16,6 +17,7 @@
 #include "frameset/Session.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "kernos/Control.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -153,6 +155,30 @@ TEST_F(DriveGeometryTest, EachTypeShowsItsFieldsAndTheFocusFollowsTheChoice)
     }
     EXPECT_EQ(vectorPanel()->GetPointComp()->bound_property(), "point");
     EXPECT_EQ(vectorPanel()->GetVectorComp()->bound_property(), "vector");
+}
+
+// Refused or raised, the type write leaves the builder's type: the choice
+// shows it again; a refusal is reported once, a raised error goes on.
+TEST_F(DriveGeometryTest, ATypeTheHostRefusesOrRaisesOnShowsTheBuildersType)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        driveWith(90);
+        projection()->SetType(ProjVecCi::ToolAxis);
+        open({8});
+        const std::size_t reports = standin::count("UIFW::error");
+        scribe::refuse("CAM.ProjVecCiBuilder", 1, 77, 1, how);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(vectorPanel()->GetTypeComp(), "Specify Vector", problem)) << problem;
+        if (how == scribe::Refusal::Raise)
+            EXPECT_THROW(m_session->deliver(vectorPanel()->GetTypeComp()), Velkor::Error::Exception);
+        else
+            m_session->deliver(vectorPanel()->GetTypeComp());
+        EXPECT_EQ(projection()->GetType(), ProjVecCi::ToolAxis);
+        EXPECT_EQ(vectorPanel()->GetTypeComp()->ask_value(), ProjVecCi::ToolAxis);
+        EXPECT_EQ(standin::count("UIFW::error"), reports + (how == scribe::Refusal::Answer ? 1 : 0));
+        m_session.reset();
+    }
 }
 
 TEST_F(DriveGeometryTest, WithoutAProcessorNoFieldIsShownAndNothingRuns)

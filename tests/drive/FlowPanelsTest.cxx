@@ -21,7 +21,9 @@
 #include "drive/CamUI_FlowSteepCutDirectCi.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
+#include "kernos/Error.hxx"
 #include "machina/ParamValues.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -191,6 +193,24 @@ TEST_F(FlowPanelsTest, ARefusedSteepCutDirectionIsShownAndTheContainmentsValueCo
     EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "3770113, \"\", 0");
     EXPECT_EQ(dialog()->GetFlowSteepCutDirect()->GetDirectionComp()->ask_value(), 2);
     EXPECT_EQ(containment(true)->GetSteepCutDirection(), 2);
+}
+
+// Raised, the write leaves the containment's direction: the choice shows it
+// again and the error goes on to the host.
+TEST_F(FlowPanelsTest, ARaisedSteepCutDirectionShowsTheContainmentsValue)
+{
+    setType(2);
+    containment(true)->GetDpmCutPatternBuilder()->SetCutPattern(26);
+    containment(true)->SetSteepCutDirection(2);
+    openAll();
+    UICOMP_enum* choice = dialog()->GetFlowSteepCutDirect()->GetDirectionComp();
+    scribe::refuse("CAM.FlowCutSteepContainment", 1, 77, 1, scribe::Refusal::Raise);
+    std::string problem;
+    ASSERT_TRUE(frameset::user_sets(choice, "##08Mixed", problem)) << problem;
+    EXPECT_THROW(m_session->deliver(choice), Velkor::Error::Exception);
+    EXPECT_EQ(choice->ask_value(), 2);
+    EXPECT_EQ(containment(true)->GetSteepCutDirection(), 2);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 }
 
 TEST_F(FlowPanelsTest, AnOperationWithoutANumberOfCutsStartsAtOneStepoverPerSide)

@@ -13,10 +13,12 @@
 #include "blocks/Selectors.hxx"
 #include "drive/CamUI_ToolAxisFixed.hxx"
 #include "frameset/Manip.hxx"
+#include "kernos/Error.hxx"
 #include "machina/ToolAxisQueries.hxx"
 #include "kinema/Kinematics.hxx"
 #include "machina/Turning.hxx"
 #include "navis/ToolDisplay.hxx"
+#include "scribe/Journal.hxx"
 #include "simulation/CamUI_MachineToolPositioning.hxx"
 #include "simulo/Positional.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
@@ -197,6 +199,20 @@ TEST_F(ToolAxisFixedTest, ARefusedAxisIsShownAndTheChoiceGoesBack)
     EXPECT_EQ(block()->GetAxisChoice()->ask_value(), 1);
     EXPECT_TRUE(vector()->is_visible());
     EXPECT_FALSE(display()->GetManipulator()->is_visible());
+}
+
+// Raised, the axis write leaves the builder's axis: the choice shows it again
+// and the error goes on to the host.
+TEST_F(ToolAxisFixedTest, ARaisedAxisShowsTheBuildersAxis)
+{
+    openWith(1);
+    scribe::refuse("CAM.ToolAxisFixed", 1, 77, 1, scribe::Refusal::Raise);
+    std::string problem;
+    ASSERT_TRUE(frameset::user_sets(block()->GetAxisChoice(), "Dynamic", problem)) << problem;
+    EXPECT_THROW(m_session->deliver(block()->GetAxisChoice()), Velkor::Error::Exception);
+    EXPECT_EQ(axisBuilder()->GetAxisType(), 1);
+    EXPECT_EQ(block()->GetAxisChoice()->ask_value(), 1);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
 }
 
 // A refused change from "+ZM Axis" is no change: "Dynamic" reached later

@@ -20,6 +20,7 @@
 #include "features/CamUI_ManualFeature.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
@@ -209,6 +210,21 @@ TEST_F(FeatureRecognitionManualTest, ARefusedNameShowsTheBuildersNameAgain)
     EXPECT_EQ(standin::count("JAM:CAM.ManualFeatureBuilder 2") - writes, 1u);
     EXPECT_EQ(standin::count("UIFW::error") - reports, 1u);
     EXPECT_TRUE(row(0)->IsAddable());
+}
+
+// Raised, the name write leaves the builder's name: the field shows it again
+// and the error goes on to the host.
+TEST_F(FeatureRecognitionManualTest, ARaisedNameShowsTheBuildersNameAgain)
+{
+    openManual();
+    typeName(0, "POCKET");
+    scribe::refuse("CAM.ManualFeatureBuilder", 2, 77, 1, scribe::Refusal::Raise);
+    const std::size_t reports = standin::count("UIFW::error");
+    std::string problem;
+    EXPECT_THROW(static_cast<void>(list()->user_edit(0, "Feature Type", "SLOT", problem)), Velkor::Error::Exception);
+    EXPECT_EQ(row(0)->Builder()->AskName(), "POCKET");
+    EXPECT_STREQ(row(0)->NameField()->ask_value(), "POCKET");
+    EXPECT_EQ(standin::count("UIFW::error"), reports);
 }
 
 // Define Feature makes the selected row's feature, shows it, and starts the next row.

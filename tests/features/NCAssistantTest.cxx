@@ -121,6 +121,25 @@ TEST_F(NCAssistantTest, AHandedBuilderIsEditedAndLeftToTheHost)
     EXPECT_TRUE(Velkor::OM::registry::is_live(m_handed));
 }
 
+// The menu opens on the builder's analysis type and writes nothing back.
+TEST_F(NCAssistantTest, TheAnalysisTypeOpensOnTheBuildersTypeWithoutWritingIt)
+{
+    for (const int type : {NCAssistant::Levels, NCAssistant::Corners, NCAssistant::Draft}) {
+        SCOPED_TRACE(type);
+        if (m_handed)
+            OM_delete_object(m_handed);
+        m_handed = host_create<CB::NCAssistantBuilder>("Velkor::CamBuilder::NCAssistantBuilder");
+        m_handed->SetProperty("analysis_type", type);
+        standin::reset();
+        NCAssistant* dialog = open(true);
+        EXPECT_EQ(dialog->AnalysisTypeField()->ask_value(), type);
+        EXPECT_EQ(m_handed->GetAnalysisType(), type);
+        for (const auto& write : standin::calls("UIFW_binding::SetProperty"))
+            EXPECT_EQ(write.args.find("\"analysis_type\""), std::string::npos) << write.args;
+        m_session.reset();
+    }
+}
+
 TEST_F(NCAssistantTest, PreselectsTheFacesOfASingleVisibleBodyOnce)
 {
     struct Case {

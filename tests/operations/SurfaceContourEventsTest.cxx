@@ -23,6 +23,7 @@
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "frameset/Session.hxx"
+#include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
 #include "navis/DataObject.hxx"
 #include "scribe/Journal.hxx"
@@ -271,6 +272,24 @@ TEST_F(SurfaceContourEventsTest, ARefusedDriveMethodChangeKeepsTheHeldMethodAndO
         m_session.reset();
         standin::reset();
     }
+}
+
+// Raised, the method write leaves the builder's method: the list shows it
+// again and the error goes on to the host.
+TEST_F(SurfaceContourEventsTest, ARaisedDriveMethodChangeShowsTheHeldMethod)
+{
+    driveWith(40);
+    m_contour->SetDriveMethodIndex(3);
+    SurfaceContour* shown = open({6});
+    scribe::refuse("CAM.SurfaceContourBuilder", 3, 77, 1, scribe::Refusal::Raise);
+    standin::script_answer("MT_user_controlled_message", -2);
+    auto seen = watchDialogs();
+    std::string problem;
+    ASSERT_TRUE(frameset::user_sets(shown->GetDriveMethodEnum(), "Contour Profile", problem)) << problem;
+    EXPECT_THROW(m_session->deliver(shown->GetDriveMethodEnum()), Velkor::Error::Exception);
+    EXPECT_EQ(m_contour->GetDriveMethodIndex(), 3);
+    EXPECT_EQ(dialog()->GetDriveMethodEnum()->ask_value(), 3);
+    EXPECT_TRUE(seen->empty());
 }
 
 TEST_F(SurfaceContourEventsTest, TheDriveMethodDialogRunsAgainWhileItAsksForARebuild)

@@ -159,6 +159,26 @@ TEST_F(VazlMillingTest, ASpecifiedAngleOfZeroOpensAsAutomaticInThePanelAndTheBui
     }
 }
 
+// A held host tilt type the panel does not offer opens as the first one it
+// offers, in the panel and in the builder; an offered one stays.
+TEST_F(VazlMillingTest, ATiltTypeThePanelDoesNotOfferOpensAsTheFirstItOffers)
+{
+    struct Case {
+        int held;
+        int shown;
+    };
+    for (const Case& c : {Case{6, 0}, Case{1, 0}, Case{12, 0}, Case{9, 9}, Case{14, 14}}) {
+        SCOPED_TRACE(c.held);
+        m_session.reset();
+        holdTilt(c.held, 0, 0.0);
+        openVazl();
+        UICOMP_enum* direction = panel()->GetDirection();
+        EXPECT_EQ(direction->ask_value(), c.shown);
+        EXPECT_TRUE(direction->offers(direction->ask_value()));
+        EXPECT_EQ(std::get<int>(m_tilt->GetProperty("type")), c.shown);
+    }
+}
+
 // The user's changes reach the builder, move the focus where the direction
 // needs input, refresh the collision check and show the field's picture.
 TEST_F(VazlMillingTest, ChangingTheDirectionInTheDialog)
