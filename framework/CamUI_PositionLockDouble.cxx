@@ -107,9 +107,13 @@ Velkor::OM::UpdateResult PositionLockDouble::update()
     if (m_doubleValue && m_doubleValue->ask_event()) {
         set_m_event(TypedValueEvent);
         if (m_compBuilder) {
-            if (!AcceptedOrReported(this, journal()->Call(SetValueOperation, {OM_ask_object_tag(m_compBuilder),
-                                                                              m_doubleValue->ask_value()})))
-                m_doubleValue->set_value(m_compBuilder->GetValue());
+            WrittenOrShowingHeld(
+                this,
+                [&] {
+                    return journal()->Call(SetValueOperation,
+                                           {OM_ask_object_tag(m_compBuilder), m_doubleValue->ask_value()});
+                },
+                [&] { m_doubleValue->set_value(m_compBuilder->GetValue()); });
             SetBuilder(m_compBuilder);
         }
         return Velkor::OM::UpdateHandled;
@@ -119,9 +123,9 @@ Velkor::OM::UpdateResult PositionLockDouble::update()
     Velkor::OM::UpdateResult result = Velkor::OM::UpdateNotHandled;
     const int selection = m_positionLock->GetSelection();
     if (m_compBuilder && selection != LockSelection(m_compBuilder->IsLocked())) {
-        if (!AcceptedOrReported(this,
-                                journal()->Call(SetLockedOperation, {OM_ask_object_tag(m_compBuilder), selection})))
-            m_positionLock->SetUncommittedSelection(LockSelection(m_compBuilder->IsLocked()));
+        WrittenOrShowingHeld(
+            this, [&] { return journal()->Call(SetLockedOperation, {OM_ask_object_tag(m_compBuilder), selection}); },
+            [&] { m_positionLock->SetUncommittedSelection(LockSelection(m_compBuilder->IsLocked())); });
         refresh_dialog();
         set_m_event(LockChangedEvent);
         result = Velkor::OM::UpdateHandled;

@@ -45,13 +45,12 @@ int DrillGeom::AskInteger(int operation) const
     return AskJournalledInteger("CAM.DrillGeomBuilder", operation, GetDrillGeomBuilder());
 }
 
-bool DrillGeom::Store(int operation, int value) const
+bool DrillGeom::Store(int operation, int value, const std::function<void()>& showHeld) const
 {
-    const int refused =
-        Journalled("CAM.DrillGeomBuilder")->Call(operation, {OM_ask_object_tag(GetDrillGeomBuilder()), value});
-    if (refused)
-        ReportOnDialog(this, refused);
-    return refused == 0;
+    return WrittenOrShowingHeld(
+        this,
+        [&] { return Journalled("CAM.DrillGeomBuilder")->Call(operation, {OM_ask_object_tag(GetDrillGeomBuilder()), value}); },
+        showHeld);
 }
 
 // ---- init ------------------------------------------------------------------------------
@@ -82,6 +81,8 @@ void DrillGeom::implement_init(Velkor::OM::MethodicObject*)
     ShowForMode(mode);
     SetInitialized(true);
 }
+
+void DrillGeom::ShowHeldArcAxis() { m_toolAxisAsArcTog->set_value(AskInteger(AskUseArcAxis) != 0); }
 
 void DrillGeom::ShowForMode(int mode)
 {
@@ -124,8 +125,8 @@ Velkor::OM::UpdateResult DrillGeom::update()
         DirectionChanged();
     } else if (m_toolAxisAsArcTog->ask_event()) {
         const int state = m_toolAxisAsArcTog->ask_value() ? 1 : 0;
-        if (state != AskInteger(AskUseArcAxis) && mode != ZmAxis && !Store(SetUseArcAxis, state))
-            m_toolAxisAsArcTog->set_value(AskInteger(AskUseArcAxis) != 0);
+        if (state != AskInteger(AskUseArcAxis) && mode != ZmAxis)
+            Store(SetUseArcAxis, state, [&] { ShowHeldArcAxis(); });
     }
     // The globals follow what the widgets show, which a refusal set back.
     pt2ptp.useArcAxis = m_toolAxisAsArcTog->ask_value() ? 1 : 0;
@@ -136,14 +137,15 @@ Velkor::OM::UpdateResult DrillGeom::update()
 void DrillGeom::ModeChosen(int mode)
 {
     if (mode != AskInteger(AskMode)) {
-        if (!Store(SetMode, mode)) {
+        if (!Store(SetMode, mode, [&] { m_toolAxisOption->set_value(AskInteger(AskMode)); }))
             mode = AskInteger(AskMode);
-            m_toolAxisOption->set_value(mode);
-        } else if (mode == ZmAxis) {
-            static_cast<void>(Store(SetUseArcAxis, 0));
-        }
+        else if (mode == ZmAxis)
+            static_cast<void>(Store(SetUseArcAxis, 0, [&] {
+                ShowHeldArcAxis();
+                ShowForMode(mode);
+            }));
         // The toggle follows the builder, so that the point-to-point global does too.
-        m_toolAxisAsArcTog->set_value(AskInteger(AskUseArcAxis) != 0);
+        ShowHeldArcAxis();
     }
     ShowForMode(mode);
 }
@@ -157,13 +159,14 @@ void DrillGeom::DirectionChanged()
         Journalled("CAM.DrillGeomBuilder")->Call(AskDirection, {OM_ask_object_tag(GetDrillGeomBuilder()), &held}));
     if (direction == held)
         return;
-    if (const int refused = Journalled("CAM.DrillGeomBuilder")
-                                ->Call(SetDirection, {OM_ask_object_tag(GetDrillGeomBuilder()), direction})) {
-        ReportOnDialog(this, refused);
-        m_toolAxisVector->set_direction_tag(held);
-        return;
-    }
-    CopyIntoMillingGlobals(direction);
+    if (WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled("CAM.DrillGeomBuilder")
+                    ->Call(SetDirection, {OM_ask_object_tag(GetDrillGeomBuilder()), direction});
+            },
+            [&] { m_toolAxisVector->set_direction_tag(held); }))
+        CopyIntoMillingGlobals(direction);
 }
 
 } // namespace Velkor::CamUI

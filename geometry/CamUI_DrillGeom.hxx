@@ -4,6 +4,8 @@
 // point-to-point globals in step with its builder.
 #pragma once
 
+#include <functional>
+
 #include "CamUI_DrillGeom_SchemaRegistrant.hxx"
 #include "geometry/CamUI_FeatureGeom.hxx"
 
@@ -34,11 +36,13 @@ private:
     LayerComponents DrillComponents(int code) const;
     Velkor::CamBuilder::DrillGeomBuilder* GetDrillGeomBuilder() const;
     int AskInteger(int operation) const;
-    // Writes through the builder's journal; false, the refusal reported, when it refuses.
-    bool Store(int operation, int value) const;
+    // Writes through the builder's journal; false, the refusal reported, when
+    // it refuses. Refused or raised, `showHeld` puts the widget back.
+    bool Store(int operation, int value, const std::function<void()>& showHeld) const;
     void ModeChosen(int mode);
     void DirectionChanged();
     void ShowForMode(int mode);
+    void ShowHeldArcAxis();
 };
 
 } // namespace Velkor::CamUI

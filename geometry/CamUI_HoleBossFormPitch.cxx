@@ -285,14 +285,15 @@ void HoleBossFormPitch::OptionChanged()
         m_formPitchOptions->set_value(builder->GetFormPitchSource());
         return;
     }
-    if (const int refused = Journalled(HPJ::HoleBossGeom)
-                                ->Call(HPJ::SetFormPitchSource,
-                                       {OM_ask_object_tag(builder), m_formPitchOptions->ask_value()})) {
-        // The positions stay as the source the builder kept.
-        ReportOnDialog(this, refused);
-        m_formPitchOptions->set_value(builder->GetFormPitchSource());
+    // Refused or raised, the positions stay as the source the builder kept.
+    if (!WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled(HPJ::HoleBossGeom)
+                    ->Call(HPJ::SetFormPitchSource, {OM_ask_object_tag(builder), m_formPitchOptions->ask_value()});
+            },
+            [&] { m_formPitchOptions->set_value(builder->GetFormPitchSource()); }))
         return;
-    }
     SetItemVisibility();
     SetItemSensitivity();
     SetThreadFormOptions();
@@ -314,11 +315,11 @@ void HoleBossFormPitch::FormChanged()
     int form = 0;
     std::string name;
     GetFormFromOption(m_formOptions->ask_value(), &form, &name);
-    if (const int refused = Journalled(HPJ::HoleBossGeom)->Call(HPJ::SetForm, {OM_ask_object_tag(builder), form, name})) {
-        ReportOnDialog(this, refused);
-        SetFormFromBuilder();
+    if (!WrittenOrShowingHeld(
+            this,
+            [&] { return Journalled(HPJ::HoleBossGeom)->Call(HPJ::SetForm, {OM_ask_object_tag(builder), form, name}); },
+            [&] { SetFormFromBuilder(); }))
         return;
-    }
     SetItemVisibility();
     SetItemSensitivity();
     if (IHoleBossListener* first = FirstListener()) {

@@ -129,14 +129,15 @@ Velkor::OM::UpdateResult MillOrientGeom::update()
     Velkor::CamBuilder::MillOrientGeomBuilder* builder = GetMillOrientGeomBuilder();
     if (builder && m_lowerLimitMode && m_lowerLimitMode->ask_event()) {
         const int option = m_lowerLimitMode->ask_value();
-        if (option != AskLowerLimit()) {
-            if (const int refused = Journalled("CAM.MillOrientGeomBuilder")
-                                        ->Call(SetLowerLimitOperation, {OM_ask_object_tag(builder), option})) {
-                ReportOnDialog(this, refused);
-                m_lowerLimitMode->set_value(AskLowerLimit());
-                return OrientGeom::update();
-            }
-        }
+        if (option != AskLowerLimit() &&
+            !WrittenOrShowingHeld(
+                this,
+                [&] {
+                    return Journalled("CAM.MillOrientGeomBuilder")
+                        ->Call(SetLowerLimitOperation, {OM_ask_object_tag(builder), option});
+                },
+                [&] { m_lowerLimitMode->set_value(AskLowerLimit()); }))
+            return OrientGeom::update();
         if (option == LowerLimitPlane)
             UIFW_ask_uifw()->SetFocus(m_plane);
     } else if (builder && m_plane && m_plane->ask_event()) {

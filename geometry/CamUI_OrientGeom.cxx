@@ -233,10 +233,9 @@ void OrientGeom::StoreChoice(Velkor::UICOMP_enum* choice, int ask, int set)
     const int value = choice->ask_value();
     if (value == AskOrientChoice(builder, ask))
         return;
-    if (const int refused = Journalled("CAM.OrientGeomBuilder")->Call(set, {OM_ask_object_tag(builder), value})) {
-        ReportOnDialog(this, refused);
-        choice->set_value(AskOrientChoice(builder, ask));
-    }
+    WrittenOrShowingHeld(
+        this, [&] { return Journalled("CAM.OrientGeomBuilder")->Call(set, {OM_ask_object_tag(builder), value}); },
+        [&] { choice->set_value(AskOrientChoice(builder, ask)); });
 }
 
 void OrientGeom::SaveMcs()

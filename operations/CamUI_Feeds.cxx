@@ -453,7 +453,7 @@ void Feeds::SetOptimizationVisibility()
 
 // The first unit a builder refuses ends the change: the user hears of it
 // once, and the feeds after it keep what their builders hold.
-void Feeds::ApplyNonCutUnit(int unit)
+bool Feeds::ApplyNonCutUnit(int unit)
 {
     for (int place = 0; place < m_groupFeedRatesMoreMember.length; ++place)
         if (auto* feed = MemberAs<InheritableExtendFeed>(m_groupFeedRatesMoreMember.data[place],
@@ -461,14 +461,15 @@ void Feeds::ApplyNonCutUnit(int unit)
             const bool taken = feed->WriteNonCutFeedUnit(unit);
             feed->SetDoubleVisibility();
             if (!taken)
-                return;
+                return false;
         }
     if (unit >= InheritableFeed::UnitNone && unit <= InheritableFeed::UnitPerRevolution)
         if (InheritableFeed* rapid = RapidFeed())
-            rapid->SetNonCutFeedUnit(unit);
+            return rapid->WriteNonCutFeedUnit(unit);
+    return true;
 }
 
-void Feeds::ApplyCutUnit(int unit)
+bool Feeds::ApplyCutUnit(int unit)
 {
     for (int place = 0; place < m_groupFeedRatesMoreMember.length; ++place)
         if (auto* feed = MemberAs<InheritableExtendFeed>(m_groupFeedRatesMoreMember.data[place],
@@ -476,15 +477,25 @@ void Feeds::ApplyCutUnit(int unit)
             const bool taken = feed->WriteCutFeedUnit(unit);
             feed->SetDoubleVisibility();
             if (!taken)
-                return;
+                return false;
         }
     InheritableFeed* cut = CutFeed();
     if (!cut || unit < InheritableFeed::UnitNone || unit > InheritableFeed::UnitPerRevolution)
-        return;
+        return true;
     if (!cut->GetFeedUnit() || cut->GetFeedUnit()->ask_value() == unit)
-        return;
-    if (cut->WriteCutFeedUnit(unit))
-        ValueChanged(cut, CutCalculator);
+        return true;
+    if (!cut->WriteCutFeedUnit(unit))
+        return false;
+    ValueChanged(cut, CutCalculator);
+    return true;
+}
+
+void Feeds::ShowHeldUnit(Velkor::UICOMP_enum* units, bool nonCut) const
+{
+    const auto builderOf = [](InheritableFeed* feed) {
+        return feed ? dynamic_cast<Velkor::CamBuilder::InheritableFeedBuilder*>(feed->GetCompBuilder()) : nullptr;
+    };
+    units->set_value(nonCut ? HeldNonCutUnit(builderOf(RapidFeed())) : HeldCutUnit(builderOf(CutFeed())));
 }
 
 Velkor::OM::UpdateResult Feeds::UpdateValues()
@@ -531,10 +542,17 @@ Velkor::OM::UpdateResult Feeds::UpdateSettings()
             continue;
         const bool nonCut = place == NonCutUnitPlace || place == NonCutUpdatePlace;
         auto* units = static_cast<Velkor::UICOMP_enum*>(Member(m_groupUnitsMember, nonCut ? NonCutUnitPlace : CutUnitPlace));
-        if (nonCut)
-            ApplyNonCutUnit(units->ask_value());
-        else
-            ApplyCutUnit(units->ask_value());
+        // A unit a feed did not take, refused or raised, leaves the command
+        // showing the unit the feeds kept.
+        bool taken = false;
+        try {
+            taken = nonCut ? ApplyNonCutUnit(units->ask_value()) : ApplyCutUnit(units->ask_value());
+        } catch (...) {
+            ShowHeldUnit(units, nonCut);
+            throw;
+        }
+        if (!taken)
+            ShowHeldUnit(units, nonCut);
         return Velkor::OM::UpdateNotHandled;
     }
     Velkor::UICOMP* spindle = Member(m_groupSpindleSpeedMember, SpindleTogglePlace);
@@ -596,15 +614,13 @@ Velkor::OM::UpdateResult Feeds::UpdateOptimization()
                                     OptimizationField{IntervalPlace, 16}}) {
         auto* widget = static_cast<Velkor::UICOMP_double*>(Member(m_groupFeedRatesMember, field.place));
         if (widget && widget->ask_event()) {
-            AcceptedOrReported(this, Journalled("CAM.FeedsOptimizationData")
-                                         ->Call(field.operation, {OM_ask_object_tag(data), widget->ask_value()}));
+            WriteOptimizationSetting(this, data, field.operation, widget);
             return Velkor::OM::UpdateNotHandled;
         }
     }
     auto* range = static_cast<Velkor::UICOMP_enum*>(Member(m_groupFeedRatesMember, RangePlace));
     if (range && range->ask_event()) {
-        AcceptedOrReported(
-            this, Journalled("CAM.FeedsOptimizationData")->Call(6, {OM_ask_object_tag(data), range->ask_value()}));
+        WriteOptimizationSetting(this, data, 6, range);
         SetOptimizationVisibility();
     }
     return Velkor::OM::UpdateNotHandled;

@@ -78,8 +78,10 @@ private:
     void ValueChanged(Velkor::UICOMP* field, int code);
     void WarnWhenInconsistent();
     void SetOptimizationVisibility();
-    void ApplyNonCutUnit(int unit);
-    void ApplyCutUnit(int unit);
+    // Whether every feed took the unit.
+    bool ApplyNonCutUnit(int unit);
+    bool ApplyCutUnit(int unit);
+    void ShowHeldUnit(Velkor::UICOMP_enum* units, bool nonCut) const;
     Velkor::OM::UpdateResult UpdateValues();
     Velkor::OM::UpdateResult UpdateSettings();
     Velkor::OM::UpdateResult UpdateOptimization();

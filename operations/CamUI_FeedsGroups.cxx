@@ -56,15 +56,22 @@ Velkor::UICOMP_enum* NewFeedsEnum(const char* label, int count, const char* cons
     return choice;
 }
 
+int HeldNonCutUnit(const Velkor::CamBuilder::InheritableFeedBuilder* rapid)
+{
+    return rapid && rapid->GetUnit() < InheritableFeed::UnitRapid ? rapid->GetUnit() : InheritableFeed::UnitPerMinute;
+}
+
+int HeldCutUnit(const Velkor::CamBuilder::InheritableFeedBuilder* cut)
+{
+    return cut ? cut->GetUnit() : InheritableFeed::UnitPerMinute;
+}
+
 std::vector<Velkor::UICOMP*> NewFeedsUnitCommands(const char* const* units, Velkor::CamBuilder::InheritableFeedBuilder* rapid,
                                                   Velkor::CamBuilder::InheritableFeedBuilder* cut)
 {
-    const int nonCutUnit = rapid && rapid->GetUnit() < InheritableFeed::UnitRapid ? rapid->GetUnit()
-                                                                                  : InheritableFeed::UnitPerMinute;
-    const int cutUnit = cut ? cut->GetUnit() : InheritableFeed::UnitPerMinute;
-    Velkor::UICOMP_enum* nonCut = NewFeedsEnum("Set Non Cut Units", 5, units, nonCutUnit);
+    Velkor::UICOMP_enum* nonCut = NewFeedsEnum("Set Non Cut Units", 5, units, HeldNonCutUnit(rapid));
     nonCut->set_option_visibility(InheritableFeed::UnitPercentCut, false);
-    Velkor::UICOMP_enum* cutUnits = NewFeedsEnum("Set Cut Units", 5, units, cutUnit);
+    Velkor::UICOMP_enum* cutUnits = NewFeedsEnum("Set Cut Units", 5, units, HeldCutUnit(cut));
     cutUnits->set_option_visibility(InheritableFeed::UnitRapid, false);
     std::vector<Velkor::UICOMP*> members = {nonCut, Velkor::UICOMP_buttonFactory::ActionIcon("", "update_arrow_blue_sc"),
                                             cutUnits,

@@ -41,6 +41,10 @@ Velkor::UICOMP_enum* NewFeedsEnum(const char* label, int count, const char* cons
 // "Rapid" (else per minute), the cut choice at the cut feed's.
 std::vector<Velkor::UICOMP*> NewFeedsUnitCommands(const char* const* units, Velkor::CamBuilder::InheritableFeedBuilder* rapid,
                                                   Velkor::CamBuilder::InheritableFeedBuilder* cut);
+// The unit each command shows for what the feeds hold: the rapid feed's below
+// "Rapid" (else per minute), the cut feed's (else per minute).
+int HeldNonCutUnit(const Velkor::CamBuilder::InheritableFeedBuilder* rapid);
+int HeldCutUnit(const Velkor::CamBuilder::InheritableFeedBuilder* cut);
 // "Output" and "Rapid Feed", the feed shown while the output is not 0.
 std::vector<Velkor::UICOMP*> NewFeedsRapidMembers(Velkor::CamBuilder::InheritableFeedModeBuilder* output,
                                                   Velkor::CamBuilder::InheritableExtendFeed* rapid);

@@ -24,7 +24,53 @@ struct LimitEdit {
     int operation;
 };
 
+// What the data holds for the setting written by `operation`.
+double HeldSetting(const Velkor::CamBuilder::FeedsOptimizationData& data, int operation)
+{
+    switch (operation) {
+    case 2:
+        return data.GetNominalStepover();
+    case 4:
+        return data.GetNominalDepthPerCut();
+    case 6:
+        return data.GetRangeType();
+    case 8:
+        return data.GetPercentLowerLimit();
+    case 10:
+        return data.GetPercentUpperLimit();
+    case 12:
+        return data.GetConstantLowerLimit();
+    case 14:
+        return data.GetConstantUpperLimit();
+    default:
+        return data.GetLengthInterval();
+    }
+}
+
 } // namespace
+
+bool WriteOptimizationSetting(const Velkor::UICOMP* component, Velkor::CamBuilder::FeedsOptimizationData* data,
+                              int operation, Velkor::UICOMP* widget)
+{
+    auto* choice = dynamic_cast<Velkor::UICOMP_enum*>(widget);
+    auto* number = dynamic_cast<Velkor::UICOMP_double*>(widget);
+    if (!data || (!choice && !number))
+        return false;
+    return WrittenOrShowingHeld(
+        component,
+        [&] {
+            Velkor::JAM::Interface* settings = Journalled(OptimizationDataInterface);
+            return choice ? settings->Call(operation, {OM_ask_object_tag(data), choice->ask_value()})
+                          : settings->Call(operation, {OM_ask_object_tag(data), number->ask_value()});
+        },
+        [&] {
+            const double held = HeldSetting(*data, operation);
+            if (choice)
+                choice->set_value(static_cast<int>(held));
+            else
+                number->set_value(held);
+        });
+}
 
 void FeedsLimits::Seed(Velkor::CamBuilder::FeedsOptimizationData* data, const FeedsLimitFields& fields)
 {
@@ -60,15 +106,15 @@ std::optional<bool> FeedsLimits::Update(Velkor::CamBuilder::FeedsOptimizationDat
             edit.field->set_value(accepted);
             return false;
         }
+        // A limit the data did not take is neither the last accepted nor the previous one.
+        if (data && !WriteOptimizationSetting(edit.field, data, edit.operation, edit.field))
+            return false;
         accepted = value;
         if (data) {
             if (edit.lower)
                 data->SetPrevLowerLimitValue(value);
             else
                 data->SetPrevUpperLimitValue(value);
-            AcceptedOrReported(
-                edit.field,
-                Journalled(OptimizationDataInterface)->Call(edit.operation, {OM_ask_object_tag(data), value}));
         }
         return true;
     }

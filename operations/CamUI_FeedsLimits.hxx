@@ -9,6 +9,7 @@
 #include <optional>
 
 namespace Velkor {
+class UICOMP;
 class UICOMP_double;
 }
 
@@ -24,6 +25,13 @@ struct FeedsLimitFields {
     Velkor::UICOMP_double* constantLower = nullptr;
     Velkor::UICOMP_double* constantUpper = nullptr;
 };
+
+// Writes what `widget` shows (a number, or the range choice) to the data's
+// setting of `operation`. Refused, the user is told once (on the dialog of
+// `component`) and the widget shows what the data holds; raised, the widget
+// is put back and the error goes on. Answers whether the data took it.
+bool WriteOptimizationSetting(const Velkor::UICOMP* component, Velkor::CamBuilder::FeedsOptimizationData* data,
+                              int operation, Velkor::UICOMP* widget);
 
 class FeedsLimits {
 public:

@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* SetupInterface = "CAM.CAMSetup";
 constexpr int OptimizationBuilderOperation = 43;
-constexpr const char* OptimizeDataInterface = "CAM.FeedsOptimizationData";
 constexpr const char* OptimizeRangeTitles[] = {"% Feed Rate", "##21Constant"};
 
 struct OptimizeWidget {
@@ -132,14 +131,11 @@ Velkor::OM::UpdateResult FeedsOptimize::update()
         {m_nominalStepover, 2}, {m_nominalDepthPerCut, 4}, {m_lengthInterval, 16}};
     for (const auto& [widget, operation] : values)
         if (widget && widget->ask_event()) {
-            AcceptedOrReported(
-                this,
-                Journalled(OptimizeDataInterface)->Call(operation, {OM_ask_object_tag(data), widget->ask_value()}));
+            WriteOptimizationSetting(this, data, operation, widget);
             return Velkor::OM::UpdateHandled;
         }
     if (m_feedRateRange && m_feedRateRange->ask_event()) {
-        AcceptedOrReported(
-            this, Journalled(OptimizeDataInterface)->Call(6, {OM_ask_object_tag(data), m_feedRateRange->ask_value()}));
+        WriteOptimizationSetting(this, data, 6, m_feedRateRange);
         ShowRange(m_feedRateRange->ask_value());
     }
     return Velkor::OM::UpdateHandled;

@@ -212,10 +212,13 @@ void FeedsWedm::ApplyFeedRatesOption(Velkor::UICOMP_enum* option)
     if (!builder)
         return;
     Velkor::CamBuilder::InheritableIntBuilder* held = builder->GetFeedRatesOptionBuilder();
-    const int answer = Journalled(WedmOptionInterface)
-                           ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(held), option->ask_value()});
-    if (!AcceptedOrReported(this, answer))
-        option->set_value(held->GetValue());
+    WrittenOrShowingHeld(
+        this,
+        [&] {
+            return Journalled(WedmOptionInterface)
+                ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(held), option->ask_value()});
+        },
+        [&] { option->set_value(held->GetValue()); });
     ShowUnitsFor(held->GetValue());
 }
 

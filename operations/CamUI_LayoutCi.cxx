@@ -141,8 +141,9 @@ bool LayoutCi::ValidateLayoutName(std::string& name)
 
 void LayoutCi::StoreLayoutName(Velkor::OM::tag_t builder, const char* name)
 {
-    if (!AcceptedOrReported(this, Journalled("CAM.LayoutCiBuilder")->Call(StoreLayoutNameOperation, {builder, name})))
-        m_layoutString->set_value(m_builder->GetLayoutName());
+    WrittenOrShowingHeld(
+        this, [&] { return Journalled("CAM.LayoutCiBuilder")->Call(StoreLayoutNameOperation, {builder, name}); },
+        [&] { m_layoutString->set_value(m_builder->GetLayoutName()); });
 }
 
 void LayoutCi::SaveLayout(Velkor::OM::tag_t builder)
@@ -168,16 +169,19 @@ Velkor::OM::UpdateResult LayoutCi::update()
     if (!m_builder)
         return Velkor::OM::UpdateHandled;
     const Velkor::OM::tag_t builder = OM_ask_object_tag(m_builder);
-    // A refused write puts the widget back to what the builder still holds.
+    // A refused or raised write puts the widget back to what the builder still holds.
     if (m_layoutSaveBtn && m_layoutSaveBtn->ask_event()) {
         SaveLayout(builder);
     } else if (m_layoutString && m_layoutString->ask_event()) {
         StoreLayoutName(builder, m_layoutString->ask_value());
     } else if (m_layoutSaveSettingsTog && m_layoutSaveSettingsTog->ask_event()) {
-        if (!AcceptedOrReported(
-                this, Journalled("CAM.LayoutCiBuilder")
-                          ->Call(SetSaveLayerSettingsOperation, {builder, m_layoutSaveSettingsTog->ask_value()})))
-            m_layoutSaveSettingsTog->set_value(m_builder->GetSaveLayerSettings());
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled("CAM.LayoutCiBuilder")
+                    ->Call(SetSaveLayerSettingsOperation, {builder, m_layoutSaveSettingsTog->ask_value()});
+            },
+            [&] { m_layoutSaveSettingsTog->set_value(m_builder->GetSaveLayerSettings()); });
     }
     return Velkor::OM::UpdateHandled;
 }

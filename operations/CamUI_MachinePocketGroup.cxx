@@ -294,13 +294,14 @@ Velkor::OM::UpdateResult MachinePocketGroup::update()
             if (handled || !entry.choice || !entry.choice->ask_event())
                 continue;
             handled = true;
-            // A refused mode shows the builder's own again.
-            if (RefusedAndReported(this,
-                                   Journalled(interface)->Call(entry.setOperation, {tag, entry.choice->ask_value()}))) {
-                int mode = 0;
-                if (Journalled(interface)->Call(entry.askOperation, {tag, &mode}) == 0)
-                    entry.choice->set_value(mode != 0 ? 1 : 0);
-            }
+            // A refused or raised mode shows the builder's own again.
+            WrittenOrShowingHeld(
+                this, [&] { return Journalled(interface)->Call(entry.setOperation, {tag, entry.choice->ask_value()}); },
+                [&] {
+                    int mode = 0;
+                    if (Journalled(interface)->Call(entry.askOperation, {tag, &mode}) == 0)
+                        entry.choice->set_value(mode != 0 ? 1 : 0);
+                });
             if (entry.field)
                 entry.field->set_visibility(entry.choice->ask_value() != 0);
         }

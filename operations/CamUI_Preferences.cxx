@@ -119,12 +119,17 @@ bool PreferencesDefault(const Velkor::UICOMP* dialog, Velkor::CamBuilder::Prefer
                               Journalled(PreferencesInterface)->Call(operation, {OM_ask_object_tag(builder), &value}));
 }
 
-// One of the writes 92, 145, 148 of a text; a refusal is reported on the dialog.
+// One of the writes 92, 145, 148 of a text: the host's answer.
+int PreferencesWriteAnswer(Velkor::CamBuilder::Preferences* builder, int operation, const std::string& text)
+{
+    return Journalled(PreferencesInterface)->Call(operation, {OM_ask_object_tag(builder), text});
+}
+
+// The same write, a refusal reported on the dialog.
 bool PreferencesWrite(const Velkor::UICOMP* dialog, Velkor::CamBuilder::Preferences* builder, int operation,
                       const std::string& text)
 {
-    return AcceptedOrReported(dialog,
-                              Journalled(PreferencesInterface)->Call(operation, {OM_ask_object_tag(builder), text}));
+    return AcceptedOrReported(dialog, PreferencesWriteAnswer(builder, operation, text));
 }
 
 } // namespace
@@ -500,12 +505,14 @@ bool Preferences::ChangeSelectionFilters()
         if (!builder || !PreferencesEventOf(choice))
             continue;
         handled = true;
-        const int answer =
-            Journalled(PreferencesInterface)
-                ->Call(SelectionFilterOperation, {OM_ask_object_tag(builder), kind, choice->ask_value()});
-        // A refused filter shows what the builder kept.
-        if (!AcceptedOrReported(this, answer))
-            choice->set_value(builder->GetSelectionFilter(kind));
+        // A refused or raised filter shows what the builder kept.
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled(PreferencesInterface)
+                    ->Call(SelectionFilterOperation, {OM_ask_object_tag(builder), kind, choice->ask_value()});
+            },
+            [&] { choice->set_value(builder->GetSelectionFilter(kind)); });
     }
     return handled;
 }
@@ -582,10 +589,11 @@ void Preferences::ResetToDefault(const FileSetting& setting)
 void Preferences::TakeChosen(const FileSetting& setting)
 {
     Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
-    if (!PreferencesWrite(this, builder, setting.writeOperation, setting.chooser->GetValue())) {
-        setting.chooser->SetValue((builder->*setting.held)());
+    const std::string chosen = setting.chooser->GetValue();
+    if (!WrittenOrShowingHeld(
+            this, [&] { return PreferencesWriteAnswer(builder, setting.writeOperation, chosen); },
+            [&] { setting.chooser->SetValue((builder->*setting.held)()); }))
         return;
-    }
     if (setting.load)
         (builder->*setting.load)(setting.loadChosen);
 }

@@ -61,15 +61,20 @@ void KeepAppendedRowLast(CamDataList* list, int place)
 }
 
 int WriteEditedRow(CamDataList* list, const AppendedRowOperations& operations, Velkor::OM::Object* builder,
-                   int held, int maximum, int place, int index, const std::vector<double>& values)
+                   int held, int maximum, int place, int index, const std::vector<double>& values,
+                   const std::function<void()>& showKept)
 {
     int appended = -1;
-    const int refused = held > 0 ? ChangeBuilderRow(operations, builder, index, values)
-                                 : AppendBuilderRow(operations, builder, values, &appended);
-    if (refused) {
-        ReportBuilderError(list, refused);
+    int refused = 0;
+    if (!WrittenOrShowingHeld(
+            list,
+            [&] {
+                refused = held > 0 ? ChangeBuilderRow(operations, builder, index, values)
+                                   : AppendBuilderRow(operations, builder, values, &appended);
+                return refused;
+            },
+            showKept))
         return refused;
-    }
     if (held == 0)
         FollowRowLimit(list, 1, maximum);
     RewriteValueRow(list->GetCamList(), place, NumberedRowTexts(index, values));

@@ -5,6 +5,7 @@
 // or, while the builder holds none (the list's "New" row), appends its first.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace Velkor::OM {
@@ -49,10 +50,12 @@ int DeleteListedRow(CamDataList* list, const AppendedRowOperations& operations, 
 void KeepAppendedRowLast(CamDataList* list, int place);
 
 // The user edited the live row `index` at `place` to `values`; `held` rows
-// in the builder, at most `maximum`. A refusal is reported and its code
-// answered; otherwise the row's texts are rewritten and, after a first row
-// was appended, Add follows the limit.
+// in the builder, at most `maximum`. Refused, it is reported, `showKept` puts
+// the row back to what the builder kept and the code is answered; raised, the
+// row is put back and the error goes on. Otherwise the row's texts are
+// rewritten and, after a first row was appended, Add follows the limit.
 int WriteEditedRow(CamDataList* list, const AppendedRowOperations& operations, Velkor::OM::Object* builder,
-                   int held, int maximum, int place, int index, const std::vector<double>& values);
+                   int held, int maximum, int place, int index, const std::vector<double>& values,
+                   const std::function<void()>& showKept);
 
 } // namespace Velkor::CamUI

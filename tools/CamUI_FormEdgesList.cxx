@@ -191,16 +191,17 @@ Velkor::OM::UpdateResult FormEdgesList::update()
             const int place = m_camList->ask_row_index(row);
             const int index = GetItemIndex(place);
             const int held = builder->GetNumberOfNoseSegments();
-            if (WriteEditedRow(this, FormEdgesOperations, builder, held, builder->GetMaximumNumberOfNoseSegments(),
-                               place, index, row->EdgeValues())) {
-                // The row shows the segment the builder kept, so that its next edit does not send the refused value;
-                // the "New" row, of no segment yet, goes back to the empty row it was.
+            // The row shows the segment the builder kept, so that its next edit does not send the refused value;
+            // the "New" row, of no segment yet, goes back to the empty row it was.
+            const auto showKept = [&] {
                 if (held > 0)
                     row->ShowSegment(builder, index);
                 else
                     row->SetEdgeValues(0.0, 0.0, 0.0);
+            };
+            if (WriteEditedRow(this, FormEdgesOperations, builder, held, builder->GetMaximumNumberOfNoseSegments(),
+                               place, index, row->EdgeValues(), showKept))
                 result = Velkor::OM::UpdateNotHandled;
-            }
         }
     }
     for (Velkor::UICOMP_double* initial : {m_tlInsertAngle, m_tlCutEdgeLength})

@@ -265,15 +265,17 @@ Velkor::OM::UpdateResult HolderSectionList::WriteChangedRow(HolderSection* row)
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     const bool held = builder->GetNumberOfSections() > 0;
     int inserted = -1;
-    const int refused = held ? CallHolderBuilder(ChangeStep, {tag, index, step.lower, step.length, step.taper, step.corner})
-                             : CallHolderBuilder(InsertStep, {tag, 0, step.lower, step.length, step.taper, step.corner, &inserted});
-    if (refused) {
-        ReportBuilderError(this, refused);
-        // The row shows the step the builder kept, so that its next edit does not send the refused value.
+    const auto write = [&] {
+        return held ? CallHolderBuilder(ChangeStep, {tag, index, step.lower, step.length, step.taper, step.corner})
+                    : CallHolderBuilder(InsertStep, {tag, 0, step.lower, step.length, step.taper, step.corner, &inserted});
+    };
+    // The row shows the step the builder kept, so that its next edit does not send the refused value.
+    const auto showKept = [&] {
         if (held)
             ShowHeldStep(row, index);
+    };
+    if (!WrittenOrShowingHeld(this, write, showKept))
         return Velkor::OM::UpdateNotHandled;
-    }
     if (!held)
         m_camList->set_add_button_sensitivity(true);
     row->SetValues(step.lower, step.upper, step.length, step.taper, step.corner);

@@ -205,13 +205,15 @@ Velkor::OM::UpdateResult ManageToolPart::update()
     bool handled = false;
     if (m_exportToolPartToggle && m_exportToolPartToggle->ask_event()) {
         bool exported = m_exportToolPartToggle->ask_value();
-        if (int refused =
-                Journalled(PartJournal)->Call(ExportOperation, {OM_ask_object_tag(GetCompBuilder()), exported})) {
-            ReportOnDialog(this, refused);
-            Velkor::CamBuilder::ManageToolPartBuilder* builder = PartBuilder();
-            exported = builder && builder->GetExportToolPart();
-            m_exportToolPartToggle->set_value(exported);
-        }
+        // Refused or raised, the toggle and the groups follow what the builder holds.
+        WrittenOrShowingHeld(
+            this,
+            [&] { return Journalled(PartJournal)->Call(ExportOperation, {OM_ask_object_tag(GetCompBuilder()), exported}); },
+            [&] {
+                Velkor::CamBuilder::ManageToolPartBuilder* builder = PartBuilder();
+                exported = builder && builder->GetExportToolPart();
+                m_exportToolPartToggle->set_value(exported);
+            });
         SetJunctionGroupVisibility(exported);
         SetCuttingGroupVisibility(exported);
         handled = true;

@@ -209,15 +209,17 @@ Velkor::OM::UpdateResult MillingTrackpointList::update()
     MillingTrackpointData values = row->GetValues();
     const bool held = builder->GetNumberOfTrackpoints() > 0;
     std::string stored;
-    const int refused = held ? WritePoint(ChangeTrackpoint, GetItemIndex(place), values, &stored)
-                             : WritePoint(InsertTrackpoint, 0, values, &stored);
-    if (refused) {
-        ReportBuilderError(this, refused);
-        // The row shows the point the builder kept, so that its next edit does not send the refused value.
+    const auto write = [&] {
+        return held ? WritePoint(ChangeTrackpoint, GetItemIndex(place), values, &stored)
+                    : WritePoint(InsertTrackpoint, 0, values, &stored);
+    };
+    // The row shows the point the builder kept, so that its next edit does not send the refused value.
+    const auto showKept = [&] {
         if (MillingTrackpointReader points(builder); held && GetItemIndex(place) < points.Count())
             row->SetValues(points.At(GetItemIndex(place)));
+    };
+    if (!WrittenOrShowingHeld(this, write, showKept))
         return Velkor::OM::UpdateNotHandled;
-    }
     if (held && !SameNameIgnoringCase(stored, values.name))
         UIFW_ask_uifw()->ShowWarning("Duplicate tracking point name. A unique name was generated.");
     if (!held)

@@ -5,6 +5,7 @@
 #include "artisan/StepParamsBuilder.hxx"
 #include "blocks/List.hxx"
 #include "cutting/CamUI_ValueList.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
 #include "tools/CamUI_ListBuilderEdits.hxx"
@@ -176,16 +177,18 @@ Velkor::OM::UpdateResult StepParamsList::update()
     const StepParamsData values = row->GetValues();
     const bool held = builder->GetNumberOfSteps() > 0;
     int inserted = index + 1;
-    const int refused =
-        held ? Journal(ChangeDrillStep, {index, values.diameter, values.length, values.angle, values.cornerRadius})
-             : Journal(InsertDrillStep, {0, values.diameter, values.length, values.angle, values.cornerRadius, &inserted});
-    if (refused) {
-        ReportBuilderError(this, refused);
-        // The row shows the step the builder kept, so that its next edit does not send the refused value.
+    const auto write = [&] {
+        return held ? Journal(ChangeDrillStep, {index, values.diameter, values.length, values.angle, values.cornerRadius})
+                    : Journal(InsertDrillStep,
+                              {0, values.diameter, values.length, values.angle, values.cornerRadius, &inserted});
+    };
+    // The row shows the step the builder kept, so that its next edit does not send the refused value.
+    const auto showKept = [&] {
         if (StepParamsReader steps(builder); held && index >= 0 && index < steps.Count())
             row->SetValues(steps.At(index));
+    };
+    if (!WrittenOrShowingHeld(this, write, showKept))
         return Velkor::OM::UpdateNotHandled;
-    }
     if (!held)
         m_camList->set_add_button_sensitivity(true);
     RewriteValueRow(m_camList, place, StepTexts(index + 1, values));

@@ -299,13 +299,14 @@ Velkor::OM::UpdateResult TrackingList::update()
         const Velkor::OM::tag_t point = PointAt(index);
         if (!point)
             return Velkor::OM::UpdateHandled;
-        const int refused = WritePoint(TrackingListChangePoint, point, values, nullptr);
-        if (refused)
-            ReportBuilderError(this, refused);
-        // Accepted or not, the row shows the point the builder holds, so that
-        // its next edit does not send a refused value along.
-        ShowPointInRow(row, point);
-        return refused ? Velkor::OM::UpdateNotHandled : Velkor::OM::UpdateHandled;
+        // Accepted, refused or raised, the row shows the point the builder
+        // holds, so that its next edit does not send a refused value along.
+        const bool written = WrittenOrShowingHeld(
+            this, [&] { return WritePoint(TrackingListChangePoint, point, values, nullptr); },
+            [&] { ShowPointInRow(row, point); });
+        if (written)
+            ShowPointInRow(row, point);
+        return written ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
     }
     Velkor::OM::tag_t added = 0;
     if (const int refused = WritePoint(TrackingListAddPoint, 0, values, &added)) {
@@ -404,8 +405,10 @@ void TrackingList::ShiftTrackingPoints(double x, double y)
         values.xOffset = x + shownStep[0];
         values.yOffset = y + shownStep[1];
         rows[i]->SetTrackingValues(values);
-        if (const int refused = WritePoint(TrackingListChangePoint, points[i], values, nullptr))
-            ReportBuilderError(this, refused);
+        // Taken, refused or raised, the row shows the point as the builder holds it.
+        WrittenOrShowingHeld(
+            this, [&] { return WritePoint(TrackingListChangePoint, points[i], values, nullptr); },
+            [&] { ShowPointInRow(rows[i], points[i]); });
         ShowPointInRow(rows[i], points[i]);
     }
 }

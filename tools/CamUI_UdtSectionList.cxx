@@ -217,13 +217,14 @@ Velkor::OM::UpdateResult UdtSectionList::update()
     if (!row || !builder)
         return Velkor::OM::UpdateHandled;
     const int held = builder->GetNumberOfUdtSections();
-    if (WriteEditedRow(this, UdtSectionOperations, builder, held, builder->GetMaximumNumberOfUdtSections(), place,
-                       index, SectionValuesOf(row))) {
-        // The row shows the section the builder kept, so that its next edit does not send the refused value.
+    // The row shows the section the builder kept, so that its next edit does not send the refused value.
+    const auto showKept = [&] {
         if (held > 0)
             ShowHeldSection(row, index);
+    };
+    if (WriteEditedRow(this, UdtSectionOperations, builder, held, builder->GetMaximumNumberOfUdtSections(), place,
+                       index, SectionValuesOf(row), showKept))
         return Velkor::OM::UpdateNotHandled;
-    }
     return Velkor::OM::UpdateHandled;
 }
 

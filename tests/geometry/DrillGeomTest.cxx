@@ -10,6 +10,7 @@
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "machina/Geometry.hxx"
 #include "machina/LegacyGlobals.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -128,6 +129,48 @@ TEST_F(DrillGeomTest, ASpecifiedVectorIsStoredAndCopiedIntoTheMillingGlobals)
     EXPECT_EQ(millgp.toolAxisVector[0], 1.0);
     m_session->deliver(dialog->GetToolAxisVector());
     EXPECT_EQ(journal("CAM.DrillGeomBuilder 6").size(), 1u);
+}
+
+// A mode or use-arc-axis the host refuses or raises on shows what
+// the builder holds; a refusal is told once, a raise left to the host.
+TEST_F(DrillGeomTest, ARefusedOrRaisedToolAxisShowsWhatTheBuilderHolds)
+{
+    enum What { Mode, ArcAxis };
+    for (const What what : {Mode, ArcAxis}) {
+        for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+            SCOPED_TRACE(std::to_string(what) + (how == scribe::Refusal::Raise ? " raised" : " refused"));
+            const double held[3] = {0.0, 0.0, 1.0};
+            const OM::tag_t direction = DIRECTION_create(DrillOrigin, held);
+            m_drill->SetToolAxisMode(1);
+            m_drill->SetUseArcAxis(0);
+            m_drill->SetToolAxisDirection(direction);
+            DrillGeom* dialog = openDrill();
+            standin::reset();
+            UICOMP* widget = nullptr;
+            switch (what) {
+            case Mode:
+                scribe::refuse("CAM.DrillGeomBuilder", 2, 77, 1, how);
+                dialog->GetToolAxisOption()->set_value(2);
+                widget = dialog->GetToolAxisOption();
+                break;
+            case ArcAxis:
+                scribe::refuse("CAM.DrillGeomBuilder", 4, 77, 1, how);
+                dialog->GetUseArcAxis()->set_value(true);
+                widget = dialog->GetUseArcAxis();
+                break;
+            }
+            if (how == scribe::Refusal::Raise)
+                EXPECT_ANY_THROW(m_session->deliver(widget));
+            else
+                m_session->deliver(widget);
+            EXPECT_EQ(standin::count("UIFW::error"), how == scribe::Refusal::Raise ? 0u : 1u);
+            EXPECT_EQ(m_drill->GetToolAxisMode(), 1);
+            EXPECT_EQ(dialog->GetToolAxisOption()->ask_value(), 1);
+            EXPECT_EQ(m_drill->GetUseArcAxis(), 0);
+            EXPECT_FALSE(dialog->GetUseArcAxis()->ask_value());
+            EXPECT_EQ(m_drill->GetToolAxisDirection(), direction);
+        }
+    }
 }
 
 // "Specify Top Surface" and "Specify Bottom Surface" run the host's surface

@@ -403,6 +403,28 @@ TEST_F(HoleBossGeomTest, ADeclinedSourceQuestionRestoresTheMenu)
     EXPECT_TRUE(journal("CAM.HoleBossGeom 4").empty());
 }
 
+// A source the host refuses or raises on, after the user agreed, leaves the
+// menu on the builder's source and the rows as they were.
+TEST_F(HoleBossGeomTest, ARefusedOrRaisedSourceShowsTheBuildersSource)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        boss("B", 1.0, 4.0);
+        HoleBossFormPitch* block = openDialog()->GetFormPitch();
+        standin::reset();
+        standin::script_answer("modal", HoleBossAgreed);
+        scribe::refuse("CAM.HoleBossGeom", 4, 77, 1, how);
+        block->GetFormPitchOptions()->set_value(FPS::FromModel);
+        if (how == scribe::Refusal::Raise)
+            EXPECT_ANY_THROW(m_session->deliver(block->GetFormPitchOptions()));
+        else
+            m_session->deliver(block->GetFormPitchOptions());
+        EXPECT_EQ(standin::count("UIFW::error"), how == scribe::Refusal::Raise ? 0u : 1u);
+        EXPECT_EQ(block->GetFormPitchOptions()->ask_value(), FPS::Specify);
+        EXPECT_EQ(m_geometry->GetFormPitchSource(), FPS::Specify);
+    }
+}
+
 // What the form-and-pitch block shows, and lets a user change, for each type and source.
 TEST_F(HoleBossGeomTest, TheFormAndPitchBlockFollowsTypeAndSource)
 {

@@ -311,6 +311,28 @@ TEST_F(HolePositionsTest, ATypedDiameterGoesToEverySelectedSetThatDiffers)
     EXPECT_NE(rows->row_texts(placeOfRow(list, 1)).at(1).find("12.0000"), std::string::npos);
 }
 
+// A diameter the host refuses or raises on is not left in the row's field.
+TEST_F(HolePositionsTest, ARefusedOrRaisedDiameterShowsWhatTheSetHolds)
+{
+    CamBuilder::HoleBossSet* set = m_geometry->AddSet(CamBuilder::HoleBossKind::Hole, arc("A0", 0), 5.0, 1.0);
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        BasePositionList* list = openList();
+        UICOMP_list* rows = list->GetListBlock();
+        rows->user_select(placeOfRow(list, 0));
+        const std::size_t reported = standin::count("UIFW::error");
+        scribe::refuse("CAM.InferredDouble", 4, 77, 1, how);
+        std::string problem;
+        if (how == scribe::Refusal::Raise)
+            EXPECT_ANY_THROW(rows->user_edit(placeOfRow(list, 0), "Diameter", "7", problem));
+        else
+            EXPECT_TRUE(rows->user_edit(placeOfRow(list, 0), "Diameter", "7", problem)) << problem;
+        EXPECT_EQ(standin::count("UIFW::error"), reported + (how == scribe::Refusal::Raise ? 0u : 1u));
+        EXPECT_DOUBLE_EQ(set->GetDiameter(), 5.0);
+        EXPECT_DOUBLE_EQ(list->GetRow(0)->GetDiameterField()->GetDoubleValue()->ask_value(), 5.0);
+    }
+}
+
 TEST_F(HolePositionsTest, ALockTurnedOnOneSelectedRowTurnsOnTheOthers)
 {
     std::vector<CamBuilder::HoleBossSet*> made;

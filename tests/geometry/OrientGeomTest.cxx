@@ -15,6 +15,7 @@
 #include "geometry/CamUI_TurnOrientWcs.hxx"
 #include "machina/ParamValues.hxx"
 #include "numera/WorkCsys.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -133,6 +134,48 @@ TEST_F(OrientGeomTest, ChoicesAreStoredOnlyWhenTheyChange)
         EXPECT_EQ((m_mcsBuilder->*c.held)(), c.value);
         choose((dialog->*c.choice)(), c.value);
         EXPECT_EQ(journal(c.store).size(), 1u);
+    }
+}
+
+// A choice the host refuses or raises on shows what the builder holds: the
+// purpose, the special output, the tool axis and the milling lower limit.
+TEST_F(OrientGeomTest, ARefusedOrRaisedChoiceShowsWhatTheBuilderHolds)
+{
+    struct Case {
+        UICOMP_enum* (MillOrientGeom::*choice)() const;
+        int value;
+        const char* interfaceName;
+        int operation;
+        int (CamBuilder::MillOrientGeomBuilder::*held)() const;
+    };
+    const Case cases[] = {
+        {&OrientGeom::GetPurpose, 1, "CAM.OrientGeomBuilder", 4, &CamBuilder::OrientGeomBuilder::GetPurpose},
+        {&OrientGeom::GetSpecialOutput, 3, "CAM.OrientGeomBuilder", 6, &CamBuilder::OrientGeomBuilder::GetSpecialOutput},
+        {&OrientGeom::GetToolAxisMode, 2, "CAM.OrientGeomBuilder", 13, &CamBuilder::OrientGeomBuilder::GetToolAxisMode},
+        {&MillOrientGeom::GetLowerLimitMode, 1, "CAM.MillOrientGeomBuilder", 7,
+         &CamBuilder::MillOrientGeomBuilder::GetLowerLimitOption},
+    };
+    auto* builder = useMcsGroup();
+    ItemList items{{4003, ""}, {4178, ""}, {4179, ""}, {4077, ""}, {4229, ""}, {4002, ""}, {4139, ""},
+                   {4071, ""}, {4016, ""}, {4017, ""}, {4018, ""}, {4019, ""}, {4020, ""}, {4021, ""}};
+    auto* dialog = openMcs<MillOrientGeom>(items);
+    for (const Case& c : cases) {
+        for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+            SCOPED_TRACE(std::string(c.interfaceName) + " " + std::to_string(c.operation) +
+                         (how == scribe::Refusal::Raise ? " raised" : " refused"));
+            UICOMP_enum* choice = (dialog->*c.choice)();
+            ASSERT_NE(choice, nullptr);
+            const int before = (builder->*c.held)();
+            const std::size_t reported = standin::count("UIFW::error");
+            scribe::refuse(c.interfaceName, c.operation, 77, 1, how);
+            if (how == scribe::Refusal::Raise)
+                EXPECT_ANY_THROW(choose(choice, c.value));
+            else
+                choose(choice, c.value);
+            EXPECT_EQ(standin::count("UIFW::error"), reported + (how == scribe::Refusal::Raise ? 0u : 1u));
+            EXPECT_EQ((builder->*c.held)(), before);
+            EXPECT_EQ(choice->ask_value(), before);
+        }
     }
 }
 

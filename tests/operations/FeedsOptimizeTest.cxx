@@ -9,6 +9,7 @@
 #include "frameset/Widgets.hxx"
 #include "machina/Operation.hxx"
 #include "operations/CamUI_FeedsOptimize.hxx"
+#include "scribe/Journal.hxx"
 #include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
@@ -130,6 +131,56 @@ TEST_F(FeedsOptimizeTest, LimitsAreCheckedPairByPairAndReturnToTheirOwnRangesLas
     EXPECT_EQ(field("Lower Limit %")->ask_value(), 60.0);
     set(field("Nominal Stepover"), "2.5");
     EXPECT_EQ(data->GetNominalStepover(), 2.5);
+}
+
+// A setting the host refuses or raises on is not left in its field: the
+// field shows what the data holds, a refusal told once, a raise left to the host.
+TEST_F(FeedsOptimizeTest, ARefusedOrRaisedSettingShowsWhatTheDataHolds)
+{
+    using Data = Velkor::CamBuilder::FeedsOptimizationData;
+    const struct {
+        const char* label;
+        int operation;
+        const char* typed;
+        double (Data::*held)() const;
+    } settings[] = {{"Nominal Stepover", 2, "2.5", &Data::GetNominalStepover},
+                    {"Nominal Depth per Cut", 4, "1.5", &Data::GetNominalDepthPerCut},
+                    {"Lower Limit %", 8, "60", &Data::GetPercentLowerLimit},
+                    {"Upper Limit %", 10, "140", &Data::GetPercentUpperLimit},
+                    {"Length Interval", 16, "3", &Data::GetLengthInterval}};
+    for (const auto& setting : settings) {
+        for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+            SCOPED_TRACE(std::string(setting.label) + (how == scribe::Refusal::Raise ? " raised" : " refused"));
+            Data* data = open()->GetOptimizationData();
+            const double before = (data->*setting.held)();
+            standin::reset();
+            scribe::refuse("CAM.FeedsOptimizationData", setting.operation, 77, 1, how);
+            std::string problem;
+            ASSERT_TRUE(frameset::user_sets(field(setting.label), setting.typed, problem)) << problem;
+            if (how == scribe::Refusal::Raise)
+                EXPECT_ANY_THROW(m_session->deliver(field(setting.label)));
+            else
+                m_session->deliver(field(setting.label));
+            EXPECT_EQ(standin::count("UIFW::error"), how == scribe::Refusal::Raise ? 0u : 1u);
+            EXPECT_EQ((data->*setting.held)(), before);
+            EXPECT_EQ(field(setting.label)->ask_value(), before);
+            EXPECT_EQ(data->GetPrevLowerLimitValue(), 50.0) << "a limit not taken is not the previous one";
+        }
+    }
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "range raised" : "range refused");
+        Data* data = open()->GetOptimizationData();
+        scribe::refuse("CAM.FeedsOptimizationData", 6, 77, 1, how);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(range(), "1", problem)) << problem;
+        if (how == scribe::Refusal::Raise)
+            EXPECT_ANY_THROW(m_session->deliver(range()));
+        else
+            m_session->deliver(range());
+        EXPECT_EQ(data->GetRangeType(), 0);
+        EXPECT_EQ(range()->ask_value(), 0);
+        EXPECT_TRUE(field("Lower Limit %")->is_visible());
+    }
 }
 
 } // namespace

@@ -157,6 +157,28 @@ TEST_F(FeedsDialogTest, UnitsReachTheFeedsOfTheirKind)
     EXPECT_EQ(m_builder->GetCutFeedBuilder()->GetUnit(), 2);
 }
 
+// A unit command a feed refuses or raises on leaves the command showing the
+// unit the feeds kept: the cut feed's, the rapid feed's below Rapid.
+TEST_F(FeedsDialogTest, AUnitCommandNotTakenShowsTheUnitTheFeedsKept)
+{
+    for (const bool nonCut : {false, true}) {
+        for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+            const char* command = nonCut ? "Set Non Cut Units" : "Set Cut Units";
+            SCOPED_TRACE(std::string(command) + (how == scribe::Refusal::Raise ? " raised" : " refused"));
+            open();
+            auto* units = static_cast<Velkor::UICOMP_enum*>(widget(command));
+            const int before = units->ask_value();
+            scribe::refuse("CAM.InheritableFeedBuilder", 4, 77, 1, how);
+            if (how == scribe::Refusal::Raise)
+                EXPECT_ANY_THROW(set(units, "2"));
+            else
+                set(units, "2");
+            EXPECT_EQ(units->ask_value(), before);
+            EXPECT_EQ(m_builder->GetFeedBuilder(nonCut ? 11 : 18)->GetUnit(), before);
+        }
+    }
+}
+
 TEST_F(FeedsDialogTest, SpindleOutputAndStatusTextsReachTheBuilder)
 {
     open();

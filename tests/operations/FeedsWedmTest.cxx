@@ -287,6 +287,21 @@ TEST_F(FeedsWedmTest, ARefusedOptionReturnsToTheBuildersOne)
     }
 }
 
+// A raised option is the host's to report; the enum and the toggle show what
+// the builder still holds.
+TEST_F(FeedsWedmTest, ARaisedOptionReturnsToTheBuildersOne)
+{
+    m_builder->GetFeedRatesOptionBuilder()->SetValue(2);
+    FeedsWedm* feeds = open();
+    scribe::refuse("CAM.InheritableIntBuilder", 2, 3775001, 1, scribe::Refusal::Raise);
+    const std::size_t reported = standin::count("UIFW::error");
+    EXPECT_ANY_THROW(set(feeds->GetFeedRatesOption(), "0"));
+    EXPECT_EQ(standin::count("UIFW::error"), reported);
+    EXPECT_EQ(option(), 2);
+    EXPECT_EQ(feeds->GetFeedRatesOption()->ask_value(), 2);
+    EXPECT_TRUE(feeds->GetUnitsToggle()->is_visible());
+}
+
 // Nothing opens with the material sides; asked for, they show the units the
 // feed builders hold and are placed with the other groups.
 TEST_F(FeedsWedmTest, TheMaterialSideGroupIsBuiltOnRequest)

@@ -340,4 +340,24 @@ TEST_F(LayoutCiDialogTest, RefusedWritesAreReportedAndShowTheBuildersValue)
     }
 }
 
+// A name or flag the host raises on is not left in the widget either; the
+// host reports what it raised.
+TEST_F(LayoutCiDialogTest, RaisedWritesShowTheBuildersValue)
+{
+    for (const bool toggle : {false, true}) {
+        SCOPED_TRACE(toggle ? "layer toggle" : "typed name");
+        scribe::refuse("CAM.LayoutCiBuilder", toggle ? 2 : 4, 3520031, 1, scribe::Refusal::Raise);
+        const std::size_t reportedBefore = standin::count("UIFW::error");
+        if (toggle)
+            EXPECT_ANY_THROW(toggleLayers(true));
+        else
+            EXPECT_ANY_THROW(type("OTHER"));
+        EXPECT_STREQ(layoutBuilder()->GetLayoutName(), "SETUP");
+        EXPECT_STREQ(field(), "SETUP");
+        EXPECT_FALSE(layoutBuilder()->GetSaveLayerSettings());
+        EXPECT_FALSE(m_block->GetSaveSettingsToggle()->ask_value());
+        EXPECT_EQ(standin::count("UIFW::error"), reportedBefore);
+    }
+}
+
 } // namespace Velkor::CamUI

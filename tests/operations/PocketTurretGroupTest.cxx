@@ -395,6 +395,34 @@ TEST_F(PocketTurretGroupTest, TheTurretWritesPlaneTypeChannelAndNameAndSavesTheP
     EXPECT_EQ(standin::count("DSS_REGEN_regen_object"), 1u);
 }
 
+// A register mode the host raises on shows what the builder holds, and the
+// register field stays as that mode shows it.
+TEST_F(PocketTurretGroupTest, ARaisedRegisterModeShowsWhatTheBuilderHolds)
+{
+    auto* builder = usePocket();
+    ItemList items = PocketItems();
+    MachinePocketGroup* dialog = openPocket(items);
+    const struct {
+        const char* what;
+        int operation;
+        UICOMP_enum* choice;
+        UICOMP* field;
+        int (CamBuilder::MachinePocketGroupBuilder::*held)() const;
+    } registers[] = {
+        {"adjust", 3, dialog->GetAdjustIdEnum(), dialog->GetAdjustId(), &CamBuilder::MachinePocketGroupBuilder::AdjustMode},
+        {"cutcom", 6, dialog->GetCutcomIdEnum(), dialog->GetCutcomId(), &CamBuilder::MachinePocketGroupBuilder::CutcomMode},
+    };
+    for (const auto& entry : registers) {
+        SCOPED_TRACE(entry.what);
+        scribe::refuse("CAM.MachinePocketGroupBuilder", entry.operation, 7, 1, scribe::Refusal::Raise);
+        entry.choice->set_value(1);
+        EXPECT_ANY_THROW(m_session->deliver(entry.choice));
+        EXPECT_EQ((builder->*entry.held)(), 0);
+        EXPECT_EQ(entry.choice->ask_value(), 0);
+        EXPECT_FALSE(entry.field->is_visible());
+    }
+}
+
 TEST_F(PocketTurretGroupTest, ARefusedPlaneTypeIsNotShown)
 {
     auto* builder = useTurret();

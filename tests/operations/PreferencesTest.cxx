@@ -480,7 +480,10 @@ TEST_F(PreferencesTest, ApplyWithoutBuilderFailsAndKeepsTheDialogOpen)
     EXPECT_EQ(standin::count("UI_CAM_session_load_wizard"), 0u);
 }
 
-TEST_F(PreferencesTest, RefusedWritesShowWhatTheBuilderKept)
+// A write the host refuses or raises on leaves the widget showing what the
+// builder kept and loads nothing; a refusal is reported once, a raise is the
+// host's to report.
+TEST_F(PreferencesTest, RefusedOrRaisedWritesShowWhatTheBuilderKept)
 {
     struct Case {
         const char* what;
@@ -496,30 +499,39 @@ TEST_F(PreferencesTest, RefusedWritesShowWhatTheBuilderKept)
         {"template reset", ResetTemplate, 148},
         {"template chosen", ChooseTemplate, 148},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        standin::reset();
-        navis::set_machining_environment_configurable(true);
-        artisan::set_session_preference("save_ipw_model", true);
-        artisan::set_default_ipw_parts_folder("/parts/default_ipw");
-        artisan::set_default_configuration_file("/cam/config/cam_lathe.dat");
-        artisan::set_default_template_file("/cam/templates/lathe.opt");
-        Preferences* dialog = open();
-        scribe::refuse("CAM.Preferences", c.operation, 9001);
-        act(dialog, c.write);
-        const auto reports = standin::calls("UIFW::error");
-        ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(shown_error(reports.front()).rfind("9001", 0), 0u);
-        EXPECT_EQ(dialog->GetSelectionChoice(5)->ask_value(), 3);
-        EXPECT_EQ(builder()->GetSelectionFilter(5), 3);
-        EXPECT_STREQ(dialog->GetIpwPartsFolder()->GetValue(), "/parts/ipw");
-        EXPECT_STREQ(dialog->GetConfigurationFile()->GetValue(), "/cam/config/cam_general.dat");
-        EXPECT_STREQ(dialog->GetTemplateFile()->GetValue(), "/cam/templates/cam_general.opt");
-        EXPECT_STREQ(builder()->GetConfigurationFile(), "/cam/config/cam_general.dat");
-        // A file the builder did not take is not loaded either way.
-        EXPECT_FALSE(builder()->DoCamConfigurationLoad());
-        EXPECT_FALSE(builder()->DoTemplateLoad());
-        m_session.reset();
+    // Raised first: a refusal holds for every later call.
+    for (const scribe::Refusal how : {scribe::Refusal::Raise, scribe::Refusal::Answer}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (how == scribe::Refusal::Raise ? " raised" : " refused"));
+            standin::reset();
+            navis::set_machining_environment_configurable(true);
+            artisan::set_session_preference("save_ipw_model", true);
+            artisan::set_default_ipw_parts_folder("/parts/default_ipw");
+            artisan::set_default_configuration_file("/cam/config/cam_lathe.dat");
+            artisan::set_default_template_file("/cam/templates/lathe.opt");
+            Preferences* dialog = open();
+            scribe::refuse("CAM.Preferences", c.operation, 9001, how == scribe::Refusal::Raise ? 1 : -1, how);
+            if (how == scribe::Refusal::Raise) {
+                EXPECT_ANY_THROW(act(dialog, c.write));
+                EXPECT_EQ(standin::count("UIFW::error"), 0u);
+            } else {
+                act(dialog, c.write);
+                const auto reports = standin::calls("UIFW::error");
+                ASSERT_EQ(reports.size(), 1u);
+                EXPECT_EQ(shown_error(reports.front()).rfind("9001", 0), 0u);
+            }
+            EXPECT_EQ(dialog->GetSelectionChoice(5)->ask_value(), 3);
+            EXPECT_EQ(builder()->GetSelectionFilter(5), 3);
+            EXPECT_STREQ(dialog->GetIpwPartsFolder()->GetValue(), "/parts/ipw");
+            EXPECT_STREQ(dialog->GetConfigurationFile()->GetValue(), "/cam/config/cam_general.dat");
+            EXPECT_STREQ(dialog->GetTemplateFile()->GetValue(), "/cam/templates/cam_general.opt");
+            EXPECT_STREQ(builder()->GetConfigurationFile(), "/cam/config/cam_general.dat");
+            EXPECT_STREQ(builder()->GetTemplateFile(), "/cam/templates/cam_general.opt");
+            // A file the builder did not take is not loaded either way.
+            EXPECT_FALSE(builder()->DoCamConfigurationLoad());
+            EXPECT_FALSE(builder()->DoTemplateLoad());
+            m_session.reset();
+        }
     }
 }
 

@@ -193,6 +193,23 @@ TEST_F(ManageToolPartTest, WithoutABuilderThereIsNoPanelToSpeakOf)
     OM_delete_object(bare);
 }
 
+// An export switch the host raises on leaves the toggle and the groups as
+// the builder holds it; the host reports what it raised.
+TEST_F(ManageToolPartTest, ARaisedExportSwitchShowsWhatTheBuilderHolds)
+{
+    m_builder->SetExportToolPart(true);
+    ManageToolPart* panel = ManageToolPartFactory::Create(m_builder);
+    const std::size_t reported = standin::calls("UIFW::error").size();
+    scribe::refuse("CAM.ManageToolPartBuilder", 2, 5, 1, scribe::Refusal::Raise);
+    panel->GetExportToggle()->set_value(false);
+    EXPECT_ANY_THROW(UIFW_events::Deliver(panel->GetExportToggle()));
+    EXPECT_EQ(standin::calls("UIFW::error").size(), reported);
+    EXPECT_TRUE(m_builder->GetExportToolPart());
+    EXPECT_TRUE(panel->GetExportToggle()->ask_value());
+    EXPECT_TRUE(panel->GetJunctionGroup()->is_visible());
+    OM_delete_object(panel);
+}
+
 // A write the builder refuses is told to the user once, and the panel shows
 // what the builder holds again: nothing is redrawn as if it had been taken.
 TEST_F(ManageToolPartTest, ARefusedWriteShowsWhatTheBuilderHolds)

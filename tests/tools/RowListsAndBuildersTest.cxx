@@ -4,6 +4,7 @@
 // stock per pass), each inside the dialog that holds it: whatever the
 // builder refuses, the list shows what the builder holds, and the user's next
 // edit reaches the row it was meant for.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,6 +327,37 @@ TEST_F(RowListsAndBuildersTest, ARefusedEditLeavesTheRowAsTheBuilderHoldsIt)
         refuse(list.change, 0);
         edit(rows(), 1, list.otherField, list.otherValue);
         EXPECT_EQ(held(), (Keys{1, 2, 3})) << "the next edit of the row does not carry the refused value";
+    }
+}
+
+// An edit the host raised on is not left in the row either: the row shows
+// what the builder holds and the host reports what it raised.
+TEST_F(RowListsAndBuildersTest, ARaisedEditLeavesTheRowAsTheBuilderHoldsIt)
+{
+    const std::map<std::string, const char*> interfaces = {
+        {"drill steps", "CAM.StepParamsBuilder"},
+        {"holder steps", "CAM.HolderSectionBuilder"},
+        {"form cutter sections", "CAM.UdtSectionBuilder"},
+        {"form edges", "CAM.FormEdgesBuilder"},
+        {"tracking points", "CAM.MillingTrackpointBuilder"},
+        {"turning tracking points", "CAM.TrackingBuilder"},
+    };
+    for (const ListCase& list : lists()) {
+        const auto journalled = interfaces.find(list.name);
+        if (journalled == interfaces.end())
+            continue;
+        SCOPED_TRACE(list.name);
+        (this->*list.open)({1, 2, 3});
+        standin::reset();
+        scribe::refuse(journalled->second, list.change, 43, 1, scribe::Refusal::Raise);
+        std::string problem;
+        EXPECT_ANY_THROW(rows()->user_edit(placeOf(rows(), 1), list.keyField, "9", problem));
+        EXPECT_TRUE(reportedErrors().empty());
+        EXPECT_EQ(held(), (Keys{1, 2, 3}));
+        EXPECT_EQ(shown(list.keyColumn), (Keys{1, 2, 3}));
+        EXPECT_EQ(list.rowKey(m_list->GetItem(1)), 2) << "the row's field shows the builder's value";
+        edit(rows(), 1, list.otherField, list.otherValue);
+        EXPECT_EQ(held(), (Keys{1, 2, 3})) << "the next edit of the row does not carry the raised value";
     }
 }
 

@@ -444,6 +444,27 @@ TEST_F(TrackingListTest, ShiftingMovesEveryPointWithTheFirst)
     EXPECT_EQ(rows()->row_texts(1)[5], "6.000000");
 }
 
+// A shift the host refuses or raises on for a point leaves that point's row
+// showing what the builder holds.
+TEST_F(TrackingListTest, AShiftNotTakenLeavesTheRowAsThePoint)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        open({turn_point("A", 0, 3)});
+        const std::size_t reported = standin::count("UIFW::error");
+        scribe::refuse("CAM.TrackingBuilder", 2, 43, 1, how);
+        if (how == scribe::Refusal::Raise)
+            EXPECT_ANY_THROW(m_list->ShiftTrackingPoints(5.0, -1.0));
+        else
+            m_list->ShiftTrackingPoints(5.0, -1.0);
+        EXPECT_EQ(standin::count("UIFW::error"), reported + (how == scribe::Refusal::Raise ? 0u : 1u));
+        EXPECT_EQ(held()[0].xOffset, 0.0);
+        EXPECT_EQ(row(0)->GetTrackingValues().xOffset, 0.0);
+        EXPECT_EQ(row(0)->GetTrackingValues().yOffset, 0.0);
+        closeAndClear();
+    }
+}
+
 // Rows the builder has no point for any more are left alone; the rows
 // that pair up with points are shifted.
 TEST_F(TrackingListTest, ShiftingWithMoreRowsThanPointsShiftsWhatPairsUp)
