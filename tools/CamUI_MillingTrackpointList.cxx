@@ -209,13 +209,23 @@ Velkor::OM::UpdateResult MillingTrackpointList::update()
     MillingTrackpointData values = row->GetValues();
     const bool held = builder->GetNumberOfTrackpoints() > 0;
     std::string stored;
-    const int refused = held ? WritePoint(ChangeTrackpoint, GetItemIndex(place), values, &stored)
-                             : WritePoint(InsertTrackpoint, 0, values, &stored);
-    if (refused) {
-        ReportBuilderError(this, refused);
-        // The row shows the point the builder kept, so that its next edit does not send the refused value.
+    // Refused or raised, the row shows the point the builder kept, so that its
+    // next edit does not send the refused value.
+    auto showKept = [&] {
         if (MillingTrackpointReader points(builder); held && GetItemIndex(place) < points.Count())
             row->SetValues(points.At(GetItemIndex(place)));
+    };
+    int refused = 0;
+    try {
+        refused = held ? WritePoint(ChangeTrackpoint, GetItemIndex(place), values, &stored)
+                       : WritePoint(InsertTrackpoint, 0, values, &stored);
+    } catch (...) {
+        showKept();
+        throw;
+    }
+    if (refused) {
+        ReportBuilderError(this, refused);
+        showKept();
         return Velkor::OM::UpdateNotHandled;
     }
     if (held && !SameNameIgnoringCase(stored, values.name))
