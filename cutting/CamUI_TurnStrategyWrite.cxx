@@ -14,12 +14,10 @@ constexpr int SetTurnStrategyOperation = 1;
 bool WriteTurnStrategy(const char* interfaceName, Velkor::JAX_BASE_BUILDER* builder, int value,
                        Velkor::UICOMP_enum* choice, int keptChoice)
 {
-    const int refused = Journalled(interfaceName)->Call(SetTurnStrategyOperation, {OM_ask_object_tag(builder), value});
-    if (refused == 0)
-        return true;
-    ReportOnDialog(choice, refused);
-    choice->set_value(keptChoice);
-    return false;
+    return WrittenOrShowingHeld(
+        choice,
+        [&] { return Journalled(interfaceName)->Call(SetTurnStrategyOperation, {OM_ask_object_tag(builder), value}); },
+        [&] { choice->set_value(keptChoice); });
 }
 
 } // namespace Velkor::CamUI

@@ -11,7 +11,8 @@ namespace Velkor::CamUI {
 
 // Writes `value` with operation 1 of the journalled interface `interfaceName`
 // (builder tag, value). A builder that refuses keeps its value: the refusal's
-// code is shown and `choice` shows `keptChoice` again. True when written.
+// code is shown and `choice` shows `keptChoice` again; raised, `choice` shows
+// it again too and the error goes on. True when written.
 bool WriteTurnStrategy(const char* interfaceName, Velkor::JAX_BASE_BUILDER* builder, int value,
                        Velkor::UICOMP_enum* choice, int keptChoice);
 

@@ -100,4 +100,31 @@ inline void BindShowingHeld(Velkor::UICOMP* widget, Velkor::JAX_BASE_BUILDER* bu
     widget->set_parent_builder(builder, property);
 }
 
+// The same for a field bound already (one the host made on its builder): it
+// is let go first, so that showing the held value moves nothing back.
+template <class Field>
+void RebindShowingHeld(Field* field, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    field->set_parent_builder(nullptr, nullptr);
+    BindShowingHeld(field, builder, property);
+}
+
+// `show` gives a field the host made on `builder` for `attribute` what the
+// builder holds; the binding is let go meanwhile, so that opening writes
+// nothing back. A field the builder names no property for is not bound.
+template <class Show>
+void ShowHeldUnwritten(Velkor::UICOMP* field, Velkor::JAX_BASE_BUILDER* builder,
+                       const Velkor::OM::AttributeId& attribute, Show show)
+{
+    const char* named = builder ? builder->ask_property_name_by_attribute(attribute) : nullptr;
+    if (!named) {
+        show();
+        return;
+    }
+    const std::string property = named;
+    field->set_parent_builder(nullptr, nullptr);
+    show();
+    field->set_parent_builder(builder, property.c_str());
+}
+
 } // namespace Velkor::CamUI

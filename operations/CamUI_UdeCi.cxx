@@ -565,59 +565,13 @@ bool UdeCi::HandleValue(int index, UdeParameter* parameter)
     UICOMP* widget = m_itemObjects[index];
     UdeBuilder* event = m_events[index];
     const int position = m_positionsInEvent[index];
-    int answer = 0;
-    switch (event->GetParameterType(position)) {
-    case 'b':
-        if (auto* toggle = As<UICOMP_toggle>(widget)) {
-            answer = UdeParameterSetBooleanValue(parameter, toggle->ask_value());
-            if (answer == 0 && MotionOf(event) == Motion::Goto && position == MotionCustomFeed)
-                FollowCustomFeed(index, toggle->ask_value());
-            break;
-        }
+    const char type = event->GetParameterType(position);
+    bool shown = false;
+    const int answer = UdeParameterSetShown(parameter, type, widget, &shown);
+    if (!shown)
         return false;
-    case 'd':
-        if (auto* field = As<UICOMP_double>(widget)) {
-            answer = UdeParameterSetDoubleValue(parameter, field->ask_value());
-            break;
-        }
-        return false;
-    case 'i':
-        if (auto* field = As<UICOMP_integer>(widget)) {
-            answer = UdeParameterSetIntegerValue(parameter, field->ask_value());
-            break;
-        }
-        return false;
-    case 'o':
-        if (auto* choice = As<UICOMP_enum>(widget)) {
-            const auto& choices = choice->ask_choices();
-            const int chosen = choice->ask_value();
-            if (chosen < 0 || chosen >= static_cast<int>(choices.size()))
-                return false;
-            answer = UdeParameterSetOptionValue(parameter, choices[static_cast<std::size_t>(chosen)].c_str());
-            break;
-        }
-        return false;
-    case 'p':
-        if (auto* point = As<UICOMP_point>(widget)) {
-            answer = UdeParameterSetPointValue(parameter, point->ask_point_tag());
-            break;
-        }
-        return false;
-    case 's':
-        if (auto* field = As<UICOMP_string>(widget)) {
-            answer = UdeParameterSetStringValue(parameter, field->ask_value());
-            break;
-        }
-        return false;
-    case 'v':
-        if (auto* vector = As<UICOMP_vector>(widget)) {
-            answer = UdeParameterSetVectorValue(parameter, vector->ask_direction_tag());
-            break;
-        }
-        return false;
-    default:
-        return false;
-    }
+    if (type == 'b' && answer == 0 && MotionOf(event) == Motion::Goto && position == MotionCustomFeed)
+        FollowCustomFeed(index, static_cast<UICOMP_toggle*>(widget)->ask_value());
     // A refused value is told; the widget shows what the parameter holds.
     if (!AcceptedOrReported(this, answer))
         UdeParameterShowHeld(parameter, widget);

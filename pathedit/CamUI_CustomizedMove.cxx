@@ -389,64 +389,22 @@ bool CustomizedMove::WriteRow(int row)
         auto* toggle = RowAs<Velkor::UICOMP_toggle>(widget);
         if (!toggle)
             return false;
-        // Refused, the switch and the value's sensitivity show what the parameter holds.
-        if (!AcceptedOrReported(this, UdeParameterSetActive(parameter, toggle->ask_value())))
+        // Refused or raised, the switch and the value's sensitivity show what the parameter holds.
+        auto showHeld = [&] {
             toggle->set_value(parameter->IsActive());
-        if (row + 1 < m_itemObjectCount && m_itemObjects[row + 1])
-            m_itemObjects[row + 1]->set_sensitivity(toggle->ask_value());
+            if (row + 1 < m_itemObjectCount && m_itemObjects[row + 1])
+                m_itemObjects[row + 1]->set_sensitivity(toggle->ask_value());
+        };
+        if (WrittenOrShowingHeld(this, [&] { return UdeParameterSetActive(parameter, toggle->ask_value()); }, showHeld))
+            showHeld();
         return true;
     }
-    int answer = 0;
-    switch (builder->GetParameterType(m_positionsInEvent[row])) {
-    case 'b':
-        if (auto* toggle = RowAs<Velkor::UICOMP_toggle>(widget)) {
-            answer = UdeParameterSetBooleanValue(parameter, toggle->ask_value());
-            break;
-        }
+    // Raised, the row shows what the parameter holds and the error goes on.
+    bool shown = false;
+    const int answer =
+        UdeParameterSetShown(parameter, builder->GetParameterType(m_positionsInEvent[row]), widget, &shown);
+    if (!shown)
         return false;
-    case 'd':
-        if (auto* field = RowAs<Velkor::UICOMP_double>(widget)) {
-            answer = UdeParameterSetDoubleValue(parameter, field->ask_value());
-            break;
-        }
-        return false;
-    case 'i':
-        if (auto* field = RowAs<Velkor::UICOMP_integer>(widget)) {
-            answer = UdeParameterSetIntegerValue(parameter, field->ask_value());
-            break;
-        }
-        return false;
-    case 'o':
-        if (auto* choice = RowAs<Velkor::UICOMP_enum>(widget)) {
-            const auto& choices = choice->ask_choices();
-            const int chosen = choice->ask_value();
-            if (chosen < 0 || chosen >= static_cast<int>(choices.size()))
-                return false;
-            answer = UdeParameterSetOptionValue(parameter, choices[static_cast<std::size_t>(chosen)].c_str());
-            break;
-        }
-        return false;
-    case 'p':
-        if (auto* point = RowAs<Velkor::UICOMP_point>(widget)) {
-            answer = UdeParameterSetPointValue(parameter, point->ask_point_tag());
-            break;
-        }
-        return false;
-    case 's':
-        if (auto* field = RowAs<Velkor::UICOMP_string>(widget)) {
-            answer = UdeParameterSetStringValue(parameter, field->ask_value());
-            break;
-        }
-        return false;
-    case 'v':
-        if (auto* vector = RowAs<Velkor::UICOMP_vector>(widget)) {
-            answer = UdeParameterSetVectorValue(parameter, vector->ask_direction_tag());
-            break;
-        }
-        return false;
-    default:
-        return false;
-    }
     // A refused value is told; the row shows what the parameter holds.
     if (!AcceptedOrReported(this, answer))
         UdeParameterShowHeld(parameter, widget);

@@ -39,10 +39,10 @@ void ProbeCalibrateStylusMove::implement_init(Velkor::OM::MethodicObject* data)
         return;
     const char* const methods[] = {"Cylinder", "##37Point"};
     Velkor::UICOMP_enum* method = Velkor::UICOMP_enumFactory::Create("Method", 2, methods);
-    BindShowingHeld(method, builder, "geometryType");
-    // A method the page does not know is the cylinder: the builder holds what is shown.
+    // A method the page does not know shows as the cylinder; shown before bound, so opening writes nothing.
     method->set_value(builder->GetGeometryType() == ProbeMovePage::PointGeometry ? ProbeMovePage::PointGeometry
                                                                                  : ProbeMovePage::CylinderGeometry);
+    method->set_parent_builder(builder, "geometryType");
     set_m_geometryType(method);
     set_m_cylinder(
         ProbeMovePage::MakeFaceSelection("Calibration Cylinder", builder->GetCylinder(), builder, "cylinder", nullptr));
@@ -57,17 +57,18 @@ void ProbeCalibrateStylusMove::implement_init(Velkor::OM::MethodicObject* data)
 
     const char* const calibrations[] = {"Offsets", "Ball Radius", "Vector Ball Radius"};
     Velkor::UICOMP_enum* calibration = Velkor::UICOMP_enumFactory::Create("Calibration Type", 3, calibrations);
-    BindShowingHeld(calibration, builder, "calibrationType");
+    // Any type but the first two shows as "Vector Ball Radius"; shown before bound, so opening writes nothing.
     const int heldCalibration = builder->GetCalibrationType();
     calibration->set_value(heldCalibration == StylusByOffsets || heldCalibration == 1 ? heldCalibration
                                                                                       : StylusByVectorBallRadius);
+    calibration->set_parent_builder(builder, "calibrationType");
     set_m_calibrationType(calibration);
     const char* const depths[] = {"Midpoint", "Specify"};
     Velkor::UICOMP_enum* depth = Velkor::UICOMP_enumFactory::Create("Depth", 2, depths);
-    BindShowingHeld(depth, builder, "depthType");
     set_m_depthType(depth);
     ProbeMovePage::StartDepth(depth, StylusInterface, StylusSetDepthType, builder, builder->GetGeometryType(),
                               builder->GetDepthType());
+    BindShowingHeld(depth, builder, "depthType");
     Velkor::UICOMP_double* distance =
         Velkor::UICOMP_doubleFactory::Create("Distance", builder->GetCalibrationDepth(), 0);
     distance->set_parent_builder(builder, "calibrationDepth");

@@ -70,9 +70,10 @@ void ProbeInspectBorebossMove::implement_init(Velkor::OM::MethodicObject* data)
                                   m_diameter,     m_cycleType, m_cylVector};
     set_m_geometryGroup(Velkor::UICOMP_groupFactory::Create("Geometry", 7, geometry));
 
-    set_m_depthType(BorebossEnum("Depth", BorebossDepths, builder, "depthType"));
+    set_m_depthType(Velkor::UICOMP_enumFactory::Create("Depth", 2, BorebossDepths));
     ProbeMovePage::StartDepth(m_depthType, BorebossInterface, BorebossWriteDepth, builder, builder->GetGeometryType(),
                               builder->GetDepthType());
+    BindShowingHeld(m_depthType, builder, "depthType");
     set_m_measurementDepth(BorebossDouble("Distance", builder->GetMeasurementDepth(), builder, "measurementDepth"));
     set_m_angleType(BorebossEnum("Angles", BorebossAngleTypes, builder, "angleType"));
     set_m_angle1(BorebossDouble("Angle 1", builder->GetAngle(1), builder, "angle1"));

@@ -100,9 +100,9 @@ void ProbeInspectSurfacePointMove::implement_init(Velkor::OM::MethodicObject* da
     m_writtenToolAxisType = builder->GetToolAxisType();
     Velkor::UICOMP_enum* measurement =
         Velkor::UICOMP_enumFactory::Create("Measurement Type", 2, SurfacePointMeasurements);
-    measurement->set_parent_builder(builder, "measurementType");
-    // Any 3-axis value the builder holds shows, and is held, as 3-Axis.
+    // Any 3-axis value the builder holds shows as 3-Axis; shown before bound, so opening writes nothing.
     measurement->set_value(builder->GetMeasurementType() != 0 ? 1 : 0);
+    measurement->set_parent_builder(builder, "measurementType");
     set_m_measurementType(measurement);
     Velkor::UICOMP* members[] = {m_point, m_directionType, m_direction, m_vector, m_toolAxisType, m_measurementType};
     set_m_geometryGroup(Velkor::UICOMP_groupFactory::Create("Geometry", 6, members));

@@ -144,8 +144,10 @@ void ShowCylinderOrPoint(const CylinderOrPoint& widgets, const CylinderOrPointVa
         widgets.cylVector->set_direction(direction);
         widgets.cylVector->set_handle_visibility(true, false);
     }
+    // "Depth" is bound: shown again as it shows already, it would write the builder.
     const int depth = values.depthType == SpecifyDepth ? SpecifyDepth : MidpointDepth;
-    widgets.depthType->set_value(depth);
+    if (widgets.depthType->ask_value() != depth)
+        widgets.depthType->set_value(depth);
     widgets.depth->set_visibility(depth == SpecifyDepth);
 }
 

@@ -115,7 +115,8 @@ void ShowCylinderOrPoint(const CylinderOrPoint& widgets, const CylinderOrPointVa
 // "Depth" at the start of the page: a point method makes it Specify through
 // `interface` `depthOperation` (builder, 1); otherwise it shows the
 // builder's Specify, else Midpoint. A refusal is shown and "Depth" shows
-// what the builder holds.
+// what the builder holds. For a "Depth" not bound yet: bound, it would write
+// what it is shown.
 void StartDepth(Velkor::UICOMP_enum* depthType, const char* interface, int depthOperation,
                 Velkor::JAX_BASE_BUILDER* builder, int geometryType, int heldDepth);
 // The method changed: a point, or "Depth" showing Specify, writes Specify,

@@ -19,6 +19,12 @@ constexpr int RoundingChoiceCount = static_cast<int>(std::size(RoundingChoices))
 constexpr int SetRoundingOperation = 2;
 constexpr int SetDecimalsOperation = 4;
 
+int HeldRoundingChoice(Velkor::CamBuilder::RoundPointBuilder* builder)
+{
+    const int decimals = builder && builder->GetRounding() ? builder->GetDecimals() : 0;
+    return decimals >= 0 && decimals < RoundingChoiceCount ? decimals : 0;
+}
+
 } // namespace
 
 void RoundPoint::InitCreate(Velkor::CamBuilder::RoundPointBuilder* builder)
@@ -27,8 +33,7 @@ void RoundPoint::InitCreate(Velkor::CamBuilder::RoundPointBuilder* builder)
         OM__log(this);
     set_m_builder(builder);
     Velkor::UICOMP_enum* menu = Velkor::UICOMP_enumFactory::Create("Rounding", RoundingChoiceCount, RoundingChoices);
-    const int decimals = builder && builder->GetRounding() ? builder->GetDecimals() : 0;
-    menu->set_value(decimals >= 0 && decimals < RoundingChoiceCount ? decimals : 0);
+    menu->set_value(HeldRoundingChoice(builder));
     set_m_decimals(menu);
     post_init();
 }
@@ -43,13 +48,13 @@ Velkor::OM::UpdateResult RoundPoint::update()
     const Velkor::OM::tag_t tag = OM_ask_object_tag(m_builder);
     const int index = m_decimals->ask_value();
     Velkor::JAM::Interface* journal = Journalled("CAM.RoundPointBuilder");
-    int refused = journal->Call(SetRoundingOperation, {tag, index > 0});
-    if (!refused && index > 0)
-        refused = journal->Call(SetDecimalsOperation, {tag, index});
-    if (refused) {
-        ReportOnDialog(this, refused);
-        m_decimals->set_value(m_builder->GetRounding() ? m_builder->GetDecimals() : 0);
-    }
+    WrittenOrShowingHeld(
+        this,
+        [&] {
+            const int refused = journal->Call(SetRoundingOperation, {tag, index > 0});
+            return refused || index == 0 ? refused : journal->Call(SetDecimalsOperation, {tag, index});
+        },
+        [this] { m_decimals->set_value(HeldRoundingChoice(m_builder)); });
     return Velkor::OM::UpdateHandled;
 }
 

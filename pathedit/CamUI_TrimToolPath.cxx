@@ -222,15 +222,20 @@ void TrimToolPath::ShowTrimLine(bool shown)
     m_rvsDir->set_handle_visibility(shown, shown);
 }
 
-void TrimToolPath::ChangeTrimType(int type)
+bool TrimToolPath::ChangeTrimType(int type)
 {
     Velkor::CamBuilder::ToolPathEditorBuilder* builder = EditorBuilder();
     const int before = builder->GetTrimType();
+    // Refused or raised, the choice and the trim line stay as the builder holds them.
+    if (!WrittenOrShowingHeld(
+            this, [&] { return CallTrimEditor(builder, TrimTypeOperation, type); },
+            [&] { m_trimType->set_value(builder->GetTrimType()); }))
+        return false;
     if (before == LineInView && type != LineInView)
         ShowTrimLine(false);
     else if (before != LineInView && type == LineInView)
         ShowTrimLine(true);
-    CallTrimEditor(builder, TrimTypeOperation, type);
+    return true;
 }
 
 RING_header_s* TrimToolPath::SelectTrimBoundaries()
@@ -386,8 +391,7 @@ Velkor::OM::UpdateResult TrimToolPath::update()
     bool typeChanged = false;
     bool transferChanged = false;
     if (m_trimType->ask_event()) {
-        ChangeTrimType(m_trimType->ask_value());
-        typeChanged = true;
+        typeChanged = ChangeTrimType(m_trimType->ask_value());
     } else if (m_permBnd->ask_event()) {
         CallTrimEditor(builder, PermanentBoundaryOperation, m_permBnd->ask_count() > 0 ? m_permBnd->ask_object(0) : 0);
     } else if (m_tempBnd->ask_event()) {

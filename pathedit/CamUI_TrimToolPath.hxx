@@ -35,7 +35,7 @@ private:
     Velkor::CamBuilder::ToolPathEditorBuilder* EditorBuilder() const;
     void CreateWidgets(Velkor::CamBuilder::ToolPathEditorBuilder* builder);
     void ShowTrimLine(bool shown);
-    void ChangeTrimType(int type);
+    bool ChangeTrimType(int type);
     // The boundaries the user accepts in the host's boundary dialog; null when backed out.
     RING_header_s* SelectTrimBoundaries();
     void SpecifyLine();

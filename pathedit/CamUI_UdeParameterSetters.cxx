@@ -1,6 +1,7 @@
 #include "pathedit/CamUI_UdeParameterSetters.hxx"
 
 #include "artisan/Ude.hxx"
+#include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
 #include "scribe/Journal.hxx"
 
@@ -85,6 +86,67 @@ void UdeParameterShowHeld(const CamBuilder::UdeParameter* parameter, UICOMP* wid
         for (std::size_t held = 0; held < choice->ask_choices().size(); ++held)
             if (choice->ask_choices()[held] == parameter->GetStringValue())
                 choice->set_value(static_cast<int>(held));
+}
+
+namespace {
+
+int UdeParameterWriteShown(CamBuilder::UdeParameter* parameter, char type, UICOMP* widget, bool* shown)
+{
+    *shown = true;
+    switch (type) {
+    case 'b':
+        if (auto* toggle = dynamic_cast<UICOMP_toggle*>(widget))
+            return UdeParameterSetBooleanValue(parameter, toggle->ask_value());
+        break;
+    case 'd':
+        if (auto* field = dynamic_cast<UICOMP_double*>(widget))
+            return UdeParameterSetDoubleValue(parameter, field->ask_value());
+        break;
+    case 'i':
+        if (auto* field = dynamic_cast<UICOMP_integer*>(widget))
+            return UdeParameterSetIntegerValue(parameter, field->ask_value());
+        break;
+    case 'o':
+        if (auto* choice = dynamic_cast<UICOMP_enum*>(widget)) {
+            const auto& choices = choice->ask_choices();
+            const int chosen = choice->ask_value();
+            if (chosen >= 0 && chosen < static_cast<int>(choices.size()))
+                return UdeParameterSetOptionValue(parameter, choices[static_cast<std::size_t>(chosen)].c_str());
+        }
+        break;
+    case 'p':
+        if (auto* point = dynamic_cast<UICOMP_point*>(widget))
+            return UdeParameterSetPointValue(parameter, point->ask_point_tag());
+        break;
+    case 's':
+        if (auto* field = dynamic_cast<UICOMP_string*>(widget))
+            return UdeParameterSetStringValue(parameter, field->ask_value());
+        break;
+    case 'v':
+        if (auto* vector = dynamic_cast<UICOMP_vector*>(widget))
+            return UdeParameterSetVectorValue(parameter, vector->ask_direction_tag());
+        break;
+    default: break;
+    }
+    *shown = false;
+    return 0;
+}
+
+} // namespace
+
+int UdeParameterSetShown(CamBuilder::UdeParameter* parameter, char type, UICOMP* widget, bool* shown)
+{
+    bool known = false;
+    int answer = 0;
+    try {
+        answer = UdeParameterWriteShown(parameter, type, widget, &known);
+    } catch (...) {
+        UdeParameterShowHeld(parameter, widget);
+        throw;
+    }
+    if (shown)
+        *shown = known;
+    return answer;
 }
 
 } // namespace Velkor::CamUI

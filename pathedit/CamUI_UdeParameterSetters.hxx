@@ -28,5 +28,10 @@ int UdeParameterSetOptionValue(Velkor::CamBuilder::UdeParameter* parameter, cons
 // After a refused value: the widget (toggle, number, integer, text or
 // option) shows the value the parameter holds; a point or a vector is left.
 void UdeParameterShowHeld(const Velkor::CamBuilder::UdeParameter* parameter, Velkor::UICOMP* widget);
+// What `widget` shows goes to `parameter` as a value of `type`, the letter of
+// the event's parameter type; answers the interface's answer. `shown` is
+// false, and nothing written, when the widget shows no value of that type.
+// Raised, the widget shows what the parameter holds and the error goes on.
+int UdeParameterSetShown(Velkor::CamBuilder::UdeParameter* parameter, char type, Velkor::UICOMP* widget, bool* shown);
 
 } // namespace Velkor::CamUI

@@ -12,6 +12,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Memory.hxx"
@@ -113,9 +114,10 @@ void NcmctPartMounting::LayoutOnce()
     Velkor::UI::FW::SetStringsProperty(m_positioning, "Titles_1", 4, PartMountingPositioningTitles);
     Velkor::UI::FW::SetStringProperty(m_partMountJunction, "Title", "");
     m_partMountJunction->SetText("Specify Part Mount Junction");
+    // The host made the fields on the builder, bound: they are shown what it
+    // holds unbound, so that opening writes nothing.
     if (builder) {
-        m_positioning->set_value(builder->GetPositioning());
-        m_positioning->set_parent_builder(builder, builder->ask_property_name_by_attribute(m_positioningAttId));
+        RebindShowingHeld(m_positioning, builder, builder->ask_property_name_by_attribute(m_positioningAttId));
         m_partMountJunction->set_parent_builder(builder,
                                                 builder->ask_property_name_by_attribute(m_partMountJunctionAttId));
     }
@@ -129,10 +131,8 @@ void NcmctPartMounting::LayoutOnce()
     Velkor::UI::FW::SetIntegerProperty(m_layer, "MaximumValue", 256);
     Velkor::UI::FW::SetIntegerProperty(m_layer, "MinimumValue", 1);
     if (builder) {
-        m_layerOption->set_value(builder->GetLayerOption());
-        m_layerOption->set_parent_builder(builder, "layer_options");
-        m_layer->set_value(builder->GetLayer());
-        m_layer->set_parent_builder(builder, builder->ask_property_name_by_attribute(m_layerAttId));
+        RebindShowingHeld(m_layerOption, builder, "layer_options");
+        RebindShowingHeld(m_layer, builder, builder->ask_property_name_by_attribute(m_layerAttId));
     }
 
     Velkor::UICOMP* parts[] = {m_selectionPart};

@@ -583,12 +583,14 @@ Velkor::OM::UpdateResult SimKimAxis::NameChanged()
         return Velkor::OM::UpdateNotHandled;
     }
     const std::string before = builder->GetName();
-    if (!AcceptedOrReported(
+    if (!WrittenOrShowingHeld(
             this,
-            Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetName, {OM_ask_object_tag(builder), name}))) {
-        m_stringName->set_value(builder->GetName());
+            [&] {
+                return Journalled(SimKimAxisBuilderInterface)
+                    ->Call(SimKimAxisSetName, {OM_ask_object_tag(builder), name});
+            },
+            [&] { m_stringName->set_value(builder->GetName()); }))
         return Velkor::OM::UpdateHandled;
-    }
     // The preview's axis is known by its name.
     if (Velkor::SV_KIM* copy = PreviewModel())
         for (Velkor::SV_KIM::Axis& axis : copy->axes())
@@ -631,10 +633,10 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     // A refused write puts the field back to the builder's value; the preview does not move.
     if (raised(m_enumAxisOfJunction)) {
         const int index = m_enumAxisOfJunction->ask_value();
-        if (RefusedAndReported(this, write->Call(SimKimAxisSetDirection, {tag, index}))) {
-            m_enumAxisOfJunction->set_value(builder->GetJunctionAxis());
+        if (!WrittenOrShowingHeld(
+                this, [&] { return write->Call(SimKimAxisSetDirection, {tag, index}); },
+                [&] { m_enumAxisOfJunction->set_value(builder->GetJunctionAxis()); }))
             return Velkor::OM::UpdateHandled;
-        }
         if (axis)
             axis->direction = index + 1;
         MovePreview(m_doubleCurrentValue->ask_value());
@@ -643,10 +645,10 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     }
     if (raised(m_enumAxisMotion)) {
         const int motion = m_enumAxisMotion->ask_value();
-        if (RefusedAndReported(this, write->Call(SimKimAxisSetMotion, {tag, motion}))) {
-            m_enumAxisMotion->set_value(builder->GetAxisMotion());
+        if (!WrittenOrShowingHeld(
+                this, [&] { return write->Call(SimKimAxisSetMotion, {tag, motion}); },
+                [&] { m_enumAxisMotion->set_value(builder->GetAxisMotion()); }))
             return Velkor::OM::UpdateHandled;
-        }
         ShowMotion();
         const bool rotary = IsRotary();
         m_doubleCurrentValue->set_value(rotary ? 0.0 : m_doubleInitValue->ask_value());
@@ -660,10 +662,10 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     }
     if (raised(m_doubleInitValue)) {
         const double value = m_doubleInitValue->ask_value();
-        if (RefusedAndReported(this, write->Call(SimKimAxisSetInitial, {tag, value}))) {
-            m_doubleInitValue->set_value(builder->GetInitialValue());
+        if (!WrittenOrShowingHeld(
+                this, [&] { return write->Call(SimKimAxisSetInitial, {tag, value}); },
+                [&] { m_doubleInitValue->set_value(builder->GetInitialValue()); }))
             return Velkor::OM::UpdateHandled;
-        }
         if (axis)
             axis->initial = value;
         m_doubleCurrentValue->set_value(value);
@@ -671,10 +673,10 @@ Velkor::OM::UpdateResult SimKimAxis::update()
     }
     if (raised(m_toggleAxisLimits)) {
         const bool on = m_toggleAxisLimits->ask_value();
-        if (RefusedAndReported(this, write->Call(SimKimAxisSetLimits, {tag, on}))) {
-            m_toggleAxisLimits->set_value(builder->GetLimitsOn());
+        if (!WrittenOrShowingHeld(
+                this, [&] { return write->Call(SimKimAxisSetLimits, {tag, on}); },
+                [&] { m_toggleAxisLimits->set_value(builder->GetLimitsOn()); }))
             return Velkor::OM::UpdateHandled;
-        }
         ShowMotion();
         if (axis) {
             axis->limitsOn = on;
@@ -687,19 +689,22 @@ Velkor::OM::UpdateResult SimKimAxis::update()
         Velkor::UICOMP_double* field;
         int operation;
         double Velkor::SV_KIM::Axis::*value;
-        double held;
+        double (Velkor::CamBuilder::SimKimAxisBuilder::*held)() const;
     };
     const NumberField numbers[] = {
-        {m_doubleUpperLimit, SimKimAxisSetUpper, &Velkor::SV_KIM::Axis::upper, builder->GetUpperLimit()},
-        {m_doubleLowerLimit, SimKimAxisSetLower, &Velkor::SV_KIM::Axis::lower, builder->GetLowerLimit()},
-        {m_doubleMaxVelocity, SimKimAxisSetVelocity, &Velkor::SV_KIM::Axis::velocity, builder->GetMaxVelocity()}};
+        {m_doubleUpperLimit, SimKimAxisSetUpper, &Velkor::SV_KIM::Axis::upper,
+         &Velkor::CamBuilder::SimKimAxisBuilder::GetUpperLimit},
+        {m_doubleLowerLimit, SimKimAxisSetLower, &Velkor::SV_KIM::Axis::lower,
+         &Velkor::CamBuilder::SimKimAxisBuilder::GetLowerLimit},
+        {m_doubleMaxVelocity, SimKimAxisSetVelocity, &Velkor::SV_KIM::Axis::velocity,
+         &Velkor::CamBuilder::SimKimAxisBuilder::GetMaxVelocity}};
     for (const NumberField& number : numbers)
         if (raised(number.field)) {
             const double value = number.field->ask_value();
-            if (RefusedAndReported(this, write->Call(number.operation, {tag, value}))) {
-                number.field->set_value(number.held);
+            if (!WrittenOrShowingHeld(
+                    this, [&] { return write->Call(number.operation, {tag, value}); },
+                    [&] { number.field->set_value((builder->*number.held)()); }))
                 return Velkor::OM::UpdateHandled;
-            }
             if (axis)
                 axis->*number.value = value;
             return Velkor::OM::UpdateHandled;

@@ -12,6 +12,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "scribe/Journal.hxx"
@@ -248,13 +249,13 @@ void SimulationOptions::Write(void (OptionsBuilder::*set)(T), int operation, T v
         (builder->*set)(value);
         return;
     }
-    const int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.SimulationOptionsBuilder")
-                            ->Call(operation, {OM_ask_object_tag(builder), value});
-    if (!refused)
-        return;
-    // The widgets show the builder's options again.
-    ReportOnDialog(this, refused);
-    set_default_configuration();
+    // Refused or raised, the widgets show the builder's options again.
+    WrittenOrShowingHeld(
+        this,
+        [&] {
+            return Journalled("CAM.SimulationOptionsBuilder")->Call(operation, {OM_ask_object_tag(builder), value});
+        },
+        [this] { set_default_configuration(); });
 }
 
 void SimulationOptions::SpecifyCollisionPairs()

@@ -1,6 +1,6 @@
 // How the tracking-point rows read and write their builder: through the
 // journal, each value by a read and a write operation of one interface. A
-// refused write is reported and the field shows what the builder holds.
+// refused or raised write leaves the field showing what the builder holds.
 #pragma once
 
 #include <string>
@@ -39,14 +39,13 @@ inline Velkor::JAM::Argument JournalledFieldValue(Velkor::UICOMP_double* field) 
 
 // The field's value through operation `write`, whose read is the operation
 // before it. Answers whether the builder took it; after a refusal (reported)
-// the field shows the builder's value again.
+// or a raise (passed on) the field shows the builder's value again.
 template <class Field>
 bool WriteJournalledValue(const char* iface, int write, Velkor::OM::tag_t tag, Field* field)
 {
-    if (AcceptedOrReported(field, Journalled(iface)->Call(write, {tag, JournalledFieldValue(field)})))
-        return true;
-    ShowJournalledValue(iface, write - 1, tag, field);
-    return false;
+    return WrittenOrShowingHeld(
+        field, [&] { return Journalled(iface)->Call(write, {tag, JournalledFieldValue(field)}); },
+        [&] { ShowJournalledValue(iface, write - 1, tag, field); });
 }
 
 } // namespace Velkor::CamUI

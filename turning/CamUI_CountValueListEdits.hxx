@@ -27,7 +27,8 @@ struct CountValueBuilderCalls {
 // is replaced, the "New" row of an empty builder appends the first one.
 // Refused, the row shows the entry the builder kept (the "New" row what a
 // new row shows, keeping its texts), so that its next edit sends no refused
-// value. Answers whether the builder took the edit.
+// value; raised, the same, and the error goes on. Answers whether the
+// builder took the edit.
 template <class Row>
 bool WriteCountValueRow(Velkor::UICOMP_list* list, Row* row, int place, int index, const CountValueBuilderCalls& builder)
 {
@@ -35,20 +36,29 @@ bool WriteCountValueRow(Velkor::UICOMP_list* list, Row* row, int place, int inde
     double value = 0.0;
     row->GetValues(&count, &value);
     const bool held = builder.entries() > 0;
-    const int refused = held ? builder.replace(index, count, value) : builder.append(count, value);
+    auto showKept = [&] {
+        int keptCount = 0;
+        double keptValue = 0.0;
+        if (builder.entry(index, &keptCount, &keptValue)) {
+            row->SetValues(keptCount, keptValue);
+            RewriteValueRow(list, place, CountAndValueTexts(keptCount, keptValue));
+        } else if (!held) {
+            row->SetValues(0, 0.0);
+        }
+    };
+    int refused = 0;
+    try {
+        refused = held ? builder.replace(index, count, value) : builder.append(count, value);
+    } catch (...) {
+        showKept();
+        throw;
+    }
     if (!refused) {
         RewriteValueRow(list, place, CountAndValueTexts(count, value));
         return true;
     }
     builder.report(refused);
-    int keptCount = 0;
-    double keptValue = 0.0;
-    if (builder.entry(index, &keptCount, &keptValue)) {
-        row->SetValues(keptCount, keptValue);
-        RewriteValueRow(list, place, CountAndValueTexts(keptCount, keptValue));
-    } else if (!held) {
-        row->SetValues(0, 0.0);
-    }
+    showKept();
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "framework/CamUI_EditUndoMark.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
 #include "machina/WedmGeometry.hxx"
@@ -138,8 +139,9 @@ void InPathEventData::set_default_configuration()
         m_point->set_label("Specify Point");
         m_point->set_title("Event Point");
         m_point->set_scope(InPathEventSelectionScope);
+        // The host made the fields on the builder, bound: showing them what it holds writes nothing.
         if (fromBuilder && builder->GetPoint())
-            m_point->set_point_tag(builder->GetPoint());
+            ShowHeldUnwritten(m_point, builder, m_pointAttId, [&] { m_point->set_point_tag(builder->GetPoint()); });
         m_point->SetAllowApparentIntersection(true);
     }
     if (m_pass) {
@@ -150,19 +152,20 @@ void InPathEventData::set_default_configuration()
         m_pass->set_title("##01Pass");
         m_pass->set_label("##01Pass");
         if (fromBuilder && stored >= 0 && stored < static_cast<int>(m_pass->ask_choices().size()))
-            m_pass->set_value(stored);
+            ShowHeldUnwritten(m_pass, builder, m_passAttId, [&] { m_pass->set_value(stored); });
     }
     const char* const methods[] = {"Specify", "Distance From Start", "Distance From End"};
     m_method->set_title("Method");
     m_method->set_label("Method");
     m_method->set_choices(3, methods);
     if (fromBuilder)
-        m_method->set_value(builder->GetMethod());
+        ShowHeldUnwritten(m_method, builder, m_methodAttId, [&] { m_method->set_value(builder->GetMethod()); });
     if (m_distance) {
         m_distance->set_title("Distance");
         m_distance->set_label("Distance");
         if (fromBuilder)
-            m_distance->set_value(builder->GetDistance());
+            ShowHeldUnwritten(m_distance, builder, m_distanceAttId,
+                              [&] { m_distance->set_value(builder->GetDistance()); });
     }
     if (m_udeSet) {
         m_udeSet->set_title("In Path Events");

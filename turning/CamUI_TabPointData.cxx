@@ -9,6 +9,7 @@
 #include "frameset/Preview.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/System.hxx"
 #include "operations/CamUI_DisplayLabel.hxx"
@@ -168,15 +169,18 @@ void TabPointData::set_default_configuration()
     const char* const methods[] = {"Start and End Point", "Point and Tab Width"};
     m_tabMethod->set_label("Method");
     m_tabMethod->set_choices(2, methods);
+    // The host made the fields on B, bound: showing them what B holds writes nothing.
     if (fromBuilder)
-        m_tabMethod->set_value(builder->GetTabMethod());
+        ShowHeldUnwritten(m_tabMethod, builder, m_tabMethodAttId,
+                          [&] { m_tabMethod->set_value(builder->GetTabMethod()); });
     const int method = fromBuilder ? builder->GetTabMethod() : GetTabMethod();
     if (m_tabThreadMethod) {
         const char* const threads[] = {TabPointFirstThreadChoice(method), "User Defined", "Thread at Lead in"};
         m_tabThreadMethod->set_label("Tab Thread Point");
         m_tabThreadMethod->set_choices(3, threads);
         if (fromBuilder)
-            m_tabThreadMethod->set_value(builder->GetTabThreadMethod());
+            ShowHeldUnwritten(m_tabThreadMethod, builder, m_tabThreadMethodAttId,
+                              [&] { m_tabThreadMethod->set_value(builder->GetTabThreadMethod()); });
     }
     TabPointShowMethodTexts(m_startPoint, nullptr, method);
     if (m_endPoint)
@@ -185,23 +189,26 @@ void TabPointData::set_default_configuration()
         m_tabThreadPoint->set_label("Specify Tab Thread Point");
     const struct {
         Velkor::UICOMP_point* field;
+        const Velkor::OM::AttributeId& attribute;
         Velkor::OM::tag_t point;
-    } points[] = {{m_startPoint, builder->GetStartPoint()},
-                  {m_endPoint, builder->GetEndPoint()},
-                  {m_tabThreadPoint, builder->GetTabThreadPoint()}};
+    } points[] = {{m_startPoint, m_startPointAttId, builder->GetStartPoint()},
+                  {m_endPoint, m_endPointAttId, builder->GetEndPoint()},
+                  {m_tabThreadPoint, m_tabThreadPointAttId, builder->GetTabThreadPoint()}};
     for (const auto& entry : points) {
         if (!entry.field)
             continue;
         entry.field->SetAllowApparentIntersection(true);
         entry.field->set_scope(TabPointSelectionScope);
         if (fromBuilder && entry.point)
-            entry.field->set_point_tag(entry.point);
+            ShowHeldUnwritten(entry.field, builder, entry.attribute,
+                              [&] { entry.field->set_point_tag(entry.point); });
     }
     if (m_tabWidth) {
         m_tabWidth->set_title(nat110("Tab Width"));
         m_tabWidth->set_label("Tab Width");
         if (fromBuilder)
-            m_tabWidth->set_value(builder->GetTabWidth());
+            ShowHeldUnwritten(m_tabWidth, builder, m_tabWidthAttId,
+                              [&] { m_tabWidth->set_value(builder->GetTabWidth()); });
     }
     UpdateVisibility();
 }

@@ -583,16 +583,19 @@ bool ThreadTurning::PitchOptionChanged()
         const int h = m_pitchOption->ask_value();
         const int l = pitch->GetOption();
         const int m = cut->GetNumberOfStarts();
-        if (h != l && AcceptedOrReported(this, Journalled(ThreadTurningPitchInterface)
-                                                   ->Call(SetPitchOptionOperation, {OM_ask_object_tag(pitch), h}))) {
+        // Refused or raised, the menu shows the option the builder holds, beside its fields.
+        if (h != l && WrittenOrShowingHeld(
+                          this,
+                          [&] {
+                              return Journalled(ThreadTurningPitchInterface)
+                                  ->Call(SetPitchOptionOperation, {OM_ask_object_tag(pitch), h});
+                          },
+                          [&] { m_pitchOption->set_value(pitch->GetOption()); })) {
             const double c = l == PitchOptionPitch || l == PitchOptionLead ? pitch->GetDistanceBuilder()->GetValue()
                              : l == PitchOptionThreads                     ? pitch->GetThreadBuilder()->GetValue()
                                                                            : 0.0;
             ConvertPitchField(h == PitchOptionThreads ? m_thread : m_distance, c, l, h, m, false);
             ConvertPitchField(m_endIncrement, pitch->GetEndIncrementBuilder()->GetValue(), l, h, m, true);
-        } else if (h != l) {
-            // Refused: the menu shows the option the builder holds, beside its fields.
-            m_pitchOption->set_value(l);
         }
     }
     UpdateImage(m_pitchOption);

@@ -352,16 +352,24 @@ void TurnRoughVariableIncrementList::WriteEditedRow(TurnRoughVariableIncrement* 
     if (!builder)
         return;
     const int index = GetItemIndex(row);
+    // Raised, the rows show the builder's entries again and the error goes on.
+    auto written = [&](int operation, int at) {
+        try {
+            return TakenOrShown(
+                JournalListOperation(VariableIncrementInterface, builder, operation, {at, passes, increment}));
+        } catch (...) {
+            RefreshItems();
+            throw;
+        }
+    };
     if (builder->GetNumberOfEntries() > 0) {
         if (index >= 0)
-            TakenOrShown(JournalListOperation(VariableIncrementInterface, builder, ChangeIncrement,
-                                              {index, passes, increment}));
+            written(ChangeIncrement, index);
         return;
     }
     // The "New" row's values make the first entry; it becomes an item once
     // the builder holds that entry.
-    if (!TakenOrShown(JournalListOperation(VariableIncrementInterface, builder, InsertIncrement,
-                                           {index + 1, passes, increment})))
+    if (!written(InsertIncrement, index + 1))
         return;
     InsertItemAfter(nullptr, row);
     row->SetIncrementBuilder(builder);

@@ -51,6 +51,23 @@ Value height_from(const Value& held, Velkor::UICOMP*)
     return from == 0 || from == 2 ? from : 1;
 }
 
+// A probing depth other than Specify (1) shows as Midpoint (0).
+Value probe_depth(const Value& held, Velkor::UICOMP*) { return held_int(held) == 1 ? 1 : 0; }
+
+// A stylus calibration type beyond Offsets (0) and Ball Radius (1) shows as
+// Vector Ball Radius (2).
+Value stylus_calibration(const Value& held, Velkor::UICOMP*)
+{
+    const int type = held_int(held);
+    return type == 0 || type == 1 ? type : 2;
+}
+
+// Any measurement type but 2-Axis (0) shows as 3-Axis (1).
+Value surface_point_measurement(const Value& held, Velkor::UICOMP*) { return held_int(held) != 0 ? 1 : 0; }
+
+// A stylus method other than Point (1) shows as Cylinder (0).
+Value stylus_method(const Value& held, Velkor::UICOMP*) { return held_int(held) == 1 ? 1 : 0; }
+
 // The held value itself: a choice list that goes on showing a held choice it
 // never offers to pick.
 Value as_held(const Value& held, Velkor::UICOMP*) { return held; }
@@ -111,6 +128,14 @@ const Derivation Derivations[] = {
     // Without a main MCS in the setup, orienting to it cannot be chosen, but a
     // builder holding it still shows it.
     {"Velkor::CamUI::NcmctPartMounting", "positioning", "the held choice, chosen or not", as_held, true},
+    {"Velkor::CamUI::ProbeCalibrateStylusMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
+    {"Velkor::CamUI::ProbeInspectBorebossMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
+    {"Velkor::CamUI::ProbeCalibrateStylusMove", "calibrationType", "a type beyond the first two is Vector Ball Radius",
+     stylus_calibration},
+    {"Velkor::CamUI::ProbeCalibrateStylusMove", "geometryType", "a method other than Point is Cylinder",
+     stylus_method},
+    {"Velkor::CamUI::ProbeInspectSurfacePointMove", "measurementType", "any type but 2-Axis is 3-Axis",
+     surface_point_measurement},
     {"Velkor::CamUI::NcmPlanarEngRet", "height_from", "a code other than 0 and 2 is Previous Level", height_from},
     {"Velkor::CamUI::CutSides", "side", "a held side never offered still shows", as_held, true},
     {"Velkor::CamUI::DmAmCutRegionStartCi", "am_cut_region_start_enum",

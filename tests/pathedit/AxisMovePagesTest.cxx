@@ -16,6 +16,7 @@
 #include "blocks/Directions.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/DataObject.hxx"
@@ -266,6 +267,41 @@ TEST_F(AxisMovePagesTest, RoundingOfEitherToolAxisPageWritesItsRoundPointBuilder
                                             journal_log::call("CAM.RoundPointBuilder", 4, held, "3")}));
         EXPECT_TRUE(held->GetRounding());
         EXPECT_EQ(held->GetDecimals(), 3);
+    }
+}
+
+// Refused or raised at either write (rounding on, then the decimals), the
+// menu shows what the round-point builder holds; a raise goes on to the host.
+TEST_F(AxisMovePagesTest, ARefusedOrRaisedRoundingShowsWhatTheBuilderHolds)
+{
+    struct Case {
+        int operation;
+        scribe::Refusal how;
+        bool roundingAfter;
+    };
+    const Case cases[] = {{2, scribe::Refusal::Answer, false},
+                          {2, scribe::Refusal::Raise, false},
+                          {4, scribe::Refusal::Answer, true},
+                          {4, scribe::Refusal::Raise, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.operation) + (c.how == scribe::Refusal::Raise ? " raised" : " refused"));
+        standin::reset();
+        open_page(NormalPage);
+        Velkor::UICOMP_enum* menu = widget<RoundPoint>("m_roundPoint")->GetMenu();
+        Velkor::CamBuilder::RoundPointBuilder* held =
+            page_builder<Velkor::CamBuilder::RoundedMoveBuilder>()->GetRoundPointBuilder();
+        const int decimals = held->GetDecimals();
+        const std::size_t reports = standin::count("UIFW::error");
+        scribe::refuse("CAM.RoundPointBuilder", c.operation, 77, 1, c.how);
+        menu->set_value(decimals == 3 ? 5 : 3);
+        if (c.how == scribe::Refusal::Raise)
+            EXPECT_THROW(m_session->deliver(menu), Velkor::Error::Exception);
+        else
+            m_session->deliver(menu);
+        EXPECT_EQ(held->GetRounding(), c.roundingAfter);
+        EXPECT_EQ(held->GetDecimals(), decimals);
+        EXPECT_EQ(menu->ask_value(), c.roundingAfter ? decimals : 0);
+        EXPECT_EQ(standin::count("UIFW::error"), reports + (c.how == scribe::Refusal::Answer ? 1 : 0));
     }
 }
 

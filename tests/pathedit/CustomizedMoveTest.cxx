@@ -258,7 +258,7 @@ TEST_F(CustomizedMoveTest, EachRowsEventWritesItsParameterThroughItsSetter)
 
 // A value its parameter refuses: the row shows what the parameter holds and
 // the refusal is reported once.
-TEST_F(CustomizedMoveTest, ARefusedParameterValueLeavesTheRowShowingTheParameters)
+TEST_F(CustomizedMoveTest, ARefusedOrRaisedParameterValueLeavesTheRowShowingTheParameters)
 {
     CustomizedMoveTestPage* page = open_page([](Velkor::CamBuilder::MoveBuilder* b) {
         Declared(b, 'i', "count", "Count");
@@ -287,16 +287,23 @@ TEST_F(CustomizedMoveTest, ARefusedParameterValueLeavesTheRowShowingTheParameter
         {5, 4, [](Velkor::UICOMP* w) { static_cast<Velkor::UICOMP_toggle*>(w)->set_value(false); },
          [](Velkor::UICOMP* w) { return std::to_string(static_cast<Velkor::UICOMP_toggle*>(w)->ask_value()); }},
     };
-    for (const auto& c : cases) {
-        Velkor::UICOMP* widget = page->GetRowWidget(c.row);
-        const std::string held = c.shown(widget);
-        scribe::refuse("CAM.UdeParameter", c.operation, 5, 1);
-        const std::size_t reported = standin::count("UIFW::error");
-        c.change(widget);
-        m_session->deliver(widget);
-        EXPECT_EQ(c.shown(widget), held) << "row " << c.row;
-        EXPECT_EQ(standin::count("UIFW::error"), reported + 1) << "row " << c.row;
-    }
+    // Raised, the same, and the error goes on to the host, which reports it.
+    for (const scribe::Refusal how : {scribe::Refusal::Raise, scribe::Refusal::Answer})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+            Velkor::UICOMP* widget = page->GetRowWidget(c.row);
+            const std::string held = c.shown(widget);
+            scribe::refuse("CAM.UdeParameter", c.operation, 5, 1, how);
+            const std::size_t reported = standin::count("UIFW::error");
+            c.change(widget);
+            if (how == scribe::Refusal::Raise)
+                EXPECT_THROW(m_session->deliver(widget), Velkor::Error::Exception) << "row " << c.row;
+            else
+                m_session->deliver(widget);
+            EXPECT_EQ(c.shown(widget), held) << "row " << c.row;
+            EXPECT_EQ(standin::count("UIFW::error"), reported + (how == scribe::Refusal::Answer ? 1 : 0))
+                << "row " << c.row;
+        }
     EXPECT_TRUE(page->GetRowWidget(6)->is_sensitive()) << "the refused switch leaves the value as it was";
 }
 

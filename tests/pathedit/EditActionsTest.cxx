@@ -825,6 +825,55 @@ TEST_F(EditActionsTest, TrimOnAPlaneCutsTheSelectedMotionsBackToItOnOk)
     EXPECT_EQ(builder()->GetUiParam(), nullptr);
 }
 
+// A geometry type the editor refuses or raises leaves "Geometry" and the
+// fields it shows on the type the editor holds; a raise goes on to the host.
+TEST_F(EditActionsTest, ARefusedOrRaisedTrimTypeLeavesTheGeometryTheEditorHolds)
+{
+    open_editor();
+    select({"CUT1"});
+    struct Seen {
+        bool raised = false;
+        int held = -1;
+        int shown = -2;
+        bool boundaryShown = true;
+        std::size_t reports = 0;
+    };
+    std::vector<Seen> seen;
+    int before = -1;
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        auto* dialog = static_cast<TrimToolPath*>(trim.dialog());
+        auto* type = attribute_member<Velkor::UICOMP_enum*>(dialog, "m_trimType");
+        before = builder()->GetTrimType();
+        for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+            Seen now;
+            const std::size_t reports = standin::count("UIFW::error");
+            scribe::refuse("CAM.ToolPathEditorBuilder", 45, 77, 1, how);
+            type->set_value(TrimToolPath::PermanentBoundary);
+            try {
+                trim.deliver(type);
+            } catch (const Velkor::Error::Exception&) {
+                now.raised = true;
+            }
+            now.held = builder()->GetTrimType();
+            now.shown = type->ask_value();
+            now.boundaryShown = attribute_member<Velkor::UICOMP*>(dialog, "m_permBnd")->is_visible();
+            now.reports = standin::count("UIFW::error") - reports;
+            seen.push_back(now);
+        }
+    });
+    ASSERT_TRUE(press("Trim"));
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_NE(before, TrimToolPath::PermanentBoundary);
+    for (std::size_t at = 0; at < seen.size(); ++at) {
+        SCOPED_TRACE(at == 0 ? "refused" : "raised");
+        EXPECT_EQ(seen[at].raised, at == 1);
+        EXPECT_EQ(seen[at].held, before);
+        EXPECT_EQ(seen[at].shown, before);
+        EXPECT_FALSE(seen[at].boundaryShown);
+        EXPECT_EQ(seen[at].reports, at == 0 ? 1u : 0u);
+    }
+}
+
 // The editor trims in the work view: its normal goes to the builder first.
 TEST_F(EditActionsTest, TheTrimGivesTheEditorTheWorkViewsNormalBeforeItTrims)
 {

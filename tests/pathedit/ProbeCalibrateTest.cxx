@@ -116,6 +116,7 @@ TEST_F(ProbeCalibrateTest, StylusWidgetsFollowMethodDepthAndCalibrationType)
         SCOPED_TRACE(std::to_string(c.method) + " " + std::to_string(c.depth) + " " + std::to_string(c.calibration));
         m_session.reset();
         const std::size_t depthWrites = journal_log::journal(StylusJournal + std::string(" 14")).size();
+        const std::size_t boundWrites = standin::count("UIFW_binding::SetProperty");
         Velkor::UICOMP* page = open_probe(
             StylusPage, {{"geometryType", c.method}, {"depthType", c.depth}, {"calibrationType", c.calibration}});
         EXPECT_STREQ(page->ask_title(), "Calibrate Stylus");
@@ -127,10 +128,12 @@ TEST_F(ProbeCalibrateTest, StylusWidgetsFollowMethodDepthAndCalibrationType)
         EXPECT_FALSE(shown("m_cylVector")) << "the axis vector only draws";
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_depthType")->ask_value(), c.depthShown);
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_calibrationType")->ask_value(), c.calibrationShown);
-        // What the page shows, the builder holds.
-        EXPECT_EQ(builder->GetGeometryType(), c.method == 1 ? 1 : 0);
-        EXPECT_EQ(builder->GetDepthType(), c.depthShown);
-        EXPECT_EQ(builder->GetCalibrationType(), c.calibrationShown);
+        // Opening writes nothing but a point method's Specify: a value the
+        // page shows otherwise stays as the builder holds it.
+        EXPECT_EQ(builder->GetGeometryType(), c.method);
+        EXPECT_EQ(builder->GetDepthType(), c.method == 1 ? 1 : c.depth);
+        EXPECT_EQ(builder->GetCalibrationType(), c.calibration);
+        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), boundWrites);
         EXPECT_EQ(journal_log::journal(StylusJournal + std::string(" 14")).size(),
                   depthWrites + (c.method == 1 ? 1 : 0))
             << "only a point method writes Specify";

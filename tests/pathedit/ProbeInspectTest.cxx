@@ -227,7 +227,9 @@ TEST_F(ProbeInspectTest, TheClearancePageEditsTheClearanceBuilderOfItsProbingBui
     EXPECT_EQ(items[0].component, static_cast<Velkor::UICOMP*>(clearance));
 }
 
-TEST_F(ProbeInspectTest, AChoiceShownForAValueBeyondTheListIsWhatTheBuilderHolds)
+// The measurement type is only shown as 3-Axis: opening leaves the builder's
+// value; the inspect direction page writes the "Inferred" it shows.
+TEST_F(ProbeInspectTest, AChoiceForAValueBeyondTheListShowsAsThePageSays)
 {
     struct Case {
         const char* className;
@@ -235,19 +237,25 @@ TEST_F(ProbeInspectTest, AChoiceShownForAValueBeyondTheListIsWhatTheBuilderHolds
         const char* property;
         int held;
         int shown;
+        int heldAfter;
     };
     const Case cases[] = {
-        {SurfacePointPage, "m_measurementType", "measurementType", 5, 1},
-        {InspectPointPage, "m_directionType", "directionType", 9, 0},
-        {InspectPointPage, "m_directionType", "directionType", 6, 6},
+        {SurfacePointPage, "m_measurementType", "measurementType", 5, 1, 5},
+        {SurfacePointPage, "m_measurementType", "measurementType", 1, 1, 1},
+        {InspectPointPage, "m_directionType", "directionType", 9, 0, 0},
+        {InspectPointPage, "m_directionType", "directionType", 6, 6, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.member) + " " + std::to_string(c.held));
+        const std::size_t boundWrites = standin::count("UIFW_binding::SetProperty");
         open_probe(c.className, {{c.property, c.held}});
         EXPECT_EQ(widget<Velkor::UICOMP_enum>(c.member)->ask_value(), c.shown);
+        if (c.className == SurfacePointPage) {
+            EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), boundWrites);
+        }
         const auto held = page_builder<Velkor::CamBuilder::ProbeMoveBuilder>()->GetProperty(c.property);
         ASSERT_TRUE(std::holds_alternative<int>(held));
-        EXPECT_EQ(std::get<int>(held), c.shown);
+        EXPECT_EQ(std::get<int>(held), c.heldAfter);
         m_session.reset();
     }
 }
@@ -310,6 +318,7 @@ TEST_F(ProbeInspectTest, BorebossWidgetsFollowMethodDepthAndAngleTypes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.method) + " " + std::to_string(c.depth) + " " + std::to_string(c.angles));
+        const std::size_t boundWrites = standin::count("UIFW_binding::SetProperty");
         open_probe(BorebossPage, {{"geometryType", c.method}, {"depthType", c.depth}, {"angleType", c.angles}});
         const bool point = c.method == 1;
         expect_visible<ProbeInspectBorebossMove>({{"m_cylinder", !point},
@@ -326,6 +335,7 @@ TEST_F(ProbeInspectTest, BorebossWidgetsFollowMethodDepthAndAngleTypes)
         EXPECT_EQ(builder->GetDepthType(), c.depthHeld);
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_depthType")->ask_value(), c.depthHeld);
         EXPECT_EQ(journal_log::journal(BorebossInterface + std::string(" 14")).size(), point ? 1u : 0u);
+        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), boundWrites) << "opening writes only the point's depth";
         m_session.reset();
         standin::reset();
     }

@@ -120,6 +120,28 @@ TEST_F(NcmctPartMountingTest, WithoutValidJunctionTheBuildersChoiceStays)
     EXPECT_FALSE(dialog->PositioningField()->ask_option_sensitivity(0));
 }
 
+// The fields the host made on the builder open on what it holds and write
+// nothing back; without a valid junction nothing else is written either.
+TEST_F(NcmctPartMountingTest, OpeningShowsTheHeldChoicesAndWritesNothing)
+{
+    machine(false);
+    simulo::set_main_mcs(0x7b0001);
+    const std::size_t writes = standin::count("UIFW_binding::SetProperty");
+    NcmctPartMounting* dialog = open(3, 2, 40);
+    EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes);
+    EXPECT_EQ(dialog->PositioningField()->ask_value(), 3);
+    EXPECT_EQ(dialog->LayerOptionField()->ask_value(), 2);
+    EXPECT_EQ(dialog->LayerField()->ask_value(), 40);
+    EXPECT_EQ(m_builder->GetPositioning(), 3);
+    EXPECT_EQ(m_builder->GetLayerOption(), 2);
+    EXPECT_EQ(m_builder->GetLayer(), 40);
+    // Still bound: a choice of the user reaches the builder.
+    std::string why;
+    ASSERT_TRUE(frameset::user_sets(dialog->LayerField(), "41", why)) << why;
+    m_session->deliver(dialog->LayerField());
+    EXPECT_EQ(m_builder->GetLayer(), 41);
+}
+
 TEST_F(NcmctPartMountingTest, PositioningVisibilityFocusAndWrites)
 {
     machine(false);

@@ -364,7 +364,7 @@ TEST_F(SimKimAxisTest, PlayAfterTheLimitsWereWidenedKeepsToTheStepRule)
     EXPECT_EQ(calls_since("SV_KIM_transform_comp_objects", mark).size(), 11u);
 }
 
-TEST_F(SimKimAxisTest, ARefusedSettingIsReportedTheFieldPutBackAndNothingMoves)
+TEST_F(SimKimAxisTest, ARefusedOrRaisedSettingPutsTheFieldBackAndNothingMoves)
 {
     add_junction("J1");
     open();
@@ -379,41 +379,49 @@ TEST_F(SimKimAxisTest, ARefusedSettingIsReportedTheFieldPutBackAndNothingMoves)
     const Case cases[] = {
         {"m_enumAxisOfJunction", 6, "1"},  {"m_enumAxisMotion", 8, "1"},     {"m_doubleInitValue", 10, "50"},
         {"m_doubleUpperLimit", 14, "200"}, {"m_doubleLowerLimit", 16, "-50"}, {"m_doubleMaxVelocity", 18, "500"},
-        {"m_toggleAxisLimits", 12, ""},
+        {"m_toggleAxisLimits", 12, ""},    {"m_stringName", 2, "B"},
     };
     const auto held = [this] {
         AxisBuilder* b = builder();
-        return std::to_string(b->GetJunctionAxis()) + "|" + std::to_string(b->GetAxisMotion()) + "|" +
+        return std::string(b->GetName()) + "|" + std::to_string(b->GetJunctionAxis()) + "|" + std::to_string(b->GetAxisMotion()) + "|" +
                std::to_string(b->GetInitialValue()) + "|" + std::to_string(b->GetLimitsOn()) + "|" +
                std::to_string(b->GetUpperLimit()) + "|" + std::to_string(b->GetLowerLimit()) + "|" +
                std::to_string(b->GetMaxVelocity());
     };
     const auto shown = [this] {
-        return std::to_string(widget<Velkor::UICOMP_enum>("m_enumAxisOfJunction")->ask_value()) + "|" +
+        return std::string(widget<Velkor::UICOMP_string>("m_stringName")->ask_value()) + "|" +
+               std::to_string(widget<Velkor::UICOMP_enum>("m_enumAxisOfJunction")->ask_value()) + "|" +
                std::to_string(widget<Velkor::UICOMP_enum>("m_enumAxisMotion")->ask_value()) + "|" +
                std::to_string(number("m_doubleInitValue")) + "|" +
                std::to_string(widget<Velkor::UICOMP_toggle>("m_toggleAxisLimits")->ask_value()) + "|" +
                std::to_string(number("m_doubleUpperLimit")) + "|" + std::to_string(number("m_doubleLowerLimit")) +
                "|" + std::to_string(number("m_doubleMaxVelocity"));
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        const std::string heldBefore = held();
-        const std::string shownBefore = shown();
-        const std::size_t mark = standin::log().size();
-        scribe::refuse("SIM.KinematicAxisBuilder", c.operation, 9, 1);
-        if (*c.value) {
-            set(c.field, c.value);
-        } else {
-            auto* toggle = widget<Velkor::UICOMP_toggle>(c.field);
-            toggle->set_value(!toggle->ask_value());
-            m_session->deliver(toggle);
+    // Raised, the same, but the error goes on to the host, which reports it.
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.field) + (how == scribe::Refusal::Raise ? " raised" : " refused"));
+            const std::string heldBefore = held();
+            const std::string shownBefore = shown();
+            const std::size_t mark = standin::log().size();
+            scribe::refuse("SIM.KinematicAxisBuilder", c.operation, 9, 1, how);
+            Velkor::UICOMP* field = widget<Velkor::UICOMP>(c.field);
+            if (*c.value) {
+                std::string why;
+                ASSERT_TRUE(frameset::user_sets(field, c.value, why)) << why;
+            } else {
+                auto* toggle = widget<Velkor::UICOMP_toggle>(c.field);
+                toggle->set_value(!toggle->ask_value());
+            }
+            if (how == scribe::Refusal::Raise)
+                EXPECT_THROW(m_session->deliver(field), Velkor::Error::Exception);
+            else
+                m_session->deliver(field);
+            EXPECT_EQ(calls_since("UIFW::error", mark).size(), how == scribe::Refusal::Answer ? 1u : 0u);
+            EXPECT_EQ(held(), heldBefore);
+            EXPECT_EQ(shown(), shownBefore);
+            EXPECT_TRUE(calls_since("SV_KIM_transform_comp_objects", mark).empty());
         }
-        EXPECT_EQ(calls_since("UIFW::error", mark).size(), 1u);
-        EXPECT_EQ(held(), heldBefore);
-        EXPECT_EQ(shown(), shownBefore);
-        EXPECT_TRUE(calls_since("SV_KIM_transform_comp_objects", mark).empty());
-    }
 }
 
 TEST_F(SimKimAxisTest, OkAfterAPreviewPutsTheMachineBackFirst)

@@ -396,6 +396,25 @@ TEST_F(SimulationOptionsTest, WhileDebuggingARefusedValueShowsTheBuildersOptions
     }
 }
 
+// Raised, every widget shows the builder's options again and the error goes on
+// to the host, which reports it itself.
+TEST_F(SimulationOptionsTest, WhileDebuggingARaisedValueShowsTheBuildersOptions)
+{
+    simulo::set_debug_active(true);
+    open();
+    const Record before = record();
+    standin::reset();
+    simulo::set_debug_active(true);
+    scribe::refuse("CAM.SimulationOptionsBuilder", 6, 11, 1, scribe::Refusal::Raise);
+    Velkor::UICOMP* field = widget("m_historyBufferDisplay");
+    std::string why;
+    ASSERT_TRUE(frameset::user_sets(field, "250", why)) << why;
+    EXPECT_THROW(m_session->deliver(field), Velkor::Error::Exception);
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
+    EXPECT_EQ(record().historyBuffer, before.historyBuffer);
+    EXPECT_EQ(widget<Velkor::UICOMP_integer>("m_historyBufferDisplay")->ask_value(), before.historyBuffer);
+}
+
 // ---- collision pairs, reset, help, the builder it takes ------------------------------------
 
 TEST_F(SimulationOptionsTest, SpecifyCollisionPairsOpensTheConfigurationOnItsBuilder)

@@ -16,6 +16,7 @@
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "machina/Cutter.hxx"
+#include "kernos/Error.hxx"
 #include "scribe/Journal.hxx"
 #include "testsupport/CamUI_GenericTrackingTestDialog.hxx"
 #include "tools/CamUI_GenericTracking.hxx"
@@ -269,7 +270,7 @@ TEST_F(GenericTrackingTest, EditsGoThroughTheJournalAndTheColumnsFollow)
 
 // A write the builder refuses is reported; the row keeps its place and shows
 // what the builder holds, and so do the list's columns.
-TEST_F(GenericTrackingTest, ARefusedWriteShowsTheBuildersValue)
+TEST_F(GenericTrackingTest, ARefusedOrRaisedWriteShowsTheBuildersValue)
 {
     givePoints({"TIP", "SIDE"});
     openList();
@@ -288,14 +289,22 @@ TEST_F(GenericTrackingTest, ARefusedWriteShowsTheBuildersValue)
                   {"Offsets/X Offset", "CAM.SolidTrackingBuilder", 2, "3"},
                   {"Offsets/Y Offset", "CAM.SolidTrackingBuilder", 4, "3"},
                   {"Offsets/Z Offset", "CAM.SolidTrackingBuilder", 6, "3"}};
-    for (const auto& write : writes) {
-        SCOPED_TRACE(write.field);
-        const std::size_t reported = standin::count("UIFW::error");
-        scribe::refuse(write.interfaceName, write.operation, 41, 1);
-        edit(rows(), 1, write.field, write.typed);
-        EXPECT_EQ(standin::count("UIFW::error"), reported + 1);
-        EXPECT_EQ(rowCount(), 2);
-    }
+    // Raised, the same, and the error goes on to the host, which reports it.
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise})
+        for (const auto& write : writes) {
+            SCOPED_TRACE(std::string(write.field) + (how == scribe::Refusal::Raise ? " raised" : " refused"));
+            const std::size_t reported = standin::count("UIFW::error");
+            scribe::refuse(write.interfaceName, write.operation, 41, 1, how);
+            if (how == scribe::Refusal::Raise) {
+                std::string problem;
+                EXPECT_THROW(rows()->user_edit(list_rows::placeOf(rows(), 1), write.field, write.typed, problem),
+                             Velkor::Error::Exception);
+            } else {
+                edit(rows(), 1, write.field, write.typed);
+            }
+            EXPECT_EQ(standin::count("UIFW::error"), reported + (how == scribe::Refusal::Answer ? 1 : 0));
+            EXPECT_EQ(rowCount(), 2);
+        }
     ASSERT_EQ(rows()->selected_index(), 0);
     GenericTracking* tracking = row(1);
     EXPECT_STREQ(tracking->GetName()->ask_value(), "SIDE");

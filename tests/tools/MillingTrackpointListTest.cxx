@@ -255,6 +255,11 @@ TEST_F(MillingTrackpointListTest, WhatTheHostRefusesLeavesListAndBuilderInStep)
         int operation;
         std::function<bool(UICOMP_list*)> act;
     } actions[] = {{"add", 1, [](UICOMP_list* list) { return list->user_add(); }},
+                   {"edit", 2,
+                    [](UICOMP_list* list) {
+                        std::string problem;
+                        return list->user_edit(0, "Diameter", "99", problem);
+                    }},
                    {"delete", 3, [](UICOMP_list* list) { return list->user_delete(0); }},
                    {"move", 4, [](UICOMP_list* list) { return list->user_move(0, 2); }}};
     for (const auto& action : actions) {
@@ -274,6 +279,8 @@ TEST_F(MillingTrackpointListTest, WhatTheHostRefusesLeavesListAndBuilderInStep)
             EXPECT_EQ(journal().size(), 1u);
             EXPECT_EQ(trackpoint_names(builder), (std::vector<std::string>{"A", "B", "C"}));
             EXPECT_EQ(shown_names(rows()), trackpoint_names(builder));
+            EXPECT_DOUBLE_EQ(static_cast<MillingTrackpoint*>(rows()->place_component(0))->GetValues().diameter, 1.0)
+                << "the first row shows the point the builder kept";
             EXPECT_EQ(rows()->selected_index(), 0);
             EXPECT_EQ(builder->m_selectedIndex, 0);
         }

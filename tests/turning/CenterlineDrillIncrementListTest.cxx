@@ -11,6 +11,7 @@
 #include "artisan/CenterlineDrillIncrementBuilder.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
@@ -287,6 +288,20 @@ TEST_F(CenterlineDrillIncrementListTest, ARefusedEditShowsTheBuildersEntryAgain)
     expectInStep();
     list_rows::edit(rows(), 1, "Number of Cuts", "4");
     EXPECT_EQ(journal().back(), call(3, "1, 4, 0.25"));
+    expectInStep();
+}
+
+// Raised, the same: the row shows the entry the builder kept, and the error
+// goes on to the host, which reports it itself.
+TEST_F(CenterlineDrillIncrementListTest, ARaisedEditShowsTheBuildersEntryAgain)
+{
+    openList({{3, 0.5}, {2, 0.25}});
+    scribe::refuse(CenterlineJournal, 3, CenterlineRefusal, 1, scribe::Refusal::Raise);
+    std::string problem;
+    EXPECT_THROW(rows()->user_edit(list_rows::placeOf(rows(), 1), "Increment", "-1", problem),
+                 Velkor::Error::Exception);
+    EXPECT_EQ(validations(), std::vector<std::string>{});
+    EXPECT_EQ(held(), (CenterlineEntries{{3, 0.5}, {2, 0.25}}));
     expectInStep();
 }
 

@@ -259,6 +259,32 @@ TEST_F(InPathEventListTest, PassesOfferedAreAllAndEachPass)
     EXPECT_EQ(column(1), (std::vector<std::string>{"2", "All"}));
 }
 
+// The rows open on what their builders hold and write nothing back: the
+// fields the host made on them are given the held values unbound.
+TEST_F(InPathEventListTest, RowsOpenOnTheirBuildersWritingNothing)
+{
+    event(2, 1, 4.0);
+    event(3, 2, 1.5);
+    const std::size_t writes = standin::count("UIFW_binding::SetProperty");
+    open();
+    EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes);
+    const int passes[] = {2, 3};
+    const int methods[] = {1, 2};
+    const double distances[] = {4.0, 1.5};
+    for (int live = 0; live < 2; ++live) {
+        const auto at = static_cast<std::size_t>(live);
+        EXPECT_EQ(row(live)->GetPassComp()->ask_value(), passes[at]);
+        EXPECT_EQ(row(live)->GetMethodComp()->ask_value(), methods[at]);
+        EXPECT_DOUBLE_EQ(row(live)->GetDistanceComp()->ask_value(), distances[at]);
+        EXPECT_EQ(held()[at]->GetPass(), passes[at]);
+        EXPECT_EQ(held()[at]->GetMethod(), methods[at]);
+        EXPECT_DOUBLE_EQ(held()[at]->GetDistance(), distances[at]);
+    }
+    // Still bound: an edit reaches the builder.
+    ASSERT_TRUE(edit(0, "##01Pass", "1"));
+    EXPECT_EQ(held()[0]->GetPass(), 1);
+}
+
 // A pass stored above the operation's passes is offered alone after them, so
 // the row shows it and keeps it; the row is not complete, so Add waits.
 TEST_F(InPathEventListTest, StoredPassAboveThePassesShowsAndStays)

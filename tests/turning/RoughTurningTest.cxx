@@ -16,6 +16,7 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "kernos/Error.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -248,6 +249,41 @@ TEST_F(RoughTurningTest, ARefusedStrategyIsShownAndTheChoiceShowsWhatTheBuilderK
         EXPECT_TRUE(dialog()->GetMachiningSequence()->is_visible()) << c.name;
         EXPECT_FALSE(profilePlunge()->is_visible()) << c.name;
         c.builder()->RefuseWrites(0);
+    }
+}
+
+// Raised, the choice shows what the builder kept and the error goes on to the host.
+TEST_F(RoughTurningTest, ARaisedStrategyPutsTheChoiceBackAndTheErrorGoesOn)
+{
+    const struct {
+        const char* name;
+        std::function<Velkor::CamBuilder::TurnStrategyValueBuilder*()> builder;
+        std::function<UICOMP_enum*()> choice;
+        const char* chosen;
+        int keptChoice;
+    } cases[] = {
+        {"CAM.CutStrategy", [this] { return m_rough->GetRoughCutMethodBuilder(); }, [this] { return roughChoice(); },
+         "Plunge Zig", 2},
+        {"CAM.ProfileStrategy", [this] { return m_cut->GetTrfoperCutMethodBuilder(); },
+         [this] { return finishChoice(); }, "Down Only", 4},
+        {"CAM.RampingMode", [this] { return m_cut->GetRampingMode(); }, [this] { return rampingChoice(); }, "In first",
+         2},
+    };
+    m_rough->GetRoughCutMethodBuilder()->SetValue(2);
+    m_cut->GetTrfoperCutMethodBuilder()->SetValue(2);
+    m_cut->GetRampingMode()->SetValue(2);
+    m_cut->SetProperty("additional_profiling", true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openAll();
+        const std::size_t reports = standin::count("UIFW::error");
+        scribe::refuse(c.name, 1, 3520017, 1, scribe::Refusal::Raise);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(c.choice(), c.chosen, problem)) << problem;
+        EXPECT_THROW(m_session->deliver(c.choice()), Velkor::Error::Exception);
+        EXPECT_EQ(c.builder()->GetValue(), 2);
+        EXPECT_EQ(c.choice()->ask_value(), c.keptChoice);
+        EXPECT_EQ(standin::count("UIFW::error"), reports) << "the host reports its own error";
     }
 }
 

@@ -113,6 +113,29 @@ TEST_F(TabPointListTest, DialogShowsTheGroupWithRowsAndCutOrder)
 
 // ---- rows ------------------------------------------------------------------------------
 
+// The rows open on what their builders hold and write nothing back: the
+// fields the host made on them are given the held values unbound.
+TEST_F(TabPointListTest, RowsOpenOnTheirBuildersWritingNothing)
+{
+    const std::size_t writes = standin::count("UIFW_binding::SetProperty");
+    open(2, 1, 2.5);
+    EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes);
+    ASSERT_EQ(held().size(), 2u);
+    for (int live = 0; live < 2; ++live) {
+        const Velkor::CamBuilder::TabPointDataBuilder* tab = held()[static_cast<std::size_t>(live)];
+        EXPECT_EQ(row(live)->GetTabMethodComp()->ask_value(), tab->GetTabMethod());
+        EXPECT_EQ(row(live)->GetTabThreadMethodComp()->ask_value(), tab->GetTabThreadMethod());
+        EXPECT_DOUBLE_EQ(row(live)->GetTabWidthComp()->ask_value(), tab->GetTabWidth());
+        EXPECT_EQ(row(live)->GetStartPointComp()->ask_point_tag(), tab->GetStartPoint());
+        EXPECT_NE(tab->GetStartPoint(), 0) << "a row with a point to show";
+        EXPECT_EQ(tab->GetTabMethod(), 1);
+        EXPECT_DOUBLE_EQ(tab->GetTabWidth(), 2.5);
+    }
+    // Still bound: what the user picks reaches the builder.
+    pick(row(0)->GetStartPointComp(), 7.0);
+    EXPECT_EQ(held()[0]->GetStartPoint(), row(0)->GetStartPointComp()->ask_point_tag());
+}
+
 struct TabMethodCase {
     int method;
     bool endShown;

@@ -14,6 +14,7 @@
 #include "cutting/CamUI_CutAngle.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
+#include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "lathedlg/ThreadTurningCalls.hxx"
 #include "scribe/Journal.hxx"
@@ -497,19 +498,28 @@ TEST_F(ThreadTurningTest, ARefusedCrestDirectionDrawsTheDirectionTheBuilderHolds
 }
 
 // A refused option leaves the menu on the builder's option, beside its fields.
-TEST_F(ThreadTurningTest, ARefusedPitchOptionKeepsTheMenuOnTheBuildersChoice)
+// Raised, the same, and the error goes on to the host.
+TEST_F(ThreadTurningTest, ARefusedOrRaisedPitchOptionKeepsTheMenuOnTheBuildersChoice)
 {
-    pitch()->SetProperty("option", 0);
-    pitch()->GetDistanceBuilder()->SetValue(2.0);
-    pitch()->GetThreadBuilder()->SetValue(0.0);
-    ThreadDialog* d = open({2, 1});
-    scribe::refuse("CAM.PitchSetting", 2, 31, 1);
-    user_sets(d->GetPitchOption(), "Threads per mm");
-    EXPECT_EQ(pitch()->GetOption(), 0);
-    EXPECT_EQ(d->GetPitchOption()->ask_value(), 0);
-    EXPECT_TRUE(shown(d->GetDistance()));
-    EXPECT_FALSE(shown(d->GetThread()));
-    EXPECT_DOUBLE_EQ(pitch()->GetThreadBuilder()->GetValue(), 0.0) << "nothing converted";
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        pitch()->SetProperty("option", 0);
+        pitch()->GetDistanceBuilder()->SetValue(2.0);
+        pitch()->GetThreadBuilder()->SetValue(0.0);
+        ThreadDialog* d = open({2, 1});
+        scribe::refuse("CAM.PitchSetting", 2, 31, 1, how);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(d->GetPitchOption(), "Threads per mm", problem)) << problem;
+        if (how == scribe::Refusal::Raise)
+            EXPECT_THROW(m_session->deliver(d->GetPitchOption()), Velkor::Error::Exception);
+        else
+            m_session->deliver(d->GetPitchOption());
+        EXPECT_EQ(pitch()->GetOption(), 0);
+        EXPECT_EQ(d->GetPitchOption()->ask_value(), 0);
+        EXPECT_TRUE(shown(d->GetDistance()));
+        EXPECT_FALSE(shown(d->GetThread()));
+        EXPECT_DOUBLE_EQ(pitch()->GetThreadBuilder()->GetValue(), 0.0) << "nothing converted";
+    }
 }
 
 // What the dialog computes goes into the builder through the journal, as the

@@ -11,6 +11,7 @@
 #include "artisan/TurnRoughChipBuilders.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
 #include "tools/CamUI_ListBuilderEdits.hxx"
@@ -454,6 +455,40 @@ TEST_F(TurnRoughChipTest, EachRefusalIsReportedAndTheListKeepsToTheBuilder)
         EXPECT_EQ(held(), edited);
         expectInStep();
         EXPECT_EQ(list_rows::reportedErrors().size(), 1u);
+    }
+}
+
+// Raised, an edit or the first entry leaves the rows on what the builder
+// holds; the error goes on to the host, which reports it itself.
+TEST_F(TurnRoughChipTest, ARaisedEditLeavesTheRowsOnTheBuilder)
+{
+    const struct {
+        const char* why;
+        int operation;
+        Entries entries;
+        const char* label;
+    } cases[] = {
+        {"edit", 2, {{1, 1.0}, {2, 2.0}}, "Increment"},
+        {"first entry", 1, {}, "Number of Passes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        openChip(c.entries);
+        if (c.entries.empty())
+            list()->focus(true);
+        standin::reset();
+        scribe::refuse(IncrementJournal, c.operation, 43, 1, scribe::Refusal::Raise);
+        std::string problem;
+        EXPECT_THROW(rows()->user_edit(list_rows::placeOf(rows(), c.entries.empty() ? 0 : 1), c.label, "5", problem),
+                     Velkor::Error::Exception);
+        EXPECT_EQ(list_rows::reportedErrors(), std::vector<std::string>{});
+        EXPECT_EQ(held(), c.entries);
+        if (c.entries.empty()) {
+            EXPECT_EQ(shown(), std::vector<std::string>{"##32New "}) << "the New row as before";
+            EXPECT_EQ(list()->GetItemCount(), 0);
+            continue;
+        }
+        expectInStep();
     }
 }
 
