@@ -17,7 +17,6 @@ namespace {
 constexpr std::string_view KnownOracleFindings[] = {
     // A withdrawn choice still shown while another is offered.
     "AreaMillingPanelsTest.SpecifyingThePatternCenterShowsThePointAndMovesTheFocusThere",
-    "PlanarFamilyMembersTest.CavityWithoutTolerantMachiningKeepsWhatNeedsItHidden",
     // A field that opens on another value than its builder's, or is not
     // shown again after an event changed its builder.
     "AreaMillingPanelsTest.SteepCuttingShowsItsAngleAndRefreshesTheOtherItems",
