@@ -21,7 +21,6 @@ constexpr std::string_view KnownOracleFindings[] = {
     // shown again after an event changed its builder.
     "AreaMillingPanelsTest.SteepCuttingShowsItsAngleAndRefreshesTheOtherItems",
     "ContourProfilePanelsTest.TheVectorShowsAndStoresTheGuideDirectionOfItsEnd",
-    "CurveSpiralRadialPanelsTest.PathDirectionIsMovedByTheHostAndRefreshesNothing",
     "SurfaceContourEventsTest.FollowPeripheryIsRefusedWithAScallopStepover",
     "SurfaceContourEventsTest.TheCleanupTypeFollowsValleysSteepAreasAndFlowCut",
     // A refused restore of the tool axis: the host's handler takes the new
