@@ -17,12 +17,10 @@ namespace {
 constexpr std::string_view KnownOracleFindings[] = {
     // A withdrawn choice still shown while another is offered.
     "AreaMillingPanelsTest.SpecifyingThePatternCenterShowsThePointAndMovesTheFocusThere",
-    "PlanarFamilyMembersTest.CavityWithoutTolerantMachiningKeepsWhatNeedsItHidden",
     // A field that opens on another value than its builder's, or is not
     // shown again after an event changed its builder.
     "AreaMillingPanelsTest.SteepCuttingShowsItsAngleAndRefreshesTheOtherItems",
     "ContourProfilePanelsTest.TheVectorShowsAndStoresTheGuideDirectionOfItsEnd",
-    "CurveSpiralRadialPanelsTest.PathDirectionIsMovedByTheHostAndRefreshesNothing",
     "SurfaceContourEventsTest.FollowPeripheryIsRefusedWithAScallopStepover",
     "SurfaceContourEventsTest.TheCleanupTypeFollowsValleysSteepAreasAndFlowCut",
     // A refused restore of the tool axis: the host's handler takes the new

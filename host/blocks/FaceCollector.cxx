@@ -53,10 +53,15 @@ void UICOMP_face_select::filter(OM::tag_t tag, bool* accept)
 
 void UICOMP_face_select::cascade_destroy()
 {
-    if (m_collector && OM::registry::is_live(m_collector))
-        OM_delete_object(m_collector);
+    SC_collector* collector = m_collector;
     m_collector = nullptr;
-    UICOMP_selection::cascade_destroy();
+    OM::registry::DestroyParts parts;
+    parts.run([&] {
+        if (collector && OM::registry::is_live(collector))
+            OM_delete_object(collector);
+    });
+    parts.run([&] { UICOMP_selection::cascade_destroy(); });
+    parts.pass_on();
 }
 
 void SC_collector::set_interpart(bool interpart)

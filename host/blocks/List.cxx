@@ -550,8 +550,10 @@ void UICOMP_list::clear()
     m_selected = -1;
     m_alsoSelected.clear();
     m_dialogOwner = nullptr;
+    OM::registry::DestroyParts parts;
     for (const Row& row : rows)
-        delete_if_owned(row.component);
+        parts.run([&] { delete_if_owned(row.component); });
+    parts.pass_on();
     // The journal list follows its rows out, as when the user deletes them.
     if (m_jaList && OM::registry::is_live(m_jaList))
         for (int at = m_jaList->Size() - 1; at >= 0 && m_jaList->Remove(at); --at)
@@ -759,7 +761,8 @@ void UICOMP_list::keyboard_focus_notify(OM::Object* child, bool gained)
         owner->keyboard_focus_notify(child, gained);
 }
 
-// The rows go with the list; the observer is not told.
+// The rows go with the list, every one whatever another raises as it goes;
+// the observer is not told.
 void UICOMP_list::cascade_destroy()
 {
     std::vector<Row> rows;
@@ -768,12 +771,14 @@ void UICOMP_list::cascade_destroy()
     m_alsoSelected.clear();
     m_dialogOwner = nullptr;
     m_observer = nullptr;
-    for (const Row& row : rows)
-        delete_if_owned(row.component);
     UICOMP* seed = m_seed;
     m_seed = nullptr;
-    delete_if_owned(seed);
-    UICOMP::cascade_destroy();
+    OM::registry::DestroyParts parts;
+    for (const Row& row : rows)
+        parts.run([&] { delete_if_owned(row.component); });
+    parts.run([&] { delete_if_owned(seed); });
+    parts.run([&] { UICOMP::cascade_destroy(); });
+    parts.pass_on();
 }
 
 UICOMP_list* UICOMP_listFactory::Create(UICOMP* seed, UICOMP* owner, const char* title, int columns,

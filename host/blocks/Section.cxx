@@ -347,9 +347,13 @@ void SectionList::cascade_destroy()
 {
     UICOMP_list* table = m_table;
     m_table = nullptr;
-    if (table && OM::registry::is_live(table) && table->GetOwner() == this)
-        OM_delete_object(table);
-    UICOMP_group::cascade_destroy();
+    OM::registry::DestroyParts parts;
+    parts.run([&] {
+        if (table && OM::registry::is_live(table) && table->GetOwner() == this)
+            OM_delete_object(table);
+    });
+    parts.run([&] { UICOMP_group::cascade_destroy(); });
+    parts.pass_on();
 }
 
 // The user's next section goes into an empty row at the end.

@@ -247,10 +247,14 @@ void UIFW_n_values_observer::cascade_destroy()
 {
     std::vector<UIFW_double_observer*> values;
     values.swap(m_values);
+    OM::registry::DestroyParts parts;
     for (UIFW_double_observer* value : values)
-        if (value && OM::registry::is_live(value) && value->GetOwner() == this)
-            OM_delete_object(value);
-    OM::SubObject::cascade_destroy();
+        parts.run([&] {
+            if (value && OM::registry::is_live(value) && value->GetOwner() == this)
+                OM_delete_object(value);
+        });
+    parts.run([&] { OM::SubObject::cascade_destroy(); });
+    parts.pass_on();
 }
 
 UIFW_double_observer* UIFW_n_values_observer::ask_observer(int index) const

@@ -573,21 +573,13 @@ void UICOMP::cascade_destroy()
     frameset::drop_state_manager(this);
     JAX_BUILDER* builder = m_builder;
     m_builder = nullptr;
-    std::exception_ptr raised;
-    try {
+    OM::registry::DestroyParts parts;
+    parts.run([&] {
         if (builder && m_deleteBuilder && OM::registry::is_live(builder))
             OM_delete_object(builder);
-    } catch (...) {
-        raised = std::current_exception();
-    }
-    try {
-        OM::SubObject::cascade_destroy();
-    } catch (...) {
-        if (!raised)
-            raised = std::current_exception();
-    }
-    if (raised)
-        std::rethrow_exception(raised);
+    });
+    parts.run([&] { OM::SubObject::cascade_destroy(); });
+    parts.pass_on();
 }
 
 void UICOMP::SetTooltipText(const char* text)

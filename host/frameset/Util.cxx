@@ -50,9 +50,13 @@ void UICOMP_util::cascade_destroy()
 {
     UIFW_git* git = m_git;
     m_git = nullptr;
-    if (git && OM::registry::is_live(git) && git->GetOwner() == this)
-        OM_delete_object(git);
-    UICOMP::cascade_destroy();
+    OM::registry::DestroyParts parts;
+    parts.run([&] {
+        if (git && OM::registry::is_live(git) && git->GetOwner() == this)
+            OM_delete_object(git);
+    });
+    parts.run([&] { UICOMP::cascade_destroy(); });
+    parts.pass_on();
 }
 
 void UICOMP_util::SetSelectionProgression(int progression)

@@ -434,15 +434,8 @@ void Object::destroy() { cascade_destroy(); }
 void Object::cascade_destroy()
 {
     // Every attribute is released even when one child raises; the first error passes on.
-    std::exception_ptr raised;
-    auto release = [&](Object* child) {
-        try {
-            release_object(child, this);
-        } catch (...) {
-            if (!raised)
-                raised = std::current_exception();
-        }
-    };
+    registry::DestroyParts parts;
+    auto release = [&](Object* child) { parts.run([&] { release_object(child, this); }); };
     for (const AttributeRecord* attribute : registry::attributes_of(m_omClassId)) {
         char* member = slot(this, *attribute);
         if (attribute->variable()) {
@@ -472,8 +465,7 @@ void Object::cascade_destroy()
             }
         }
     }
-    if (raised)
-        std::rethrow_exception(raised);
+    parts.pass_on();
 }
 
 // ---- registration ------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "standin/Only.hxx"
 
 #include <cstdint>
+#include <exception>
 #include <new>
 #include <span>
 #include <string>
@@ -119,6 +120,30 @@ int undo_logs(const Object* object);
 std::size_t live_strings();
 // The host's own write of a string attribute (a copy of `text`; null clears it).
 void set_string(Object* object, const AttributeId& attribute, const char* text);
+
+// The parts of a destroy: each runs whatever an earlier one raised, so that
+// an object releases everything it owns; the first error passes on at the end.
+class DestroyParts {
+public:
+    template <class Part>
+    void run(Part part)
+    {
+        try {
+            part();
+        } catch (...) {
+            if (!m_raised)
+                m_raised = std::current_exception();
+        }
+    }
+    void pass_on()
+    {
+        if (m_raised)
+            std::rethrow_exception(m_raised);
+    }
+
+private:
+    std::exception_ptr m_raised;
+};
 #endif
 
 } // namespace registry

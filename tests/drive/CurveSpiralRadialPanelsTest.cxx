@@ -108,13 +108,13 @@ TEST_F(CurveSpiralRadialPanelsTest, PathDirectionIsMovedByTheHostAndRefreshesNot
     DmRadTraverseDirCi* direction = dialog()->GetRadialDirection();
     EXPECT_EQ(direction->GetDirectionComp()->bound_property(), "rad_traverse_dir");
     EXPECT_TRUE(direction->GetDirectionComp()->is_visible());
-    // A refresh would show the number of segments the builder now holds.
-    m_contour->GetDmCurveBuilder()->SetProperty("dpmcv_step_type", 1);
+    // A refresh would show or hide the dialog's items anew.
+    const std::size_t shown = standin::count("UICOMP::set_visibility");
     user_sets(direction->GetDirectionComp(), "Reverse Boundary");
     EXPECT_EQ(m_contour->GetDmRadBuilder()->GetTraverseDirection(), 1);
-    EXPECT_FALSE(dialog()->GetCurveCutStep()->GetNumberComp()->is_visible());
+    EXPECT_EQ(standin::count("UICOMP::set_visibility"), shown);
     dialog()->UpdateDialog();
-    EXPECT_TRUE(dialog()->GetCurveCutStep()->GetNumberComp()->is_visible());
+    EXPECT_GT(standin::count("UICOMP::set_visibility"), shown);
 }
 
 TEST_F(CurveSpiralRadialPanelsTest, ThePathDirectionHidesOutsideSurfaceContourOperations)

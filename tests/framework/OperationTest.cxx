@@ -153,9 +153,10 @@ TEST_F(OperationTest, InProcessWorkpieceChoicesFollowTheOperationClass)
         bool visible[6];
         const char* noneImage;
     };
+    // Neither holds cut parameters, so both hold "Thickness", which shows.
     const Case cases[] = {
-        {"Velkor::PARAM", {false, true, true, true, false, false}, "cd_ipw_type_0"},
-        {"Velkor::PMOP_pm", {false, true, false, false, true, true}, "cd_ipw_type_5"},
+        {"Velkor::PARAM", {true, true, true, true, false, false}, "cd_ipw_type_0"},
+        {"Velkor::PMOP_pm", {true, true, false, false, true, true}, "cd_ipw_type_5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);

@@ -34,6 +34,19 @@ struct Recorder : UI::Comp::IReorderObserver {
     }
 };
 
+// A row whose own destroy raises a host error once it has released its parts.
+class RaisingRow : public UICOMP {
+public:
+    RaisingRow(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
+    void cascade_destroy() override
+    {
+        UICOMP::cascade_destroy();
+        ERROR_raise(__FILE__, __LINE__, 77, "the row raises as it goes");
+    }
+};
+
+const int raisingRowClass = OM::registry::add_host_class_of<RaisingRow>("Test::RaisingRow", "Velkor::UICOMP");
+
 class RowListTest : public HostTest {
 protected:
     UICOMP_list* list(std::vector<const char*> labels)
@@ -64,6 +77,40 @@ TEST_F(RowListTest, OwnsItsRowsAndDeletesThemWithItself)
     EXPECT_EQ(rows->ask_row(0)->ask_parent_component(), rows);
     EXPECT_EQ(OM::registry::live_objects(), before + 3);
     OM_delete_object(rows);
+}
+
+// A row that raises as it goes keeps neither the other rows nor the seed
+// alive with the list gone, and the error passes on.
+TEST_F(RowListTest, ARowThatRaisesAsItGoesLeavesNoRowOrSeedOfTheList)
+{
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "cleared" : "deleted");
+        UICOMP_list* rows = list({"a"});
+        UICOMP* raising[] = {static_cast<UICOMP*>(OM::registry::create(raisingRowClass, 1, nullptr))};
+        rows->append(1, nullptr, raising);
+        UICOMP* after[] = {UICOMP_labelFactory::Create("b", nullptr)};
+        rows->append(1, nullptr, after);
+        rows->SetSeedRow(UICOMP_labelFactory::Create("seed", nullptr));
+        const std::size_t before = OM::registry::live_objects();
+        try {
+            if (cleared)
+                rows->clear();
+            else
+                OM_delete_object(rows);
+            ADD_FAILURE() << "no error";
+        } catch (const Error::Exception& error) {
+            EXPECT_EQ(error.askCode(), 77);
+        }
+        if (cleared) {
+            EXPECT_EQ(OM::registry::live_objects(), before - 3) << "every row";
+            EXPECT_EQ(rows->ask_row_count(), 0);
+            OM_delete_object(rows);
+            continue;
+        }
+        EXPECT_EQ(OM::registry::live_objects(), before - 5) << "every row, the seed and the list";
+        for (OM::Object* object : OM::registry::live_object_list())
+            EXPECT_NE(object->GetOwner(), static_cast<OM::Object*>(rows)) << standin::describe(object);
+    }
 }
 
 TEST_F(RowListTest, ADeletedRowLeavesAnEmptyPlaceThatStillCounts)

@@ -354,6 +354,8 @@ TEST_F(PlanarFamilyMembersTest, CavityWithoutTolerantMachiningKeepsWhatNeedsItHi
         ItemList list{{32, ""},   {20, ""},   {2026, ""}, {3029, ""}, {4079, ""},
                       {4121, ""}, {4149, ""}, {4171, ""}, {4180, ""}, {4181, ""}};
         auto* shown = openAs<CavityMilling>(list, CavityMember.dialog);
+        // A type no longer offered shows while the operation holds it.
+        EXPECT_EQ(shown->GetIpw3dUsageComp()->offers(0), c.ipwType == 0);
         std::string problem;
         ASSERT_TRUE(frameset::user_sets(shown->GetTolerantMachining(), "1", problem)) << problem;
         m_session->deliver(shown->GetTolerantMachining());
