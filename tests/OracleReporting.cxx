@@ -20,9 +20,6 @@ constexpr std::string_view KnownOracleFindings[] = {
     // A field that opens on another value than its builder's, or is not
     // shown again after an event changed its builder.
     "AreaMillingPanelsTest.SteepCuttingShowsItsAngleAndRefreshesTheOtherItems",
-    "ContourProfilePanelsTest.TheVectorShowsAndStoresTheGuideDirectionOfItsEnd",
-    "SurfaceContourEventsTest.FollowPeripheryIsRefusedWithAScallopStepover",
-    "SurfaceContourEventsTest.TheCleanupTypeFollowsValleysSteepAreasAndFlowCut",
     // A refused restore of the tool axis: the host's handler takes the new
     // type and then raises, so the choice rightly shows what the builder
     // holds; the check counts a raised write as not taken.

@@ -299,8 +299,8 @@ TEST_F(ContourProfilePanelsTest, TheVectorShowsAndStoresTheGuideDirectionOfItsEn
     EXPECT_EQ(start().vector->update_option(), 2);
 
     std::string problem;
-    contour()->SetProperty("dm_cm_end_cut_tool_axis_guide_vector", 1);
-    dialog()->UpdateDialog();
+    user_sets(end().toolAxis, "Guided");
+    EXPECT_EQ(contour()->GetProperty("dm_cm_end_cut_tool_axis_guide_vector"), JAX_BASE_BUILDER::PropertyValue(1));
     ASSERT_TRUE(blocks::user_sets_vector(end().vector, "0 0 1", problem)) << problem;
     m_session->deliver(end().vector);
     EXPECT_EQ(DPM_ask_tag_parameter(walls, 3029), end().vector->ask_direction_tag());

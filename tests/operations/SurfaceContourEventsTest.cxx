@@ -370,8 +370,8 @@ TEST_F(SurfaceContourEventsTest, TheCleanupTypeFollowsValleysSteepAreasAndFlowCu
         contora::set_tool_axis_type(m_param, 1);
         m_contour->SetToolAxisKind(c.flowCut);
         m_contour->SetCleanupType(6);
-        SurfaceContour* shown = open({87});
         m_cut->GetCleanupSettings()->SetSteepAreas(c.steep);
+        SurfaceContour* shown = open({87});
         user_sets(shown->GetValleys(), c.valleys ? "true" : "false");
         EXPECT_EQ(m_contour->GetCleanupType(), c.type) << c.flowCut << c.valleys << c.steep;
         m_session.reset();
@@ -561,8 +561,9 @@ TEST_F(SurfaceContourEventsTest, FollowPeripheryIsRefusedWithAScallopStepover)
     EXPECT_EQ(journal_log::journal("CAM.CutPatternBuilder 1"),
               (std::vector<std::string>{"CAM.CutPatternBuilder 1 (" +
                                         journal_log::tag(surface->GetCutPatternBuilder()) + ", 10)"}));
-    // Another method lets it through.
-    surface->GetStepoverBuilder()->SetProperty("stepover_type", 5);
+    // Another method, which the user picks in the stepover panel, lets it through.
+    user_sets(dialog()->GetStepoverOf(42)->GetStepoverTypeComp(), "Number");
+    EXPECT_EQ(surface->GetStepoverBuilder()->GetProperty("stepover_type"), Velkor::JAX_BASE_BUILDER::PropertyValue(5));
     user_sets(dialog()->GetSurfaceCutPattern()->GetCutPatternComp(), "Follow Periphery");
     EXPECT_EQ(surface->GetCutPattern(), 2);
     EXPECT_EQ(standin::count("UIFW::ShowWarning"), 1u);
