@@ -81,14 +81,18 @@ Velkor::OM::UpdateResult StockPerPassList::update()
     if (!builder || pass < 0 || pass >= builder->GetNumberOfPasses() ||
         std::fabs(stock - builder->GetStock(pass)) <= EQ_ask_length_tolerance())
         return Velkor::OM::UpdateNotHandled;
-    if (int refused = Journalled("CAM.StockPerPassBuilder")
-                          ->Call(SetPassStockOperation, {OM_ask_object_tag(builder), pass, stock})) {
-        ReportOnDialog(this, refused);
-        // The row shows the stock the builder kept, as its column does.
-        const double held = builder->GetStock(pass);
-        row->SetData(held);
-        RewriteValueRow(m_camList, place, {std::to_string(pass + 1), ValueText(held)});
-    }
+    // Refused or raised, the row shows the stock the builder kept, as its column does.
+    WrittenOrShowingHeld(
+        this,
+        [&] {
+            return Journalled("CAM.StockPerPassBuilder")
+                ->Call(SetPassStockOperation, {OM_ask_object_tag(builder), pass, stock});
+        },
+        [&] {
+            const double held = builder->GetStock(pass);
+            row->SetData(held);
+            RewriteValueRow(m_camList, place, {std::to_string(pass + 1), ValueText(held)});
+        });
     return Velkor::OM::UpdateHandled;
 }
 

@@ -304,6 +304,25 @@ TEST_F(StepoverListsTest, AStockIsWrittenOnlyWhenItChangesBeyondTheLengthToleran
     EXPECT_FALSE(rows->user_add()) << "no Add button";
 }
 
+// A stock the host raises on leaves the row and its column on what the builder kept.
+TEST_F(StepoverListsTest, ARaisedStockEditShowsTheBuildersStock)
+{
+    CamBuilder::StockPerPassBuilder* stocks = stepoverBuilder()->GetStockPerPassBuilder();
+    for (double stock : {1.0, 0.5})
+        stocks->AddStock(stock);
+    stepoverBuilder()->SetProperty("stepover_type", 13);
+    StockPerPassList* list = openTestDialog({3006})->GetStepover()->GetStockPerPassList();
+    UICOMP_list* rows = list->GetCamList();
+    scribe::refuse("CAM.StockPerPassBuilder", 1, 77, 1, scribe::Refusal::Raise);
+    std::string problem;
+    EXPECT_THROW(static_cast<void>(rows->user_edit(1, "Stock", "0.4", problem)), Velkor::Error::Exception);
+    EXPECT_DOUBLE_EQ(stocks->GetStock(1), 0.5);
+    EXPECT_EQ(rows->row_texts(1), (std::vector<std::string>{"2", "0.500000"}));
+    double shown = 0.0;
+    static_cast<StockPerPass*>(list->GetItem(1))->AskData(&shown);
+    EXPECT_DOUBLE_EQ(shown, 0.5);
+}
+
 // A list that holds the pass limit less one or more passes starts with Add
 // insensitive; below that Add stays as the list made it.
 TEST_F(StepoverListsTest, TheStockListAtItsPassLimitStartsWithAddInsensitive)
