@@ -484,9 +484,10 @@ bool UdeCi::HandleStatusToggle(int index, UdeParameter* parameter)
         return false;
     UdeBuilder* event = m_events[index];
     const int position = m_positionsInEvent[index];
-    // Refused, the switch shows what the parameter holds.
-    if (!AcceptedOrReported(this, UdeParameterSetActive(parameter, toggle->ask_value())))
-        toggle->set_value(parameter->IsActive());
+    // Refused or raised, the switch shows what the parameter holds.
+    WrittenOrShowingHeld(
+        this, [&] { return UdeParameterSetActive(parameter, toggle->ask_value()); },
+        [&] { toggle->set_value(parameter->IsActive()); });
     const bool on = toggle->ask_value();
     // The parameter's own widget comes right after its toggle.
     const int next = index + 1;
@@ -519,16 +520,21 @@ bool UdeCi::HandleMotionValue(int index, UdeParameter* parameter)
         if (!point)
             return false;
         point->ask_point(xyz);
-        int refused = UdeParameterSetDoubleValue(parameter, xyz[0]);
-        if (refused == 0)
-            refused = SetDoubleByName(event, "point_y", xyz[1]);
-        if (refused == 0)
-            refused = SetDoubleByName(event, "point_z", xyz[2]);
-        // Refused, the point shows what the event holds, once told.
-        if (!AcceptedOrReported(this, refused)) {
-            TakeTriple(xyz, event->GetDoubleValue(1), event->GetDoubleValue(2), event->GetDoubleValue(3));
-            point->set_point(xyz);
-        }
+        // Refused or raised, the point shows what the event holds, once told.
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                int refused = UdeParameterSetDoubleValue(parameter, xyz[0]);
+                if (refused == 0)
+                    refused = SetDoubleByName(event, "point_y", xyz[1]);
+                if (refused == 0)
+                    refused = SetDoubleByName(event, "point_z", xyz[2]);
+                return refused;
+            },
+            [&] {
+                TakeTriple(xyz, event->GetDoubleValue(1), event->GetDoubleValue(2), event->GetDoubleValue(3));
+                point->set_point(xyz);
+            });
         return true;
     }
     case MotionToolAxis: {
@@ -536,22 +542,28 @@ bool UdeCi::HandleMotionValue(int index, UdeParameter* parameter)
         if (!vector)
             return false;
         vector->ask_direction(xyz);
-        int refused = UdeParameterSetDoubleValue(parameter, xyz[0]);
-        if (refused == 0)
-            refused = SetDoubleByName(event, "tl_axis_j", xyz[1]);
-        if (refused == 0)
-            refused = SetDoubleByName(event, "tl_axis_k", xyz[2]);
-        if (!AcceptedOrReported(this, refused)) {
-            TakeTriple(xyz, event->GetDoubleValue(4), event->GetDoubleValue(5), event->GetDoubleValue(6));
-            DefaultShortDirection(xyz);
-            vector->set_direction(xyz);
-        }
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                int refused = UdeParameterSetDoubleValue(parameter, xyz[0]);
+                if (refused == 0)
+                    refused = SetDoubleByName(event, "tl_axis_j", xyz[1]);
+                if (refused == 0)
+                    refused = SetDoubleByName(event, "tl_axis_k", xyz[2]);
+                return refused;
+            },
+            [&] {
+                TakeTriple(xyz, event->GetDoubleValue(4), event->GetDoubleValue(5), event->GetDoubleValue(6));
+                DefaultShortDirection(xyz);
+                vector->set_direction(xyz);
+            });
         return true;
     }
     case MotionFeed:
         if (auto* field = As<UICOMP_double>(widget)) {
-            if (!AcceptedOrReported(this, UdeParameterSetDoubleValue(parameter, field->ask_value())))
-                UdeParameterShowHeld(parameter, widget);
+            WrittenOrShowingHeld(
+                this, [&] { return UdeParameterSetDoubleValue(parameter, field->ask_value()); },
+                [&] { UdeParameterShowHeld(parameter, widget); });
             return true;
         }
         return false;

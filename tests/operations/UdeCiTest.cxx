@@ -760,7 +760,8 @@ TEST_F(UdeCiTest, TheMotionPointAndAxisAreWrittenComponentByComponentByName)
 
 // A refused component of the motion's point, axis or feed is told once; the
 // widget shows what the event holds and the later components are not written.
-TEST_F(UdeCiTest, ARefusedMotionValueLeavesTheWidgetShowingTheEvent)
+// Raised, the widget shows it too and the error goes on to the host.
+TEST_F(UdeCiTest, ARefusedOrRaisedMotionValueLeavesTheWidgetShowingTheEvent)
 {
     UdeBuilder* go = event("Goto_Move", "Goto");
     define_motion(go);
@@ -774,25 +775,34 @@ TEST_F(UdeCiTest, ARefusedMotionValueLeavesTheWidgetShowingTheEvent)
                                    go->GetDoubleValue(7)};
     };
     const double picked[3] = {1.5, -2, 4};
-    widget<UICOMP_point>(0)->user_set_point(picked, 700);
     const double along[3] = {0, 0.6, 0.8};
-    widget<UICOMP_vector>(2)->user_set_direction(along, 701);
-    widget<UICOMP_double>(4)->set_value(300);
-    for (int index : {0, 2, 4}) {
-        SCOPED_TRACE(index);
-        standin::reset();
-        scribe::refuse("CAM.UdeParameter", 8, 5, 1);
-        deliver(widget(index));
-        EXPECT_EQ(standin::count("UIFW::error"), 1u);
-        EXPECT_EQ(standin::count("JAM:CAM.UdeParameter 8"), 1u) << "nothing written after the refusal";
-        EXPECT_EQ(heldNow(), held);
+    for (scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        for (int index : {0, 2, 4}) {
+            SCOPED_TRACE(std::to_string(index) + (how == scribe::Refusal::Raise ? " raised" : " refused"));
+            widget<UICOMP_point>(0)->user_set_point(picked, 700);
+            widget<UICOMP_vector>(2)->user_set_direction(along, 701);
+            widget<UICOMP_double>(4)->set_value(300);
+            standin::reset();
+            scribe::refuse("CAM.UdeParameter", 8, 5, 1, how);
+            if (how == scribe::Refusal::Raise)
+                EXPECT_ANY_THROW(deliver(widget(index)));
+            else
+                deliver(widget(index));
+            EXPECT_EQ(standin::count("UIFW::error"), how == scribe::Refusal::Raise ? 0u : 1u);
+            EXPECT_EQ(standin::count("JAM:CAM.UdeParameter 8"), 1u) << "nothing written after the refusal";
+            EXPECT_EQ(heldNow(), held);
+            double shown[3];
+            if (index == 0) {
+                widget<UICOMP_point>(0)->ask_point(shown);
+                EXPECT_EQ(std::vector<double>(shown, shown + 3), std::vector<double>(held.begin(), held.begin() + 3));
+            } else if (index == 2) {
+                widget<UICOMP_vector>(2)->ask_direction(shown);
+                EXPECT_NE(std::vector<double>(shown, shown + 3), std::vector<double>(along, along + 3));
+            } else {
+                EXPECT_EQ(widget<UICOMP_double>(4)->ask_value(), held[6]);
+            }
+        }
     }
-    double shown[3];
-    widget<UICOMP_point>(0)->ask_point(shown);
-    EXPECT_EQ(std::vector<double>(shown, shown + 3), std::vector<double>(held.begin(), held.begin() + 3));
-    widget<UICOMP_vector>(2)->ask_direction(shown);
-    EXPECT_NE(std::vector<double>(shown, shown + 3), std::vector<double>(along, along + 3));
-    EXPECT_EQ(widget<UICOMP_double>(4)->ask_value(), held[6]);
 }
 
 TEST_F(UdeCiTest, OKRemembersTheSizeThatTheNextPanelOnItsOwnTakes)
