@@ -167,7 +167,15 @@ Velkor::OM::UpdateResult SpunOutlineGeom::update()
     if (!optionEvent && !editEvent)
         return Velkor::OM::UpdateNotHandled;
     int option = m_spunOutlineOption->ask_value();
-    const int answer = ApplyOption(option);
+    int answer = Cancelled;
+    try {
+        answer = ApplyOption(option);
+    } catch (...) {
+        // A store or an edit the host raised on: the menu shows the option
+        // the builder kept, and the error goes on.
+        ShowBuilderOption();
+        throw;
+    }
     m_spunOutlineOption->set_value(option);
     refresh_dialog();
     if (m_spunOutlineEdit && m_spunOutlineEdit->ask_visibility())

@@ -23,15 +23,18 @@ void ShowCarrierChannel(Velkor::UICOMP_enum* choice, int current)
 }
 
 void WriteCarrierChannel(const char* interface, int operation, Velkor::OM::tag_t builder, Velkor::UICOMP_enum* choice,
-                         int current)
+                         const std::function<int()>& held)
 {
     const std::vector<std::string>& labels = choice->ask_choices();
     const int chosen = choice->ask_value();
     if (chosen < 0 || chosen >= static_cast<int>(labels.size()))
         return;
-    if (RefusedAndReported(choice, Journalled(interface)->Call(
-                                       operation, {builder, labels[static_cast<std::size_t>(chosen)].c_str()})))
-        ShowCarrierChannel(choice, current);
+    WrittenOrShowingHeld(
+        choice,
+        [&] {
+            return Journalled(interface)->Call(operation, {builder, labels[static_cast<std::size_t>(chosen)].c_str()});
+        },
+        [&] { ShowCarrierChannel(choice, held()); });
 }
 
 } // namespace Velkor::CamUI

@@ -1,6 +1,7 @@
 // The channel choice the machine's tool carriers (pocket, turret) share.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "kernos/OM.hxx"
@@ -19,9 +20,10 @@ Velkor::UICOMP_enum* CreateCarrierChannelChoice(const std::vector<const char*>& 
 void ShowCarrierChannel(Velkor::UICOMP_enum* choice, int current);
 
 // Writes the chosen option's label through operation `operation` of the
-// builder interface `interface` (builder tag, label). A refusal is reported
-// and the choice shows `current` (the builder's channel) again.
+// builder interface `interface` (builder tag, label). Refused (reported) or
+// raised (passed on), the choice shows the channel `held` reads from the
+// builder after the call.
 void WriteCarrierChannel(const char* interface, int operation, Velkor::OM::tag_t builder, Velkor::UICOMP_enum* choice,
-                         int current);
+                         const std::function<int()>& held);
 
 } // namespace Velkor::CamUI

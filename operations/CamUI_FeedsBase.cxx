@@ -158,15 +158,20 @@ void FeedsBase::SetBuilderDoubleValue(int index, double value)
     Velkor::CamBuilder::InheritableBaseBuilder* builder = GetBuilderByParamIndex(index);
     if (!IsA(builder, Velkor::CamBuilder::InheritableDoubleBuilderClassId))
         return;
-    // A refused write leaves the field showing what the builder still holds.
-    if (!WriteBuilderDouble(builder, value))
-        SetUIDoubleValue(index, GetBuilderDoubleValue(index));
+    // A write not taken leaves the field showing what the builder still holds.
+    WriteBuilderDouble(builder, value, [&] { SetUIDoubleValue(index, GetBuilderDoubleValue(index)); });
 }
 
-bool FeedsBase::WriteBuilderDouble(Velkor::CamBuilder::InheritableBaseBuilder* builder, double value)
+bool FeedsBase::WriteBuilderDouble(Velkor::CamBuilder::InheritableBaseBuilder* builder, double value,
+                                   const std::function<void()>& showHeld)
 {
-    return AcceptedOrReported(this, Journalled(InheritableDoubleInterface)
-                                        ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value}));
+    return WrittenOrShowingHeld(
+        this,
+        [&] {
+            return Journalled(InheritableDoubleInterface)
+                ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value});
+        },
+        showHeld);
 }
 
 double FeedsBase::GetBuilderDoubleValue(int index)
@@ -186,9 +191,13 @@ void FeedsBase::SetBuilderIntValue(int index, int value)
     Velkor::CamBuilder::InheritableBaseBuilder* builder = GetBuilderByParamIndex(index);
     if (!IsA(builder, Velkor::CamBuilder::InheritableIntBuilderClassId))
         return;
-    if (!AcceptedOrReported(this, Journalled(InheritableIntInterface)
-                                      ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value})))
-        SetUIIntValue(index, GetBuilderIntValue(index));
+    WrittenOrShowingHeld(
+        this,
+        [&] {
+            return Journalled(InheritableIntInterface)
+                ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value});
+        },
+        [&] { SetUIIntValue(index, GetBuilderIntValue(index)); });
 }
 
 int FeedsBase::GetBuilderIntValue(int index)

@@ -4,6 +4,8 @@
 // index to widget: any inheritable field it stores is found by its builder.
 #pragma once
 
+#include <functional>
+
 #include "CamUI_FeedsBase_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
 
@@ -40,9 +42,11 @@ public:
     Velkor::CamBuilder::FeedsBaseBuilder* GetFeedsBaseBuilder() const { return m_feedsBuilder; }
 
 protected:
-    // The journalled write of a real-number builder; a refusal is reported
-    // once and answers false.
-    bool WriteBuilderDouble(Velkor::CamBuilder::InheritableBaseBuilder* builder, double value);
+    // The journalled write of a real-number builder; answers whether it took
+    // it. Refused (reported once) or raised (passed on), `showHeld` shows
+    // what the builder holds.
+    bool WriteBuilderDouble(Velkor::CamBuilder::InheritableBaseBuilder* builder, double value,
+                            const std::function<void()>& showHeld);
 
 private:
     // The real number a field shows, or sets, for both field kinds that hold one.

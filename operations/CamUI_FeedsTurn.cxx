@@ -99,6 +99,19 @@ bool TurnToggleOn(Velkor::UICOMP* toggle)
 
 bool TurnEvent(Velkor::UICOMP* member) { return member && member->ask_event(); }
 
+// A feed's unit write; raised, `show` puts the unit command back and the
+// error goes on (the feed shows its builder's unit itself).
+template <class Write, class Show>
+bool WrittenOrShowing(Write write, Show show)
+{
+    try {
+        return write();
+    } catch (...) {
+        show();
+        throw;
+    }
+}
+
 double TurnPercentOrHundred(double percent) { return std::fabs(percent) <= TurnNoPercentage ? 100.0 : percent; }
 
 } // namespace
@@ -577,12 +590,24 @@ InheritableFeed* FeedsTurn::ApplyNonCutUnit(int unit)
                 continue;
             // The rapid feed takes no "Rapid" or percentage of its own.
             const bool taken =
-                (feed->GetParamIndex() == TurnRapidIndex && !plainUnit) || feed->WriteNonCutFeedUnit(unit);
+                (feed->GetParamIndex() == TurnRapidIndex && !plainUnit) ||
+                WrittenOrShowing([&] { return feed->WriteNonCutFeedUnit(unit); }, [&] { ShowUnitHeldBy(true, feed); });
             feed->SetDoubleVisibility();
             if (!taken)
                 return feed;
         }
     return nullptr;
+}
+
+// The command shows the unit the feed that did not take it still holds,
+// not one it did not take.
+void FeedsTurn::ShowUnitHeldBy(bool nonCut, InheritableFeed* feed)
+{
+    auto* units =
+        static_cast<Velkor::UICOMP_enum*>(Member(m_groupUnitsMember, nonCut ? TurnNonCutUnitPlace : TurnCutUnitPlace));
+    auto* builder = feed ? dynamic_cast<Velkor::CamBuilder::InheritableFeedBuilder*>(feed->GetCompBuilder()) : nullptr;
+    if (units && builder)
+        units->set_value(builder->GetUnit());
 }
 
 InheritableFeed* FeedsTurn::ApplyCutUnit(int unit)
@@ -591,7 +616,8 @@ InheritableFeed* FeedsTurn::ApplyCutUnit(int unit)
     for (const auto* members : CutFeedArrays())
         for (int place = 0; place < members->length; ++place) {
             InheritableFeed* feed = TurnFeedOf(members->data[place]);
-            if (feed && (feed->GetParamIndex() != TurnCutIndex || plainUnit) && !feed->WriteCutFeedUnit(unit))
+            if (feed && (feed->GetParamIndex() != TurnCutIndex || plainUnit) &&
+                !WrittenOrShowing([&] { return feed->WriteCutFeedUnit(unit); }, [&] { ShowUnitHeldBy(false, feed); }))
                 return feed;
         }
     return nullptr;
@@ -628,11 +654,8 @@ Velkor::OM::UpdateResult FeedsTurn::UpdateSettings()
             continue;
         const bool nonCut = place == TurnNonCutUnitPlace || place == TurnNonCutUpdatePlace;
         auto* units = static_cast<Velkor::UICOMP_enum*>(Member(m_groupUnitsMember, nonCut ? TurnNonCutUnitPlace : TurnCutUnitPlace));
-        InheritableFeed* refused = nonCut ? ApplyNonCutUnit(units->ask_value()) : ApplyCutUnit(units->ask_value());
-        // The command shows the unit the refusing feed still holds, not one
-        // it did not take.
-        if (refused && refused->GetFeedUnit())
-            units->set_value(refused->GetFeedUnit()->ask_value());
+        if (InheritableFeed* refused = nonCut ? ApplyNonCutUnit(units->ask_value()) : ApplyCutUnit(units->ask_value()))
+            ShowUnitHeldBy(nonCut, refused);
         return Velkor::OM::UpdateHandled;
     }
     auto* output = static_cast<Velkor::UICOMP_enum*>(Member(m_groupSpindleSpeedMember, TurnOutputModePlace));
@@ -767,11 +790,13 @@ void FeedsTurn::SetElementDouble(Velkor::UICOMP* element, double value)
     if (auto* number = TurnMemberAs<InheritableDouble>(element, Velkor::CamUI::InheritableDoubleClassId)) {
         number->SetValue(value);
         Velkor::CamBuilder::InheritableBaseBuilder* builder = number->GetCompBuilder();
-        // Written as the user's own change would be; a refused value shows what the builder holds.
-        if (builder && !WriteBuilderDouble(builder, value))
-            if (auto* held = ObjectAs<Velkor::CamBuilder::InheritableDoubleBuilder>(
-                    builder, Velkor::CamBuilder::InheritableDoubleBuilderClassId))
-                number->SetValue(held->GetValue());
+        // Written as the user's own change would be; a value not taken shows what the builder holds.
+        if (builder)
+            WriteBuilderDouble(builder, value, [&] {
+                if (auto* held = ObjectAs<Velkor::CamBuilder::InheritableDoubleBuilder>(
+                        builder, Velkor::CamBuilder::InheritableDoubleBuilderClassId))
+                    number->SetValue(held->GetValue());
+            });
         return;
     }
     if (InheritableFeed* feed = TurnFeedOf(element))

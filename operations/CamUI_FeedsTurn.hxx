@@ -99,6 +99,8 @@ private:
     // Each answers the feed whose builder refused the unit, if one did.
     InheritableFeed* ApplyNonCutUnit(int unit);
     InheritableFeed* ApplyCutUnit(int unit);
+    // The unit command shows the unit `feed` holds.
+    void ShowUnitHeldBy(bool nonCut, InheritableFeed* feed);
     void ShowSpindle();
     void ShowDirectionTitle();
     // An element setter that also takes the fixed spindle array; the

@@ -316,7 +316,8 @@ Velkor::OM::UpdateResult MachinePocketGroup::update()
                                                  system->GetNameField()->ask_value());
         }
         if (!handled && m_channelEnum && m_channelEnum->ask_event())
-            WriteCarrierChannel(interface, SetPocketChannel, tag, m_channelEnum, builder->GetCurrentChannelIndex());
+            WriteCarrierChannel(interface, SetPocketChannel, tag, m_channelEnum,
+                                [builder] { return builder->GetCurrentChannelIndex(); });
     }
     if (m_holdingSystemsList)
         if (Velkor::UICOMP* selected = m_holdingSystemsList->ask_selected_row())

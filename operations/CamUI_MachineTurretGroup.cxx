@@ -183,7 +183,8 @@ Velkor::OM::UpdateResult MachineTurretGroup::update()
                     [&] { m_mctTurrentWplType->set_value(builder->GetWorkPlaneType()); }))
                 TOPR__display_wpl(m_mctTurrentWplType->ask_value(), builder->GetMctTurrentWplTag());
         } else if (m_channelEnum && m_channelEnum->ask_event()) {
-            WriteCarrierChannel(interface, SetTurretChannel, tag, m_channelEnum, builder->GetCurrentChannelIndex());
+            WriteCarrierChannel(interface, SetTurretChannel, tag, m_channelEnum,
+                                [builder] { return builder->GetCurrentChannelIndex(); });
         } else if (name && name->ask_event()) {
             WriteCarrierName(builder, name);
         }

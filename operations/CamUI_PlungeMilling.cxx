@@ -6,6 +6,7 @@
 #include "cutting/CamUI_StepUp.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
@@ -58,7 +59,9 @@ void PlungeMilling::implement_init(Velkor::OM::MethodicObject*)
     m_plungeDirection->set_bitmaps(2, PlungeDirectionBitmaps);
     if (Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters())
         m_plungeDirection->set_value(cut->GetPlungeDirection());
-    m_plungeDirection->set_parent_builder(builder, "plunge_direction");
+    // The field writes the operation's own direction: where that differs from
+    // the cut parameters', it opens on what it writes.
+    BindShowingHeld(m_plungeDirection, builder, "plunge_direction");
     m_plungeDirection->set_style_option(1);
 
     set_m_transferMethod(Velkor::UICOMP_enumFactory::Create("Transfer Method", 2, TransferMethodChoices));

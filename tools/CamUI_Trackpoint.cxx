@@ -44,14 +44,22 @@ void Trackpoint::implement_init(Velkor::OM::MethodicObject*)
 // not the row's to claim.
 Velkor::OM::UpdateResult Trackpoint::update()
 {
-    const Velkor::OM::tag_t tag = OM_ask_object_tag(GetBuilder());
+    Velkor::CamBuilder::TrackpointBuilder* builder = GetTrackpointBuilder();
+    if (!builder)
+        return Velkor::OM::UpdateNotHandled;
+    const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
+    // A value not taken shows what the builder holds, read as the row was
+    // made: a refused read-back would leave the refused value shown.
     bool written = false;
     if (m_name && m_name->ask_event())
-        written = WriteJournalledValue(TrackpointRowInterface, TrackpointOperations::WriteName, tag, m_name);
+        written = WriteJournalledValue(TrackpointRowInterface, TrackpointOperations::WriteName, tag, m_name,
+                                       [&] { m_name->set_value(builder->GetTrackingName()); });
     else if (m_tlAdjReg && m_tlAdjReg->ask_event())
-        written = WriteJournalledValue(TrackpointRowInterface, TrackpointOperations::WriteAdjust, tag, m_tlAdjReg);
+        written = WriteJournalledValue(TrackpointRowInterface, TrackpointOperations::WriteAdjust, tag, m_tlAdjReg,
+                                       [&] { m_tlAdjReg->set_value(builder->GetAdjustRegister()); });
     else if (m_tlCutcomReg && m_tlCutcomReg->ask_event())
-        written = WriteJournalledValue(TrackpointRowInterface, TrackpointOperations::WriteCutcom, tag, m_tlCutcomReg);
+        written = WriteJournalledValue(TrackpointRowInterface, TrackpointOperations::WriteCutcom, tag, m_tlCutcomReg,
+                                       [&] { m_tlCutcomReg->set_value(builder->GetCutcomRegister()); });
     return written ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
 }
 

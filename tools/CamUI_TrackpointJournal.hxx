@@ -37,15 +37,26 @@ inline Velkor::JAM::Argument JournalledFieldValue(Velkor::UICOMP_string* field) 
 inline Velkor::JAM::Argument JournalledFieldValue(Velkor::UICOMP_integer* field) { return field->ask_value(); }
 inline Velkor::JAM::Argument JournalledFieldValue(Velkor::UICOMP_double* field) { return field->ask_value(); }
 
-// The field's value through operation `write`, whose read is the operation
-// before it. Answers whether the builder took it; after a refusal (reported)
-// or a raise (passed on) the field shows the builder's value again.
+// The field's value through operation `write`. Answers whether the builder
+// took it; after a refusal (reported) or a raise (passed on) `showHeld` shows
+// the builder's value again.
+template <class Field, class ShowHeld>
+bool WriteJournalledValue(const char* iface, int write, Velkor::OM::tag_t tag, Field* field, ShowHeld showHeld)
+{
+    return WrittenOrShowingHeld(
+        field,
+        [&] {
+            return Journalled(iface)->Call(write, {tag, JournalledFieldValue(field)});
+        },
+        showHeld);
+}
+
+// The same, the builder's value read back through the operation before
+// `write`, for a value the builder answers only through the journal.
 template <class Field>
 bool WriteJournalledValue(const char* iface, int write, Velkor::OM::tag_t tag, Field* field)
 {
-    return WrittenOrShowingHeld(
-        field, [&] { return Journalled(iface)->Call(write, {tag, JournalledFieldValue(field)}); },
-        [&] { ShowJournalledValue(iface, write - 1, tag, field); });
+    return WriteJournalledValue(iface, write, tag, field, [&] { ShowJournalledValue(iface, write - 1, tag, field); });
 }
 
 } // namespace Velkor::CamUI

@@ -260,6 +260,24 @@ TEST_F(SpunOutlineTest, AnOptionTheHostRefusesIsNotChosen)
     }
 }
 
+// An option whose store the host raises on: the error goes on, unreported,
+// and the menu shows the option the builder kept.
+TEST_F(SpunOutlineTest, AnOptionTheHostRaisesOnShowsTheBuildersOption)
+{
+    for (const int option : {SpunOutlineGeom::Automatic, SpunOutlineGeom::SameAsPart, SpunOutlineGeom::NoOutline}) {
+        SCOPED_TRACE(option);
+        m_blank->SetOption(SpunOutlineGeom::PlanesAtAngles);
+        m_blank->Planes(2) = {{0.0, 90.0, 4, 0}};
+        openTurningGroup();
+        standin::reset();
+        scribe::refuse("CAM.SpunOutlineGeom", 2, 5, 1, scribe::Refusal::Raise);
+        EXPECT_THROW(choose(row(1), option), Error::Exception);
+        EXPECT_EQ(standin::count("UIFW::error"), 0u);
+        EXPECT_EQ(m_blank->GetOption(), SpunOutlineGeom::PlanesAtAngles);
+        EXPECT_EQ(row(1)->GetOptionMenu()->ask_value(), SpunOutlineGeom::PlanesAtAngles);
+    }
+}
+
 TEST_F(SpunOutlineTest, AutomaticFailureSwitchedToPlanesThatAlsoFailShowsBothMessages)
 {
     m_part->SetGenerationFails(1, true);
@@ -408,6 +426,7 @@ TEST_F(SpunOutlineTest, ARaiseInTheStoreOfOkLeavesNothingBehind)
     EXPECT_EQ(undo::pending_deletions(), 0);
     EXPECT_EQ(OM::registry::live_objects(), objects) << "the temporary outline editor went back to the host";
     EXPECT_EQ(m_blank->GetOption(), SpunOutlineGeom::NoOutline);
+    EXPECT_EQ(row(1)->GetOptionMenu()->ask_value(), SpunOutlineGeom::NoOutline) << "the menu shows the kept option";
 }
 
 TEST_F(SpunOutlineTest, PlaneLengthIsTheLargestRadiusAndPlanesBeyondTheAnglesAreHidden)

@@ -343,6 +343,42 @@ TEST_F(FeedsTurnTest, ARefusedUnitCommandStopsAtTheFirstRefusalAndEveryFeedShows
     }
 }
 
+// A unit the host raises on ends the command as a refusal does, the error
+// going on: the command and every feed show the unit their builders hold.
+TEST_F(FeedsTurnTest, ARaisedUnitCommandShowsTheUnitTheFeedsKept)
+{
+    struct Case {
+        const char* command;
+        const char* unit;
+        std::vector<int> indexes;
+    };
+    const Case cases[] = {
+        {"Set Non Cut Units", "Rapid", {11, 12, 13, 2660}},
+        {"Set Cut Units", "2", {17, 18, 3700, 2672, 3708, 3706, 3720, 3736, 3740, 3741}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        drop();
+        make(0, 8);
+        for (int index : c.indexes)
+            if (builderOf(index))
+                builderOf(index)->SetUnit(1);
+        open();
+        auto* command = static_cast<UICOMP_enum*>(widget(c.command));
+        scribe::refuse("CAM.InheritableFeedBuilder", 4, 77, 1, scribe::Refusal::Raise);
+        EXPECT_ANY_THROW(change(command, c.unit));
+        EXPECT_EQ(standin::count("UIFW::error"), 0u);
+        EXPECT_EQ(command->ask_value(), 1);
+        for (int index : c.indexes) {
+            SCOPED_TRACE(index);
+            if (!builderOf(index) || !feedOf(index))
+                continue;
+            EXPECT_EQ(builderOf(index)->GetUnit(), 1);
+            EXPECT_EQ(feedOf(index)->GetFeedUnit()->ask_value(), 1);
+        }
+    }
+}
+
 TEST_F(FeedsTurnTest, ResetFromTableByLibraryResult)
 {
     struct Case {
@@ -536,6 +572,21 @@ TEST_F(FeedsTurnTest, ResetWritesThroughTheJournalAndShowsARefusal)
     ASSERT_EQ(reported.size(), 4u) << "surface speed, two spindle values, the cut feed: each once";
     EXPECT_EQ(shown_error(reported[0]), "3520032, \"\", 0");
     EXPECT_EQ(shown_error(reported[1]), "3520031, \"\", 0");
+}
+
+// The surface speed the host raises on: the error goes on, unreported, and
+// the field shows the speed the builder kept.
+TEST_F(FeedsTurnTest, ARaisedSurfaceSpeedOfTheResetShowsTheBuildersSpeed)
+{
+    FeedsTurn* feeds = open();
+    m_builder->GetSurfaceSpeedBuilder()->SetValue(90.0);
+    machina::set_turn_feeds_real("surface_speed", 200.0);
+    scribe::refuse("CAM.InheritableDoubleBuilder", 2, 77, 1, scribe::Refusal::Raise);
+    EXPECT_ANY_THROW(feeds->ResetFromTable());
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
+    EXPECT_EQ(m_builder->GetSurfaceSpeedBuilder()->GetValue(), 90.0);
+    auto* surface = static_cast<InheritableDouble*>(member(FeedsTurn::m_groupSpindleSpeedMemberAttId, 1));
+    EXPECT_EQ(surface->GetDoubleValue()->ask_value(), 90.0);
 }
 
 TEST_F(FeedsTurnTest, WhatTheResetSetsIsWhatOkSends)

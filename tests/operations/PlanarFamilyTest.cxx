@@ -302,6 +302,33 @@ TEST_F(PlanarFamilyMembersTest, PlungeOffersItsDirectionForItsOwnPatternAndNoLev
     EXPECT_FALSE(openMember<PlungeMilling>(PlungeMember, withIpw)->GetIpw3dUsageComp()->offers(3));
 }
 
+// "Plunge Direction" writes the operation's own direction: it opens on that
+// where the operation holds one, else on the cut parameters' direction.
+TEST_F(PlanarFamilyMembersTest, PlungeDirectionOpensOnTheDirectionTheOperationHolds)
+{
+    struct Case {
+        int cutParameters;
+        int operation; // -1: the operation holds none
+        int shown;
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{1, 0, 0}, Case{1, -1, 1}, Case{0, -1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.cutParameters) + " " + std::to_string(c.operation));
+        ItemList list{{4192, ""}};
+        m_session.reset();
+        auto* builder = useOperation<CamBuilder::PlanarOperationBuilder>(PlungeMember.param, PlungeMember.builder);
+        builder->GetMillCutParameters()->SetProperty("plunge_direction", c.cutParameters);
+        if (c.operation >= 0)
+            builder->SetProperty("plunge_direction", c.operation);
+        auto* shown = openAs<PlungeMilling>(list, PlungeMember.dialog);
+        EXPECT_EQ(shown->GetPlungeDirection()->ask_value(), c.shown);
+        EXPECT_EQ(shown->GetPlungeDirection()->bound_property(), "plunge_direction");
+        if (c.operation >= 0) {
+            EXPECT_EQ(CamBuilder::IntProperty(*builder, "plunge_direction", -1), c.operation)
+                << "opening wrote nothing";
+        }
+    }
+}
+
 TEST_F(PlanarFamilyMembersTest, CavityCollisionCheckNeedsTolerantMachiningAndTheToolHolder)
 {
     struct Case {

@@ -423,6 +423,49 @@ TEST_F(PocketTurretGroupTest, ARaisedRegisterModeShowsWhatTheBuilderHolds)
     }
 }
 
+// A channel the host refuses or raises on shows the channel the builder is
+// on, in the pocket and the turret alike; a refusal is reported once.
+TEST_F(PocketTurretGroupTest, ARefusedOrRaisedChannelShowsTheBuildersChannel)
+{
+    struct Case {
+        bool pocket;
+        int operation;
+        scribe::Refusal how;
+    };
+    const Case cases[] = {
+        {true, 11, scribe::Refusal::Answer},
+        {true, 11, scribe::Refusal::Raise},
+        {false, 9, scribe::Refusal::Answer},
+        {false, 9, scribe::Refusal::Raise},
+    };
+    for (const Case& entry : cases) {
+        const bool pocket = entry.pocket;
+        SCOPED_TRACE(std::string(pocket ? "pocket" : "turret") +
+                     (entry.how == scribe::Refusal::Raise ? " raised" : " refused"));
+        standin::reset();
+        simulo::set_machine_for_isv(true);
+        CamBuilder::CarrierChannels* channels = pocket ? static_cast<CamBuilder::CarrierChannels*>(usePocket())
+                                                       : static_cast<CamBuilder::CarrierChannels*>(useTurret());
+        channels->SetChannels({"CH1", "CH2"}, 1);
+        ItemList items = pocket ? PocketItems() : TurretItems();
+        UICOMP_enum* choice = pocket ? openPocket(items)->GetChannelEnum() : openTurret(items)->GetChannelEnum();
+        ASSERT_EQ(choice->ask_value(), 1);
+        scribe::refuse(pocket ? "CAM.MachinePocketGroupBuilder" : "CAM.MachineTurretGroupBuilder", entry.operation, 77,
+                       1, entry.how);
+        choice->set_value(0);
+        if (entry.how == scribe::Refusal::Raise) {
+            EXPECT_ANY_THROW(m_session->deliver(choice));
+            EXPECT_EQ(standin::count("UIFW::error"), 0u);
+        } else {
+            m_session->deliver(choice);
+            EXPECT_EQ(standin::count("UIFW::error"), 1u);
+        }
+        EXPECT_EQ(channels->GetCurrentChannelIndex(), 1);
+        EXPECT_EQ(choice->ask_value(), 1);
+        m_session.reset();
+    }
+}
+
 TEST_F(PocketTurretGroupTest, ARefusedPlaneTypeIsNotShown)
 {
     auto* builder = useTurret();

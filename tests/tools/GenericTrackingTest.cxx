@@ -321,6 +321,39 @@ TEST_F(GenericTrackingTest, ARefusedOrRaisedWriteShowsTheBuildersValue)
     EXPECT_EQ(rows()->row_texts(1), (std::vector<std::string>{"SIDE", "2", "20"}));
 }
 
+// A refused write whose read-back the host refuses or raises on too: the
+// field still shows what the builder holds, not the refused value.
+TEST_F(GenericTrackingTest, ARefusedWriteShowsTheBuildersValueWhateverItsReadAnswers)
+{
+    givePoints({"TIP", "SIDE"});
+    openList();
+    CamBuilder::GenericTrackingBuilder* builder = builderOf(row(1));
+    const struct {
+        const char* field;
+        int write;
+        const char* typed;
+    } writes[] = {{"Name", 2, "NOSE"}, {"Adjust Register", 4, "7"}, {"Cutcom Register", 6, "8"}};
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise})
+        for (const auto& write : writes) {
+            SCOPED_TRACE(std::string(write.field) + (how == scribe::Refusal::Raise ? " read raised" : " read refused"));
+            scribe::refuse("CAM.TrackpointBuilder", write.write, 41, 1);
+            scribe::refuse("CAM.TrackpointBuilder", write.write - 1, 77, 1, how);
+            std::string problem;
+            try {
+                rows()->user_edit(list_rows::placeOf(rows(), 1), write.field, write.typed, problem);
+            } catch (const Velkor::Error::Exception&) {
+                // The read the list makes of its selected row may meet the raise.
+            }
+        }
+    GenericTracking* tracking = row(1);
+    EXPECT_STREQ(tracking->GetName()->ask_value(), "SIDE");
+    EXPECT_EQ(tracking->GetTlAdjReg()->ask_value(), 2);
+    EXPECT_EQ(tracking->GetTlCutcomReg()->ask_value(), 20);
+    EXPECT_STREQ(builder->GetTrackingName(), "SIDE");
+    EXPECT_EQ(builder->GetAdjustRegister(), 2);
+    EXPECT_EQ(builder->GetCutcomRegister(), 20);
+}
+
 // ---- refusals of the row's builder ----------------------------------------------------------
 
 TEST_F(GenericTrackingTest, ARowTheHostMakesNoBuilderForIsNoRowAndTheUserIsTold)
