@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ItemFile.hxx"
@@ -65,19 +67,9 @@ int open_output(const std::string& path)
     return fd;
 }
 
-bool write_answer(int fd, int status)
-{
-    const std::string line = std::to_string(status) + "\n";
-    for (std::size_t at = 0; at < line.size();) {
-        const ssize_t wrote = ::write(fd, line.data() + at, line.size() - at);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote < 0)
-            return false;
-        at += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
+bool write_all(int fd, const std::string& text);
+
+bool write_answer(int fd, int status) { return write_all(fd, std::to_string(status) + "\n"); }
 
 // The run's status as a shell tells it; -1 if the child cannot be waited for.
 int wait_for_run(pid_t child)
@@ -96,6 +88,125 @@ bool read_word_count(const std::string& text, std::size_t& count)
         return false;
     count = std::stoul(text);
     return count <= MaxRequestWords;
+}
+
+// Writes all of `text`; false with errno set if the descriptor refused it.
+bool write_all(int fd, const std::string& text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const ssize_t wrote = ::write(fd, text.data() + at, text.size() - at);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return false;
+        at += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// What a client's `session` file holds.
+struct Session {
+    std::string directory;
+    std::vector<std::pair<std::string, std::string>> environment;
+};
+
+bool read_session(const std::string& path, Session& session, std::string& problem)
+{
+    ServerFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd() < 0) {
+        problem = system_problem(errno, quoted(path));
+        return false;
+    }
+    std::string text;
+    std::vector<char> buffer(65536);
+    for (;;) {
+        const ssize_t got = ::read(file.fd(), buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            problem = system_problem(errno, quoted(path));
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (text.size() + static_cast<std::size_t>(got) > MaxSessionBytes) {
+            problem = quoted(path) + " is longer than " + std::to_string(MaxSessionBytes) + " bytes";
+            return false;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    if (text.empty() || text.back() != '\0') {
+        problem = quoted(path) + " does not end with a NUL byte";
+        return false;
+    }
+    std::size_t at = 0;
+    bool first = true;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\0', at);
+        const std::string entry = text.substr(at, end - at);
+        at = end + 1;
+        if (first) {
+            session.directory = entry;
+            first = false;
+            continue;
+        }
+        const std::size_t equals = entry.find('=');
+        if (equals == 0 || equals == std::string::npos) {
+            problem = quoted(path) + ": " + quoted(entry) + " is no NAME=VALUE";
+            return false;
+        }
+        session.environment.emplace_back(entry.substr(0, equals), entry.substr(equals + 1));
+    }
+    if (session.directory.empty()) {
+        problem = quoted(path) + " names no working directory";
+        return false;
+    }
+    return true;
+}
+
+// The session proper, in a child of the process that waits for it: the
+// client's directory and environment, its own messages in `log`, then the
+// client's FIFOs served as `serve` serves them.
+[[noreturn]] void run_session(const std::string& folder, const RunWords& run)
+{
+    const std::string log = folder + "/log";
+    const int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (logFd < 0 || ::dup2(logFd, STDOUT_FILENO) < 0 || ::dup2(logFd, STDERR_FILENO) < 0)
+        ::_exit(ServerFailed);
+    ::close(logFd);
+    std::string problem;
+    Session session;
+    int status = ServerRefused;
+    if (read_session(folder + "/session", session, problem)) {
+        if (::chdir(session.directory.c_str()) != 0) {
+            problem = system_problem(errno, "cannot change to " + quoted(session.directory));
+        } else {
+            ::clearenv();
+            for (const auto& [name, value] : session.environment)
+                ::setenv(name.c_str(), value.c_str(), 1);
+            status = serve(folder + "/requests", folder + "/answers", run, problem);
+        }
+    }
+    if (!problem.empty())
+        std::fprintf(stderr, "tessaro-host: session %s: %s\n", quoted(folder).c_str(), problem.c_str());
+    end_without_unloading(status);
+}
+
+// Forks the session and waits for it, then tells the client how it ended.
+// This process ends without the leak check: it holds nothing of its own.
+[[noreturn]] void wait_for_session(const std::string& folder, const RunWords& run)
+{
+    std::signal(SIGCHLD, SIG_DFL);
+    std::fflush(nullptr);
+    const pid_t session = ::fork();
+    if (session == 0)
+        run_session(folder, run);
+    const int status = session < 0 ? ServerFailed : wait_for_run(session);
+    // Not waited for if the client has gone: nobody would read it.
+    ServerFile answers(::open((folder + "/answers").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (answers.fd() >= 0)
+        write_all(answers.fd(), "ended with status " + std::to_string(status < 0 ? ServerFailed : status) + "\n");
+    ::_exit(0);
 }
 
 } // namespace
@@ -261,6 +372,64 @@ int serve(const std::string& requests, const std::string& answers, const RunWord
             const int error = errno;
             problem = system_problem(error, quoted(answers));
             return ServerFailed;
+        }
+    }
+}
+
+int serve_sessions(const std::string& control, const RunWords& run, std::string& problem)
+{
+    // Read and write: no client's close ends the lines, and opening waits for nobody.
+    ServerFile in(::open(control.c_str(), O_RDWR | O_CLOEXEC));
+    struct stat kind {};
+    if (in.fd() < 0 || ::fstat(in.fd(), &kind) != 0) {
+        problem = system_problem(errno, quoted(control));
+        return ServerRefused;
+    }
+    if (!S_ISFIFO(kind.st_mode)) {
+        problem = quoted(control) + " is not a FIFO";
+        return ServerRefused;
+    }
+    // The processes that wait for sessions are reaped as they end.
+    std::signal(SIGCHLD, SIG_IGN);
+    std::string line;
+    bool overlong = false;
+    std::vector<char> buffer(MaxControlLineBytes);
+    for (;;) {
+        const ssize_t got = ::read(in.fd(), buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            problem = got < 0 ? system_problem(errno, quoted(control)) : quoted(control) + " ended";
+            return ServerFailed;
+        }
+        for (ssize_t i = 0; i < got; ++i) {
+            const char c = buffer[static_cast<std::size_t>(i)];
+            if (c != '\n') {
+                if (line.size() < MaxControlLineBytes)
+                    line.push_back(c);
+                else
+                    overlong = true;
+                continue;
+            }
+            if (overlong) {
+                std::fprintf(stderr, "tessaro-host: sessions: a line of %s longer than %zu bytes, left unserved\n",
+                             quoted(control).c_str(), MaxControlLineBytes);
+            } else if (line == "stop") {
+                return 0;
+            } else if (!line.empty()) {
+                std::fflush(nullptr);
+                const pid_t waiter = ::fork();
+                if (waiter < 0) {
+                    problem = system_problem(errno, "cannot fork a session for " + quoted(line));
+                    return ServerFailed;
+                }
+                if (waiter == 0) {
+                    in.close();
+                    wait_for_session(line, run);
+                }
+            }
+            line.clear();
+            overlong = false;
         }
     }
 }

@@ -63,6 +63,20 @@ using RunWords = std::function<int(const std::vector<std::string>& words)>;
 // status, or as the leak check ends a process that leaked.
 int serve(const std::string& requests, const std::string& answers, const RunWords& run, std::string& problem);
 
+// Serves many clients from one loaded process, one session each: a client
+// makes a folder holding the FIFOs `requests` and `answers` and a file
+// `session` (its working directory, then its environment, each entry ending
+// with a NUL byte), and writes the folder's path as a line to the FIFO
+// `control`. The session, forked for it, takes that directory and
+// environment, writes its own messages to the folder's `log` and serves the
+// two FIFOs as `serve` does; a process that waits for it then writes "ended
+// with status N" to `answers`, as a client of `serve` is told by its shell.
+// The line "stop" ends the sessions server with status 0. It returns 2 for
+// a control that is not a FIFO, 1 when the system fails it.
+constexpr std::size_t MaxControlLineBytes = 4096;
+constexpr std::size_t MaxSessionBytes = 1 << 20;
+int serve_sessions(const std::string& control, const RunWords& run, std::string& problem);
+
 // Ends the process with `status` after the leak check a process gets at its
 // end, without unloading what it loaded (which costs a sanitized process as
 // much again as a short run): how a run and the server that forked it end.

@@ -619,6 +619,17 @@ int serve_requests(const Invocation& invocation)
     hostprogram::end_without_unloading(status);
 }
 
+int serve_sessions(const Invocation& invocation)
+{
+    std::string problem;
+    const int status = hostprogram::serve_sessions(
+        invocation.arguments[0], [](const std::vector<std::string>& words) { return command_line(words, true); },
+        problem);
+    if (!problem.empty())
+        std::fprintf(stderr, "%s: sessions: %s\n", ProgramName, hostprogram::escaped(problem, false).c_str());
+    hostprogram::end_without_unloading(status);
+}
+
 // A request that names its own libraries cannot have the server's: the child
 // the server forked for it becomes the program anew, as that command line.
 int run_anew(const std::vector<std::string>& words)
@@ -643,6 +654,7 @@ constexpr Command Commands[] = {
     {"properties", "properties CLASS --items FILE [--available FILE] [--host FILE] [--script FILE]", 3, 9,
      list_properties},
     {"serve", "serve REQUESTS ANSWERS", 2, 2, serve_requests},
+    {"sessions", "sessions CONTROL", 1, 1, serve_sessions},
 };
 
 const Command* find_command(std::string_view name)
@@ -665,7 +677,9 @@ int usage(std::FILE* out, int status)
                  "--test-library PATH loads the test support library (the library with its test dialogs)\n"
                  "in place of the library, a path alike;\n"
                  "serve runs the requests of REQUESTS, each as a fresh process would, and answers each\n"
-                 "run's exit status as a line of ANSWERS (docs/tessaro-host.md tells how to write a request)\n"
+                 "run's exit status as a line of ANSWERS (docs/tessaro-host.md tells how to write a request);\n"
+                 "sessions serves a client's FIFOs as serve does, in a process forked for each client that\n"
+                 "writes its folder's path to CONTROL (docs/tessaro-host.md tells what the folder holds)\n"
                  "exit status: 0 done, 1 a script step or the dialog's opening failed, 2 refused\n",
                  LibraryVariable);
     return status;
@@ -843,8 +857,8 @@ int command_line(const std::vector<std::string>& words, bool served)
         std::fprintf(stderr, "%s: %s\n", ProgramName, hostprogram::escaped(problem, false).c_str());
         return usage(stderr, Refused);
     }
-    if (served && invocation.command == "serve")
-        return refuse("serve runs from a command line, not as a request to a server");
+    if (served && (invocation.command == "serve" || invocation.command == "sessions"))
+        return refuse(invocation.command + " runs from a command line, not as a request to a server");
     if (served && (!invocation.library.empty() || !invocation.testLibrary.empty()))
         return run_anew(words);
     try {

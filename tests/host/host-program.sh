@@ -7,7 +7,9 @@
 # run and stopped as the script ends: it loads the library once and forks
 # each run from there as a fresh process, which spares each run the second
 # a process of the sanitizer build spends loading. A run with the test
-# support library goes to a second server, which loads that too. A run that
+# support library goes to a second server, which loads that too. Under
+# ctest the servers are sessions of the two the test run started once
+# (servers.sh), which spares each case the loading as well. A run that
 # checks the program's own command line (library options, the library from
 # the environment, no command, --help) starts the program itself.
 set -u
@@ -43,14 +45,43 @@ server()
     esac
 }
 
-# start_server NAME [LIBRARY OPTIONS]: starts the server NAME on two FIFOs.
-# Its subshell writes "ended with status N" to the answers as it ends, so
-# that a client never waits for an answer from a server that is gone.
+# start_session NAME: a session of the test run's server NAME, which loaded
+# the libraries once for every case (TESSARO_SERVERS names its folder,
+# servers.sh): the case's own folder of FIFOs and its directory and
+# environment, served as its own server would serve them. False where the
+# test run has no such server, and the case starts its own.
+start_session()
+{
+    [ -n "${TESSARO_SERVERS-}" ] && [ -p "$TESSARO_SERVERS/$1.control" ] || return 1
+    srv_dir=$work/$1.session
+    mkdir "$srv_dir" && mkfifo "$srv_dir/requests" "$srv_dir/answers" || return 1
+    { printf '%s\000' "$PWD" && env -0; } >"$srv_dir/session" || return 1
+    # A server that is gone has no reader on its control: the wait is bounded.
+    if ! timeout 10 sh -c 'printf "%s\n" "$1" >"$2"' sh "$srv_dir" "$TESSARO_SERVERS/$1.control"; then
+        rm -rf "$srv_dir"
+        return 1
+    fi
+    eval "${1}_server=session"
+    eval "exec $srv_in<>\"\$srv_dir/requests\" $srv_out<>\"\$srv_dir/answers\""
+}
+
+# session_log NAME: what the session NAME wrote of its own, for a failure.
+session_log()
+{
+    [ -s "$work/$1.session/log" ] && sed 's/^/    /' "$work/$1.session/log" >&2
+    return 0
+}
+
+# start_server NAME [LIBRARY OPTIONS]: starts the server NAME on two FIFOs,
+# or a session of the test run's. Its subshell writes "ended with status N"
+# to the answers as it ends, so that a client never waits for an answer from
+# a server that is gone.
 start_server()
 {
     srv_name=$1
     shift
     server "$srv_name"
+    ! start_session "$srv_name" || return 0
     mkfifo "$work/$srv_name.requests" "$work/$srv_name.answers" || return
     ("$program" "$@" serve "$work/$srv_name.requests" "$work/$srv_name.answers" </dev/null
      echo "ended with status $?" 1<>"$work/$srv_name.answers") 3>&- 4>&- 5>&- 6>&- &
@@ -82,6 +113,7 @@ served()
     case $status in
     '' | *[!0-9]*)
         fail "the $srv_name server $status before it answered tessaro-host $*"
+        [ "$srv_pid" != session ] || session_log "$srv_name"
         eval "${srv_name}_server=ended"
         status=255
         ;;
@@ -99,8 +131,12 @@ stop_servers()
         eval "exec $srv_in>&-"
         read -r srv_end <&"$srv_out"
         eval "exec $srv_out>&-"
-        wait "$srv_pid"
-        [ "$srv_end" = "ended with status 0" ] || { echo "FAIL: the $srv_name server $srv_end" >&2; srv_stopped=1; }
+        [ "$srv_pid" = session ] || wait "$srv_pid"
+        [ "$srv_end" = "ended with status 0" ] || {
+            echo "FAIL: the $srv_name server $srv_end" >&2
+            [ "$srv_pid" != session ] || session_log "$srv_name"
+            srv_stopped=1
+        }
     done
     return $srv_stopped
 }
@@ -962,6 +998,49 @@ CASES
     [ "$(cat "$work/answers")" = "$(printf '0\n2')" ] || fail "the server's answers: $(cat "$work/answers")"
     grep -qF "usage:" "$work/1.out" || fail "the first request's stdout"
     grep -qF 'unknown command "frobnicate"' "$work/2.err" || fail "the second request's stderr"
+    ;;
+served-sessions)
+    # A sessions server serves each client in a session of its own: the
+    # client's directory and environment, its FIFOs served as `serve` serves
+    # them, then "ended with status N". A session folder it cannot take ends
+    # with status 2 and says why in its log; "stop" ends the server.
+    examples=$(cd "$(dirname "$0")/../../examples" && pwd)
+    mkfifo "$work/control"
+    "$program" sessions "$work/control" >"$work/sessions.out" 2>"$work/sessions.err" &
+    sessions=$!
+    mkdir "$work/a" "$work/aux" && mkfifo "$work/a/requests" "$work/a/answers"
+    { printf '%s\000' "$examples" && env -0 && printf '%s\000' "VQII_CAM_AUXILIARY_DIR=$work/aux"; } >"$work/a/session"
+    exec 7<>"$work/a/requests" 8<>"$work/a/answers"
+    printf '%s\n' "$work/a" >"$work/control"
+    printf '%s\000' "$work/a.out" "$work/a.err" 5 open Velkor::CamUI::NcmPlanar --log --items noncutting.items >&7
+    read -r answer <&8
+    [ "$answer" = 0 ] || fail "the session's run answered $answer: $(cat "$work/a.err")"
+    grep -qxF "ENV_translate_variable(\"VQII_CAM_AUXILIARY_DIR\") -> \"$work/aux\"" "$work/a.out" ||
+        fail "the session's run did not have the client's environment"
+    exec 7>&-
+    read -r answer <&8
+    [ "$answer" = "ended with status 0" ] || fail "the session $answer"
+    exec 8>&-
+    mkdir "$work/b" && mkfifo "$work/b/requests" "$work/b/answers"
+    printf 'no end' >"$work/b/session"
+    exec 7<>"$work/b/requests" 8<>"$work/b/answers"
+    printf '%s\n' "$work/b" >"$work/control"
+    read -r answer <&8
+    [ "$answer" = "ended with status 2" ] || fail "a session without a whole folder $answer"
+    grep -qF "session\" does not end with a NUL byte" "$work/b/log" || fail "the session's log: $(cat "$work/b/log")"
+    exec 7>&- 8>&-
+    printf 'stop\n' >"$work/control"
+    wait "$sessions"
+    status=$?
+    [ "$status" -eq 0 ] || fail "the sessions server exited $status on stop: $(cat "$work/sessions.err")"
+    : >"$work/not-a-fifo"
+    "$program" sessions "$work/not-a-fifo" >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "a sessions server on a regular file exited $status, expected 2"
+    stderr_mentions "not-a-fifo\" is not a FIFO"
+    # A server is no request to a server.
+    run 2 sessions "$work/control"
+    stderr_mentions "sessions runs from a command line, not as a request to a server"
     ;;
 scenario-errors)
     # A wrong scenario line: the dialog class, the line, then what stderr
