@@ -42,8 +42,9 @@ start)
         test) set -- --test-library "$test_library" ;;
         esac
         # In a group of its own, with no descriptor of ctest's: ctest waits
-        # for this entry's output, not for the servers.
-        setsid sh -c 'echo $$ >"$1/$2.group"; shift 2; "$@"; echo $? >"$0"' \
+        # for this entry's output, not for the servers. Bound at load, so
+        # that no session binds a function again on its first call.
+        LD_BIND_NOW=1 setsid sh -c 'echo $$ >"$1/$2.group"; shift 2; "$@"; echo $? >"$0"' \
             "$folder/$name.status" "$folder" "$name" "$program" "$@" sessions "$folder/$name.control" \
             </dev/null >"$folder/$name.log" 2>&1 &
     done
