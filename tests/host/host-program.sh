@@ -1011,7 +1011,9 @@ served-sessions)
     mkdir "$work/a" "$work/aux" && mkfifo "$work/a/requests" "$work/a/answers"
     { printf '%s\000' "$examples" && env -0 && printf '%s\000' "VQII_CAM_AUXILIARY_DIR=$work/aux"; } >"$work/a/session"
     exec 7<>"$work/a/requests" 8<>"$work/a/answers"
-    printf '%s\n' "$work/a" >"$work/control"
+    # A server that failed to load has no reader on its control: bounded.
+    tell() { timeout 60 sh -c 'printf "%s\n" "$1" >"$2"' sh "$1" "$work/control" || fail "the server took no line $1"; }
+    tell "$work/a"
     printf '%s\000' "$work/a.out" "$work/a.err" 5 open Velkor::CamUI::NcmPlanar --log --items noncutting.items >&7
     read -r answer <&8
     [ "$answer" = 0 ] || fail "the session's run answered $answer: $(cat "$work/a.err")"
@@ -1024,12 +1026,12 @@ served-sessions)
     mkdir "$work/b" && mkfifo "$work/b/requests" "$work/b/answers"
     printf 'no end' >"$work/b/session"
     exec 7<>"$work/b/requests" 8<>"$work/b/answers"
-    printf '%s\n' "$work/b" >"$work/control"
+    tell "$work/b"
     read -r answer <&8
     [ "$answer" = "ended with status 2" ] || fail "a session without a whole folder $answer"
     grep -qF "session\" does not end with a NUL byte" "$work/b/log" || fail "the session's log: $(cat "$work/b/log")"
     exec 7>&- 8>&-
-    printf 'stop\n' >"$work/control"
+    tell stop
     wait "$sessions"
     status=$?
     [ "$status" -eq 0 ] || fail "the sessions server exited $status on stop: $(cat "$work/sessions.err")"
