@@ -758,10 +758,53 @@ public:
     bool Ready() const { return m_error.empty(); }
     const std::string& Error() const { return m_error; }
 
+    // Closes it before its life ends: a served run's end, as a fresh process closes it.
+    void Close()
+    {
+        if (m_handle)
+            dlclose(m_handle);
+        m_handle = nullptr;
+    }
+
 private:
     void* m_handle;
     std::string m_error;
 };
+
+// The library a server loaded (not the test support library), which a
+// request naming that same file runs on instead of loading it again.
+struct ServerLibrary {
+    LoadedLibrary* library = nullptr;
+    std::string path;
+};
+ServerLibrary server_library;
+
+bool same_file(const std::string& a, const std::string& b)
+{
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// A served request that names the server's own library: the run a fresh
+// process makes of it, but for loading, which the server did. It ends as
+// that process does: the library closed, then the process's end (its leak
+// check included), so that what only the library's own data held is found.
+[[noreturn]] void run_on_server_library(const Invocation& invocation, const Command& command)
+{
+    int status = Failure;
+    std::string failure;
+    try {
+        status = command.run(invocation);
+        std::fflush(stdout);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    server_library.library->Close();
+    if (!failure.empty())
+        std::fprintf(stderr, "%s: %s\n", ProgramName, hostprogram::escaped(failure, false).c_str());
+    std::exit(status);
+}
 
 // ---- command line ------------------------------------------------------------
 
@@ -840,6 +883,8 @@ int run(const Invocation& invocation, bool served)
     LoadedLibrary library(path);
     if (!library.Ready())
         return refuse("cannot load " + what + ": " + library.Error());
+    if (!testing)
+        server_library = {&library, path};
     int status = command->run(invocation);
     std::fflush(stdout);
     return status;
@@ -859,6 +904,14 @@ int command_line(const std::vector<std::string>& words, bool served)
     }
     if (served && (invocation.command == "serve" || invocation.command == "sessions"))
         return refuse(invocation.command + " runs from a command line, not as a request to a server");
+    if (served && invocation.testLibrary.empty() && !invocation.library.empty() && server_library.library &&
+        same_file(invocation.library, server_library.path)) {
+        const Command* command = find_command(invocation.command);
+        std::size_t count = invocation.arguments.size();
+        if (command && count >= command->minArguments && count <= command->maxArguments &&
+            check_library(invocation.library, "the library", problem))
+            run_on_server_library(invocation, *command);
+    }
     if (served && (!invocation.library.empty() || !invocation.testLibrary.empty()))
         return run_anew(words);
     try {

@@ -142,14 +142,19 @@ stop_servers()
 }
 
 # launch ARGS...: one run of the program, by the server that loads what the
-# run names; the program is started on its own for a check of its command
-# line (library options, the library from the environment, no command,
-# --help) or after its server ended. Sets what `served` sets.
+# run names (a run that names the plain server's library first, too); the
+# program is started on its own for a check of its command line (library
+# options, the library from the environment, no command, --help) or after
+# its server ended. Sets what `served` sets.
 launch()
 {
     srv_via=plain srv_skip=0
     if [ $# -ge 2 ] && [ "$1" = --test-library ] && [ "$2" = "$test_library" ]; then
         srv_via=test srv_skip=2
+    elif [ $# -ge 2 ] && [ "$1" = --library ] && [ "$2" = "$library" ]; then
+        # The plain server's own library: it runs that request as a fresh
+        # process would, but for loading, and closes the library at its end.
+        srv_skip=2
     fi
     srv_i=0
     for srv_word; do
