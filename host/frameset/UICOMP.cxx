@@ -686,6 +686,9 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
     const std::string event = outermost ? oracle::named(source) : std::string();
     if (outermost)
         oracle::check(source, "before the event of " + event, false);
+    std::optional<oracle::Delivering> delivering;
+    if (outermost)
+        delivering.emplace(source);
     // The host moves a bound widget's value into its builder before anyone
     // updates, and shows and hides what the dialog's states tie to it.
     source->move_value_to_builder();
