@@ -167,7 +167,10 @@ Velkor::OM::UpdateResult SpunOutlineGeom::update()
     if (!optionEvent && !editEvent)
         return Velkor::OM::UpdateNotHandled;
     int option = m_spunOutlineOption->ask_value();
-    const int answer = ApplyOption(option);
+    int answer = Cancelled;
+    // Raised on the way (the editor's store, a generation), the menu shows
+    // the option the builder kept and the error goes on to the host.
+    DiscardIfRaised([&] { answer = ApplyOption(option); }, [this] { ShowBuilderOption(); });
     m_spunOutlineOption->set_value(option);
     refresh_dialog();
     if (m_spunOutlineEdit && m_spunOutlineEdit->ask_visibility())
