@@ -204,12 +204,25 @@ void CutPattern::UpdateOptionVisibility()
     Velkor::CamBuilder::CutPatternBuilder* builder = Builder();
     if (!builder || !m_cutPattern)
         return;
+    // An alternate pattern the builder holds stays offered while it is held,
+    // so that the list never shows a choice it does not offer.
+    const int held = m_cutPattern->ask_value();
     for (int option = 0; option < CutPatternCount; ++option)
-        m_cutPattern->set_option_visibility(option, !IsNeverSettable(option) && builder->IsCutPatternAccepted(option));
-    if (builder->IsCutPatternAccepted(m_cutPattern->ask_value()))
+        m_cutPattern->set_option_visibility(option, (!IsNeverSettable(option) || option == held) &&
+                                                        builder->IsCutPatternAccepted(option));
+    if (builder->IsCutPatternAccepted(held))
         return;
     builder->ResetCutPattern();
     ShowBuilderValue();
+}
+
+// An alternate pattern offered only while the builder held it goes once the
+// list shows another.
+void CutPattern::HideAlternatesLeft()
+{
+    for (int option : {InsideOutAlternate, OutsideInAlternate})
+        if (option != m_cutPattern->ask_value() && m_cutPattern->ask_enum_visibility(option))
+            m_cutPattern->set_option_visibility(option, false);
 }
 
 // A bound list reads the builder again; an unbound one (curve-offset patterns)
@@ -301,6 +314,8 @@ Velkor::OM::UpdateResult CutPattern::update()
         return Velkor::OM::UpdateNotHandled;
     if (Velkor::Cam::IsEnableCurveOffset())
         WriteCutPattern(m_cutPattern->ask_value());
+    if (Builder())
+        HideAlternatesLeft();
     return Velkor::OM::UpdateHandled;
 }
 

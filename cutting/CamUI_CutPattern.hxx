@@ -41,6 +41,7 @@ private:
     void Configure();
     void WriteCutPattern(int pattern);
     void ShowBuilderValue();
+    void HideAlternatesLeft();
 };
 
 // Sets the builder's cut pattern through "CAM.CutPatternBuilder", so that the

@@ -168,14 +168,9 @@ Velkor::OM::UpdateResult SpunOutlineGeom::update()
         return Velkor::OM::UpdateNotHandled;
     int option = m_spunOutlineOption->ask_value();
     int answer = Cancelled;
-    try {
-        answer = ApplyOption(option);
-    } catch (...) {
-        // A store or an edit the host raised on: the menu shows the option
-        // the builder kept, and the error goes on.
-        ShowBuilderOption();
-        throw;
-    }
+    // Raised on the way (the editor's store, a generation), the menu shows
+    // the option the builder kept and the error goes on to the host.
+    DiscardIfRaised([&] { answer = ApplyOption(option); }, [this] { ShowBuilderOption(); });
     m_spunOutlineOption->set_value(option);
     refresh_dialog();
     if (m_spunOutlineEdit && m_spunOutlineEdit->ask_visibility())

@@ -32,6 +32,14 @@ using Value = Velkor::JAX_BASE_BUILDER::PropertyValue;
 struct RefusedCall {
     std::string call;
     std::vector<Value> values;
+    Velkor::OM::tag_t builder = 0; // the object the call was made on (its first argument)
+    Velkor::OM::tag_t source = 0;  // the widget whose event made it; 0: none
+};
+
+// A journalled call the host took, made by the event of `source`.
+struct TakenCall {
+    Velkor::OM::tag_t source = 0;
+    std::vector<Value> values;
 };
 
 struct State {
@@ -42,8 +50,11 @@ struct State {
     std::set<std::tuple<Velkor::OM::tag_t, std::string, std::string, std::string>> reported;
     // What each value widget showed when the host last had control, by tag.
     std::map<Velkor::OM::tag_t, Value> seen;
-    // The calls refused since then.
+    // The calls refused since then, and those taken by the event of a widget.
     std::vector<RefusedCall> refused;
+    std::vector<TakenCall> taken;
+    // The outermost event being delivered; 0: none.
+    Velkor::OM::tag_t source = 0;
     // The widgets bound since then, by tag.
     std::set<Velkor::OM::tag_t> newlyBound;
 };
@@ -60,6 +71,8 @@ const int oracleReset = [] {
         state().reported.clear();
         state().seen.clear();
         state().refused.clear();
+        state().taken.clear();
+        state().source = 0;
         state().newlyBound.clear();
     });
     return 0;
@@ -202,22 +215,53 @@ void check_bound(UICOMP* widget, const std::string& moment)
 
 // ---- writes the host refused ----------------------------------------------------
 
+bool holds_readable(UICOMP* widget);
+
+// The live object of `tag`, or null.
+Velkor::OM::Object* live_object(Velkor::OM::tag_t tag)
+{
+    Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr;
+    return object && Velkor::OM::registry::is_live(object) ? object : nullptr;
+}
+
+bool inside(UICOMP* widget, const Velkor::OM::Object* holder)
+{
+    for (UICOMP* at = widget; at; at = at->ask_parent_component())
+        if (at == holder)
+            return true;
+    return false;
+}
+
+// The event of `source` was that of `widget`, or of a component holding it.
+bool made_by_event_of(UICOMP* widget, Velkor::OM::tag_t source)
+{
+    const Velkor::OM::Object* object = live_object(source);
+    return object && inside(widget, object);
+}
+
+// Whether the write may have come from `widget`: a call made by the event of
+// a value widget came from that widget (or was made on the builder `widget` is
+// bound to); one made with no event, or by a press, may have set any widget.
+bool may_come_from(UICOMP* widget, const RefusedCall& refused)
+{
+    auto* source = static_cast<UICOMP*>(live_object(refused.source));
+    if (!source || !Velkor::OM::registry::is_subclass(source->GetClassId(), OM_ask_class_id("Velkor::UICOMP")) ||
+        std::holds_alternative<std::monostate>(frameset::bound_widget_value(source)) || inside(widget, source))
+        return true;
+    Velkor::JAX_BASE_BUILDER* builder = widget->bound_builder();
+    return builder && refused.builder && OM_ask_object_tag(builder) == refused.builder;
+}
+
 // A widget that changed since the host last had control to a value that a
 // write the host refused or raised meanwhile carried: the builder did not
-// take it and still holds what the widget showed before.
+// take it and still holds what the widget showed before. A widget whose
+// builder's value the check reads is compared with that value instead.
 void check_kept_refusal(UICOMP* widget, const Value& now, const std::string& moment)
 {
     State& s = state();
     auto before = s.seen.find(OM_ask_object_tag(widget));
-    if (s.refused.empty() || before == s.seen.end() || same(before->second, now))
+    if (s.refused.empty() || before == s.seen.end() || same(before->second, now) || holds_readable(widget))
         return;
-    // A bound widget whose builder holds its value took its way through the
-    // binding, whatever else the host refused.
-    if (Velkor::JAX_BASE_BUILDER* builder = widget->bound_builder(); builder && Velkor::OM::registry::is_live(builder)) {
-        const Value held = builder->held_property(widget->bound_property());
-        if (!std::holds_alternative<std::monostate>(held) && same(frameset::in_held_type(now, held), held))
-            return;
-    }
     // A choice goes by its index or by its text.
     std::vector<Value> shown = {now};
     if (const int* index = std::get_if<int>(&now); index && is(widget, "Velkor::UICOMP_enum")) {
@@ -227,21 +271,25 @@ void check_kept_refusal(UICOMP* widget, const Value& now, const std::string& mom
             shown.emplace_back(frameset::shown_label(texts[static_cast<std::size_t>(*index)]));
         }
     }
-    auto carries = [&](const Value& carried) {
-        for (const Value& value : shown)
-            if (carried.index() == value.index() && same(carried, value))
-                return true;
+    auto carries = [&](const std::vector<Value>& values) {
+        for (const Value& carried : values)
+            for (const Value& value : shown)
+                if (carried.index() == value.index() && same(carried, value) && !same(carried, before->second))
+                    return true;
         return false;
     };
+    // The widget's own event had the host take a write of what it shows.
+    for (const TakenCall& taken : s.taken)
+        if (made_by_event_of(widget, taken.source) && carries(taken.values))
+            return;
     for (const RefusedCall& refused : s.refused)
-        for (const Value& carried : refused.values)
-            if (carries(carried) && !same(carried, before->second)) {
-                report(widget, "kept " + refused.call, "shows " + shown_text(widget, now),
-                       "holds what it showed before, " + shown_text(widget, before->second) + ", since the host " +
-                           refused.call,
-                       moment);
-                return;
-            }
+        if (may_come_from(widget, refused) && carries(refused.values)) {
+            report(widget, "kept " + refused.call, "shows " + shown_text(widget, now),
+                   "holds what it showed before, " + shown_text(widget, before->second) + ", since the host " +
+                       refused.call,
+                   moment);
+            return;
+        }
 }
 
 // ---- inheritable fields --------------------------------------------------------
@@ -272,6 +320,39 @@ int attribute_int(Velkor::OM::Object* component, const char* name, int otherwise
     return otherwise;
 }
 
+// The value widgets of an inheritable field (by attribute) and what its
+// builder holds for each.
+std::vector<std::pair<const char*, Value>> inheritable_held(Velkor::CamBuilder::InheritableBaseBuilder* builder)
+{
+    using namespace Velkor::CamBuilder;
+    if (auto* feed = dynamic_cast<InheritableFeedBuilder*>(builder))
+        return {{"m_doubleValue", feed->GetValue()}, {"m_feedUnit", feed->GetUnit()}};
+    if (auto* toolDep = dynamic_cast<InheritableToolDepBuilder*>(builder))
+        return {{"m_doubleValue", toolDep->GetValue()}, {"m_intent", toolDep->GetUnit()}};
+    if (auto* number = dynamic_cast<InheritableDoubleBuilder*>(builder))
+        return {{"m_doubleValue", number->GetValue()}};
+    if (auto* integer = dynamic_cast<InheritableIntBuilder*>(builder))
+        return {{"m_intValue", integer->GetValue()}};
+    if (auto* mode = dynamic_cast<InheritableFeedModeBuilder*>(builder))
+        return {{"m_enum", mode->GetValue()}};
+    if (auto* text = dynamic_cast<InheritableTextBuilder*>(builder))
+        return {{"m_textValue", std::string(text->GetValue())}};
+    if (auto* lengths = dynamic_cast<Inheritable2dLength*>(builder))
+        return {{"m_doubleValue0", lengths->GetValue(0)}, {"m_doubleValue1", lengths->GetValue(1)}};
+    return {};
+}
+
+Velkor::CamBuilder::InheritableBaseBuilder* inheritable_builder(UICOMP* field)
+{
+    return dynamic_cast<Velkor::CamBuilder::InheritableBaseBuilder*>(attribute_object(field, "m_builder"));
+}
+
+bool is_inheritable(const Velkor::OM::Object* object)
+{
+    static const int inheritable = OM_ask_class_id("Velkor::CamUI::InheritableComp");
+    return object && inheritable && Velkor::OM::registry::is_subclass(object->GetClassId(), inheritable);
+}
+
 // A value widget of an inheritable field against what its builder holds.
 void check_field_widget(UICOMP* field, const char* attribute, const Value& held, const std::string& holding,
                         const std::string& moment)
@@ -290,7 +371,7 @@ void check_field_widget(UICOMP* field, const char* attribute, const Value& held,
 
 void check_inheritable(UICOMP* field, const std::string& moment)
 {
-    auto* builder = dynamic_cast<Velkor::CamBuilder::InheritableBaseBuilder*>(attribute_object(field, "m_builder"));
+    Velkor::CamBuilder::InheritableBaseBuilder* builder = inheritable_builder(field);
     if (!builder)
         return;
     const std::string holding = "(" + class_name(builder) + ")";
@@ -300,25 +381,25 @@ void check_inheritable(UICOMP* field, const std::string& moment)
             report(popup, "inheritance", std::string("shows ") + (selection == 1 ? "Inherited" : "Local"),
                    std::string("holds ") + (builder->IsInherited() ? "Inherited" : "Local") + " " + holding, moment);
     }
-    using namespace Velkor::CamBuilder;
-    if (auto* feed = dynamic_cast<InheritableFeedBuilder*>(builder)) {
-        check_field_widget(field, "m_doubleValue", feed->GetValue(), holding, moment);
-        check_field_widget(field, "m_feedUnit", feed->GetUnit(), holding, moment);
-    } else if (auto* toolDep = dynamic_cast<InheritableToolDepBuilder*>(builder)) {
-        check_field_widget(field, "m_doubleValue", toolDep->GetValue(), holding, moment);
-        check_field_widget(field, "m_intent", toolDep->GetUnit(), holding, moment);
-    } else if (auto* number = dynamic_cast<InheritableDoubleBuilder*>(builder)) {
-        check_field_widget(field, "m_doubleValue", number->GetValue(), holding, moment);
-    } else if (auto* integer = dynamic_cast<InheritableIntBuilder*>(builder)) {
-        check_field_widget(field, "m_intValue", integer->GetValue(), holding, moment);
-    } else if (auto* mode = dynamic_cast<InheritableFeedModeBuilder*>(builder)) {
-        check_field_widget(field, "m_enum", mode->GetValue(), holding, moment);
-    } else if (auto* text = dynamic_cast<InheritableTextBuilder*>(builder)) {
-        check_field_widget(field, "m_textValue", std::string(text->GetValue()), holding, moment);
-    } else if (auto* lengths = dynamic_cast<Inheritable2dLength*>(builder)) {
-        check_field_widget(field, "m_doubleValue0", lengths->GetValue(0), holding, moment);
-        check_field_widget(field, "m_doubleValue1", lengths->GetValue(1), holding, moment);
-    }
+    for (const auto& [attribute, held] : inheritable_held(builder))
+        check_field_widget(field, attribute, held, holding, moment);
+}
+
+// Whether the check reads what `widget`'s builder holds for it: a bound
+// widget's held property, a value widget of an inheritable field.
+bool holds_readable(UICOMP* widget)
+{
+    if (Velkor::JAX_BASE_BUILDER* builder = widget->bound_builder(); builder && Velkor::OM::registry::is_live(builder))
+        if (!std::holds_alternative<std::monostate>(builder->held_property(widget->bound_property())))
+            return true;
+    UICOMP* field = widget->ask_parent_component();
+    if (!is_inheritable(field))
+        return false;
+    if (Velkor::CamBuilder::InheritableBaseBuilder* builder = inheritable_builder(field))
+        for (const auto& held : inheritable_held(builder))
+            if (attribute_object(field, held.first) == widget)
+                return true;
+    return false;
 }
 
 // ---- row lists -----------------------------------------------------------------
@@ -400,25 +481,55 @@ void set_enabled(bool enabled) { state().enabled = enabled; }
 
 bool enabled() { return state().enabled; }
 
+namespace {
+
+// The values a journalled call carried, as a widget may show them.
+std::vector<Value> carried_values(const std::vector<Velkor::JAM::Argument>& arguments)
+{
+    std::vector<Value> values;
+    for (const Velkor::JAM::Argument& argument : arguments) {
+        if (const int* integer = std::get_if<int>(&argument))
+            values.emplace_back(*integer);
+        else if (const double* number = std::get_if<double>(&argument))
+            values.emplace_back(*number);
+        else if (const bool* flag = std::get_if<bool>(&argument))
+            values.emplace_back(*flag);
+        else if (const std::string* text = std::get_if<std::string>(&argument))
+            values.emplace_back(*text);
+        else if (const char* const* chars = std::get_if<const char*>(&argument); chars && *chars)
+            values.emplace_back(std::string(*chars));
+    }
+    return values;
+}
+
+} // namespace
+
 void note_refused_call(const std::string& call, const std::vector<Velkor::JAM::Argument>& arguments)
 {
     if (!state().enabled)
         return;
-    RefusedCall refused{call, {}};
-    for (const Velkor::JAM::Argument& argument : arguments) {
-        if (const int* integer = std::get_if<int>(&argument))
-            refused.values.emplace_back(*integer);
-        else if (const double* number = std::get_if<double>(&argument))
-            refused.values.emplace_back(*number);
-        else if (const bool* flag = std::get_if<bool>(&argument))
-            refused.values.emplace_back(*flag);
-        else if (const std::string* text = std::get_if<std::string>(&argument))
-            refused.values.emplace_back(*text);
-        else if (const char* const* chars = std::get_if<const char*>(&argument); chars && *chars)
-            refused.values.emplace_back(std::string(*chars));
-    }
+    RefusedCall refused{call, carried_values(arguments)};
+    if (const Velkor::OM::tag_t* builder = std::get_if<Velkor::OM::tag_t>(arguments.empty() ? nullptr : &arguments[0]))
+        refused.builder = *builder;
+    refused.source = state().source;
     state().refused.push_back(std::move(refused));
 }
+
+void note_taken_call(const std::vector<Velkor::JAM::Argument>& arguments)
+{
+    State& s = state();
+    if (!s.enabled || !s.source)
+        return;
+    TakenCall taken{s.source, carried_values(arguments)};
+    s.taken.push_back(std::move(taken));
+}
+
+Delivering::Delivering(UICOMP* source) : m_before(state().source)
+{
+    state().source = source ? OM_ask_object_tag(source) : 0;
+}
+
+Delivering::~Delivering() { state().source = m_before; }
 
 // Before an event, what the user is changing: the event's source and, for a
 // widget of an inheritable field, the whole field (its pop-up shows Local
@@ -477,8 +588,10 @@ void check(UICOMP* component, const std::string& moment, bool settled)
         if (is(shown, "Velkor::UICOMP_list"))
             check_rows(static_cast<Velkor::UICOMP_list*>(shown), moment);
     }
-    if (settled)
+    if (settled) {
         s.refused.clear();
+        s.taken.clear();
+    }
 }
 
 void bound(UICOMP* widget)

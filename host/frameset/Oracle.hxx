@@ -12,8 +12,9 @@
 //   against that list: as many rows as entries, and, where the entries are
 //   the rows' builders, each row's builder at its place;
 // - a choice list bound to a property that shows a choice it no longer offers;
-// - any value widget that changed to a value which a journalled write the
-//   host refused or raised carried, and still shows it.
+// - any value widget whose builder's value the check cannot read that
+//   changed to a value which a journalled write the host refused or raised
+//   carried, and still shows it.
 // A property the builder was never given (it holds nothing) is not compared:
 // the library then reads its own default, which the host cannot know.
 // A panel that deliberately shows a value derived from the held one is
@@ -71,7 +72,27 @@ void bound(Velkor::UICOMP* widget);
 // A journalled call the host refused or raised (scribe): a widget that
 // changed to a value it carried, and still shows it when the host has
 // control back, shows what its builder did not take.
+// Only a call made with no event under way, or by the event of a widget that
+// holds no value (a button's press sets what it computes into other widgets),
+// may match any widget; one made by the event of a value widget matches that
+// widget (or one inside it) and widgets bound to the call's builder. A widget
+// whose own event had the host take a write carrying its value shows what a
+// builder took.
 void note_refused_call(const std::string& call, const std::vector<Velkor::JAM::Argument>& arguments);
+// A journalled call the host took (answered 0).
+void note_taken_call(const std::vector<Velkor::JAM::Argument>& arguments);
+
+// The outermost event the host delivers, for as long as it is delivered.
+class Delivering {
+public:
+    explicit Delivering(Velkor::UICOMP* source);
+    ~Delivering();
+    Delivering(const Delivering&) = delete;
+    Delivering& operator=(const Delivering&) = delete;
+
+private:
+    Velkor::OM::tag_t m_before;
+};
 
 // A component as a script names it: its label as the user sees it, else
 // the labelled component it is in.

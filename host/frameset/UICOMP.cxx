@@ -686,6 +686,9 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
     const std::string event = outermost ? oracle::named(source) : std::string();
     if (outermost)
         oracle::check(source, "before the event of " + event, false);
+    std::optional<oracle::Delivering> delivering;
+    if (outermost)
+        delivering.emplace(source);
     // The host moves a bound widget's value into its builder before anyone
     // updates, and shows and hides what the dialog's states tie to it.
     source->move_value_to_builder();
@@ -693,12 +696,25 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
     // A button's host callback runs on the press, before its event.
     if (auto* button = dynamic_cast<UICOMP_button*>(source))
         button->run_press_callback();
-    const OM::UpdateResult result = deliver(source, UIFW_EVENT_CHANGED);
     // A dialog that asked to be rebuilt shows its builders anew once the host
-    // is idle again; it is checked then.
-    UIFW_framework* framework = OM::registry::is_live(source) ? source->ask_framework() : nullptr;
-    if (outermost && !(framework && framework->rebuild_requested()))
-        oracle::check(source, "after the event of " + event);
+    // is idle again; it is checked then. An event that raised hands control
+    // back to the host too, with the error: what shows then is checked, and
+    // the writes refused on the way are not left to the next event.
+    auto checkAfter = [&] {
+        UIFW_framework* framework = OM::registry::is_live(source) ? source->ask_framework() : nullptr;
+        if (outermost && !(framework && framework->rebuild_requested()))
+            oracle::check(source, "after the event of " + event);
+    };
+    OM::UpdateResult result = OM::UpdateNotHandled;
+    try {
+        result = deliver(source, UIFW_EVENT_CHANGED);
+    } catch (...) {
+        delivering.reset();
+        checkAfter();
+        throw;
+    }
+    delivering.reset();
+    checkAfter();
     return result;
 }
 

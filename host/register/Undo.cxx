@@ -148,15 +148,20 @@ int UPDATE_do_update()
     if (const int answer = standin::scripted_failure("UPDATE_do_update"))
         return answer;
     standin::record("UPDATE_do_update");
+    undo::release_pending();
+    return 0;
+}
+
+namespace undo {
+
+void release_pending()
+{
     std::vector<OM::tag_t> tags;
     tags.swap(undoState().toDelete);
     for (OM::tag_t tag : tags)
         if (OM::Object* object = OM_ask_object_of_tag(tag))
             OM_delete_object(object);
-    return 0;
 }
-
-namespace undo {
 
 int pending_deletions() { return static_cast<int>(undoState().toDelete.size()); }
 

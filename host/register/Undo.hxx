@@ -43,6 +43,9 @@ const char* mark_name(UNDO_mark_t mark);
 int undone_count();
 // Objects logged for deletion that no update has deleted yet.
 int pending_deletions();
+// The program's end: deletes what is still logged for deletion, whatever a
+// scenario scripted for the updates.
+void release_pending();
 // Every entity tag logged for deletion since the reset.
 const std::vector<Velkor::OM::tag_t>& entities_logged_for_deletion();
 // The latest mark of that name, 0 when there is none.

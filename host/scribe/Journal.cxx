@@ -347,18 +347,25 @@ int Interface::Call(int number, std::vector<Argument> arguments)
         return refusal->code;
     }
     int result = 0;
+    bool handled = false;
     try {
         if (refusal)
             ERROR_raise(__FILE__, __LINE__, refusal->code, "%s refused", call.c_str());
-        if (handler)
+        if (handler) {
+            handled = true;
             result = (*handler)(arguments);
+        }
     } catch (...) {
-        // A call that raised was still made.
+        // A call that raised was still made. A handler that raised may have
+        // taken the value first: what the builder holds tells, not the call.
         standin::record(call, text, "raised");
-        oracle::note_refused_call("raised " + call, arguments);
+        if (!handled)
+            oracle::note_refused_call("raised " + call, arguments);
         throw;
     }
     standin::record(call, text, std::to_string(result));
+    if (m_journalled && result == 0)
+        oracle::note_taken_call(arguments);
     return result;
 }
 

@@ -436,6 +436,9 @@ int run_dialog(const Invocation& invocation, bool listProperties)
                 (void)UPDATE_do_update();
             return std::string();
         });
+        // The program ends: what that update did not delete (a scenario
+        // refused or raised it) goes all the same.
+        undo::release_pending();
         report_unhandled_codes(options, items, itemLines);
         hostprogram::report_unmet_raises(ProgramName);
         if (listProperties)

@@ -321,4 +321,21 @@ TEST_F(CuttingTest, HidingTheSelectedPatternWithCurveOffsetWritesTheReplacement)
     EXPECT_EQ(journal_log::journal("CAM.CutPatternBuilder").size(), 1u);
 }
 
+// The alternates are hidden whatever the builder says, but not while the
+// builder holds one: the list would show a choice it does not offer.
+TEST_F(CuttingTest, AnAlternatePatternTheBuilderHoldsStaysOfferedUntilTheUserLeavesItNotHidden)
+{
+    cutPatternBuilder()->SetAcceptedCutPatterns({1, 2, 7, 10, 11, 12, 13, 15});
+    cutPatternBuilder()->SetCutPattern(12);
+    UICOMP_enum* choices = open({0})->GetCutPattern()->GetCutPatternComp();
+    EXPECT_EQ(choices->ask_value(), 12);
+    EXPECT_EQ(shown_patterns(choices), (std::vector<int>{1, 2, 7, 10, 11, 12, 15}));
+    EXPECT_EQ(standin::count("CutPatternBuilder::ResetCutPattern"), 0u);
+    EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), 0u) << "opening writes nothing";
+
+    user_sets(choices, "Zig Zag");
+    EXPECT_EQ(cutPatternBuilder()->GetCutPattern(), 11);
+    EXPECT_EQ(shown_patterns(choices), (std::vector<int>{1, 2, 7, 10, 11, 15}));
+}
+
 } // namespace Velkor::CamUI

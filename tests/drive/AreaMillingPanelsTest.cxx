@@ -244,8 +244,9 @@ TEST_F(AreaMillingPanelsTest, SteepCuttingShowsItsAngleAndRefreshesTheOtherItems
     openAll();
     DmAmSteepContainCi* panel = dialog()->GetAreaSteepContainment();
     EXPECT_FALSE(panel->GetSteepAngle()->is_visible());
-    // A cut pattern the dialog has not yet refreshed for.
-    areaMilling()->GetCutPatternBuilder()->SetCutPattern(4);
+    // The user picks a pocketing pattern first, as the dialog offers it.
+    user_sets(dialog()->GetAreaCutPattern()->GetCutPatternComp(), "Spiral");
+    EXPECT_EQ(areaMilling()->GetCutPatternBuilder()->GetCutPattern(), 4);
     user_sets(panel->GetSteepOptionComp(), "Directional Steep");
     EXPECT_EQ(areaMilling()->GetSteepOption(), 2);
     EXPECT_TRUE(panel->GetSteepAngle()->is_visible());

@@ -8,9 +8,11 @@
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
 #include "Probes.hxx"
+#include "artisan/Builder.hxx"
 #include "artisan/SurfaceDriveBuilders.hxx"
 #include "blocks/List.hxx"
 #include "blocks/Selection.hxx"
+#include "frameset/Handles.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_CustomData.hxx"
@@ -139,12 +141,17 @@ TEST_F(SurfaceDriveGeometryTest, TheGraphicsWindowBlockShowsTheCustomDataOfARowM
     SurfaceDriveGeometry* dialog = open();
     EXPECT_FALSE(dialog->GetGwifDialog()->is_visible());
     ASSERT_TRUE(pick(dialog, 0));
-    CB::SurfaceDriveGeometrySet* set = m_builder->GetSets().at(0);
-    set->SetProperty("custom_tolerance", true);
-    set->SetProperty("intol", 0.01);
+    EXPECT_FALSE(dialog->GetGwifDialog()->is_visible()) << "the first row holds no custom data";
+    // The host makes the next row's set with custom tolerances, as a
+    // scenario's builder values make it: the set holds them as it is made.
+    const int setClass = OM_ask_class_id("Velkor::CamBuilder::SurfaceDriveGeometrySet");
+    artisan::preset_property({setClass, "custom_tolerance", true, "on", ""});
+    artisan::preset_property({setClass, "intol", 0.01, "0.01", ""});
     ASSERT_TRUE(pick(dialog, 1));
-    EXPECT_FALSE(dialog->GetGwifDialog()->is_visible()) << "the second row holds no custom data";
-    ASSERT_TRUE(dialog->GetGeometryList()->user_select(0));
+    CB::SurfaceDriveGeometrySet* set = m_builder->GetSets().at(1);
+    EXPECT_EQ(std::get<bool>(set->GetProperty("custom_tolerance")), true);
+    EXPECT_EQ(std::get<double>(set->GetProperty("intol")), 0.01);
+    ASSERT_TRUE(dialog->GetGeometryList()->user_select(1));
     EXPECT_EQ(attribute_member<int>(dialog->GetCustomGwif(), "m_validItem"), CustomData::ValidTolerances);
     EXPECT_TRUE(dialog->GetCustomGwif()->HasCustomData());
     EXPECT_TRUE(dialog->GetGwifDialog()->is_visible());

@@ -1,5 +1,6 @@
 // The host's check that a dialog shows what its builders hold: what it
 // finds, when, and that it changes nothing.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "frameset/Oracle.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 #include "testsupport/CamUI_BindingTestDialog.hxx"
@@ -122,6 +124,98 @@ TEST_F(OracleTest, AValueAWriteTookOrNoWriteCarriedIsNotFound)
     EXPECT_EQ(found(), std::vector<std::string>{});
     OM_delete_object(flag);
     OM_delete_object(count);
+}
+
+// A kept refused value is matched only where the write may have come from:
+// each case has its finding (the true one) and its coincidence (none).
+TEST_F(OracleTest, AKeptRefusedValueIsMatchedToTheWidgetItCameFromAndNotWhereABuilderTookIt)
+{
+    const struct {
+        const char* what;
+        bool found;
+        std::function<void(UICOMP* flag, UICOMP* other)> write;
+    } cases[] = {
+        {"the event of the widget that shows it", true,
+         [](UICOMP* flag, UICOMP*) {
+             oracle::Delivering event(flag);
+             scribe::refuse("CAM.InheritableIntBuilder", 2, 77, 1);
+             static_cast<void>(call("CAM.InheritableIntBuilder", 2, {OM::tag_t{0}, true}));
+         }},
+        {"the event of another value widget", false,
+         [](UICOMP*, UICOMP* other) {
+             oracle::Delivering event(other);
+             scribe::refuse("CAM.InheritableIntBuilder", 2, 77, 1);
+             static_cast<void>(call("CAM.InheritableIntBuilder", 2, {OM::tag_t{0}, true}));
+         }},
+        {"its own event had the host take a write of that value", false,
+         [](UICOMP* flag, UICOMP*) {
+             oracle::Delivering event(flag);
+             EXPECT_EQ(call("CAM.InheritableIntBuilder", 9, {OM::tag_t{0}, true}), 0);
+             scribe::refuse("CAM.InheritableIntBuilder", 2, 77, 1);
+             static_cast<void>(call("CAM.InheritableIntBuilder", 2, {OM::tag_t{0}, true}));
+         }},
+        {"a raise the host scripted, its handler never run", true,
+         [](UICOMP* flag, UICOMP*) {
+             oracle::Delivering event(flag);
+             scribe::refuse("CAM.InheritableIntBuilder", 2, 77, 1, scribe::Refusal::Raise);
+             EXPECT_THROW(static_cast<void>(call("CAM.InheritableIntBuilder", 2, {OM::tag_t{0}, true})),
+                          Error::Exception);
+         }},
+        {"a host handler that raised after it ran", false,
+         [](UICOMP* flag, UICOMP*) {
+             oracle::Delivering event(flag);
+             scribe::set_handler("CAM.InheritableIntBuilder", 2, [](std::vector<JAM::Argument>&) -> int {
+                 ERROR_raise(__FILE__, __LINE__, 77, "raised after the write");
+             });
+             EXPECT_THROW(static_cast<void>(call("CAM.InheritableIntBuilder", 2, {OM::tag_t{0}, true})),
+                          Error::Exception);
+         }},
+    };
+    for (const auto& c : cases) {
+        standin::reset();
+        oracle::set_reporter(nullptr);
+        auto* flag = UICOMP_toggleFactory::Create("Flag", false);
+        auto* other = UICOMP_toggleFactory::Create("Other", false);
+        oracle::check(flag, "first");
+        oracle::check(other, "first");
+        flag->set_value(true);
+        other->set_value(true);
+        c.write(flag, other);
+        oracle::check(flag, "then");
+        const std::vector<std::string> kept = found();
+        EXPECT_EQ(!kept.empty() && kept[0].find("\"Flag\" shows on") != std::string::npos, c.found) << c.what;
+        OM_delete_object(flag);
+        OM_delete_object(other);
+    }
+}
+
+// The value widget of an inheritable field is compared with what its builder
+// holds: a value the builder took by another way is no kept refusal.
+TEST_F(OracleTest, AnInheritableFieldShowingAValueItsBuilderTookIsNoKeptRefusal)
+{
+    for (const double held : {4.0, 3.0}) {
+        standin::reset();
+        oracle::set_reporter(nullptr);
+        auto* builder =
+            host_create<CamBuilder::InheritableDoubleBuilder>("Velkor::CamBuilder::InheritableDoubleBuilder");
+        builder->SetValue(3.0);
+        char label[] = "Depth";
+        CamUI::InheritableDouble* depth = CamUI::InheritableDoubleFactory::Create(label, builder);
+        oracle::check(depth, "made");
+        depth->GetDoubleValue()->set_value(4.0);
+        builder->SetValue(held);
+        scribe::refuse("CAM.InheritableDoubleBuilder", 2, 77, 1);
+        EXPECT_EQ(call("CAM.InheritableDoubleBuilder", 2, {OM_ask_object_tag(builder), 4.0}), 77);
+        oracle::check(depth, "then");
+        if (held == 4.0)
+            EXPECT_EQ(found(), std::vector<std::string>{});
+        else
+            EXPECT_EQ(found(), std::vector<std::string>{"oracle: Velkor::CamUI::InheritableDouble: \"Depth\" shows 4, "
+                                                        "but its builder holds 3 "
+                                                        "(Velkor::CamBuilder::InheritableDoubleBuilder) (then)"});
+        OM_delete_object(depth);
+        OM_delete_object(builder);
+    }
 }
 
 TEST_F(OracleTest, AnInheritableFieldIsComparedWithItsBuildersStateAndValue)

@@ -1421,6 +1421,22 @@ interpolate-angle left sys 0 0 0 0 0|not an angle builder (part, drive): "left"
 interpolate-axis 11|interpolate-axis needs a Velkor::CamBuilder::ToolAxisVariable
 CASES
     ;;
+turn-avoidance-update-raised)
+    # A scenario that raises every update: the script's own steps fail on it,
+    # and the program's closing update raises too; what the avoidance panels
+    # logged for deletion (their path events' builders) still goes as the
+    # program ends (a process of its own, the library named: the leak check at
+    # its end sees every object left).
+    examples=$(dirname "$0")/../../examples
+    printf 'raise UPDATE_do_update 77\n' | cat "$examples/turn-avoidance.host" - >"$work/raise.host"
+    run 1 --library "$library" open Velkor::CamUI::TurningOperation --log \
+        --items "$examples/turn-avoidance.items" --host "$work/raise.host" \
+        --script "$examples/turn-avoidance.script"
+    stderr_mentions "host error 77: UPDATE_do_update raised"
+    [ "$(grep -c '^UPDATE_log_object_to_delete(Velkor::CamBuilder::PostEventsCiBuilder' "$work/out")" -ge 1 ] ||
+        fail "no path events' builder was logged for deletion"
+    grep -q "LeakSanitizer" "$work/err" && fail "what waited for deletion was left: $(grep -m 3 ' in Velkor' "$work/err")"
+    ;;
 turn-avoidance)
     # The turning avoidance panels in the turning operation: two approach path
     # points, each inserted once its point is picked; a move the builder
