@@ -20,7 +20,8 @@ gone()
     [ -s "$folder/$1.group" ] || return 0
     group=$(cat "$folder/$1.group")
     case $group in '' | *[!0-9]*) return 0 ;; esac
-    kill -TERM -- "-$group" 2>/dev/null
+    # Only a group that is still a servers' group: its number may be another's now.
+    grep -qF "$folder/$1.control" "/proc/$group/cmdline" 2>/dev/null && kill -TERM "-$group" 2>/dev/null
     rm -f "$folder/$1.group"
 }
 
