@@ -75,8 +75,9 @@ class Server:
         requests, answers = (os.path.join(work, f"readme-{name}.{end}") for end in ("requests", "answers"))
         os.mkfifo(requests)
         os.mkfifo(answers)
+        # Bound as it loads, a function is not bound again by each run the server forks.
         self.process = subprocess.Popen([program] + options + ["serve", requests, answers], cwd=top,
-                                        stdin=subprocess.DEVNULL)
+                                        stdin=subprocess.DEVNULL, env=dict(os.environ, LD_BIND_NOW="1"))
         # Opened for reading and writing, neither waits for the server to open its end.
         self.requests = os.open(requests, os.O_RDWR)
         self.answers = os.open(answers, os.O_RDWR)
