@@ -58,7 +58,7 @@ TEST_F(PathActionTest, GenerateCommitsGeneratesAndRebuilds)
     EXPECT_EQ(machina::generation_outcome(m_param), 0);
     EXPECT_EQ(standin::count("UI_ONT_make_node_visible"), 1u);
     EXPECT_EQ(standin::count("vqUIbeginSpecial"), 1u);
-    EXPECT_EQ(navis::live_rings(), 0);
+    EXPECT_EQ(::navis::live_rings(), 0);
     expectAbortLockRestored();
     EXPECT_TRUE(m_session->framework().rebuild_requested());
     m_session->idle();
@@ -134,7 +134,7 @@ TEST_F(PathActionTest, GenerateStopsBeforeGenerating)
         EXPECT_TRUE(machina::generated_operations().empty());
         EXPECT_EQ(m_operationBuilder->commits() - commits, c.committed ? 1 : 0);
         EXPECT_EQ(m_operationBuilder->GetPathGenerated(), c.committed);
-        EXPECT_EQ(navis::live_rings(), 0);
+        EXPECT_EQ(::navis::live_rings(), 0);
         if (c.validation) {
             EXPECT_EQ(message("mtErrorDialog"), "\"Input Validation\", \"Specify a tool.\", 1, 0");
         } else {

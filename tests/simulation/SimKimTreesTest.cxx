@@ -49,16 +49,16 @@ protected:
         m_context->GetOwner()->set_model(m_model);
         m_context->GetOwner()->set_configuration_list(m_configurator);
         m_root = simulo::add_machine_component("MACHINE_BASE", SimKimComponent::MachineBaseBit);
-        m_rings = navis::live_rings();
-        m_blocks = navis::live_persistent_blocks();
+        m_rings = ::navis::live_rings();
+        m_blocks = ::navis::live_persistent_blocks();
     }
 
     void TearDown() override
     {
         close();
         // The records went with their rings.
-        EXPECT_EQ(navis::live_rings(), m_rings);
-        EXPECT_EQ(navis::live_persistent_blocks(), m_blocks);
+        EXPECT_EQ(::navis::live_rings(), m_rings);
+        EXPECT_EQ(::navis::live_persistent_blocks(), m_blocks);
         for (Velkor::CamBuilder::SimKimComponentBuilder* builder : artisan::component_builders())
             OM_delete_object(builder);
         OM_delete_object(m_context);

@@ -110,7 +110,7 @@ protected:
     {
         m_session.reset();
         EXPECT_EQ(machina::live_wedm_features(), 0) << "a temporary feature left";
-        EXPECT_EQ(navis::live_persistent_blocks(), 0) << "a record's item or flag left";
+        EXPECT_EQ(::navis::live_persistent_blocks(), 0) << "a record's item or flag left";
         EXPECT_EQ(scribe::pause_depth(), 0) << "the journal left paused";
         WedmOperationTest::TearDown();
     }
@@ -255,7 +255,7 @@ TEST_F(WedmGeometryDialogTest, AHostErrorResumesTheJournalTakesTheDataBackAndFre
     EXPECT_EQ(standin::count("JAM::JournalPauser::RemovePause"), standin::count("JAM::JournalPauser::AddPause"));
     EXPECT_EQ(standin::count("IBndCustomData::DetachCustomData"), 1u);
     EXPECT_EQ(weop()->AskCustomData(), nullptr);
-    EXPECT_EQ(navis::live_persistent_blocks(), 0);
+    EXPECT_EQ(::navis::live_persistent_blocks(), 0);
     EXPECT_EQ(weop()->AskGeometryFeature(), nullptr);
     EXPECT_EQ(machina::live_wedm_features(), 0);
     EXPECT_FALSE(m_wedm->GetSkipValidationOnCommit());
@@ -315,7 +315,7 @@ TEST_F(WedmGeometryDialogTest, InnerBoundaryFlagFollowsButtonAndQuery)
                   ", item 4140, flag " + std::to_string(flag))
             << button << " " << query;
         EXPECT_EQ(standin::count("WE_new_read_geom"), reads ? 1u : 0u);
-        EXPECT_EQ(navis::live_persistent_blocks(), 0);
+        EXPECT_EQ(::navis::live_persistent_blocks(), 0);
         m_session.reset();
     }
 }
@@ -325,7 +325,7 @@ TEST_F(WedmGeometryDialogTest, InnerBoundaryRecordIsFreedWhenTheHostRaises)
     openWedm();
     standin::script_answer("wedm inner boundary error", 3775101);
     EXPECT_THROW(pressInnerBoundary(1), Velkor::Error::Exception);
-    EXPECT_EQ(navis::live_persistent_blocks(), 0);
+    EXPECT_EQ(::navis::live_persistent_blocks(), 0);
 }
 
 TEST_F(WedmGeometryDialogTest, SlugCheckingHandsItem4144WithoutFlag)
@@ -335,7 +335,7 @@ TEST_F(WedmGeometryDialogTest, SlugCheckingHandsItem4144WithoutFlag)
     m_session->deliver(dialog()->GetSlugCheckingButton());
     EXPECT_EQ(lastCall("UI_PARAM__act_wedm_slug_checking").substr(lastCall("UI_PARAM__act_wedm_slug_checking").find(", item")),
               ", item 4144, flag null");
-    EXPECT_EQ(navis::live_persistent_blocks(), 0);
+    EXPECT_EQ(::navis::live_persistent_blocks(), 0);
 }
 
 TEST_F(WedmGeometryDialogTest, CutDirectionMarkersByChoice)
