@@ -1,6 +1,7 @@
 # Moves to the end of the list LIST_VAR the units that read the flavour
-# macro, through CamUI_Flavour.hxx or a header that includes it: they compile
-# differently in the two flavours, the others alike. Batches hold units in
+# macro, through CamUI_Flavour.hxx or a header that includes it, or the
+# generated header of a class whose schema the flavour has of its own: they
+# compile differently in the two flavours, the others alike. Batches hold units in
 # list order, so the batches before them are the same in both build folders
 # and the flavour's build takes them from the compiler cache. Only the order
 # depends on this: a unit it misses compiles as before, in a batch the cache
@@ -25,5 +26,28 @@ function(tessaro_flavour_last list_var)
   string(REPLACE "\n" ";" flavoured "${flavoured}")
   list(FILTER flavoured EXCLUDE REGEX "^$")
   list(REMOVE_ITEM sources ${flavoured})
+  # The units that read it go to batches of their own (the target compiles
+  # in UNITY_BUILD_MODE GROUP): in a batch with the others, one of them makes
+  # the whole batch differ between the flavours.
+  tessaro_unity_groups(alike ${sources})
+  tessaro_unity_groups(flavoured ${flavoured})
   set(${list_var} ${sources} ${flavoured} PARENT_SCOPE)
+endfunction()
+
+# Puts the units of SOURCES (its .cxx), in order, into unity groups NAME_0,
+# NAME_1... of TESSARO_UNITY_BATCH units each (0: one group).
+function(tessaro_unity_groups name)
+  set(index 0)
+  foreach(source IN LISTS ARGN)
+    if(NOT source MATCHES "\\.cxx$")
+      continue()
+    endif()
+    if(TESSARO_UNITY_BATCH GREATER 0)
+      math(EXPR group "${index} / ${TESSARO_UNITY_BATCH}")
+    else()
+      set(group 0)
+    endif()
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${name}_${group})
+    math(EXPR index "${index} + 1")
+  endforeach()
 endfunction()

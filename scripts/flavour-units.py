@@ -4,7 +4,8 @@
     scripts/flavour-units.py LISTING ROOT...
 
 LISTING holds one source path a line; a unit reads the macro when it
-includes CamUI_Flavour.hxx, directly or through headers found beside the
+includes CamUI_Flavour.hxx, or the generated header of a class whose schema
+one flavour has of its own, directly or through headers found beside the
 including file or below a ROOT. A unit the build generates from a schema
 counts as its class's header (CamUI_X_SchemaRegistrant.cxx as CamUI_X.hxx in
 a folder below a ROOT), whether or not it is written yet, so that the order
@@ -19,6 +20,17 @@ import sys
 
 FLAVOUR_HEADER = "CamUI_Flavour.hxx"
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+REGISTRANT = re.compile(r"^(CamUI_\w+)_SchemaRegistrant\.hxx$")
+
+
+def flavour_classes(roots):
+    """The classes whose schema one flavour has of its own (FOLDER/build32/,
+    legacy/): the build generates their headers differently in each."""
+    found = set()
+    for root in roots:
+        for pattern in ("*/build32/CamUI_*.schema", "legacy/CamUI_*.schema"):
+            found.update(os.path.basename(path)[:-len(".schema")] for path in glob.glob(os.path.join(root, pattern)))
+    return found
 
 
 def main(arguments):
@@ -28,6 +40,7 @@ def main(arguments):
     with open(listing, encoding="utf-8") as lines:
         sources = [line.strip() for line in lines if line.strip()]
     known = {}
+    flavoured_classes = flavour_classes(roots)
 
     def reads(path, seen):
         if path in known:
@@ -42,7 +55,8 @@ def main(arguments):
             return False
         found = False
         for name in INCLUDE.findall(text):
-            if os.path.basename(name) == FLAVOUR_HEADER:
+            registrant = REGISTRANT.match(os.path.basename(name))
+            if os.path.basename(name) == FLAVOUR_HEADER or (registrant and registrant.group(1) in flavoured_classes):
                 found = True
                 break
             for folder in [os.path.dirname(path)] + roots:
