@@ -1,11 +1,11 @@
 # Moves to the end of the list LIST_VAR the units that read the flavour
 # macro, through CamUI_Flavour.hxx or a header that includes it, or the
 # generated header of a class whose schema the flavour has of its own: they
-# compile differently in the two flavours, the others alike. Batches hold units in
-# list order, so the batches before them are the same in both build folders
-# and the flavour's build takes them from the compiler cache. Only the order
-# depends on this: a unit it misses compiles as before, in a batch the cache
-# does not hold.
+# compile differently in the two flavours, the others alike. Batches hold
+# units in list order, so the batches before them are the same in both build
+# folders and the flavour's build takes them from the compiler cache. Only
+# the order depends on this: a unit it misses compiles as before, in a batch
+# the cache does not hold.
 set(TESSARO_FLAVOUR_UNITS_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/flavour-units.py)
 
 function(tessaro_flavour_last list_var)
