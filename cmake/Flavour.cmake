@@ -5,10 +5,13 @@
 # units in list order, so the batches before them are the same in both build
 # folders and the flavour's build takes them from the compiler cache. Only
 # the order depends on this: a unit it misses compiles as before, in a batch
-# the cache does not hold.
+# the cache does not hold. The units named after OWN, which this build
+# folder's flavour alone builds, fill groups of their own as well: among the
+# shared units they would shift every batch after them.
 set(TESSARO_FLAVOUR_UNITS_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/flavour-units.py)
 
 function(tessaro_flavour_last list_var)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OWN")
   set(sources ${${list_var}})
   if(NOT sources)
     return()
@@ -26,12 +29,22 @@ function(tessaro_flavour_last list_var)
   string(REPLACE "\n" ";" flavoured "${flavoured}")
   list(FILTER flavoured EXCLUDE REGEX "^$")
   list(REMOVE_ITEM sources ${flavoured})
+  set(shared)
+  set(own)
+  foreach(source IN LISTS sources)
+    if(source IN_LIST arg_OWN)
+      list(APPEND own ${source})
+    else()
+      list(APPEND shared ${source})
+    endif()
+  endforeach()
   # The units that read it go to batches of their own (the target compiles
   # in UNITY_BUILD_MODE GROUP): in a batch with the others, one of them makes
   # the whole batch differ between the flavours.
-  tessaro_unity_groups(alike ${sources})
+  tessaro_unity_groups(alike ${shared})
+  tessaro_unity_groups(own ${own})
   tessaro_unity_groups(flavoured ${flavoured})
-  set(${list_var} ${sources} ${flavoured} PARENT_SCOPE)
+  set(${list_var} ${shared} ${own} ${flavoured} PARENT_SCOPE)
 endfunction()
 
 # Puts the units of SOURCES (its .cxx), in order, into unity groups NAME_0,

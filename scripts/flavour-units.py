@@ -7,16 +7,22 @@ LISTING holds one source path a line; a unit reads the macro when it
 includes CamUI_Flavour.hxx, or the generated header of a class whose schema
 one flavour has of its own, directly or through headers found beside the
 including file or below a ROOT. A unit the build generates from a schema
-counts as its class's header (CamUI_X_SchemaRegistrant.cxx as CamUI_X.hxx in
-a folder below a ROOT), whether or not it is written yet, so that the order
-is the same at every configure. The build orders batches by this; a unit it
-misses costs a batch the compiler cache does not hold, nothing more.
+counts as what the generator makes it include, whether or not it is written
+yet, so that the order is the same at every configure: its class's header
+(CamUI_X_SchemaRegistrant.cxx as CamUI_X.hxx in a folder below a ROOT), the
+schema's include lines, and the header of each library class its attributes
+refer to. The build orders batches by this; a unit it misses costs a batch
+the compiler cache does not hold, nothing more.
 """
 
 import glob
 import os
 import re
 import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import schemagen  # noqa: E402
 
 FLAVOUR_HEADER = "CamUI_Flavour.hxx"
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
@@ -33,6 +39,40 @@ def flavour_classes(roots):
     return found
 
 
+def folder_files(roots, suffix):
+    """The files ROOT/FOLDER/CamUI_*SUFFIX by name, the first ROOT's first."""
+    files = {}
+    for root in roots:
+        for path in sorted(glob.glob(os.path.join(root, "*", "CamUI_*" + suffix))):
+            files.setdefault(os.path.basename(path), path)
+    return files
+
+
+def registrant_headers(name, roots, headers, schemas):
+    """The headers below a ROOT that the generator makes the unit of the
+    schema NAME (CamUI_X) include: its class's, its include lines', and those
+    of the library classes (CamUI_Y.hxx) its attributes refer to."""
+    found = [headers[name + ".hxx"]] if name + ".hxx" in headers else []
+    if name + ".schema" not in schemas:
+        return found
+    try:
+        schema = schemagen.read_schema(schemas[name + ".schema"])
+    except (OSError, schemagen.SchemaError):
+        return found
+    for include in schema.includes:
+        for root in roots:
+            if os.path.isfile(os.path.join(root, include)):
+                found.append(os.path.join(root, include))
+                break
+    for decl in schema.registered():
+        for attribute in decl.attributes:
+            if attribute.kind == "object" and attribute.refers and not attribute.ctype:
+                header = "CamUI_" + attribute.refers.split("::")[-1] + ".hxx"
+                if header in headers:
+                    found.append(headers[header])
+    return list(dict.fromkeys(found))
+
+
 def main(arguments):
     if len(arguments) < 2:
         sys.exit(__doc__.split("\n\n")[1])
@@ -41,6 +81,8 @@ def main(arguments):
         sources = [line.strip() for line in lines if line.strip()]
     known = {}
     flavoured_classes = flavour_classes(roots)
+    headers = folder_files(roots, ".hxx")
+    schemas = folder_files(roots, ".schema")
 
     def reads(path, seen):
         if path in known:
@@ -71,15 +113,14 @@ def main(arguments):
         return found
 
     for source in sources:
-        path = source
         name = os.path.basename(source)
+        if not source.endswith(".cxx"):
+            continue
         if name.endswith("_SchemaRegistrant.cxx"):
-            header = name[:-len("_SchemaRegistrant.cxx")] + ".hxx"
-            matches = [match for root in roots for match in glob.glob(os.path.join(root, "*", header))]
-            if not matches:
-                continue
-            path = matches[0]
-        if source.endswith(".cxx") and reads(path, set()):
+            paths = registrant_headers(name[:-len("_SchemaRegistrant.cxx")], roots, headers, schemas)
+        else:
+            paths = [source]
+        if any(reads(path, set()) for path in paths):
             print(source)
 
 
