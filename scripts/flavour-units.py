@@ -64,13 +64,21 @@ def registrant_headers(name, roots, headers, schemas):
             if os.path.isfile(os.path.join(root, include)):
                 found.append(os.path.join(root, include))
                 break
-    for decl in schema.registered():
-        for attribute in decl.attributes:
-            if attribute.kind == "object" and attribute.refers and not attribute.ctype:
-                header = "CamUI_" + attribute.refers.split("::")[-1] + ".hxx"
-                if header in headers:
-                    found.append(headers[header])
+    # The generator's own choice of referred classes; a library class's
+    # header is CamUI_<Name>.hxx, and a host class's cannot read the flavour.
+    by_name = LibraryHeaders(headers)
+    found += [header for header in schemagen.referenced_headers(schema, by_name) if header]
     return list(dict.fromkeys(found))
+
+
+class LibraryHeaders:
+    """The header index the generator asks, for library classes only."""
+
+    def __init__(self, headers):
+        self.headers = headers
+
+    def header_of(self, qualified):
+        return self.headers.get("CamUI_" + qualified.split("::")[-1] + ".hxx")
 
 
 def main(arguments):
