@@ -1,6 +1,6 @@
 # `make run` builds the library and runs the stand-in host on a shipped
 # example; `make test` builds both flavours with the sanitizers and runs
-# every test.
+# every test and every check CI runs.
 BUILD ?= build
 TEST_BUILD ?= build-test
 BUILD32 ?= build-32
@@ -18,6 +18,8 @@ TEST_CONFIGURE = cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CX
 	-DTESSARO_CCACHE_DIR=$(CCACHE_FOLDER)
 TEST_COMPILE = cmake --build $(TEST_BUILD) -j $(JOBS)
 TEST_RUN = cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+# The units the last commit added or changed, each compiled on its own.
+TEST_ALONE = scripts/compile-alone.py $(TEST_BUILD) $(UNITS)
 
 # The 32-bit flavour, natively compiled in a tree of its own with the same
 # flags; its tests are its own suites and host program checks.
@@ -26,6 +28,7 @@ TEST32_CONFIGURE = cmake -S . -B $(BUILD32) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX
 	-DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DTESSARO_CCACHE_DIR=$(CCACHE_FOLDER)
 TEST32_COMPILE = cmake --build $(BUILD32) -j $(JOBS)
 TEST32_RUN = cd $(BUILD32) && ctest --output-on-failure -j $(JOBS)
+TEST32_ALONE = scripts/compile-alone.py $(BUILD32) $(UNITS)
 
 .PHONY: run test test-configure test-build test-run test-alone test-alone-all test32 test32-configure \
 	test32-build test32-run test32-alone test32-alone-all sweep sweep-ci deps clean
@@ -40,13 +43,18 @@ run: deps
 	$(BUILD)/bin/tessaro-host open Velkor::CamUI::Cstd --items examples/layout.items --script examples/layout.script
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Every check CI runs, in the order of its phases (.ci/run times them one by one).
 test: deps
 	$(TEST_CONFIGURE)
 	$(TEST_COMPILE)
+	$(TEST_ALONE)
 	$(TEST_RUN)
 	$(TEST32_CONFIGURE)
 	$(TEST32_COMPILE)
+	$(TEST32_ALONE)
 	$(TEST32_RUN)
+	$(SWEEP_BUILD)
+	$(SWEEP_CI)
 
 # The 32-bit flavour alone.
 test32: deps
@@ -66,7 +74,7 @@ test32-run:
 # The same check in the flavour, for the units it compiles differently
 # (legacy/ and the code under TESSARO_BUILD32).
 test32-alone:
-	scripts/compile-alone.py $(BUILD32) $(UNITS)
+	$(TEST32_ALONE)
 
 test32-alone-all:
 	scripts/compile-alone.py $(BUILD32) --all
@@ -83,7 +91,7 @@ test-run:
 # The units the last commit added or changed, each compiled on its own with
 # the test build's flags (or name them: make test-alone UNITS="a.cxx b.cxx").
 test-alone:
-	scripts/compile-alone.py $(TEST_BUILD) $(UNITS)
+	$(TEST_ALONE)
 
 # Every unit of the test build on its own, generated ones included: the whole
 # sweep, which CI leaves out for its cost (about an hour of processor time).
@@ -96,6 +104,8 @@ test-alone-all:
 # too. The machine is shared: SWEEP_JOBS runs at a time.
 SWEEP_JOBS ?= 4
 SWEEP_BUILD = cmake --build $(TEST_BUILD) -j $(JOBS) --target tessaro-host tessaro tessaro-testsupport
+SWEEP_CI = scripts/sweep.py --build $(TEST_BUILD) --ci -j $(JOBS) --known scripts/sweep-known.txt \
+	--json $(TEST_BUILD)/sweep-ci.json
 
 sweep: deps
 	$(TEST_CONFIGURE)
@@ -105,7 +115,7 @@ sweep: deps
 # CI's fixed part of it (every sixteenth example), on the test build CI made.
 sweep-ci:
 	$(SWEEP_BUILD)
-	scripts/sweep.py --build $(TEST_BUILD) --ci -j $(JOBS) --known scripts/sweep-known.txt --json $(TEST_BUILD)/sweep-ci.json
+	$(SWEEP_CI)
 
 deps:
 	@scripts/ensure-packages.sh $(PACKAGES)
