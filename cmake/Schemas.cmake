@@ -112,3 +112,12 @@ function(tessaro_unit_sources OUT stamp_name)
   tessaro_generate_schema_files(generated ${stamp_name} ${schemas})
   set(${OUT} ${sources} ${generated} PARENT_SCOPE)
 endfunction()
+
+# Adds the target NAME that runs the generator behind each stamp among
+# SOURCES: a target that includes their headers waits for it, not for every
+# object of the target whose sources they are.
+function(tessaro_add_schema_target name)
+  set(stamps ${ARGN})
+  list(FILTER stamps INCLUDE REGEX "\\.schemas\\.stamp$")
+  add_custom_target(${name} DEPENDS ${stamps})
+endfunction()
