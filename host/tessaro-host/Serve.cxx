@@ -1,12 +1,15 @@
 #include "Serve.hxx"
 
 #include <fcntl.h>
+#include <link.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,6 +71,42 @@ int open_output(const std::string& path)
 }
 
 bool write_all(int fd, const std::string& text);
+
+struct Stretch {
+    std::uintptr_t begin;
+    std::uintptr_t end;
+};
+
+// The whole large pages of each module's writable segments, past the part
+// made read-only after relocation.
+int collect_writable_stretches(dl_phdr_info* info, std::size_t, void* data)
+{
+    auto& stretches = *static_cast<std::vector<Stretch>*>(data);
+    std::uintptr_t readOnlyEnd = 0;
+    for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i)
+        if (const ElfW(Phdr)& header = info->dlpi_phdr[i]; header.p_type == PT_GNU_RELRO)
+            readOnlyEnd = info->dlpi_addr + header.p_vaddr + header.p_memsz;
+    for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& header = info->dlpi_phdr[i];
+        if (header.p_type != PT_LOAD || !(header.p_flags & PF_W))
+            continue;
+        const std::uintptr_t start = info->dlpi_addr + header.p_vaddr;
+        const std::uintptr_t begin = (std::max(start, readOnlyEnd) + LargePageBytes - 1) & ~(LargePageBytes - 1);
+        const std::uintptr_t end = (start + header.p_memsz) & ~(LargePageBytes - 1);
+        if (begin < end)
+            stretches.push_back({begin, end});
+    }
+    return 0;
+}
+
+// Word by word and unchecked: the data holds the sanitizer's redzones, and its
+// copy function checks them.
+__attribute__((no_sanitize_address)) void copy_words(volatile std::uint64_t* to, const volatile std::uint64_t* from,
+                                                     std::size_t words)
+{
+    for (std::size_t i = 0; i < words; ++i)
+        to[i] = from[i];
+}
 
 bool write_answer(int fd, int status) { return write_all(fd, std::to_string(status) + "\n"); }
 
@@ -285,6 +324,51 @@ RequestReader::Outcome RequestReader::next(Request& request, std::string& proble
         if (const Word got = word(request.words[i], problem); got != Word::Read)
             return malformed(got, "its word " + std::to_string(i + 1) + " of " + std::to_string(words));
     return Outcome::Read;
+}
+
+bool move_into_large_pages(std::uintptr_t begin, std::uintptr_t end)
+{
+    if (begin >= end || begin % LargePageBytes || end % LargePageBytes)
+        return false;
+    const std::size_t size = end - begin;
+    // Room to start the copy on a large page's boundary.
+    void* mapped = ::mmap(nullptr, size + LargePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return false;
+    const auto head = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t copy = (head + LargePageBytes - 1) & ~(LargePageBytes - 1);
+    if (copy > head)
+        ::munmap(mapped, copy - head);
+    if (const std::uintptr_t tail = head + size + LargePageBytes - (copy + size))
+        ::munmap(reinterpret_cast<void*>(copy + size), tail);
+    if (::madvise(reinterpret_cast<void*>(copy), size, MADV_HUGEPAGE) != 0) {
+        ::munmap(reinterpret_cast<void*>(copy), size);
+        return false;
+    }
+    copy_words(reinterpret_cast<volatile std::uint64_t*>(copy), reinterpret_cast<const volatile std::uint64_t*>(begin),
+               size / sizeof(std::uint64_t));
+    if (::mremap(reinterpret_cast<void*>(copy), size, size, MREMAP_MAYMOVE | MREMAP_FIXED,
+                 reinterpret_cast<void*>(begin)) == MAP_FAILED) {
+        ::munmap(reinterpret_cast<void*>(copy), size);
+        return false;
+    }
+    return true;
+}
+
+std::size_t settle_in_large_pages()
+{
+    // Forks inherit it; a session's server has settled for its sessions.
+    static bool settled = false;
+    if (settled)
+        return 0;
+    settled = true;
+    std::vector<Stretch> stretches;
+    ::dl_iterate_phdr(collect_writable_stretches, &stretches);
+    std::size_t moved = 0;
+    for (const Stretch& stretch : stretches)
+        if (move_into_large_pages(stretch.begin, stretch.end))
+            moved += stretch.end - stretch.begin;
+    return moved;
 }
 
 void end_without_unloading(int status)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +77,21 @@ int serve(const std::string& requests, const std::string& answers, const RunWord
 constexpr std::size_t MaxControlLineBytes = 4096;
 constexpr std::size_t MaxSessionBytes = 1 << 20;
 int serve_sessions(const std::string& control, const RunWords& run, std::string& problem);
+
+// A run forked from a server pays, on a virtual machine, for each 4 KB page of
+// the server's memory it first touches, and the leak check at its end reads
+// the writable data of every module: 36 MB under the sanitizers, two fifths
+// of a short run's cost. Moved into 2 MB pages, that data costs a run a
+// fraction of it. A server settles once, before its first fork, while it is
+// the process's only thread (the copy is not atomic); it returns the bytes
+// moved, 0 where the system has no large pages.
+constexpr std::uintptr_t LargePageBytes = std::uintptr_t{2} << 20;
+std::size_t settle_in_large_pages();
+
+// Moves the mapped, writable stretch [begin, end), both multiples of
+// LargePageBytes, into large pages at the same addresses with the same
+// contents; false, with nothing changed, if it cannot.
+bool move_into_large_pages(std::uintptr_t begin, std::uintptr_t end);
 
 // Ends the process with `status` after the leak check a process gets at its
 // end, without unloading what it loaded (which costs a sanitized process as

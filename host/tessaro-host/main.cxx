@@ -613,6 +613,7 @@ int command_line(const std::vector<std::string>& words, bool served);
 
 int serve_requests(const Invocation& invocation)
 {
+    hostprogram::settle_in_large_pages();
     std::string problem;
     const int status = hostprogram::serve(
         invocation.arguments[0], invocation.arguments[1],
@@ -624,6 +625,7 @@ int serve_requests(const Invocation& invocation)
 
 int serve_sessions(const Invocation& invocation)
 {
+    hostprogram::settle_in_large_pages();
     std::string problem;
     const int status = hostprogram::serve_sessions(
         invocation.arguments[0], [](const std::vector<std::string>& words) { return command_line(words, true); },

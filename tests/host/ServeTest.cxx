@@ -1,10 +1,14 @@
 // What a tessaro-host server reads as requests: the runs' output paths and
 // command lines, within their bounds, and what it refuses; how its runs end.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -144,6 +148,86 @@ TEST_F(RequestReaderTest, ARunThatLeaksFailsAsAProcessThatLeaksFails)
     std::stringstream report;
     report << std::ifstream(err).rdbuf();
     EXPECT_NE(report.str().find("LeakSanitizer"), std::string::npos) << report.str();
+}
+
+TEST(LargePagesTest, MovesAStretchKeepingEachWordAndRefusesOneNotOnTheirBoundaries)
+{
+    constexpr std::size_t Size = 2 * hostprogram::LargePageBytes;
+    void* mapped =
+        ::mmap(nullptr, Size + hostprogram::LargePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(mapped) + hostprogram::LargePageBytes - 1) &
+                                 ~(hostprogram::LargePageBytes - 1);
+    auto* words = reinterpret_cast<std::uint64_t*>(begin);
+    constexpr std::size_t Words = Size / sizeof(std::uint64_t);
+    for (std::size_t i = 0; i < Words; ++i)
+        words[i] = i * 0x9e3779b97f4a7c15u;
+    EXPECT_FALSE(hostprogram::move_into_large_pages(begin + 4096, begin + Size));
+    EXPECT_FALSE(hostprogram::move_into_large_pages(begin, begin));
+    EXPECT_TRUE(hostprogram::move_into_large_pages(begin, begin + Size));
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < Words; ++i)
+        changed += words[i] != i * 0x9e3779b97f4a7c15u;
+    EXPECT_EQ(changed, 0u);
+    words[Words - 1] = 7;
+    EXPECT_EQ(words[Words - 1], 7u);
+    ::munmap(mapped, Size + hostprogram::LargePageBytes);
+}
+
+// A block that only a global of the test program holds.
+char* volatile ServeTestHeld = nullptr;
+
+struct SettledServer {
+    std::string requests, answers, leakErr, holdErr;
+    bool largePages;
+};
+
+// Settles, serves a run that drops blocks and one that keeps a block in a
+// global, and ends with 0 if the first failed with a leak report and the
+// second passed; what it saw goes to stderr.
+[[noreturn]] void ServeSettled(const SettledServer& server)
+{
+    const std::size_t moved = hostprogram::settle_in_large_pages();
+    std::string problem;
+    const int served = hostprogram::serve(
+        server.requests, server.answers,
+        [](const std::vector<std::string>& words) {
+            if (words[0] == "leak")
+                ServeTestDropBlocks();
+            else
+                ServeTestHeld = new char[24];
+            return 0;
+        },
+        problem);
+    std::ifstream answered(server.answers);
+    std::string leaked, held;
+    std::getline(answered, leaked);
+    std::getline(answered, held);
+    std::stringstream leakReport, holdReport;
+    leakReport << std::ifstream(server.leakErr).rdbuf();
+    holdReport << std::ifstream(server.holdErr).rdbuf();
+    std::fprintf(stderr, "moved %zu bytes; served %d %s; answers %s, %s\n%s", moved, served, problem.c_str(),
+                 leaked.c_str(), held.c_str(), holdReport.str().c_str());
+    const bool found = leaked != "0" && leakReport.str().find("LeakSanitizer") != std::string::npos;
+    std::_Exit((moved > 0 || !server.largePages) && served == 0 && found && held == "0" ? 0 : 1);
+}
+
+// A server that moved its data into large pages, the test program's data
+// included: its runs' leak checks still find what a run dropped, and still
+// see every block a global holds (the test program's own state among them),
+// which a lost or garbled page would report as leaked. In a child of its own,
+// so that the rest of the suite runs in the process as loading left it.
+TEST_F(RequestReaderTest, ARunOfAServerInLargePagesFindsALeakAndWhatGlobalsHold)
+{
+    const std::string out = m_folder.File("settled.out");
+    SettledServer server;
+    server.leakErr = m_folder.File("settled-leak.err");
+    server.holdErr = m_folder.File("settled-hold.err");
+    server.answers = m_folder.File("settled.answers");
+    server.requests =
+        Write(RequestBytes({out, server.leakErr, "1", "leak"}) + RequestBytes({out, server.holdErr, "1", "hold"}));
+    server.largePages = std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled");
+    EXPECT_EXIT(ServeSettled(server), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
