@@ -77,6 +77,9 @@ struct Stretch {
     std::uintptr_t end;
 };
 
+constexpr std::uintptr_t large_page_below(std::uintptr_t at) { return at & ~(LargePageBytes - 1); }
+constexpr std::uintptr_t large_page_above(std::uintptr_t at) { return large_page_below(at + LargePageBytes - 1); }
+
 // The whole large pages of each module's writable segments, past the part
 // made read-only after relocation.
 int collect_writable_stretches(dl_phdr_info* info, std::size_t, void* data)
@@ -91,8 +94,8 @@ int collect_writable_stretches(dl_phdr_info* info, std::size_t, void* data)
         if (header.p_type != PT_LOAD || !(header.p_flags & PF_W))
             continue;
         const std::uintptr_t start = info->dlpi_addr + header.p_vaddr;
-        const std::uintptr_t begin = (std::max(start, readOnlyEnd) + LargePageBytes - 1) & ~(LargePageBytes - 1);
-        const std::uintptr_t end = (start + header.p_memsz) & ~(LargePageBytes - 1);
+        const std::uintptr_t begin = large_page_above(std::max(start, readOnlyEnd));
+        const std::uintptr_t end = large_page_below(start + header.p_memsz);
         if (begin < end)
             stretches.push_back({begin, end});
     }
@@ -336,11 +339,11 @@ bool move_into_large_pages(std::uintptr_t begin, std::uintptr_t end)
     if (mapped == MAP_FAILED)
         return false;
     const auto head = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t copy = (head + LargePageBytes - 1) & ~(LargePageBytes - 1);
+    const std::uintptr_t copy = large_page_above(head);
     if (copy > head)
         ::munmap(mapped, copy - head);
-    if (const std::uintptr_t tail = head + size + LargePageBytes - (copy + size))
-        ::munmap(reinterpret_cast<void*>(copy + size), tail);
+    if (copy < head + LargePageBytes)
+        ::munmap(reinterpret_cast<void*>(copy + size), head + LargePageBytes - copy);
     if (::madvise(reinterpret_cast<void*>(copy), size, MADV_HUGEPAGE) != 0) {
         ::munmap(reinterpret_cast<void*>(copy), size);
         return false;
