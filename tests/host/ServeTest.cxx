@@ -150,6 +150,9 @@ TEST_F(RequestReaderTest, ARunThatLeaksFailsAsAProcessThatLeaksFails)
     EXPECT_NE(report.str().find("LeakSanitizer"), std::string::npos) << report.str();
 }
 
+// Without them the kernel refuses the advice to use them, and nothing moves.
+bool SystemHasLargePages() { return std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"); }
+
 TEST(LargePagesTest, MovesAStretchKeepingEachWordAndRefusesOneNotOnTheirBoundaries)
 {
     constexpr std::size_t Size = 2 * hostprogram::LargePageBytes;
@@ -164,7 +167,7 @@ TEST(LargePagesTest, MovesAStretchKeepingEachWordAndRefusesOneNotOnTheirBoundari
         words[i] = i * 0x9e3779b97f4a7c15u;
     EXPECT_FALSE(hostprogram::move_into_large_pages(begin + 4096, begin + Size));
     EXPECT_FALSE(hostprogram::move_into_large_pages(begin, begin));
-    EXPECT_TRUE(hostprogram::move_into_large_pages(begin, begin + Size));
+    EXPECT_EQ(hostprogram::move_into_large_pages(begin, begin + Size), SystemHasLargePages());
     std::size_t changed = 0;
     for (std::size_t i = 0; i < Words; ++i)
         changed += words[i] != i * 0x9e3779b97f4a7c15u;
@@ -226,7 +229,7 @@ TEST_F(RequestReaderTest, ARunOfAServerInLargePagesFindsALeakAndWhatGlobalsHold)
     server.answers = m_folder.File("settled.answers");
     server.requests =
         Write(RequestBytes({out, server.leakErr, "1", "leak"}) + RequestBytes({out, server.holdErr, "1", "hold"}));
-    server.largePages = std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled");
+    server.largePages = SystemHasLargePages();
     EXPECT_EXIT(ServeSettled(server), testing::ExitedWithCode(0), "");
 }
 
