@@ -54,8 +54,8 @@ void MultipleStepoverList::Configure()
     LayOutValueList(m_camList, m_listGroup,
                     {m_intentAvailable ? 3 : 2, titles, "MultipleList::multipleList",
                      MultipleStepoverFactory::Create(m_intentAvailable), "List"});
-    m_camList->SetCreateCallback(&MultipleStepoverList::CreateRowCallback, this);
-    m_camList->SetDeleteCallback(&MultipleStepoverList::DeleteRowCallback, this);
+    m_camList->set_create_fn(&MultipleStepoverList::CreateRowCallback, this);
+    m_camList->set_delete_fn(&MultipleStepoverList::DeleteRowCallback, this);
     m_camList->set_add_button_sensitivity(true);
     // A row the user adds becomes the row being edited.
     m_camList->SetSelectNewRow(true);
@@ -121,12 +121,12 @@ int MultipleStepoverList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int
 // the copy after it; a list with rows but none selected adds nothing.
 Velkor::UICOMP* MultipleStepoverList::CreateRow(std::vector<std::string>* texts)
 {
-    Velkor::UICOMP* selected = m_camList->ask_selected_row();
+    Velkor::UICOMP* selected = m_camList->ask_selected_comp();
     const int rows = GetItemCount();
-    auto* source = dynamic_cast<MultipleStepover*>(selected ? selected : rows == 0 ? m_camList->ask_seed_row() : nullptr);
+    auto* source = dynamic_cast<MultipleStepover*>(selected ? selected : rows == 0 ? m_camList->ask_seed() : nullptr);
     if (!source)
         return nullptr;
-    const int index = selected ? GetItemIndex(m_camList->ask_row_index(selected)) + 1 : 0;
+    const int index = selected ? GetItemIndex(m_camList->find_index(selected)) + 1 : 0;
     int passes = 0;
     double distance = 0.0;
     int units = 0;
@@ -172,7 +172,7 @@ int MultipleStepoverList::DeleteRow(Velkor::UICOMP* row, int place)
 void MultipleStepoverList::ShowHeldRow(MultipleStepover* row, int index)
 {
     Velkor::CamBuilder::MultipleStepoverBuilder* builder = MultipleBuilder();
-    const int place = m_camList->ask_row_index(row);
+    const int place = m_camList->find_index(row);
     if (!builder || place < 0 || index < 0 || index >= builder->GetNumberOfItems())
         return;
     const int passes = builder->GetNumberOfPasses(index);
@@ -186,10 +186,11 @@ Velkor::OM::UpdateResult MultipleStepoverList::update()
 {
     if (!m_camList || !m_camList->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    auto* row = dynamic_cast<MultipleStepover*>(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* row = dynamic_cast<MultipleStepover*>(m_camList->find_updated(&updatedPlace));
     if (!row)
         return Velkor::OM::UpdateNotHandled;
-    const int place = m_camList->ask_row_index(row);
+    const int place = m_camList->find_index(row);
     const int index = GetItemIndex(place);
     int passes = 0;
     double distance = 0.0;
@@ -254,7 +255,7 @@ void MultipleStepoverList::SetSelectedItem(Velkor::UICOMP* row, bool)
     if (!item || !m_camList)
         return;
     if (Velkor::CamBuilder::MultipleStepoverBuilder* builder = MultipleBuilder())
-        builder->SetSelectedItem(GetItemIndex(m_camList->ask_row_index(item)));
+        builder->SetSelectedItem(GetItemIndex(m_camList->find_index(item)));
     item->LoadFromBuilder();
 }
 
@@ -264,17 +265,17 @@ void MultipleStepoverList::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     Velkor::CamBuilder::MultipleStepoverBuilder* builder = MultipleBuilder();
     if (m_camList) {
-        Velkor::UICOMP* row = m_camList->ask_selected_row();
+        Velkor::UICOMP* row = m_camList->ask_selected_comp();
         if (!row)
             row = GetItem(0);
-        const int place = row ? m_camList->ask_row_index(row) : -1;
+        const int place = row ? m_camList->find_index(row) : -1;
         if (row && builder)
             builder->SetSelectedItem(GetItemIndex(place));
         if (row)
-            m_camList->select_row(place);
+            m_camList->set_selected_comp(row, false);
         if (builder && GetItemCount() >= builder->GetMaximumNumberOfItems() - 1)
             m_camList->set_add_button_sensitivity(false);
-        if (auto* seed = dynamic_cast<MultipleStepover*>(m_camList->ask_seed_row()))
+        if (auto* seed = dynamic_cast<MultipleStepover*>(m_camList->ask_seed()))
             seed->SetMultipleBuilder(builder);
     }
     CamDataList::dialog_post_constructor(shown);

@@ -108,7 +108,7 @@ void PointSet::implement_init(Velkor::OM::MethodicObject*)
     Velkor::UICOMP_point* seed = CreatePointComponent(0);
     set_m_list(Velkor::UICOMP_listFactory::Create(seed, nullptr, "Point Set List", PointSetColumns, titles,
                                                   &PointSetDeletesRow, this));
-    m_list->SetCreateCallback(&PointSetCreatesRow, this);
+    m_list->set_create_fn(&PointSetCreatesRow, this);
     m_list->set_add_button_sensitivity_with_default_action(true, false);
     m_list->ShowMoveUpDownButtons(m_pointSetIsOrdered);
     Velkor::UICOMP* members[] = {m_list};
@@ -154,12 +154,12 @@ void PointSet::DeleteComponent(int index)
 {
     Velkor::UICOMP* next = GetNextNode(index);
     Velkor::UICOMP* selected = next ? next : GetPrevNode(index);
-    m_list->select_row(m_list->ask_row_index(selected));
+    m_list->set_selected_comp(selected, false);
 }
 
 Velkor::UICOMP* PointSet::NearestRow(int index, int step)
 {
-    const std::vector<Velkor::UICOMP*> rows = m_list ? m_list->ask_rows() : std::vector<Velkor::UICOMP*>{};
+    const std::vector<Velkor::UICOMP*> rows = m_list ? m_list->ask_comps() : std::vector<Velkor::UICOMP*>{};
     if (index < 0 || index >= static_cast<int>(rows.size()))
         return nullptr;
     for (int i = index + step; i >= 0 && i < static_cast<int>(rows.size()); i += step)
@@ -174,7 +174,7 @@ Velkor::UICOMP* PointSet::GetNextNode(int index) { return NearestRow(index, 1); 
 
 Velkor::UICOMP* PointSet::FindEmptyComponent()
 {
-    const std::vector<Velkor::UICOMP*> rows = m_list ? m_list->ask_rows() : std::vector<Velkor::UICOMP*>{};
+    const std::vector<Velkor::UICOMP*> rows = m_list ? m_list->ask_comps() : std::vector<Velkor::UICOMP*>{};
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
         if (*row && !HoldsPoint(*row))
             return *row;
@@ -183,12 +183,12 @@ Velkor::UICOMP* PointSet::FindEmptyComponent()
 
 void PointSet::UpdateComponentColumnTexts(Velkor::UICOMP* row)
 {
-    Velkor::UICOMP* selected = m_list ? m_list->ask_selected_row() : nullptr;
+    Velkor::UICOMP* selected = m_list ? m_list->ask_selected_comp() : nullptr;
     if (!selected)
         return;
     const PointRowTexts texts(row, "##21New");
-    m_list->set_row_texts(m_list->ask_row_index(selected), texts.columns);
-    m_list->set_row_deletable(selected, true);
+    m_list->set_row_texts(m_list->find_index(selected), texts.columns);
+    m_list->SetItemDeletable(selected, true);
 }
 
 void PointSet::UpdateAddButton()
@@ -200,7 +200,7 @@ void PointSet::UpdateAddButton()
 void PointSet::GetPointsFromList(int* count, Velkor::OM::tag_t** points)
 {
     std::vector<Velkor::OM::tag_t> held;
-    for (Velkor::UICOMP* row : m_list ? m_list->ask_rows() : std::vector<Velkor::UICOMP*>{})
+    for (Velkor::UICOMP* row : m_list ? m_list->ask_comps() : std::vector<Velkor::UICOMP*>{})
         if (HoldsPoint(row))
             held.push_back(AsPointRow(row)->ask_point_tag());
     CopyPoints(held, count, points);
@@ -235,10 +235,10 @@ void PointSet::ShowPoints(int count, const Velkor::OM::tag_t* points)
     SetPoints(count, points);
     if (!m_list)
         return;
-    m_list->clear();
+    m_list->clear_list();
     for (int i = 0; points && i < count; ++i)
         AddComponent(points[i]);
-    m_list->select_row(count - 1);
+    m_list->set_selected_comp(m_list->ask_row(count - 1), false);
     m_list->set_add_button_sensitivity_with_default_action(true, false);
 }
 
@@ -246,7 +246,7 @@ Velkor::OM::UpdateResult PointSet::update()
 {
     if (!m_list)
         return Velkor::OM::UpdateHandled;
-    Velkor::UICOMP* selected = m_list->ask_selected_row();
+    Velkor::UICOMP* selected = m_list->ask_selected_comp();
     if (m_list->ask_event() == Velkor::UIFW_EVENT_CHANGED && selected) {
         UpdateComponentColumnTexts(selected);
         UpdateAddButton();
@@ -267,11 +267,11 @@ void PointSet::focus(bool on)
     if (!m_list)
         return;
     if (on) {
-        if (Velkor::UICOMP* selected = m_list->ask_selected_row()) {
+        if (Velkor::UICOMP* selected = m_list->ask_selected_comp()) {
             UIFW_ask_uifw()->SetFocus(selected);
         } else {
             AddComponent(0);
-            m_list->select_row(m_list->ask_row_count() - 1);
+            m_list->set_selected_comp(m_list->ask_row(m_list->ask_row_count() - 1), false);
         }
     }
     UpdateAddButton();
@@ -289,9 +289,9 @@ int PointSet::step_status()
 {
     if (!m_inputIsRequired)
         return 1;
-    return m_list && m_list->ask_selected_row() ? 2 : 0;
+    return m_list && m_list->ask_selected_comp() ? 2 : 0;
 }
 
-bool PointSet::okay() { return !m_inputIsRequired || (m_list && m_list->ask_selected_row()); }
+bool PointSet::okay() { return !m_inputIsRequired || (m_list && m_list->ask_selected_comp()); }
 
 } // namespace Velkor::CamUI

@@ -102,10 +102,10 @@ void RangeList::set_default_configuration()
     for (int column = 0; column < columns; ++column)
         titles[column] = nat110(RangeColumnTitles[column]);
     m_rangeList->set_columns(columns, titles);
-    m_rangeList->SetApplicationId("RangeDefinition::RangeList");
-    m_rangeList->SetSeedRow(RangeDefinitionFactory::Create(nullptr));
-    m_rangeList->SetDeleteCallback(&RangeList::DeleteRowCallback, this);
-    m_rangeList->SetCreateCallback(&RangeList::CreateRowCallback, this);
+    m_rangeList->set_app_id("RangeDefinition::RangeList");
+    m_rangeList->set_seed(RangeDefinitionFactory::Create(nullptr));
+    m_rangeList->set_delete_fn(&RangeList::DeleteRowCallback, this);
+    m_rangeList->set_create_fn(&RangeList::CreateRowCallback, this);
     m_rangeList->SetHasColumnTitles(true);
     m_rangeList->SetSelectNewRow(true);
     // The ranges lie in the order of their depths, which a moved row would not change.
@@ -125,7 +125,7 @@ std::vector<RangeDefinition*> RangeList::Rows() const
     std::vector<RangeDefinition*> rows;
     if (!m_rangeList)
         return rows;
-    for (Velkor::UICOMP* component : m_rangeList->ask_rows())
+    for (Velkor::UICOMP* component : m_rangeList->ask_comps())
         if (auto* row = dynamic_cast<RangeDefinition*>(component))
             rows.push_back(row);
     return rows;
@@ -156,7 +156,7 @@ void RangeList::AppendRow(RangeDefinition* row, const char* newText)
 
 void RangeList::ShowRowTexts(RangeDefinition* row, const char* newText)
 {
-    const int place = m_rangeList ? m_rangeList->ask_row_index(row) : -1;
+    const int place = m_rangeList ? m_rangeList->find_index(row) : -1;
     if (place < 0)
         return;
     RewriteValueRow(m_rangeList, place, RowTexts(row, newText));
@@ -194,7 +194,7 @@ void RangeList::PopulateList(bool selectCurrent)
     if (!builder || !m_rangeList)
         return;
     const int ranges = builder->GetNumberOfRanges();
-    RangeDefinition* selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row());
+    RangeDefinition* selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_comp());
     bool selectedKept = false;
     RangeDefinition* lastReused = nullptr;
     int reused = 0;
@@ -213,10 +213,10 @@ void RangeList::PopulateList(bool selectCurrent)
                 marked.push_back(row);
         }
         row->refresh_dialog();
-        m_rangeList->set_row_deletable(row, true);
+        m_rangeList->SetItemDeletable(row, true);
     }
     for (auto it = marked.rbegin(); it != marked.rend(); ++it)
-        m_rangeList->remove_row(*it);
+        m_rangeList->delete_index(m_rangeList->find_index(*it));
     if (selected && !selectedKept) {
         if (ranges == 0 || !lastReused) {
             EnsureDefaultRange(selected);
@@ -225,7 +225,7 @@ void RangeList::PopulateList(bool selectCurrent)
             selected->SetRange(lastReused->AskRange());
             lastReused->SetRange(nullptr);
             RefreshRow(selected);
-            m_rangeList->remove_row(lastReused);
+            m_rangeList->delete_index(m_rangeList->find_index(lastReused));
         }
     }
     for (int index = static_cast<int>(Rows().size()); index < ranges; ++index) {
@@ -237,12 +237,12 @@ void RangeList::PopulateList(bool selectCurrent)
         EnsureDefaultRange(nullptr);
     if (selectCurrent) {
         if (RangeDefinition* current = AskCurrentRow())
-            m_rangeList->select_row(m_rangeList->ask_row_index(current));
+            m_rangeList->set_selected_comp(current, false);
         UpdateSensitivity();
     }
     if (builder->GetRangeType() == CB::CutLevel::Single && ranges == 1)
         if (RangeDefinition* only = FindRow(builder->GetRange(0)))
-            m_rangeList->set_row_deletable(only, false);
+            m_rangeList->SetItemDeletable(only, false);
 }
 
 // What a new range takes when no row is selected: the builder's values below
@@ -277,7 +277,7 @@ Velkor::UICOMP* RangeList::CreateRangeRow(CB::RangeDefinition* range, int* count
     RangeDefinition* selected = nullptr;
     if (!range) {
         set_m_updateType(ListRowCreated);
-        selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row());
+        selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_comp());
         CB::RangeDefinition* source = selected ? selected->AskRange() : nullptr;
         if (source && !IsBuilderRange(source))
             return nullptr;
@@ -307,7 +307,7 @@ Velkor::UICOMP* RangeList::CreateRangeRow(CB::RangeDefinition* range, int* count
         return row;
     // Put in after the selected row and selected: the list must not add it again.
     InsertValueRow(m_rangeList, selected, row, rowTexts);
-    m_rangeList->select_row(m_rangeList->ask_row_index(row));
+    m_rangeList->set_selected_comp(row, false);
     return nullptr;
 }
 
@@ -349,7 +349,7 @@ int RangeList::DeleteRangeRow(Velkor::UICOMP* component, int)
             CB::RangeDefinition* following = (*it)->AskRange();
             if (!following || !following->IsNewCreated())
                 break;
-            m_rangeList->remove_row(*it);
+            m_rangeList->delete_index(m_rangeList->find_index(*it));
         }
         set_m_updateType(ListRangeDeleted);
     }
@@ -415,7 +415,7 @@ RangeDefinition* RangeList::AskCurrentRow()
 
 RangeDefinition* RangeList::AskSelectedRow()
 {
-    auto* selected = m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row()) : nullptr;
+    auto* selected = m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_comp()) : nullptr;
     if (!selected)
         return AskCurrentRow();
     if (CB::CutLevel* builder = Builder())
@@ -433,13 +433,13 @@ void RangeList::SelectRow(RangeDefinition* row)
             return;
         row = rows.front();
     }
-    m_rangeList->select_row(m_rangeList->ask_row_index(row));
+    m_rangeList->set_selected_comp(row, false);
 }
 
 Velkor::UICOMP* RangeList::AskFocusWidget()
 {
-    auto* selected = m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row()) : nullptr;
-    auto* seed = m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_seed_row()) : nullptr;
+    auto* selected = m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_comp()) : nullptr;
+    auto* seed = m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_seed()) : nullptr;
     RangeDefinition* row = selected ? selected : seed;
     return row ? row->AskRangeSelection() : nullptr;
 }
@@ -475,7 +475,7 @@ void RangeList::UpdateRangeHandles()
         return;
     const bool topCurrent = builder->IsTopCurrent();
     AttachRangeHandle(!topCurrent);
-    auto* selected = m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row()) : nullptr;
+    auto* selected = m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_comp()) : nullptr;
     for (RangeDefinition* row : Rows())
         row->ShowPlaneHandle(true, row == selected && !topCurrent);
 }
@@ -508,7 +508,7 @@ void RangeList::ActivateRow(RangeDefinition* row, bool activate, bool* changed)
 
 void RangeList::OnRowSelected(Velkor::OM::Object* object, bool gained)
 {
-    RangeDefinition* row = object == m_rangeList && m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row())
+    RangeDefinition* row = object == m_rangeList && m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_comp())
                                                                 : dynamic_cast<RangeDefinition*>(object);
     bool changed = false;
     ActivateRow(row, gained, &changed);
@@ -538,7 +538,7 @@ void RangeList::focus(bool gained)
     UICOMP::focus(gained);
     if (!gained || !m_rangeList)
         return;
-    auto* row = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row());
+    auto* row = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_comp());
     if (!row) {
         row = FindNewRow();
         if (row) {
@@ -580,7 +580,7 @@ void RangeList::CommitNewRange(RangeDefinition* row)
 {
     CB::CutLevel* builder = Builder();
     CB::RangeDefinition* range = row ? row->AskRange() : nullptr;
-    if (!builder || !range || !range->IsNewCreated() || IsBuilderRange(range) || m_rangeList->ask_row_index(row) < 0)
+    if (!builder || !range || !range->IsNewCreated() || IsBuilderRange(range) || m_rangeList->find_index(row) < 0)
         return;
     const int before = builder->GetNumberOfRanges();
     int index = -1;
@@ -656,7 +656,7 @@ Velkor::OM::UpdateResult RangeList::RowChanged(RangeDefinition* row)
                     },
                     [&] { PopulateList(true); }))
                 PopulateList(true);
-            if (RangeDefinition* selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row()))
+            if (RangeDefinition* selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_comp()))
                 selected->SetMeasuredFrom(reference);
         }
         set_m_updateType(ListRangeEdited);
@@ -703,7 +703,7 @@ Velkor::OM::UpdateResult RangeList::update()
     switch (m_updateType) {
     case ListNoChange: break;
     case ListRowCreated:
-        if (RangeDefinition* selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row()))
+        if (RangeDefinition* selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_comp()))
             selected->FocusSelection();
         set_m_updateType(ListNoChange);
         return Velkor::OM::UpdateNotHandled;
@@ -717,7 +717,7 @@ Velkor::OM::UpdateResult RangeList::update()
     }
     RangeDefinition* row = ChangedRow();
     if (!row || !row->AskRange()) {
-        auto* selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row());
+        auto* selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_comp());
         RefreshRow(selected);
         if (selected)
             selected->FocusSelection();
@@ -728,7 +728,7 @@ Velkor::OM::UpdateResult RangeList::update()
 
 void RangeList::ApplyHandleValue(int handleEvent, double value)
 {
-    auto* row = m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row()) : nullptr;
+    auto* row = m_rangeList ? dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_comp()) : nullptr;
     CB::RangeDefinition* range = row ? row->AskRange() : nullptr;
     if (!range)
         return;

@@ -60,7 +60,7 @@ void StockPerPassList::PopulateList()
         row->SetData(stock);
         row->SetStockBuilder(builder);
         AppendValueRow(m_camList, row, {std::to_string(pass + 1), ValueText(stock)});
-        m_camList->set_row_deletable(row, false);
+        m_camList->SetItemDeletable(row, false);
     }
 }
 
@@ -69,10 +69,11 @@ Velkor::OM::UpdateResult StockPerPassList::update()
 {
     if (!m_camList || !m_camList->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    StockPerPass* row = AsStockRow(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    StockPerPass* row = AsStockRow(m_camList->find_updated(&updatedPlace));
     if (!row)
         return Velkor::OM::UpdateNotHandled;
-    const int place = m_camList->ask_row_index(row);
+    const int place = m_camList->find_index(row);
     double stock = 0.0;
     row->AskData(&stock);
     const int pass = GetItemIndex(place);
@@ -100,11 +101,11 @@ void StockPerPassList::SetSelectedItem(Velkor::UICOMP*, bool) {}
 
 void StockPerPassList::dialog_post_constructor(DLG_cb_data_s* shown)
 {
-    if (m_camList && !m_camList->ask_selected_row()) {
+    if (m_camList && !m_camList->ask_selected_comp()) {
         Velkor::UICOMP* first = GetItem(0);
         Velkor::CamBuilder::StockPerPassBuilder* builder = StockBuilder();
         if (first) {
-            m_camList->select_row(m_camList->ask_row_index(first));
+            m_camList->set_selected_comp(first, false);
             if (builder)
                 if (Velkor::UIFW_framework* framework = ask_framework())
                     framework->SetCurrentComponent(first);

@@ -247,7 +247,7 @@ void TurnRoughFinishLocalReturn::implement_init(Velkor::OM::MethodicObject*)
     set_m_udeStartGroup_length(0);
     set_m_udeEndGroup_length(0);
     set_m_resequenceOutput(Velkor::UICOMP_list_boxFactory::Create(nullptr, 0, nullptr));
-    m_resequenceOutput->ShowDeleteButton(false, nullptr);
+    m_resequenceOutput->HideDeleteButton();
 
     Velkor::UICOMP* outputs[] = {m_startPostEvents, m_stop,      m_opstop, m_opskip,           m_operatorMessage,
                                  m_operatorMessageString, m_dwellUnit, m_dwell, m_resequenceOutput, m_endPostEvents};

@@ -22,12 +22,12 @@ std::vector<const char*> ColumnTexts(const std::vector<std::string>& texts)
 void LayOutValueList(Velkor::UICOMP_list* list, Velkor::UICOMP_group* group, const ValueListLayout& layout)
 {
     list->SetValueOnlyLayout(true);
-    list->SetListSize(210, 100);
+    list->set_dimension(210, 100);
     list->set_column_width(0, 50);
     list->set_default_column_width(100);
     list->set_columns(layout.columns, layout.titles);
-    list->SetApplicationId(layout.applicationId);
-    list->SetSeedRow(layout.seed);
+    list->set_app_id(layout.applicationId);
+    list->set_seed(layout.seed);
     list->SetHasColumnTitles(true);
     if (!group)
         return;

@@ -237,9 +237,11 @@ Velkor::OM::UpdateResult DPMItp::PassAutoFlowCross()
     for (Velkor::UI::Comp::SectionList* list : {m_flowCurves, m_crossCurves}) {
         if (!list)
             continue;
-        for (Velkor::UICOMP_section* section : list->AskSections())
-            list->RemoveSection(section);
-        list->ResetList();
+        if (Velkor::UICOMP_list* table = list->GetTable()) {
+            for (Velkor::UICOMP_section* section : list->AskSections())
+                table->delete_index(table->find_index(section));
+            table->reset_list();
+        }
         ApplyFilledSettings(list);
     }
     const struct {

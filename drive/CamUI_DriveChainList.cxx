@@ -104,16 +104,17 @@ void DriveChainList::set_default_configuration()
     if (!m_sectionList)
         return;
     m_sectionList->set_label("Drive Chain List");
-    m_sectionList->SetListSize(210, 100);
+    m_sectionList->set_dimension(210, 100);
     m_sectionList->set_column_width(0, 50);
     m_sectionList->set_default_column_width(100);
     const char* columns[] = {nat110("Drive Set")};
     m_sectionList->set_columns(1, columns);
-    m_sectionList->SetApplicationId("DriveChainList::DriveChainList");
+    m_sectionList->set_app_id("DriveChainList::DriveChainList");
     SetShowDirection(true);
-    m_sectionList->SetSeedRow(CreateItem(nullptr, nullptr, nullptr));
-    m_sectionList->SetDeleteCallback(&DriveChainList::DeleteRowCallback, this);
-    m_sectionList->SetCreateCallback(&DriveChainList::CreateRowCallback, this);
+    m_sectionList->set_seed(CreateItem(nullptr, nullptr, nullptr));
+    m_sectionList->set_delete_fn(&DriveChainList::DeleteItem, this);
+    m_sectionList->set_create_fn(&DriveChainList::CreateRowCallback, this);
+    m_sectionList->set_selection_cb(&DriveChainList::SelectItem, this);
     m_sectionList->set_add_button_sensitivity(true);
     m_sectionList->ShowMoveUpDownButtons(true);
     m_sectionList->set_with_group(false);
@@ -152,7 +153,7 @@ void DriveChainList::SetLastWireframeMethod(int method) { set_m_lastWireframeMet
 void DriveChainList::SetListLabel(const char* label)
 {
     if (m_sectionList)
-        m_sectionList->set_label(label);
+        m_sectionList->set_list_label(label);
 }
 
 void DriveChainList::SetListExpanded(bool expanded)
@@ -178,7 +179,7 @@ void DriveChainList::SetListColumns(int count, const char* const* titles)
 void DriveChainList::SetListAppId(const char* id)
 {
     if (m_sectionList)
-        m_sectionList->SetApplicationId(id);
+        m_sectionList->set_app_id(id);
 }
 
 Velkor::UICOMP_section* DriveChainList::SeedSection() const
@@ -189,7 +190,7 @@ Velkor::UICOMP_section* DriveChainList::SeedSection() const
 
 DriveChainItem* DriveChainList::GetSeedItem() const
 {
-    return m_sectionList ? ItemOf(m_sectionList->ask_seed_row()) : nullptr;
+    return m_sectionList ? ItemOf(m_sectionList->ask_seed()) : nullptr;
 }
 
 void DriveChainList::SetWireframeMethod(int method)
@@ -473,18 +474,33 @@ Velkor::UICOMP* DriveChainList::CreateRowCallback(void* list, std::vector<std::s
     return item;
 }
 
-// The list empties the row's place once the row is gone.
-void DriveChainList::DeleteRowCallback(void*, Velkor::UICOMP* row, int)
+void DriveChainList::DeleteItem(void* list, Velkor::UICOMP* row, int)
 {
-    if (row)
+    Velkor::UICOMP_list* rows = list ? static_cast<DriveChainList*>(list)->m_sectionList : nullptr;
+    const int place = rows && row ? rows->find_index(row) : -1;
+    if (place >= 0)
+        rows->delete_index(place);
+    else if (row)
         OM_delete_object(row);
+}
+
+// The user starts picking curves for a new drive set: no row takes them.
+void DriveChainList::SelectItem(void* list)
+{
+    Velkor::UICOMP_list* rows = list ? static_cast<DriveChainList*>(list)->m_sectionList : nullptr;
+    if (!rows)
+        return;
+    rows->unselect_all();
+    UIFW_ask_uifw()->SetFocus(rows);
+    rows->set_add_button_sensitivity(false);
 }
 
 // ---- the host's operations -----------------------------------------------------------
 
 Velkor::OM::UpdateResult DriveChainList::update()
 {
-    Velkor::UICOMP* changed = m_sectionList ? m_sectionList->ask_changed_row() : nullptr;
+    int updatedPlace = -1;
+    Velkor::UICOMP* changed = m_sectionList ? m_sectionList->find_updated(&updatedPlace) : nullptr;
     int index = -1;
     if (changed) {
         if (MACH__checking_level >= 1 && !ItemOf(changed))
@@ -493,7 +509,7 @@ Velkor::OM::UpdateResult DriveChainList::update()
         int face = 0;
         UI_SC_ask_toolbar_method(&wireframe, &face);
         SetLastWireframeMethod(wireframe);
-        index = m_sectionList->ask_row_index(changed);
+        index = m_sectionList->find_index(changed);
     }
     set_m_updatedItem(ItemOf(changed));
     set_m_updatedItemIndex(index);
@@ -516,7 +532,7 @@ void DriveChainList::focus(bool gained)
     UICOMP::focus(gained);
     if (!gained || !m_sectionList)
         return;
-    if (DriveChainItem* selected = ItemOf(m_sectionList->ask_selected_row()))
+    if (DriveChainItem* selected = ItemOf(m_sectionList->ask_selected_comp()))
         UIFW_ask_uifw()->SetFocus(selected->GetSection());
     else
         ActivateNextItem(true);

@@ -90,7 +90,9 @@ private:
     Velkor::CamBuilder::DriveChainItemBuilder* CreateItemBuilder(bool seed);
     Velkor::UICOMP_section* SeedSection() const;
     static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
-    static void DeleteRowCallback(void* list, Velkor::UICOMP* row, int index);
+    // The list's delete function and its selection callback.
+    static void DeleteItem(void* list, Velkor::UICOMP* row, int index);
+    static void SelectItem(void* list);
 };
 
 } // namespace Velkor::CamUI

@@ -54,7 +54,7 @@ InterpolateFamily InterpolateAngleList::Family() const
 
 InterpolateAngle* InterpolateAngleList::SelectedRow() const
 {
-    return m_camList ? dynamic_cast<InterpolateAngle*>(m_camList->ask_selected_row()) : nullptr;
+    return m_camList ? dynamic_cast<InterpolateAngle*>(m_camList->ask_selected_comp()) : nullptr;
 }
 
 std::vector<std::string> InterpolateAngleList::AngleRowTexts(int index)
@@ -78,10 +78,10 @@ void InterpolateAngleList::set_default_configuration()
         m_camList->set_columns(AngleColumnCount, titles);
         for (int column = 0; column < AngleColumnCount; ++column)
             m_camList->set_column_width(column, AngleColumnWidths[column]);
-        m_camList->SetApplicationId("InterpolateAngleList::toolAxisInterpolateAngleList");
-        m_camList->SetSeedRow(MakeAngleRow(m_compBuilder));
-        m_camList->SetCreateCallback(&InterpolateAngleList::CreateRowCallback, this);
-        m_camList->SetDeleteCallback(&InterpolateAngleList::DeleteRowCallback, this);
+        m_camList->set_app_id("InterpolateAngleList::toolAxisInterpolateAngleList");
+        m_camList->set_seed(MakeAngleRow(m_compBuilder));
+        m_camList->set_create_fn(&InterpolateAngleList::CreateRowCallback, this);
+        m_camList->set_delete_fn(&InterpolateAngleList::DeleteRowCallback, this);
         m_camList->set_add_button_sensitivity(true);
         m_camList->SetHasColumnTitles(true);
         m_camList->SetAllColumnsUnsortable();
@@ -108,7 +108,7 @@ void InterpolateAngleList::CreateAngleBox()
     }
     set_m_gwif(Velkor::UIFW_gwif_dialogFactory::Create(0, items, nullptr, 2));
     double at[3] = {0.0, 0.0, 0.0};
-    auto* seed = m_camList ? dynamic_cast<InterpolateAngle*>(m_camList->ask_seed_row()) : nullptr;
+    auto* seed = m_camList ? dynamic_cast<InterpolateAngle*>(m_camList->ask_seed()) : nullptr;
     if (seed)
         seed->GetPointBlock()->ask_point(at);
     const Velkor::Point3 position{at[0], at[1], at[2]};
@@ -131,7 +131,7 @@ Velkor::UICOMP* InterpolateAngleList::CreateRowCallback(void* list, std::vector<
     if (!self || !self->m_camList)
         return nullptr;
     // The new data point goes after the last one: so does its row.
-    self->m_camList->select_row(-1);
+    self->m_camList->unselect_all();
     return self->CreateNewRow(self->Family(), texts);
 }
 
@@ -203,14 +203,14 @@ void InterpolateAngleList::dialog_post_constructor(DLG_cb_data_s* shown)
     CB::InterpolateAngle* builder = AngleBuilder();
     if (!m_camList || !builder)
         return;
-    Velkor::UICOMP* row = m_camList->ask_selected_row();
+    Velkor::UICOMP* row = m_camList->ask_selected_comp();
     if (!row && (row = GetItem(0)))
-        m_camList->select_row(m_camList->ask_row_index(row));
+        m_camList->set_selected_comp(row, false);
     auto* angle = dynamic_cast<InterpolateAngle*>(row);
     const int index = angle && !angle->IsNewItem() ? DataPointIndex(row) : -1;
     if (index >= 0 && index < builder->GetNumberOfDataPoints()) {
         builder->SetSelectedItem(index);
-        m_camList->select_row(m_camList->ask_row_index(row));
+        m_camList->set_selected_comp(row, false);
         if (Velkor::UIFW_framework* framework = ask_framework())
             framework->SetCurrentComponent(row);
         angle->LoadFromBuilder();
@@ -228,7 +228,7 @@ void InterpolateAngleList::OnItemFocus(Velkor::OM::Object* component, bool gaine
         return;
     const int index = DataPointIndex(row);
     const bool deletable = row->IsNewItem() || !builder->GetIsSystemDefined(index);
-    m_camList->set_row_deletable(row, deletable);
+    m_camList->SetItemDeletable(row, deletable);
     if (!deletable)
         row->GetPointBlock()->hide_handle(true);
     if (row->IsNewItem()) {
@@ -247,7 +247,7 @@ void InterpolateAngleList::SetCompSensitivity()
 {
     const bool visible = ask_visibility();
     if (m_camList)
-        for (Velkor::UICOMP* place : m_camList->ask_rows())
+        for (Velkor::UICOMP* place : m_camList->ask_comps())
             if (auto* row = dynamic_cast<InterpolateAngle*>(place)) {
                 row->GetPointBlock()->set_visibility(visible);
                 if (row->GetAxisHandle())
@@ -413,7 +413,7 @@ void InterpolateAngleList::ResetSelectedItem()
 void InterpolateAngleList::ResetList()
 {
     if (m_camList)
-        for (Velkor::UICOMP* place : m_camList->ask_rows())
+        for (Velkor::UICOMP* place : m_camList->ask_comps())
             if (InterpolateRow* row = RowOf(place))
                 row->SetNewItem(true);
     InterpolateList::ResetList();

@@ -273,7 +273,7 @@ void InterpolateList::ResetList()
 {
     set_m_isListClear(true);
     if (m_camList) {
-        m_camList->clear();
+        m_camList->clear_list();
         m_camList->set_add_button_sensitivity(true);
     }
     set_m_previousSelectedItem(nullptr);
@@ -315,11 +315,7 @@ void InterpolateList::SwapRowsQuietly(int first, int second)
     if (!m_camList || first == second)
         return;
     m_camList->SetReorderObserver(nullptr);
-    const int low = first < second ? first : second;
-    const int high = first < second ? second : first;
-    // The row at `low` goes to `high`; the one that was there moved up one place and goes to `low`.
-    m_camList->move_row(low, high);
-    m_camList->move_row(high - 1, low);
+    m_camList->Swap(first, second);
     m_camList->SetReorderObserver(this);
 }
 
@@ -328,10 +324,10 @@ void InterpolateList::FollowBuilderSelection()
     CB::ToolAxisInterpolate* builder = GetInterpolateBuilder();
     if (!builder || !m_camList || m_camList->ask_row_count() == 0)
         return;
-    Velkor::UICOMP* current = m_camList->ask_selected_row();
+    Velkor::UICOMP* current = m_camList->ask_selected_comp();
     Velkor::UICOMP* target = GetItem(builder->GetSelectedItem());
-    const int from = current ? m_camList->ask_row_index(current) : -1;
-    const int to = target ? m_camList->ask_row_index(target) : -1;
+    const int from = current ? m_camList->find_index(current) : -1;
+    const int to = target ? m_camList->find_index(target) : -1;
     if (from >= 0 && to >= 0) {
         if (from == to) {
             UpdateItemColumns(current);
@@ -353,17 +349,17 @@ void InterpolateList::FollowBuilderSelection()
         UpdateItemColumns(current);
     }
     Velkor::UICOMP* shown = current ? current : target;
-    const int place = shown ? m_camList->ask_row_index(shown) : -1;
+    const int place = shown ? m_camList->find_index(shown) : -1;
     if (place < 0)
         return;
-    m_camList->select_row(place);
+    m_camList->set_selected_comp(shown, false);
     if (Velkor::UIFW_framework* framework = ask_framework())
         framework->SetCurrentComponent(shown);
 }
 
 int InterpolateList::DataPointIndex(const Velkor::UICOMP* row)
 {
-    const int place = m_camList && row ? m_camList->ask_row_index(row) : -1;
+    const int place = m_camList && row ? m_camList->find_index(row) : -1;
     if (place < 0)
         return -1;
     int index = 0;
@@ -393,7 +389,7 @@ void InterpolateList::RewriteAllRows()
 {
     if (!m_camList)
         return;
-    for (Velkor::UICOMP* row : m_camList->ask_rows())
+    for (Velkor::UICOMP* row : m_camList->ask_comps())
         if (InterpolateRow* item = RowOf(row); item && !item->IsNewItem())
             UpdateItemColumns(row);
 }
@@ -413,7 +409,7 @@ void InterpolateList::Renumber()
 
 void InterpolateList::SetRowTexts(Velkor::UICOMP* row, const std::vector<std::string>& texts)
 {
-    const int place = m_camList && row ? m_camList->ask_row_index(row) : -1;
+    const int place = m_camList && row ? m_camList->find_index(row) : -1;
     if (place < 0)
         return;
     std::vector<const char*> columns;
@@ -427,11 +423,12 @@ Velkor::UICOMP* InterpolateList::ReportingRow()
 {
     if (!m_camList)
         return nullptr;
-    Velkor::UICOMP* changed = m_camList->ask_changed_row();
+    int updatedPlace = -1;
+    Velkor::UICOMP* changed = m_camList->find_updated(&updatedPlace);
     // The row the user works in is the selected one, as a click into it makes it.
-    if (changed && changed != m_camList->ask_selected_row())
-        m_camList->select_row(m_camList->ask_row_index(changed));
-    return changed ? changed : m_camList->ask_selected_row();
+    if (changed && changed != m_camList->ask_selected_comp())
+        m_camList->set_selected_comp(changed, false);
+    return changed ? changed : m_camList->ask_selected_comp();
 }
 
 int InterpolateList::JournalDataPoint(const InterpolateFamily& family, int operation,
@@ -533,7 +530,7 @@ bool InterpolateList::SelectDataPoint(Velkor::UICOMP* row)
 {
     InterpolateRow* item = RowOf(row);
     CB::ToolAxisInterpolate* builder = GetInterpolateBuilder();
-    if (!item || !builder || !m_camList || m_camList->ask_row_index(row) < 0)
+    if (!item || !builder || !m_camList || m_camList->find_index(row) < 0)
         return false;
     if (item->IsNewItem()) {
         item->ClearDataPoint();

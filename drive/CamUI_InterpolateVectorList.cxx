@@ -65,7 +65,7 @@ InterpolateFamily InterpolateVectorList::Family()
 
 InterpolateVector* InterpolateVectorList::SelectedRow() const
 {
-    return m_camList ? dynamic_cast<InterpolateVector*>(m_camList->ask_selected_row()) : nullptr;
+    return m_camList ? dynamic_cast<InterpolateVector*>(m_camList->ask_selected_comp()) : nullptr;
 }
 
 ToolDisplayDynamic* InterpolateVectorList::GetToolDisplay() { return m_toolDisplay; }
@@ -135,8 +135,8 @@ void InterpolateVectorList::SetUpColumns(int count, const char* const* titles, c
     for (int column = 0; column < count; ++column)
         translated.push_back(nat110(titles[column]));
     m_camList->set_columns(count, translated.data());
-    m_camList->SetApplicationId(applicationId);
-    m_camList->SetSeedRow(MakeVectorRow(m_compBuilder));
+    m_camList->set_app_id(applicationId);
+    m_camList->set_seed(MakeVectorRow(m_compBuilder));
 }
 
 // ---- configuration ---------------------------------------------------------------
@@ -145,8 +145,8 @@ void InterpolateVectorList::set_default_configuration()
 {
     if (m_camList) {
         m_camList->set_group_expanded_state(true);
-        m_camList->SetCreateCallback(&InterpolateVectorList::CreateRowCallback, this);
-        m_camList->SetDeleteCallback(&InterpolateVectorList::DeleteRowCallback, this);
+        m_camList->set_create_fn(&InterpolateVectorList::CreateRowCallback, this);
+        m_camList->set_delete_fn(&InterpolateVectorList::DeleteRowCallback, this);
         m_camList->set_add_button_sensitivity(true);
         m_camList->SetHasColumnTitles(true);
         m_camList->SetAllColumnsUnsortable();
@@ -161,9 +161,9 @@ Velkor::UICOMP* InterpolateVectorList::CreateRowCallback(void* list, std::vector
         return nullptr;
     // The new data point goes after the last one: so does its row.
     CB::InterpolateVector* builder = self->VectorBuilder();
-    Velkor::UICOMP* selected = self->m_camList->ask_selected_row();
+    Velkor::UICOMP* selected = self->m_camList->ask_selected_comp();
     if (selected && builder && self->DataPointIndex(selected) != builder->GetNumberOfDataPoints() - 1)
-        self->m_camList->select_row(-1);
+        self->m_camList->unselect_all();
     self->set_m_addNewEvent(true);
     return self->CreateNewRow(self->Family(), texts);
 }
@@ -191,7 +191,7 @@ void InterpolateVectorList::SetSelectedItem(Velkor::UICOMP* row, bool)
 {
     if (!dynamic_cast<InterpolateVector*>(row) || !SelectDataPoint(row))
         return;
-    m_camList->select_row(m_camList->ask_row_index(row));
+    m_camList->set_selected_comp(row, false);
 }
 
 // ---- the tool at the selected data point -------------------------------------------
@@ -263,7 +263,7 @@ void InterpolateVectorList::SetCompSensitivity()
 {
     const bool visible = ask_visibility();
     if (m_camList)
-        for (Velkor::UICOMP* place : m_camList->ask_rows())
+        for (Velkor::UICOMP* place : m_camList->ask_comps())
             if (auto* row = dynamic_cast<InterpolateVector*>(place)) {
                 row->GetPointBlock()->set_visibility(visible);
                 row->GetVectorBlock()->set_visibility(visible);
@@ -309,7 +309,7 @@ void InterpolateVectorList::OnItemFocus(Velkor::OM::Object* component, bool gain
 {
     if (!gained || !m_camList || !IsA(component, Velkor::UICOMPClassId))
         return;
-    Velkor::UICOMP* selected = m_camList->ask_selected_row();
+    Velkor::UICOMP* selected = m_camList->ask_selected_comp();
     if (!selected || (component != this && component != selected))
         return;
     auto* row = dynamic_cast<InterpolateVector*>(selected);
@@ -328,7 +328,7 @@ void InterpolateVectorList::OnItemFocus(Velkor::OM::Object* component, bool gain
             parent->update();
     }
     ShowToolAtSelectedItem();
-    m_camList->set_row_deletable(row, !builder->GetIsSystemDefined(index));
+    m_camList->SetItemDeletable(row, !builder->GetIsSystemDefined(index));
 }
 
 // ---- the user's changes --------------------------------------------------------------
@@ -580,7 +580,7 @@ void InterpolateVectorList::ResetSelectedItem()
 void InterpolateVectorList::ResetList()
 {
     if (m_camList)
-        for (Velkor::UICOMP* place : m_camList->ask_rows())
+        for (Velkor::UICOMP* place : m_camList->ask_comps())
             if (InterpolateRow* row = RowOf(place))
                 row->SetNewItem(true);
     InterpolateList::ResetList();
@@ -653,7 +653,7 @@ void InterpolateVectorList::dialog_post_constructor(DLG_cb_data_s* shown)
         auto* row = dynamic_cast<InterpolateVector*>(m_camList->ask_row(place));
         if (!row || row->IsNewItem())
             continue;
-        m_camList->select_row(place);
+        m_camList->set_selected_comp(row, false);
         builder->SetSelectedItem(DataPointIndex(row));
         row->LoadFromBuilder();
         last = row;
@@ -662,7 +662,7 @@ void InterpolateVectorList::dialog_post_constructor(DLG_cb_data_s* shown)
         if (Velkor::UIFW_framework* framework = ask_framework())
             framework->SetCurrentComponent(last);
     SetUpToolDisplay();
-    if (m_camList->ask_selected_row() && m_toolDisplay && !m_toolDisplay->GetManipulator()) {
+    if (m_camList->ask_selected_comp() && m_toolDisplay && !m_toolDisplay->GetManipulator()) {
         Velkor::UICOMP_manip* manipulator = Velkor::UICOMP_manipFactory::Create("");
         double axes[9];
         WCS_ask_matrix(axes);

@@ -89,11 +89,11 @@ void FeatureRecognition::SetUpManualFeaturesList()
     if (!list)
         return;
     list->set_label(ManualListApplicationId);
-    list->SetDeleteCallback(&ManualRowDeleteCB, this);
-    list->SetCreateCallback(&ManualRowCreateCB, this);
-    list->SetSeedRow(CreateManualFeatureRow(nullptr, nullptr));
+    list->set_delete_fn(&ManualRowDeleteCB, this);
+    list->set_create_fn(&ManualRowCreateCB, this);
+    list->set_seed(CreateManualFeatureRow(nullptr, nullptr));
     list->set_columns(ManualListColumns, ManualColumnTitles());
-    list->SetApplicationId(ManualListApplicationId);
+    list->set_app_id(ManualListApplicationId);
     list->set_add_button_sensitivity(false);
     const char* addTitle = "Define Feature";
     Velkor::UI::FW::SetStringsProperty(list, "AddButtonTitle", 1, &addTitle);
@@ -179,7 +179,7 @@ void FeatureRecognition::SyncManualFeatures()
     if (!features || !m_lstManualFeatures)
         return;
     features->clear();
-    for (Velkor::UICOMP* row : m_lstManualFeatures->ask_rows())
+    for (Velkor::UICOMP* row : m_lstManualFeatures->ask_comps())
         features->push_back(ManualFeatureOf(row));
 }
 
@@ -223,7 +223,7 @@ Velkor::UICOMP* FeatureRecognition::CreateManualFeatureRow(Velkor::JAX_BUILDER* 
     if (texts) {
         *texts = {ManualNameColumn(""), ManualCountColumn(0), ManualCountColumn(0)};
         if (ManualFeature* selected =
-                m_lstManualFeatures ? ManualPanel(m_lstManualFeatures->ask_selected_row()) : nullptr)
+                m_lstManualFeatures ? ManualPanel(m_lstManualFeatures->ask_selected_comp()) : nullptr)
             DefineManualFeature(selected);
     }
     auto* rowBuilder = dynamic_cast<Velkor::CamBuilder::ManualFeatureBuilder*>(builder);
@@ -281,7 +281,7 @@ void FeatureRecognition::RebuildManualFeature(ManualFeature* panel)
         return;
     SetManualFeatureOf(panel, feature);
     NCFEAT_display(feature, CP_ask_part_geom_color());
-    m_lstManualFeatures->select_row(m_lstManualFeatures->ask_row_index(panel));
+    m_lstManualFeatures->set_selected_comp(panel, false);
 }
 
 void FeatureRecognition::UpdateManualFeatureRow()
@@ -289,17 +289,18 @@ void FeatureRecognition::UpdateManualFeatureRow()
     Velkor::UICOMP_list* list = m_lstManualFeatures;
     if (!list)
         return;
-    if (ManualFeature* panel = ManualPanel(list->ask_selected_row())) {
-        const int place = list->ask_row_index(panel);
+    if (ManualFeature* panel = ManualPanel(list->ask_selected_comp())) {
+        const int place = list->find_index(panel);
         const ManualFeatureDefinition definition = ManualDefinitionOf(*this, panel);
         list->set_column(place, 0, ManualNameColumn(definition.name).c_str());
         list->set_column(place, 1, ManualCountColumn(definition.floorFaces.size()).c_str());
         list->set_column(place, 2, ManualCountColumn(definition.wallFaces.size()).c_str());
         list->set_add_button_sensitivity(panel->IsAddable() && !panel->IsAdded());
-        list->set_row_deletable(panel, panel->IsAdded());
+        list->SetItemDeletable(panel, panel->IsAdded());
         list->refresh_dialog();
         // Only an edit of the row itself changes its feature; selecting it does not.
-        const bool edited = list->ask_changed_row() == panel;
+        int updatedPlace = -1;
+        const bool edited = list->find_updated(&updatedPlace) == panel;
         if (edited && panel->IsAdded() && panel->okay() && ManualFeatureOf(panel))
             RebuildManualFeature(panel);
     }
@@ -326,15 +327,15 @@ void FeatureRecognition::MakeManualFeatureRowCurrent()
     Velkor::UICOMP_list* list = m_lstManualFeatures;
     if (!list)
         return;
-    Velkor::UICOMP* row = ManualPanel(list->ask_selected_row());
+    Velkor::UICOMP* row = ManualPanel(list->ask_selected_comp());
     if (!row) {
-        const std::vector<Velkor::UICOMP*> rows = list->ask_rows();
+        const std::vector<Velkor::UICOMP*> rows = list->ask_comps();
         auto incomplete = std::find_if(rows.begin(), rows.end(), [](Velkor::UICOMP* place) {
             ManualFeature* panel = ManualPanel(place);
             return panel && !panel->okay();
         });
         if (incomplete != rows.end()) {
-            list->select_row(static_cast<int>(incomplete - rows.begin()));
+            list->set_selected_comp(list->ask_row(static_cast<int>(incomplete - rows.begin())), false);
             row = *incomplete;
         }
     }
@@ -343,8 +344,8 @@ void FeatureRecognition::MakeManualFeatureRowCurrent()
         row = list->initiate_creation();
         list->set_add_button_sensitivity(false);
         if (row) {
-            list->set_row_deletable(row, false);
-            list->select_row(list->ask_row_index(row));
+            list->SetItemDeletable(row, false);
+            list->set_selected_comp(row, false);
         }
     }
     if (row)
@@ -355,7 +356,7 @@ bool FeatureRecognition::AnyManualRowComplete() const
 {
     if (!m_lstManualFeatures)
         return false;
-    const std::vector<Velkor::UICOMP*> rows = m_lstManualFeatures->ask_rows();
+    const std::vector<Velkor::UICOMP*> rows = m_lstManualFeatures->ask_comps();
     return std::any_of(rows.begin(), rows.end(), [](Velkor::UICOMP* row) {
         ManualFeature* panel = ManualPanel(row);
         return panel && panel->okay();
@@ -378,11 +379,11 @@ void FeatureRecognition::ReleaseManualFeatures()
         features->clear();
     if (!m_lstManualFeatures)
         return;
-    if (ManualFeature* selected = ManualPanel(m_lstManualFeatures->ask_selected_row())) {
+    if (ManualFeature* selected = ManualPanel(m_lstManualFeatures->ask_selected_comp())) {
         selected->ClearName();
         selected->ClearSelections();
     }
-    m_lstManualFeatures->clear();
+    m_lstManualFeatures->clear_list();
 }
 
 } // namespace Velkor::CamUI

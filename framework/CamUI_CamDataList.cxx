@@ -39,9 +39,9 @@ void CamDataList::SetListBuilder(Velkor::OM::Object* builder)
     Velkor::OM::SetReferencedObject(this, m_compBuilderAttId, builder);
     int selected = -1;
     if (m_camList && m_camList->ask_row_count() > 0) {
-        if (Velkor::UICOMP* row = m_camList->ask_selected_row())
-            selected = GetItemIndex(m_camList->ask_row_index(row));
-        m_camList->clear();
+        if (Velkor::UICOMP* row = m_camList->ask_selected_comp())
+            selected = GetItemIndex(m_camList->find_index(row));
+        m_camList->clear_list();
         set_m_previousSelectedItem(nullptr);
     }
     PopulateList();
@@ -51,10 +51,10 @@ void CamDataList::SetListBuilder(Velkor::OM::Object* builder)
 
 void CamDataList::SelectItem(Velkor::UICOMP* row)
 {
-    const int place = m_camList && row ? m_camList->ask_row_index(row) : -1;
+    const int place = m_camList && row ? m_camList->find_index(row) : -1;
     if (place < 0)
         return;
-    m_camList->select_row(place);
+    m_camList->set_selected_comp(row, false);
     SetSelectedItem(row, true);
 }
 
@@ -86,7 +86,7 @@ int CamDataList::GetItemCount()
 {
     int live = 0;
     if (m_camList)
-        for (Velkor::UICOMP* row : m_camList->ask_rows())
+        for (Velkor::UICOMP* row : m_camList->ask_comps())
             live += row ? 1 : 0;
     return live;
 }
@@ -126,7 +126,7 @@ void CamDataList::focus(bool on)
     Velkor::UICOMP::focus(on);
     if (!on || !m_camList)
         return;
-    if (Velkor::UICOMP* selected = m_camList->ask_selected_row()) {
+    if (Velkor::UICOMP* selected = m_camList->ask_selected_comp()) {
         if (Velkor::UIFW_framework* framework = ask_framework())
             framework->SetCurrentComponent(selected);
     } else {

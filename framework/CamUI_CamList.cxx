@@ -38,7 +38,7 @@ void CamList::implement_destroy()
 {
     std::vector<Velkor::UICOMP*> rows;
     if (m_camList)
-        rows = m_camList->ask_rows();
+        rows = m_camList->ask_comps();
     SetCurrentSelection(nullptr);
     std::exception_ptr failure;
     for (Velkor::UICOMP* row : rows) {
@@ -59,5 +59,7 @@ void CamList::implement_destroy()
     Velkor::UICOMP::cascade_destroy();
     std::rethrow_exception(failure);
 }
+
+void IgnoreListSelection(void*) {}
 
 } // namespace Velkor::CamUI

@@ -20,4 +20,8 @@ public:
     Velkor::OM::UpdateResult update() override;
 };
 
+// A row list's selection callback that does nothing: a pick in the graphics
+// window leaves the list's rows as they are.
+void IgnoreListSelection(void* list);
+
 } // namespace Velkor::CamUI

@@ -171,8 +171,13 @@ void BasePosition::PropagateField(PositionLockDouble* field, InferredOfRow infer
     int firstRefusal = 0;
     for (Velkor::UICOMP* component : rows) {
         auto* row = dynamic_cast<BasePosition*>(component);
-        if (!row || !row->GetSet() || row == this)
+        if (!row || !row->GetSet())
             continue;
+        // The item dialog shows the selected row's set again, as it now holds.
+        if (row == this) {
+            block->hijack_item_dialog(block->ask_selected_comp());
+            continue;
+        }
         CB::InferredDouble* other = inferred(row);
         const Velkor::OM::tag_t otherTag = OM_ask_object_tag(other);
         int refused = 0;
@@ -185,6 +190,7 @@ void BasePosition::PropagateField(PositionLockDouble* field, InferredOfRow infer
         firstRefusal = firstRefusal ? firstRefusal : refused;
         // The row shows what its set holds, taken or not.
         row->refresh_dialog();
+        block->hijack_item_dialog(block->ask_selected_comp());
     }
     ReportFirstRefusal(this, firstRefusal);
 }

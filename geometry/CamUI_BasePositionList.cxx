@@ -173,15 +173,17 @@ void BasePositionList::ConfigureListBlock(const std::vector<const char*>& titles
     for (const char* title : titles)
         translated.push_back(nat110(title));
     m_geomList->set_columns(static_cast<int>(translated.size()), translated.data());
-    m_geomList->SetApplicationId(applicationId);
-    if (!m_geomList->ask_seed_row())
-        m_geomList->SetSeedRow(CreateSeed(nullptr));
-    m_geomList->SetDeleteCallback(&BasePositionList::DeleteRowCallback, this);
-    m_geomList->SetCreateCallback(create, this);
+    m_geomList->set_app_id(applicationId);
+    if (!m_geomList->ask_seed())
+        m_geomList->set_seed(CreateSeed(nullptr));
+    m_geomList->set_delete_fn(&BasePositionList::DeleteRowCallback, this);
+    m_geomList->set_create_fn(create, this);
     m_geomList->SetAddButtonVisible(false);
     m_geomList->SetHasColumnTitles(true);
     m_geomList->ShowMoveUpDownButtons(true);
     m_geomList->SetReorderObserver(this);
+    m_geomList->SetMultipleEdit(true);
+    m_geomList->SetDeleteJaItemDuringDeleteItem(true);
     // The stand-in's row list has no binding to a journalled list: the rows
     // of the sets the list already holds are made as the binding would ask.
     if (m_geomList->ask_row_count() == 0)
@@ -225,10 +227,10 @@ Velkor::UICOMP* BasePositionList::CreatePlainRow(void* client, std::vector<std::
     Velkor::UICOMPJA_list* list = self ? self->GetJournalledList() : nullptr;
     if (!self || !self->m_activeEntity || !list)
         return nullptr;
-    BasePosition* reference = PositionRowOf(self->m_geomList->ask_selected_row());
+    BasePosition* reference = PositionRowOf(self->m_geomList->ask_selected_comp());
     if (!reference)
-        reference = PositionRowOf(self->m_geomList->ask_seed_row());
-    const int place = reference ? self->m_geomList->ask_row_index(reference) : -1;
+        reference = PositionRowOf(self->m_geomList->ask_seed());
+    const int place = reference ? self->m_geomList->find_index(reference) : -1;
     const int r = place < 0 ? -1 : self->GetRowIndex(place);
     CB::HoleBossSet* set = self->NewSet(reference);
     if (!set || !self->ListNewSet(r + 1, set))
@@ -241,7 +243,7 @@ Velkor::UICOMP* BasePositionList::CreatePlainRow(void* client, std::vector<std::
     row->SetNumberText(r + 2);
     // The rows after the reference row move one place down.
     for (int index = r + 1; BasePosition* after = self->GetRow(index); ++index) {
-        self->m_geomList->set_column(self->m_geomList->ask_row_index(after), 0, PositionColumnNumber(index + 2).c_str());
+        self->m_geomList->set_column(self->m_geomList->find_index(after), 0, PositionColumnNumber(index + 2).c_str());
         after->ShowNumber(index + 2);
     }
     row->set_visibility(true);
@@ -258,7 +260,7 @@ Velkor::OM::UpdateResult BasePositionList::PlainListUpdate()
         return Velkor::OM::UpdateNotHandled;
     if (m_geomList->ask_row_count() == 0) {
         BasePosition* row = AddNewEmptyRow();
-        m_geomList->select_row(m_geomList->ask_row_index(row));
+        m_geomList->set_selected_comp(row, true);
     } else if (!m_newEmptyItemStatus) {
         UpdateSelectedRows();
         set_m_isListChanged(true);
@@ -274,14 +276,14 @@ void BasePositionList::RenumberMovedRows(int from, int to)
     const int other = to < from ? moved + 1 : moved - 1;
     Renumber(moved);
     Renumber(other);
-    m_geomList->select_row(to);
+    m_geomList->set_selected_comp(m_geomList->ask_row(to), false);
 }
 
 void BasePositionList::RewriteValueColumns(BasePosition* row)
 {
     if (!row || !row->GetSet() || !IsOwnRow(row))
         return;
-    const int place = m_geomList->ask_row_index(row);
+    const int place = m_geomList->find_index(row);
     const std::vector<std::string> values = ValueColumns(row->GetSet());
     for (std::size_t column = 0; place >= 0 && column < values.size(); ++column)
         m_geomList->set_column(place, static_cast<int>(column) + 1, values[column].c_str());
@@ -328,7 +330,7 @@ bool BasePositionList::TakesByBossAnswer(Velkor::OM::tag_t entity, bool bosses)
 
 int BasePositionList::GetRowIndex(int position)
 {
-    const std::vector<Velkor::UICOMP*> rows = m_geomList ? m_geomList->ask_rows() : std::vector<Velkor::UICOMP*>{};
+    const std::vector<Velkor::UICOMP*> rows = m_geomList ? m_geomList->ask_comps() : std::vector<Velkor::UICOMP*>{};
     if (position < 0 || position >= static_cast<int>(rows.size()))
         return position;
     int index = 0;
@@ -340,7 +342,7 @@ int BasePositionList::GetRowIndex(int position)
 BasePosition* BasePositionList::GetRow(int index)
 {
     int live = 0;
-    for (Velkor::UICOMP* row : m_geomList ? m_geomList->ask_rows() : std::vector<Velkor::UICOMP*>{}) {
+    for (Velkor::UICOMP* row : m_geomList ? m_geomList->ask_comps() : std::vector<Velkor::UICOMP*>{}) {
         if (!row)
             continue;
         if (live++ == index)
@@ -373,7 +375,7 @@ void BasePositionList::UpdateSelectedRows()
 void BasePositionList::Renumber(int index)
 {
     BasePosition* row = GetRow(index);
-    const int place = row ? m_geomList->ask_row_index(row) : -1;
+    const int place = row ? m_geomList->find_index(row) : -1;
     if (place < 0)
         return;
     m_geomList->set_column(place, 0, PositionColumnNumber(index + 1).c_str());
@@ -531,7 +533,7 @@ void BasePositionList::HighlightRow(BasePosition* row, bool on)
 
 void BasePositionList::ColorAllRows(bool on)
 {
-    for (Velkor::UICOMP* row : m_geomList ? m_geomList->ask_rows() : std::vector<Velkor::UICOMP*>{})
+    for (Velkor::UICOMP* row : m_geomList ? m_geomList->ask_comps() : std::vector<Velkor::UICOMP*>{})
         if (row)
             ColorRow(PositionRowOf(row), on);
 }
@@ -560,12 +562,12 @@ void BasePositionList::UpdateSelectionStepStatus()
 
 void BasePositionList::EnsureSelectedRow()
 {
-    if (!m_geomList || m_geomList->ask_selected_row())
+    if (!m_geomList || m_geomList->ask_selected_comp())
         return;
-    const std::vector<Velkor::UICOMP*> rows = m_geomList->ask_rows();
+    const std::vector<Velkor::UICOMP*> rows = m_geomList->ask_comps();
     for (int place = static_cast<int>(rows.size()) - 1; place >= 0; --place)
         if (rows[static_cast<std::size_t>(place)]) {
-            m_geomList->select_row(place);
+            m_geomList->set_selected_comp(m_geomList->ask_row(place), false);
             return;
         }
 }
@@ -643,7 +645,7 @@ bool BasePositionList::CollectNewEntities(std::vector<Velkor::OM::tag_t>& entiti
 
 bool BasePositionList::PassEntityToSelectedRow(Velkor::OM::tag_t entity)
 {
-    BasePosition* row = PositionRowOf(m_geomList->ask_selected_row());
+    BasePosition* row = PositionRowOf(m_geomList->ask_selected_comp());
     if (!row || !row->GetSet())
         return true;
     if (const int refused =
@@ -651,7 +653,7 @@ bool BasePositionList::PassEntityToSelectedRow(Velkor::OM::tag_t entity)
         // The entity is no position: its new set leaves the builder's list, its row this list.
         ReportOnDialog(this, refused);
         if (RemoveSetOfRow(row))
-            m_geomList->remove_row(row);
+            m_geomList->delete_index(m_geomList->find_index(row));
         for (int index = 0; GetRow(index); ++index)
             Renumber(index);
         return false;
@@ -669,7 +671,7 @@ void BasePositionList::UpdateSelectedRowFromTable()
     if ((type != CB::HoleBossKind::ThreadedHole && type != CB::HoleBossKind::ThreadedBoss) ||
         BuilderSource() != CB::FormPitchSource::FromTable)
         return;
-    if (BasePosition* row = PositionRowOf(m_geomList->ask_selected_row()))
+    if (BasePosition* row = PositionRowOf(m_geomList->ask_selected_comp()))
         row->UpdateFromThreadTable();
 }
 
@@ -682,15 +684,15 @@ BasePosition* BasePositionList::GetActiveRow()
         for (Velkor::UICOMP* row : selected)
             if (BasePosition* position = PositionRowOf(row); position && position->GetEvent() != 0)
                 return position;
-    if (BasePosition* row = PositionRowOf(m_geomList->ask_selected_row()))
+    if (BasePosition* row = PositionRowOf(m_geomList->ask_selected_comp()))
         return row;
-    const std::vector<Velkor::UICOMP*> rows = m_geomList->ask_rows();
+    const std::vector<Velkor::UICOMP*> rows = m_geomList->ask_comps();
     for (int place = static_cast<int>(rows.size()) - 1; place >= 0; --place)
         if (rows[static_cast<std::size_t>(place)]) {
-            m_geomList->select_row(place);
+            m_geomList->set_selected_comp(m_geomList->ask_row(place), false);
             return PositionRowOf(rows[static_cast<std::size_t>(place)]);
         }
-    return PositionRowOf(m_geomList->ask_seed_row());
+    return PositionRowOf(m_geomList->ask_seed());
 }
 
 void BasePositionList::HarmonizeLocks()
@@ -716,7 +718,11 @@ void BasePositionList::HarmonizeLocks()
 }
 
 // Every column of the stand-in's row list is sortable until told otherwise.
-void BasePositionList::SetColumnsSortable() {}
+void BasePositionList::SetColumnsSortable()
+{
+    for (int column = 0; m_geomList && column < GetColumnNumber(); ++column)
+        m_geomList->SetColumnSortable(column, true);
+}
 
 void BasePositionList::UpdateManipulator()
 {
@@ -758,7 +764,7 @@ void BasePositionList::UpdateRowColumns(BasePosition*) {}
 int BasePositionList::FindRowOfEntity(Velkor::OM::tag_t entity)
 {
     int index = 0;
-    for (Velkor::UICOMP* component : m_geomList ? m_geomList->ask_rows() : std::vector<Velkor::UICOMP*>{}) {
+    for (Velkor::UICOMP* component : m_geomList ? m_geomList->ask_comps() : std::vector<Velkor::UICOMP*>{}) {
         BasePosition* row = PositionRowOf(component);
         if (!row || !row->GetSet())
             continue;
@@ -814,7 +820,7 @@ bool BasePositionList::IsNewFeature(Velkor::OM::tag_t entity)
     Velkor::IEntityInterrogatorFactory::Destroy(interrogator);
     if (!paired)
         return false;
-    for (Velkor::UICOMP* component : m_geomList->ask_rows()) {
+    for (Velkor::UICOMP* component : m_geomList->ask_comps()) {
         BasePosition* row = PositionRowOf(component);
         if (!row || !row->GetSet())
             continue;
@@ -899,7 +905,7 @@ bool BasePositionList::ClearPositions()
     if (!m_geomList)
         return true;
     // From the last row up, so that a refusal keeps the rows before it in the builder's order.
-    const std::vector<Velkor::UICOMP*> rows = m_geomList->ask_rows();
+    const std::vector<Velkor::UICOMP*> rows = m_geomList->ask_comps();
     for (auto place = rows.rbegin(); place != rows.rend(); ++place) {
         BasePosition* row = PositionRowOf(*place);
         if (!row)
@@ -909,9 +915,9 @@ bool BasePositionList::ClearPositions()
                 Renumber(index);
             return false;
         }
-        m_geomList->remove_row(row);
+        m_geomList->delete_index(m_geomList->find_index(row));
     }
-    m_geomList->clear();
+    m_geomList->clear_list();
     AddNewEmptyRow();
     return true;
 }
@@ -948,10 +954,10 @@ void BasePositionList::dialog_post_constructor(DLG_cb_data_s* shown)
     m_geomList->set_default_column_width(60);
     if (m_geomList->ask_row_count() == 0 && m_journalledList)
         AddNewEmptyRow();
-    const std::vector<Velkor::UICOMP*> rows = m_geomList->ask_rows();
+    const std::vector<Velkor::UICOMP*> rows = m_geomList->ask_comps();
     for (int place = 0; place < static_cast<int>(rows.size()); ++place)
         if (rows[static_cast<std::size_t>(place)]) {
-            m_geomList->select_row(place);
+            m_geomList->set_selected_comp(m_geomList->ask_row(place), false);
             break;
         }
     UpdateManipulator();
@@ -967,7 +973,7 @@ void BasePositionList::SelectorEvent()
         EnsureSelectedRow();
         bool cleared = false;
         if (m_geomList->ask_row_count() <= 1 && m_newEmptyItemStatus) {
-            m_geomList->clear();
+            m_geomList->clear_list();
             set_m_newEmptyItemStatus(false);
             cleared = true;
         }
@@ -983,16 +989,16 @@ void BasePositionList::SelectorEvent()
                 UpdateSelectedRowSize();
                 UpdateSelectedRowFromTable();
             }
-            if (Velkor::UICOMP* selected = m_geomList->ask_selected_row())
+            if (Velkor::UICOMP* selected = m_geomList->ask_selected_comp())
                 selected->refresh_dialog();
             UpdateSelectedRows();
-            last = m_geomList->ask_selected_row();
+            last = m_geomList->ask_selected_comp();
         }
         set_m_activeEntity(0);
         if (cleared && m_geomList->ask_row_count() == 0)
             AddNewEmptyRow();
         if (last)
-            m_geomList->select_row(m_geomList->ask_row_index(last));
+            m_geomList->set_selected_comp(last, false);
         SetSelectionFilterForEntity(entities[0]);
         RefreshHighlight(true);
         if (cleared)
@@ -1004,14 +1010,14 @@ void BasePositionList::SelectorEvent()
         for (int i = 0; i < GetNumIndicesOfFeatures(); ++i)
             if (BasePosition* row = GetRow(m_indicesOfFeatures[i]))
                 rows.push_back(row);
-        m_geomList->select_rows(rows);
+        m_geomList->SetSelectedComps(rows);
         set_m_indicesOfFeatures_length(0);
     }
 }
 
 void BasePositionList::ManipulatorEvent()
 {
-    BasePosition* row = PositionRowOf(m_geomList->ask_selected_row());
+    BasePosition* row = PositionRowOf(m_geomList->ask_selected_comp());
     CB::HoleBossSet* set = row ? row->GetSet() : nullptr;
     if (!set)
         return;
@@ -1060,7 +1066,8 @@ Velkor::OM::UpdateResult BasePositionList::update()
         handled = true;
     }
     if (m_isListChanged) {
-        if (BasePosition* row = PositionRowOf(m_geomList->ask_changed_row()))
+        int updatedPlace = -1;
+        if (BasePosition* row = PositionRowOf(m_geomList->find_updated(&updatedPlace)))
             UpdateRowColumns(row);
         set_m_isListChanged(false);
         handled = true;
@@ -1072,13 +1079,13 @@ void BasePositionList::focus_notify(Velkor::OM::Object* child, bool gained)
 {
     auto* component = dynamic_cast<Velkor::UICOMP*>(child);
     BasePosition* row = PositionRowOf(component);
-    const bool inList = row && m_geomList && m_geomList->ask_row_index(row) >= 0;
+    const bool inList = row && m_geomList && m_geomList->find_index(row) >= 0;
     if (inList && gained && m_selector)
         m_selector->remove_all();
     if (component && component != m_locationCSYS && component != m_selector && m_selector && UIFW_ask_uifw())
         UIFW_ask_uifw()->SetFocus(m_selector);
     const std::size_t selected = m_geomList ? m_geomList->ask_selected_rows().size() : 0;
-    if (gained && m_geomList && (component == m_geomList || (row && row == m_geomList->ask_selected_row()))) {
+    if (gained && m_geomList && (component == m_geomList || (row && row == m_geomList->ask_selected_comp()))) {
         UpdateSelectionStepStatus();
         if (selected >= 2)
             HarmonizeLocks();
@@ -1093,7 +1100,7 @@ void BasePositionList::keyboard_focus_notify(Velkor::OM::Object* child, bool gai
 {
     Velkor::UICOMP::keyboard_focus_notify(child, gained);
     auto* component = dynamic_cast<Velkor::UICOMP*>(child);
-    if (!m_geomList || !component || (component != m_geomList && component != m_geomList->ask_selected_row()))
+    if (!m_geomList || !component || (component != m_geomList && component != m_geomList->ask_selected_comp()))
         return;
     if (component != m_locationCSYS && component != m_selector && m_selector && UIFW_ask_uifw())
         UIFW_ask_uifw()->SetFocus(m_selector);
@@ -1125,7 +1132,7 @@ void BasePositionList::on_hijack()
                 continue;
             for (int other = index + 1; BasePosition* candidate = GetRow(other); ++other)
                 if (candidate->GetSet() == sets[static_cast<std::size_t>(index)]) {
-                    m_geomList->move_row(m_geomList->ask_row_index(candidate), m_geomList->ask_row_index(row));
+                    m_geomList->Swap(m_geomList->find_index(candidate), m_geomList->find_index(row));
                     break;
                 }
         }

@@ -82,8 +82,8 @@ void CustomLoops::set_default_configuration()
     m_loops->set_with_group(true);
     const char* titles[3] = {nat110(LoopColumnTitles[0]), nat110(LoopColumnTitles[1]), nat110(LoopColumnTitles[2])};
     m_loops->set_columns(3, titles);
-    m_loops->SetApplicationId("CustomLoops::loopList");
-    m_loops->SetSeedRow(CustomLoopSetFactory::Create(nullptr));
+    m_loops->set_app_id("CustomLoops::loopList");
+    m_loops->set_seed(CustomLoopSetFactory::Create(nullptr));
     m_loops->SetAddButtonVisible(false);
     m_loops->SetHasColumnTitles(true);
     // The list shows the builder's loops, one row each, numbered from 1.
@@ -135,7 +135,7 @@ int CustomLoops::OnPick(Velkor::OM::tag_t edge)
 {
     Velkor::UICOMP* row = nullptr;
     if (FindLoopRow(edge, &row) && row && m_loops) {
-        m_loops->select_row(m_loops->ask_row_index(row));
+        m_loops->set_selected_comp(row, false);
         row->refresh_dialog();
         row->keyboard_focus(true);
         return 0;
@@ -150,13 +150,13 @@ Velkor::OM::UpdateResult CustomLoops::update()
     if (!m_loops || !m_loops->ask_event())
         return Velkor::OM::UpdateNotHandled;
     bool rowChanged = false;
-    for (Velkor::UICOMP* row : m_loops->ask_rows())
+    for (Velkor::UICOMP* row : m_loops->ask_comps())
         rowChanged = rowChanged || (row && row->ask_event() != 0);
     if (!rowChanged)
         return Velkor::OM::UpdateNotHandled;
-    auto* row = dynamic_cast<CustomLoopSet*>(m_loops->ask_selected_row());
+    auto* row = dynamic_cast<CustomLoopSet*>(m_loops->ask_selected_comp());
     if (row && row->GetLoop())
-        m_loops->set_column(m_loops->ask_row_index(row), StatusColumn,
+        m_loops->set_column(m_loops->find_index(row), StatusColumn,
                             row->GetLoop()->IsIgnored() ? IgnoredStatus : "");
     // The list goes on with the event.
     return Velkor::OM::UpdateNotHandled;
@@ -194,7 +194,7 @@ void CustomLoops::UpdateHighlights()
 {
     if (!m_loops)
         return;
-    Velkor::UICOMP* selected = m_loops->ask_selected_row();
+    Velkor::UICOMP* selected = m_loops->ask_selected_comp();
     const auto held = [this](Velkor::UICOMP* row) {
         for (int index = 0; index < m_highlightedItems.length; ++index)
             if (m_highlightedItems.data[index] == row)
@@ -229,7 +229,7 @@ void CustomLoops::implement_focus_notify(Velkor::OM::Object*, bool gained)
 void CustomLoops::implement_destroy()
 {
     if (m_loops) {
-        m_loops->select_row(-1);
+        m_loops->unselect_all();
         UpdateHighlights();
     }
 }

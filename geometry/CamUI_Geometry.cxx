@@ -116,16 +116,18 @@ void Geometry::set_default_configuration()
     }
     if (m_geometryList) {
         m_geometryList->set_label("Geometry");
-        m_geometryList->SetApplicationId("Geometry::geometryList");
+        m_geometryList->set_app_id("Geometry::geometryList");
         const char* titles[3] = {nat110(SetColumnTitles[0]), nat110(SetColumnTitles[1]), nat110(SetColumnTitles[2])};
         m_geometryList->set_columns(options && options->customDataColumn ? 3 : 2, titles);
-        m_geometryList->SetSeedRow(GeometrySetFactory::Create(nullptr));
-        m_geometryList->SetDeleteCallback(&DeleteSetRow, this);
-        m_geometryList->SetCreateCallback(&CreateSetRow, this);
+        m_geometryList->set_seed(GeometrySetFactory::Create(nullptr));
+        m_geometryList->set_delete_fn(&DeleteSetRow, this);
+        m_geometryList->set_create_fn(&CreateSetRow, this);
         m_geometryList->SetReorderObserver(this);
+        m_geometryList->SetDeleteJaItemDuringDeleteItem(true);
         m_geometryList->set_add_button_sensitivity(true);
         m_geometryList->SetHasColumnTitles(true);
         m_geometryList->SetAllColumnsUnsortable();
+        m_geometryList->SetMultipleEdit(true);
     }
     if (m_preselect) {
         m_preselect->set_label("Preselect");
@@ -146,7 +148,7 @@ void Geometry::set_default_configuration()
         return;
     // The list shows the geometry's sets as they are.
     RebuildSetList();
-    if (auto* seed = dynamic_cast<GeometrySet*>(m_geometryList->ask_seed_row())) {
+    if (auto* seed = dynamic_cast<GeometrySet*>(m_geometryList->ask_seed())) {
         seed->ConfigureSelection(geometry, true);
         seed->UpdateOptionVisibility();
     }
@@ -162,7 +164,7 @@ std::vector<GeometrySet*> Geometry::SetRows()
 {
     std::vector<GeometrySet*> rows;
     if (m_geometryList)
-        for (Velkor::UICOMP* place : m_geometryList->ask_rows())
+        for (Velkor::UICOMP* place : m_geometryList->ask_comps())
             if (auto* row = dynamic_cast<GeometrySet*>(place))
                 rows.push_back(row);
     return rows;
@@ -171,7 +173,7 @@ std::vector<GeometrySet*> Geometry::SetRows()
 // The list selects one row at a time.
 std::vector<GeometrySet*> Geometry::SelectedRows()
 {
-    auto* row = m_geometryList ? dynamic_cast<GeometrySet*>(m_geometryList->ask_selected_row()) : nullptr;
+    auto* row = m_geometryList ? dynamic_cast<GeometrySet*>(m_geometryList->ask_selected_comp()) : nullptr;
     return row ? std::vector<GeometrySet*>{row} : std::vector<GeometrySet*>{};
 }
 
@@ -181,7 +183,7 @@ GeometrySet* Geometry::GetCurrentSet()
         return nullptr;
     if (auto* row = dynamic_cast<GeometrySet*>(m_geometryList->GetDialogOwnerItem()))
         return row;
-    return dynamic_cast<GeometrySet*>(m_geometryList->ask_seed_row());
+    return dynamic_cast<GeometrySet*>(m_geometryList->ask_seed());
 }
 
 Velkor::UICOMP* Geometry::CreateRow(std::vector<std::string>* texts)
@@ -232,7 +234,7 @@ void Geometry::UpdateAddButton()
 void Geometry::RefreshRow(GeometrySet* row)
 {
     CB::Geometry* geometry = GetGeometry();
-    const int place = m_geometryList->ask_row_index(row);
+    const int place = m_geometryList->find_index(row);
     const int index = geometry ? geometry->IndexOf(row->GetSetBuilder()) : -1;
     if (!row->IsEmpty()) {
         m_geometryList->set_column(place, 0, NumberText(index + 1).c_str());
@@ -256,7 +258,7 @@ void Geometry::RenumberRows()
         if (!row->okay() || row->IsEmpty())
             continue;
         const int index = geometry->IndexOf(row->GetSetBuilder());
-        m_geometryList->set_column(m_geometryList->ask_row_index(row), 0, NumberText(index + 1).c_str());
+        m_geometryList->set_column(m_geometryList->find_index(row), 0, NumberText(index + 1).c_str());
         row->SetSetNumber(index + 1);
     }
 }
@@ -266,9 +268,9 @@ void Geometry::RebuildSetList()
     CB::Geometry* geometry = GetGeometry();
     if (!geometry || !m_geometryList)
         return;
-    Velkor::UICOMP* selected = m_geometryList->ask_selected_row();
-    const int selectedIndex = m_geometryList->ask_row_index(selected);
-    m_geometryList->select_row(-1);
+    Velkor::UICOMP* selected = m_geometryList->ask_selected_comp();
+    const int selectedIndex = m_geometryList->find_index(selected);
+    m_geometryList->unselect_all();
     const std::vector<CB::GeometrySet*>& sets = geometry->GetSets();
     std::vector<GeometrySet*> rowOfSet(sets.size(), nullptr);
     std::vector<GeometrySet*> gone;
@@ -291,7 +293,7 @@ void Geometry::RebuildSetList()
     for (auto row = gone.rbegin(); row != gone.rend(); ++row) {
         if (m_customGwif)
             m_customGwif->ReleaseAssociation((*row)->GetCustomData());
-        m_geometryList->remove_row(*row);
+        m_geometryList->delete_index(m_geometryList->find_index(*row));
     }
     GeometrySet* visited = nullptr;
     for (std::size_t index = 0; index < sets.size(); ++index) {
@@ -312,21 +314,21 @@ void Geometry::RebuildSetList()
                                        [](GeometrySet* known) { return known != nullptr; });
         m_geometryList->insert(reference, texts, row);
         if (first)
-            m_geometryList->move_row(m_geometryList->ask_row_index(row), 0);
+            m_geometryList->move_row(m_geometryList->find_index(row), 0);
         row->SetSetNumber(static_cast<int>(index) + 1);
         rowOfSet[index] = row;
         visited = row;
     }
     if (m_geometryList->ask_row_count() == 0)
         return;
-    int select = selected && OM_valid_pointer(selected) ? m_geometryList->ask_row_index(selected) : -1;
+    int select = selected && OM_valid_pointer(selected) ? m_geometryList->find_index(selected) : -1;
     const int places = m_geometryList->ask_row_count();
     for (int index = std::max(selectedIndex, 0); select < 0 && index < places; ++index)
         if (m_geometryList->ask_row(index))
             select = index;
     if (select < 0 && visited)
-        select = m_geometryList->ask_row_index(visited);
-    m_geometryList->select_row(select);
+        select = m_geometryList->find_index(visited);
+    m_geometryList->set_selected_comp(m_geometryList->ask_row(select), false);
 }
 
 std::vector<GeometrySet*> Geometry::CreateSetsFromPendingEntities(GeometrySet* row)
@@ -426,9 +428,8 @@ void Geometry::PlaceCustomDataBlock(GeometrySet* row)
             Velkor::UIFW_gwif_location::set_offset(m_gwifDialog, BlockOffset, BlockOffset);
         m_gwifDialog->SetPosition(&at);
     }
-    CB::Geometry* geometry = GetGeometry();
-    const int index = geometry ? geometry->IndexOf(row->GetSetBuilder()) : -1;
-    m_customGwif->SetSetNumberLabel(index < 0 || row->IsEmpty() ? nat110("New") : NumberText(index + 1).c_str());
+    // The label shows what the row's first column shows.
+    m_customGwif->SetSetNumberLabel(m_geometryList->GetItemText(row, 0).c_str());
 }
 
 void Geometry::ExpandSelectedSets()
@@ -460,7 +461,8 @@ void Geometry::ask_popup_items(Velkor::UIFW_popup_item_s* items)
 
 void Geometry::OnSetListEvent()
 {
-    GeometrySet* row = dynamic_cast<GeometrySet*>(m_geometryList->ask_changed_row());
+    int updatedPlace = -1;
+    GeometrySet* row = dynamic_cast<GeometrySet*>(m_geometryList->find_updated(&updatedPlace));
     if (!row)
         row = GetCurrentSet();
     if (!row)
@@ -480,7 +482,7 @@ void Geometry::OnSetListEvent()
     switch (row->GetUpdateType()) {
     case GeometrySet::SelectionChanged: {
         const std::vector<GeometrySet*> made = CreateSetsFromPendingEntities(row);
-        if (m_geometryList->ask_row_index(row) >= 0)
+        if (m_geometryList->find_index(row) >= 0)
             refresh();
         if (!made.empty())
             UpdateSetHighlights();
@@ -497,7 +499,7 @@ void Geometry::OnSetListEvent()
         if (Velkor::OM::Object* switched = row->GetSwitchedSet()) {
             for (GeometrySet* other : SetRows())
                 if (other != row && other->GetSetBuilder() == switched)
-                    m_geometryList->select_row(m_geometryList->ask_row_index(other));
+                    m_geometryList->set_selected_comp(other, false);
             row->ClearSwitchedSet();
         }
         UpdateAddButton();
@@ -561,7 +563,7 @@ void Geometry::dialog_post_constructor(DLG_cb_data_s* shown)
         return;
     if (!geometry || geometry->GetSets().empty())
         m_geometryList->InitiateCreation();
-    if (auto* row = dynamic_cast<GeometrySet*>(m_geometryList->ask_selected_row())) {
+    if (auto* row = dynamic_cast<GeometrySet*>(m_geometryList->ask_selected_comp())) {
         // The list shows the selected row's option widgets from now on.
         m_geometryList->CopyDialogOwnerProperties(row);
         m_geometryList->focus_notify(row, true);
@@ -607,17 +609,17 @@ void Geometry::focus(bool on)
         UICOMP::focus(on);
         return;
     }
-    Velkor::UICOMP* target = m_geometryList->ask_selected_row();
+    Velkor::UICOMP* target = m_geometryList->ask_selected_comp();
     if (!target) {
         for (GeometrySet* row : SetRows())
             if (!target && !row->okay()) {
                 target = row;
-                m_geometryList->select_row(m_geometryList->ask_row_index(row));
+                m_geometryList->set_selected_comp(row, false);
                 m_geometryList->set_add_button_sensitivity(false);
             }
     }
     if (!target && m_geometryList->InitiateCreation()) {
-        target = m_geometryList->ask_selected_row();
+        target = m_geometryList->ask_selected_comp();
         if (auto* row = dynamic_cast<GeometrySet*>(target))
             row->UpdateOptionVisibility();
     }
@@ -629,7 +631,7 @@ Velkor::UICOMP* Geometry::ask_default_focus()
 {
     for (GeometrySet* row : SetRows())
         if (!row->okay()) {
-            m_geometryList->select_row(m_geometryList->ask_row_index(row));
+            m_geometryList->set_selected_comp(row, false);
             return row->ask_default_focus();
         }
     return UICOMP::ask_default_focus();

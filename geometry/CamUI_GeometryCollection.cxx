@@ -74,12 +74,13 @@ void GeometryCollection::set_default_configuration()
     }
     if (!m_geometryList)
         return;
-    m_geometryList->SetApplicationId(CollectionApplicationId);
+    m_geometryList->set_app_id(CollectionApplicationId);
     GeometrySeed* seed = CreateItem(CreateItemBuilder());
-    m_geometryList->SetSeedRow(seed);
-    m_geometryList->SetDeleteCallback(&GeometryCollection::DeleteListItemCB, this);
-    m_geometryList->SetCreateCallback(&GeometryCollection::CreateListItemCB, this);
+    m_geometryList->set_seed(seed);
+    m_geometryList->set_delete_fn(&GeometryCollection::DeleteListItemCB, this);
+    m_geometryList->set_create_fn(&GeometryCollection::CreateListItemCB, this);
     m_geometryList->set_with_group(true);
+    m_geometryList->SetDeleteJaItemDuringDeleteItem(true);
     m_geometryList->SetAddButtonVisible(false);
     std::vector<std::string> labels;
     if (seed)
@@ -95,7 +96,7 @@ void GeometryCollection::set_default_configuration()
 
 int GeometryCollection::RowIndexOf(const CB::GeometrySeed* builder) const
 {
-    Velkor::UICOMPJA_list* rows = m_geometryList ? m_geometryList->ask_ja_list() : nullptr;
+    Velkor::UICOMPJA_list* rows = m_geometryList ? m_geometryList->get_ja_list() : nullptr;
     if (!rows || !builder)
         return -1;
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
@@ -131,7 +132,7 @@ GeometrySeed* GeometryCollection::CreateListItem(CB::GeometrySeed* builder, std:
         return nullptr;
     if (texts) {
         int index = 0;
-        if (!isNew && m_geometryList && m_geometryList->ask_ja_list())
+        if (!isNew && m_geometryList && m_geometryList->get_ja_list())
             index = RowIndexOf(rowBuilder);
         const int columns = row->GetNumberOfColumns();
         for (int i = 0; i < columns; ++i)
@@ -139,7 +140,7 @@ GeometrySeed* GeometryCollection::CreateListItem(CB::GeometrySeed* builder, std:
     }
     if (m_geometryList && (isNew || row->IsEmptySelection()))
         m_geometryList->set_add_button_sensitivity(false);
-    Velkor::UICOMPJA_list* rows = m_geometryList ? m_geometryList->ask_ja_list() : nullptr;
+    Velkor::UICOMPJA_list* rows = m_geometryList ? m_geometryList->get_ja_list() : nullptr;
     if (!isNew || !rows)
         return row;
     // Unlisted, the builder stands for no row: the row goes as a deleted one
@@ -185,7 +186,7 @@ GeometrySeed* GeometryCollection::FindEmptySelection()
 {
     if (!m_geometryList)
         return nullptr;
-    for (Velkor::UICOMP* row : m_geometryList->ask_rows())
+    for (Velkor::UICOMP* row : m_geometryList->ask_comps())
         if (GeometrySeed* seed = SeedOfRow(row); seed && seed->IsEmptySelection())
             return seed;
     return nullptr;
@@ -196,15 +197,15 @@ GeometrySeed* GeometryCollection::CreateNewSelection()
     if (!m_geometryList)
         return nullptr;
     Velkor::UICOMP* made = m_geometryList->initiate_creation();
-    int place = made ? m_geometryList->ask_row_index(made) : -1;
+    int place = made ? m_geometryList->find_index(made) : -1;
     if (place < 0) {
-        const std::vector<Velkor::UICOMP*> rows = m_geometryList->ask_rows();
+        const std::vector<Velkor::UICOMP*> rows = m_geometryList->ask_comps();
         for (place = static_cast<int>(rows.size()) - 1; place >= 0 && !rows[place]; --place) {
         }
     }
     if (place < 0)
         return nullptr;
-    m_geometryList->select_row(place);
+    m_geometryList->set_selected_comp(m_geometryList->ask_row(place), false);
     return SeedOfRow(m_geometryList->ask_row(place));
 }
 
@@ -214,7 +215,7 @@ void GeometryCollection::OnSelectItem(GeometrySeed* seed)
     if (!GetBuilder() || !seedBuilder || !m_geometryList)
         return;
     const int index = RowIndexOf(seedBuilder);
-    const int place = m_geometryList->ask_row_index(seed);
+    const int place = m_geometryList->find_index(seed);
     const int columns = seed->GetNumberOfColumns();
     for (int i = 0; i < columns; ++i)
         m_geometryList->set_column(place, i, CollectionLocaleText(seed->GetColumnValue(index, i)).c_str());
@@ -225,11 +226,12 @@ Velkor::OM::UpdateResult GeometryCollection::update()
     if (!m_geometryList || m_geometryList->ask_event() == 0)
         return Velkor::OM::UpdateNotHandled;
     m_geometryList->set_add_button_sensitivity(true);
-    GeometrySeed* seedRow = SeedOfRow(m_geometryList->ask_seed_row());
+    GeometrySeed* seedRow = SeedOfRow(m_geometryList->ask_seed());
     const bool single = seedRow && seedRow->IsSingleSelect();
-    GeometrySeed* row = SeedOfRow(m_geometryList->ask_changed_row());
+    int updatedPlace = -1;
+    GeometrySeed* row = SeedOfRow(m_geometryList->find_updated(&updatedPlace));
     if (!row)
-        row = SeedOfRow(m_geometryList->ask_selected_row());
+        row = SeedOfRow(m_geometryList->ask_selected_comp());
     if (row)
         OnSelectItem(row);
     if (single && !FindEmptySelection())
@@ -247,11 +249,11 @@ void GeometryCollection::implement_focus(bool on)
 {
     if (!on || !m_geometryList)
         return;
-    GeometrySeed* row = SeedOfRow(m_geometryList->ask_selected_row());
+    GeometrySeed* row = SeedOfRow(m_geometryList->ask_selected_comp());
     if (!row) {
         row = FindEmptySelection();
         if (row) {
-            m_geometryList->select_row(m_geometryList->ask_row_index(row));
+            m_geometryList->set_selected_comp(row, false);
             m_geometryList->set_add_button_sensitivity(false);
         } else {
             row = CreateNewSelection();
@@ -264,7 +266,7 @@ void GeometryCollection::implement_focus(bool on)
 Velkor::UICOMP* GeometryCollection::ask_default_focus()
 {
     if (GeometrySeed* empty = FindEmptySelection(); empty && m_geometryList) {
-        m_geometryList->select_row(m_geometryList->ask_row_index(empty));
+        m_geometryList->set_selected_comp(empty, false);
         return empty->ask_default_focus();
     }
     return Velkor::UICOMP::ask_default_focus();
@@ -274,7 +276,7 @@ Velkor::UICOMP* GeometryCollection::ask_default_focus()
 // to: the collection shows those rows as its create callback makes them.
 void GeometryCollection::ShowListedRows()
 {
-    Velkor::UICOMPJA_list* rows = m_geometryList ? m_geometryList->ask_ja_list() : nullptr;
+    Velkor::UICOMPJA_list* rows = m_geometryList ? m_geometryList->get_ja_list() : nullptr;
     if (!rows || m_geometryList->ask_row_count() > 0)
         return;
     for (int i = 0; i < rows->Size(); ++i) {
@@ -296,10 +298,10 @@ void GeometryCollection::dialog_post_constructor(DLG_cb_data_s* shown)
     if (!m_geometryList)
         return;
     ShowListedRows();
-    Velkor::UICOMPJA_list* rows = m_geometryList->ask_ja_list();
+    Velkor::UICOMPJA_list* rows = m_geometryList->get_ja_list();
     if (!GetBuilder() || !rows || rows->Size() == 0)
         m_geometryList->initiate_creation();
-    if (GeometrySeed* selected = SeedOfRow(m_geometryList->ask_selected_row()))
+    if (GeometrySeed* selected = SeedOfRow(m_geometryList->ask_selected_comp()))
         m_geometryList->focus_notify(selected, true);
 }
 
@@ -307,7 +309,7 @@ bool GeometryCollection::okay()
 {
     if (!m_geometryList)
         return false;
-    for (Velkor::UICOMP* row : m_geometryList->ask_rows())
+    for (Velkor::UICOMP* row : m_geometryList->ask_comps())
         if (GeometrySeed* seed = SeedOfRow(row); seed && !seed->IsEmptySelection())
             return true;
     return false;
@@ -316,7 +318,7 @@ bool GeometryCollection::okay()
 // The list's seed row is a template: its builder goes with the collection.
 void GeometryCollection::implement_destroy()
 {
-    GeometrySeed* seed = m_geometryList ? SeedOfRow(m_geometryList->ask_seed_row()) : nullptr;
+    GeometrySeed* seed = m_geometryList ? SeedOfRow(m_geometryList->ask_seed()) : nullptr;
     if (!seed)
         return;
     if (Velkor::JAX_BUILDER* builder = seed->GetBuilder())

@@ -20,7 +20,7 @@ Velkor::OM::UpdateResult GeometryList::update()
     if (own != Velkor::OM::UpdateNotHandled)
         return own;
     GeometrySet* row = nullptr;
-    for (Velkor::UICOMP* place : ask_rows())
+    for (Velkor::UICOMP* place : ask_comps())
         if (place && place->ask_event() != 0)
             row = dynamic_cast<GeometrySet*>(place);
     if (!row)

@@ -132,7 +132,7 @@ Velkor::OM::UpdateResult MultiBladeSplittersGeometry::update()
 void MultiBladeSplittersGeometry::Preselect()
 {
     Velkor::UICOMP_list* list = m_splitterList ? m_splitterList->GetCamList() : nullptr;
-    Velkor::UICOMP* row = list ? list->ask_selected_row() : nullptr;
+    Velkor::UICOMP* row = list ? list->ask_selected_comp() : nullptr;
     if (IsA(row, Velkor::CamUI::SplitterClassId))
         static_cast<Splitter*>(row)->PreselectBlends();
 }
@@ -140,7 +140,7 @@ void MultiBladeSplittersGeometry::Preselect()
 void MultiBladeSplittersGeometry::SetPreselectSensitivity()
 {
     Velkor::UICOMP_list* list = m_splitterList ? m_splitterList->GetCamList() : nullptr;
-    Velkor::UICOMP* row = list ? list->ask_selected_row() : nullptr;
+    Velkor::UICOMP* row = list ? list->ask_selected_comp() : nullptr;
     if (!m_preselect || !IsA(row, Velkor::CamUI::SplitterClassId))
         return;
     const int change = static_cast<Splitter*>(row)->GetUpdateType();
@@ -295,7 +295,7 @@ int SplitterList::DeleteSplitterRow(Velkor::UICOMP* row)
     // Another new row left in the list keeps Add blocked.
     const int remaining = listed - 1;
     bool otherNewRow = false;
-    for (Velkor::UICOMP* other : m_camList ? m_camList->ask_rows() : std::vector<Velkor::UICOMP*>{})
+    for (Velkor::UICOMP* other : m_camList ? m_camList->ask_comps() : std::vector<Velkor::UICOMP*>{})
         otherNewRow = otherNewRow || (other != row && IsA(other, Velkor::CamUI::SplitterClassId) &&
                                       static_cast<Splitter*>(other)->IsNewComponentStatus());
     if (m_camList && !otherNewRow && (isNew || remaining < MaxSplitters))
@@ -316,15 +316,15 @@ void SplitterList::set_default_configuration()
     CamDataList::set_default_configuration();
     if (!m_camList)
         return;
-    m_camList->SetListSize(210, 100);
+    m_camList->set_dimension(210, 100);
     m_camList->set_column_width(0, 50);
     m_camList->set_default_column_width(100);
     const char* titles[] = {nat110("##45Number"), nat110("Name")};
     m_camList->set_columns(2, titles);
-    m_camList->SetApplicationId("Splitter::SplitterList");
-    m_camList->SetSeedRow(NewSplitter());
-    m_camList->SetDeleteCallback(&DeleteSplitterRowCallback, this);
-    m_camList->SetCreateCallback(&CreateSplitterRowCallback, this);
+    m_camList->set_app_id("Splitter::SplitterList");
+    m_camList->set_seed(NewSplitter());
+    m_camList->set_delete_fn(&DeleteSplitterRowCallback, this);
+    m_camList->set_create_fn(&CreateSplitterRowCallback, this);
     m_camList->set_add_button_sensitivity(true);
     m_camList->ShowMoveUpDownButtons(true);
     m_camList->SetHasColumnTitles(true);
@@ -340,7 +340,7 @@ void SplitterList::dialog_post_constructor(DLG_cb_data_s* shown)
         return;
     // A new, empty splitter blocks Add as five splitters do.
     bool newRow = false;
-    for (Velkor::UICOMP* row : m_camList->ask_rows())
+    for (Velkor::UICOMP* row : m_camList->ask_comps())
         newRow =
             newRow || (IsA(row, Velkor::CamUI::SplitterClassId) && static_cast<Splitter*>(row)->IsNewComponentStatus());
     if (newRow || GetItemCount() > MaxSplitters - 1)
@@ -366,7 +366,7 @@ Velkor::OM::UpdateResult SplitterList::update()
     if (!m_camList || m_camList->ask_event() != ListChangeEvent)
         return Velkor::OM::UpdateNotHandled;
     Velkor::OM::UpdateResult result = Velkor::OM::UpdateNotHandled;
-    Velkor::UICOMP* selected = m_camList->ask_selected_row();
+    Velkor::UICOMP* selected = m_camList->ask_selected_comp();
     if (selected) {
         result = Velkor::OM::UpdateHandled;
         auto* row = IsA(selected, Velkor::CamUI::SplitterClassId) ? static_cast<Splitter*>(selected) : nullptr;
@@ -382,7 +382,7 @@ Velkor::OM::UpdateResult SplitterList::update()
                 if (!row->IsNewComponentStatus()) {
                     row->SetNewComponentStatus(true);
                     const char* texts[] = {nat110("##26New"), ""};
-                    m_camList->set_row_texts(m_camList->ask_row_index(row), texts);
+                    m_camList->set_row_texts(m_camList->find_index(row), texts);
                 }
             }
         }
@@ -396,7 +396,7 @@ Velkor::OM::UpdateResult SplitterList::update()
             if (Velkor::UICOMP* row = CreateSplitterRow(&texts)) {
                 const char* shown[] = {texts.size() > 0 ? texts[0].c_str() : "", texts.size() > 1 ? texts[1].c_str() : ""};
                 m_camList->append(1, shown, &row);
-                m_camList->select_row(m_camList->ask_row_index(row));
+                m_camList->set_selected_comp(row, false);
             }
         }
     }
@@ -406,7 +406,7 @@ Velkor::OM::UpdateResult SplitterList::update()
 void SplitterList::focus_notify(Velkor::OM::Object* child, bool gained)
 {
     if (gained && m_camList)
-        if (Velkor::UICOMP* row = m_camList->ask_selected_row(); IsA(row, Velkor::CamUI::SplitterClassId))
+        if (Velkor::UICOMP* row = m_camList->ask_selected_comp(); IsA(row, Velkor::CamUI::SplitterClassId))
             static_cast<Splitter*>(row)->SetFocus();
     if (Velkor::UICOMP* parent = LibraryParentOf(this))
         parent->focus_notify(child, gained);

@@ -148,16 +148,16 @@ void PreprocessGeometry::set_default_configuration()
     if (m_update)
         m_update->set_sensitivity(false);
     if (m_camList) {
-        m_camList->SetListSize(210, 100);
+        m_camList->set_dimension(210, 100);
         m_camList->set_column_width(0, 50);
         m_camList->set_default_column_width(100);
         SetFacetColumns();
-        m_camList->SetApplicationId("PreprocessList::PreprocessList");
+        m_camList->set_app_id("PreprocessList::PreprocessList");
         Velkor::UICOMP* seed = PreprocessGeometrySeedFactory::Create(nullptr);
         seed->set_visibility(false);
-        m_camList->SetSeedRow(seed);
-        m_camList->SetDeleteCallback(&DeleteFacetRow, this);
-        m_camList->SetCreateCallback(&CreateFacetRow, this);
+        m_camList->set_seed(seed);
+        m_camList->set_delete_fn(&DeleteFacetRow, this);
+        m_camList->set_create_fn(&CreateFacetRow, this);
         m_camList->SetAddButtonVisible(false);
         m_camList->SetHasColumnTitles(true);
         m_camList->set_list_expanded_state(true);
@@ -196,14 +196,14 @@ void PreprocessGeometry::ShowSeedDefaults()
 
 PreprocessGeometrySeed* PreprocessGeometry::SeedRow() const
 {
-    return m_camList ? dynamic_cast<PreprocessGeometrySeed*>(m_camList->ask_seed_row()) : nullptr;
+    return m_camList ? dynamic_cast<PreprocessGeometrySeed*>(m_camList->ask_seed()) : nullptr;
 }
 
 std::vector<PreprocessGeometrySeed*> PreprocessGeometry::Rows() const
 {
     std::vector<PreprocessGeometrySeed*> rows;
     if (m_camList)
-        for (Velkor::UICOMP* place : m_camList->ask_rows())
+        for (Velkor::UICOMP* place : m_camList->ask_comps())
             if (auto* row = dynamic_cast<PreprocessGeometrySeed*>(place))
                 rows.push_back(row);
     return rows;
@@ -218,7 +218,7 @@ int PreprocessGeometry::GetLiveIndex(int listIndex)
 {
     if (!m_camList)
         return listIndex;
-    const std::vector<Velkor::UICOMP*> places = m_camList->ask_rows();
+    const std::vector<Velkor::UICOMP*> places = m_camList->ask_comps();
     if (listIndex < 0 || listIndex >= static_cast<int>(places.size()))
         return listIndex;
     int live = listIndex;
@@ -320,7 +320,7 @@ void PreprocessGeometry::dialog_post_constructor(DLG_cb_data_s* shown)
     CB::PreprocessGeometryBuilder* builder = GetPreprocessBuilder();
     if (!builder || !m_camList)
         return;
-    const std::vector<Velkor::UICOMP*> places = m_camList->ask_rows();
+    const std::vector<Velkor::UICOMP*> places = m_camList->ask_comps();
     for (std::size_t slot = 0; slot < places.size(); ++slot) {
         const tag_t source = SourceAt(static_cast<int>(slot));
         double tolerance = 0.0;
@@ -341,7 +341,7 @@ void PreprocessGeometry::dialog_post_constructor(DLG_cb_data_s* shown)
             UIFW_ask_uifw()->SetFocus(m_selector);
         return;
     }
-    m_camList->select_row(m_camList->ask_row_index(rows.front()));
+    m_camList->set_selected_comp(rows.front(), false);
     builder->SetSelectedSolid(SourceAt(0));
     m_camList->focus_notify(rows.front(), true);
 }
@@ -350,7 +350,7 @@ void PreprocessGeometry::implement_focus_notify(Velkor::OM::Object* object, bool
 {
     CB::PreprocessGeometryBuilder* builder = GetPreprocessBuilder();
     auto* row = dynamic_cast<PreprocessGeometrySeed*>(object);
-    const int live = row && m_camList ? GetLiveIndex(m_camList->ask_row_index(row)) : -1;
+    const int live = row && m_camList ? GetLiveIndex(m_camList->find_index(row)) : -1;
     if (gained && builder && row && live >= 0) {
         builder->SetSelectedSolid(SourceAt(live));
         if (m_update)
@@ -365,13 +365,13 @@ void PreprocessGeometry::implement_focus_notify(Velkor::OM::Object* object, bool
 
 PreprocessGeometrySeed* PreprocessGeometry::SelectedRow() const
 {
-    return m_camList ? dynamic_cast<PreprocessGeometrySeed*>(m_camList->ask_selected_row()) : nullptr;
+    return m_camList ? dynamic_cast<PreprocessGeometrySeed*>(m_camList->ask_selected_comp()) : nullptr;
 }
 
 int PreprocessGeometry::SelectedLiveIndex() const
 {
     PreprocessGeometrySeed* row = SelectedRow();
-    return row ? const_cast<PreprocessGeometry*>(this)->GetLiveIndex(m_camList->ask_row_index(row)) : -1;
+    return row ? const_cast<PreprocessGeometry*>(this)->GetLiveIndex(m_camList->find_index(row)) : -1;
 }
 
 bool PreprocessGeometry::IsSelectableSolid(tag_t object)
@@ -453,12 +453,13 @@ Velkor::OM::UpdateResult PreprocessGeometry::update()
     }
     if (!hasEvent(m_camList))
         return Velkor::OM::UpdateNotHandled;
-    auto* changed = dynamic_cast<PreprocessGeometrySeed*>(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* changed = dynamic_cast<PreprocessGeometrySeed*>(m_camList->find_updated(&updatedPlace));
     // A tolerance the row refused changed nothing: the row stays as current as it was.
     if (changed && changed->ChangeRefused())
         return Velkor::OM::UpdateNotHandled;
     if (changed) {
-        const int place = m_camList->ask_row_index(changed);
+        const int place = m_camList->find_index(changed);
         m_camList->set_column(place, FacetToleranceColumn, ToleranceText(changed->GetTolerance()).c_str());
         m_camList->set_column(place, FacetStatusColumn, nat110("Out of Date"));
         if (m_update)
@@ -471,7 +472,7 @@ Velkor::OM::UpdateResult PreprocessGeometry::update()
     if (!SelectedRow()) {
         const std::vector<PreprocessGeometrySeed*> rows = Rows();
         if (!rows.empty()) {
-            m_camList->select_row(m_camList->ask_row_index(rows.back()));
+            m_camList->set_selected_comp(rows.back(), false);
             builder->SetSelectedSolid(SourceAt(static_cast<int>(rows.size()) - 1));
             rows.back()->set_visibility(true);
         } else {
@@ -608,7 +609,7 @@ void PreprocessGeometry::UpdateFacets()
     builder->RegenerateFacets(builder->GetSelectedSolid(), row->GetTolerance(), row->GetVectorTag());
     if (m_update)
         m_update->set_sensitivity(false);
-    m_camList->set_column(m_camList->ask_row_index(row), FacetStatusColumn, nat110("##04Current"));
+    m_camList->set_column(m_camList->find_index(row), FacetStatusColumn, nat110("##04Current"));
     SetObjectStatus(live, true);
 }
 
@@ -621,7 +622,7 @@ void PreprocessGeometry::ResetToDefault()
     CB::PreprocessGeometryBuilder* builder = GetPreprocessBuilder();
     row->SetTolerance(builder->GetDefaultTolerance());
     row->SetVectorTag(builder->GetVectorTag());
-    const int place = m_camList->ask_row_index(row);
+    const int place = m_camList->find_index(row);
     m_camList->set_column(place, FacetToleranceColumn, ToleranceText(builder->GetDefaultTolerance()).c_str());
     m_camList->set_column(place, FacetStatusColumn, nat110("Out of Date"));
     if (m_update)

@@ -172,15 +172,15 @@ void SpunOutline::set_default_configuration()
         m_planeList->set_label("Radial Section Planes");
         m_planeList->set_with_group(true);
         ShowColumns();
-        m_planeList->SetApplicationId("SpunOutlinePlane::SpunOutline");
-        if (!m_planeList->ask_seed_row()) {
+        m_planeList->set_app_id("SpunOutlinePlane::SpunOutline");
+        if (!m_planeList->ask_seed()) {
             SpunOutlineSet* seed = SpunOutlineSetFactory::Create(nullptr);
             if (seed && m_outline)
                 seed->SetType(m_outline->GetType());
-            m_planeList->SetSeedRow(seed);
+            m_planeList->set_seed(seed);
         }
-        m_planeList->SetDeleteCallback(&DeletePlaneRowCallback, this);
-        m_planeList->SetCreateCallback(&CreatePlaneRowCallback, this);
+        m_planeList->set_delete_fn(&DeletePlaneRowCallback, this);
+        m_planeList->set_create_fn(&CreatePlaneRowCallback, this);
         m_planeList->SetHasColumnTitles(true);
         m_planeList->SetAllColumnsUnsortable();
         m_planeList->SetMultipleEdit(true);
@@ -233,7 +233,7 @@ void SpunOutline::PopulateList()
 Velkor::UICOMP* SpunOutline::CreatePlaneRow(SOB::SpunOutlineSet* set, std::vector<std::string>* texts)
 {
     if (!set && m_outline) {
-        SpunOutlineSet* selected = m_planeList ? PlaneRowOf(m_planeList->ask_selected_row()) : nullptr;
+        SpunOutlineSet* selected = m_planeList ? PlaneRowOf(m_planeList->ask_selected_comp()) : nullptr;
         if (SOB::SpunOutlineSet* copied = selected ? selected->GetSetBuilder() : nullptr) {
             set = SOB::SpunOutlineSetFactory::Create(m_outline, copied->GetStartAngle(), copied->GetIncrement(),
                                                      copied->GetNumber(), copied->GetPoint());
@@ -248,7 +248,7 @@ Velkor::UICOMP* SpunOutline::CreatePlaneRow(SOB::SpunOutlineSet* set, std::vecto
             double increment = 0.0;
             int number = 0;
             Velkor::OM::tag_t point = 0;
-            if (SpunOutlineSet* seed = m_planeList ? PlaneRowOf(m_planeList->ask_seed_row()) : nullptr)
+            if (SpunOutlineSet* seed = m_planeList ? PlaneRowOf(m_planeList->ask_seed()) : nullptr)
                 seed->GetValues(&start, &increment, &number, &point);
             set = SOB::SpunOutlineSetFactory::Create(m_outline, start, increment, number, point);
             set->SetNewBuilder(true);
@@ -293,7 +293,7 @@ void SpunOutline::RefreshSelectedRows()
         SOB::SpunOutlineSet* set = row ? row->GetSetBuilder() : nullptr;
         if (!set)
             continue;
-        const int place = m_planeList->ask_row_index(row);
+        const int place = m_planeList->find_index(row);
         if (columns == 3) {
             m_planeList->set_column(place, 0, FormatPlaneDouble(set->GetStartAngle()).c_str());
             m_planeList->set_column(place, 1, FormatPlaneDouble(set->GetIncrement()).c_str());
@@ -331,10 +331,10 @@ Velkor::OM::UpdateResult SpunOutline::update()
 void SpunOutline::focus(bool gained)
 {
     UICOMP::focus(gained);
-    if (!gained || !m_planeList || m_planeList->ask_selected_row())
+    if (!gained || !m_planeList || m_planeList->ask_selected_comp())
         return;
     if (m_planeList->ask_row_count() > 0) {
-        m_planeList->select_row(0);
+        m_planeList->set_selected_comp(m_planeList->ask_row(0), false);
         if (Velkor::UICOMP* first = m_planeList->ask_row(0))
             UIFW_ask_uifw()->SetFocus(first);
     } else {

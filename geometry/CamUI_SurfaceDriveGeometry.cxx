@@ -109,13 +109,14 @@ void SurfaceDriveGeometry::set_default_configuration()
     }
     if (m_geometryList) {
         m_geometryList->set_label("Geometry");
-        m_geometryList->SetApplicationId("Geometry::geometryList");
+        m_geometryList->set_app_id("Geometry::geometryList");
         const char* titles[3] = {nat110(DriveColumnTitles[0]), nat110(DriveColumnTitles[1]),
                                  nat110(DriveColumnTitles[2])};
         m_geometryList->set_columns(3, titles);
-        m_geometryList->SetSeedRow(CreateSetRow(nullptr));
-        m_geometryList->SetCreateCallback(&CreateDriveRow, this);
-        m_geometryList->SetDeleteCallback(&DeleteDriveRow, this);
+        m_geometryList->set_seed(CreateSetRow(nullptr));
+        m_geometryList->set_create_fn(&CreateDriveRow, this);
+        m_geometryList->set_delete_fn(&DeleteDriveRow, this);
+        m_geometryList->SetDeleteJaItemDuringDeleteItem(true);
         m_geometryList->SetAddButtonVisible(false);
         m_geometryList->SetHasColumnTitles(true);
         m_geometryList->SetAllColumnsUnsortable();
@@ -152,7 +153,7 @@ void SurfaceDriveGeometry::set_default_configuration()
         m_geometryList->append(1, columns, &component);
     }
     if (m_geometryList->ask_row_count() > 0)
-        m_geometryList->select_row(0);
+        m_geometryList->set_selected_comp(m_geometryList->ask_row(0), false);
 }
 
 const char* SurfaceDriveGeometry::ask_help_context() { return "UI_CAM_DRIVE_GEOM"; }
@@ -202,7 +203,7 @@ std::vector<SurfaceDriveGeometrySet*> SurfaceDriveGeometry::SetRows()
 {
     std::vector<SurfaceDriveGeometrySet*> rows;
     if (m_geometryList)
-        for (Velkor::UICOMP* place : m_geometryList->ask_rows())
+        for (Velkor::UICOMP* place : m_geometryList->ask_comps())
             if (auto* row = dynamic_cast<SurfaceDriveGeometrySet*>(place))
                 rows.push_back(row);
     return rows;
@@ -220,7 +221,7 @@ std::vector<SurfaceDriveGeometrySet*> SurfaceDriveGeometry::SelectedRows()
 
 SurfaceDriveGeometrySet* SurfaceDriveGeometry::SelectedRow()
 {
-    return m_geometryList ? dynamic_cast<SurfaceDriveGeometrySet*>(m_geometryList->ask_selected_row()) : nullptr;
+    return m_geometryList ? dynamic_cast<SurfaceDriveGeometrySet*>(m_geometryList->ask_selected_comp()) : nullptr;
 }
 
 void SurfaceDriveGeometry::SyncSelection()
@@ -256,7 +257,7 @@ void SurfaceDriveGeometry::UpdateDeletable()
             deletable = count != 1 || geometry->CanDeleteSingleSet();
         else if (selected.size() == 1)
             deletable = !sets.empty() && row->GetSetBuilder() == sets.back();
-        m_geometryList->set_row_deletable(row, deletable);
+        m_geometryList->SetItemDeletable(row, deletable);
     }
 }
 
@@ -330,7 +331,7 @@ void SurfaceDriveGeometry::DeleteRow(Velkor::UICOMP* place)
 void SurfaceDriveGeometry::RefreshRow(SurfaceDriveGeometrySet* row)
 {
     CB::SurfaceDriveGeometry* geometry = GetDriveGeometry();
-    const int place = m_geometryList ? m_geometryList->ask_row_index(row) : -1;
+    const int place = m_geometryList ? m_geometryList->find_index(row) : -1;
     if (!geometry || place < 0)
         return;
     if (row->GetSurface() != 0) {
@@ -384,14 +385,15 @@ void SurfaceDriveGeometry::AfterRowChange(SurfaceDriveGeometrySet* row)
 
 void SurfaceDriveGeometry::OnListEvent()
 {
-    auto* row = dynamic_cast<SurfaceDriveGeometrySet*>(m_geometryList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* row = dynamic_cast<SurfaceDriveGeometrySet*>(m_geometryList->find_updated(&updatedPlace));
     if (!row)
         row = SelectedRow();
     if (!row) {
         m_geometryList->initiate_creation();
         const std::vector<SurfaceDriveGeometrySet*> rows = SetRows();
         if (!rows.empty()) {
-            m_geometryList->select_row(m_geometryList->ask_row_index(rows.back()));
+            m_geometryList->set_selected_comp(rows.back(), false);
             row = rows.back();
         }
     }
@@ -420,14 +422,14 @@ void SurfaceDriveGeometry::OnSelectionEvent()
         focused->keyboard_focus(false);
         UIFW_ask_uifw()->SetFocus(m_selection);
     }
-    switch (Velkor::SEL_ask_last(m_selection)) {
+    switch (m_selection->ask_last()) {
     case Velkor::SEL_reason_reset: {
         ShowDriveGeometry(false);
         // The list deletes the sets with their rows.
         for (SurfaceDriveGeometrySet* row : SetRows())
             if (m_customGwif)
                 m_customGwif->ReleaseAssociation(row->GetCustomData());
-        m_geometryList->clear();
+        m_geometryList->clear_list();
         break;
     }
     case Velkor::SEL_reason_unpick:

@@ -112,7 +112,9 @@ void ThreadedBossPositionList::HarmonizeLocks()
 
 void ThreadedBossPositionList::SetColumnsSortable()
 {
-    if (BuilderSource() != CB::FormPitchSource::FromModel && m_geomList)
+    if (BuilderSource() == CB::FormPitchSource::FromModel)
+        BasePositionList::SetColumnsSortable();
+    else if (m_geomList)
         m_geomList->SetAllColumnsUnsortable();
 }
 
@@ -127,7 +129,7 @@ void ThreadedBossPositionList::UpdateSelectedRowSize()
 {
     if (BuilderSource() != CB::FormPitchSource::FromTable)
         return;
-    ThreadedBossPosition* row = BossRowOf(m_geomList->ask_selected_row());
+    ThreadedBossPosition* row = BossRowOf(m_geomList->ask_selected_comp());
     if (row && row->GetSet() && row->GetSizeOptions())
         row->GetSizeOptions()->set_value(row->GetSet()->GetSizeIndex());
 }
@@ -157,7 +159,7 @@ std::vector<std::string> ThreadedBossPositionList::ValueColumns(Velkor::CamBuild
 void ThreadedBossPositionList::RewriteRowColumns(ThreadedBossPosition* row, bool fromFields)
 {
     CB::HoleBossSet* set = row ? row->GetSet() : nullptr;
-    const int place = set ? m_geomList->ask_row_index(row) : -1;
+    const int place = set ? m_geomList->find_index(row) : -1;
     if (place < 0)
         return;
     std::vector<std::string> values = ValueColumns(set);
@@ -182,7 +184,7 @@ void ThreadedBossPositionList::ApplyFormPitchChanges()
     if (!builder || (!builder->GetPitchChanged() && !builder->GetRotationChanged() && !builder->GetFormChanged()))
         return;
     const bool fromTable = BuilderSource() == CB::FormPitchSource::FromTable;
-    for (Velkor::UICOMP* component : m_geomList->ask_rows()) {
+    for (Velkor::UICOMP* component : m_geomList->ask_comps()) {
         ThreadedBossPosition* row = BossRowOf(component);
         if (!row)
             continue;
@@ -224,13 +226,14 @@ void ThreadedBossPositionList::UpdateSelectedRows()
 
 void ThreadedBossPositionList::ApplyListChanges()
 {
-    ThreadedBossPosition* row = BossRowOf(m_geomList->ask_changed_row());
+    int updatedPlace = -1;
+    ThreadedBossPosition* row = BossRowOf(m_geomList->find_updated(&updatedPlace));
     if (!row)
         return;
     if (ChangedBossThreadOf(row->GetEvent()))
         row->UpdateFromThreadTable();
     CB::HoleBossSet* set = row->GetSet();
-    const int place = set ? m_geomList->ask_row_index(row) : -1;
+    const int place = set ? m_geomList->find_index(row) : -1;
     if (place < 0)
         return;
     const int source = BuilderSource();
@@ -294,10 +297,10 @@ Velkor::UICOMP* ThreadedBossPositionList::CreateRowCallback(void* client, std::v
     Velkor::UICOMPJA_list* list = self ? self->GetJournalledList() : nullptr;
     if (!self || !self->m_activeEntity || !list)
         return nullptr;
-    ThreadedBossPosition* reference = BossRowOf(self->m_geomList->ask_selected_row());
+    ThreadedBossPosition* reference = BossRowOf(self->m_geomList->ask_selected_comp());
     if (!reference)
-        reference = BossRowOf(self->m_geomList->ask_seed_row());
-    const int place = reference ? self->m_geomList->ask_row_index(reference) : -1;
+        reference = BossRowOf(self->m_geomList->ask_seed());
+    const int place = reference ? self->m_geomList->find_index(reference) : -1;
     const int r = place < 0 ? -1 : self->GetRowIndex(place);
     CB::HoleBossSet* set = self->NewThreadedBossSet(reference);
     if (!set || !self->ListNewSet(r + 1, set))
@@ -315,7 +318,7 @@ Velkor::UICOMP* ThreadedBossPositionList::CreateRowCallback(void* client, std::v
         *texts = columns;
     row->SetNumberText(r + 2);
     for (int index = r + 1; BasePosition* after = self->GetRow(index); ++index) {
-        self->m_geomList->set_column(self->m_geomList->ask_row_index(after), 0, BossNumberText(index + 2).c_str());
+        self->m_geomList->set_column(self->m_geomList->find_index(after), 0, BossNumberText(index + 2).c_str());
         after->ShowNumber(index + 2);
     }
     row->set_visibility(true);
@@ -330,7 +333,7 @@ void ThreadedBossPositionList::OnMove(Velkor::UICOMP* list, Velkor::UICOMP* row,
         return;
     Renumber(GetRowIndex(from));
     Renumber(moved);
-    m_geomList->select_row(to);
+    m_geomList->set_selected_comp(m_geomList->ask_row(to), false);
 }
 
 void ThreadedBossPositionList::set_default_configuration()

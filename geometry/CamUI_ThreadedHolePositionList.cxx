@@ -114,7 +114,9 @@ void ThreadedHolePositionList::HarmonizeLocks()
 
 void ThreadedHolePositionList::SetColumnsSortable()
 {
-    if (BuilderSource() != CB::FormPitchSource::FromModel && m_geomList)
+    if (BuilderSource() == CB::FormPitchSource::FromModel)
+        BasePositionList::SetColumnsSortable();
+    else if (m_geomList)
         m_geomList->SetAllColumnsUnsortable();
 }
 
@@ -129,7 +131,7 @@ void ThreadedHolePositionList::UpdateSelectedRowSize()
 {
     if (BuilderSource() != CB::FormPitchSource::FromTable)
         return;
-    ThreadedHolePosition* row = ThreadedRowOf(m_geomList->ask_selected_row());
+    ThreadedHolePosition* row = ThreadedRowOf(m_geomList->ask_selected_comp());
     CB::ThreadedHoleSet* set = row ? row->GetThreadedSet() : nullptr;
     if (!set)
         return;
@@ -162,7 +164,7 @@ std::vector<std::string> ThreadedHolePositionList::ValueColumns(Velkor::CamBuild
 void ThreadedHolePositionList::RewriteRowColumns(ThreadedHolePosition* row, bool fromFields)
 {
     CB::HoleBossSet* set = row ? row->GetSet() : nullptr;
-    const int place = set ? m_geomList->ask_row_index(row) : -1;
+    const int place = set ? m_geomList->find_index(row) : -1;
     if (place < 0)
         return;
     std::vector<std::string> values = ValueColumns(set);
@@ -185,7 +187,7 @@ void ThreadedHolePositionList::ApplyFormPitchChanges()
     if (!builder || (!builder->GetPitchChanged() && !builder->GetRotationChanged() && !builder->GetFormChanged()))
         return;
     const bool fromTable = BuilderSource() == CB::FormPitchSource::FromTable;
-    for (Velkor::UICOMP* component : m_geomList->ask_rows()) {
+    for (Velkor::UICOMP* component : m_geomList->ask_comps()) {
         ThreadedHolePosition* row = ThreadedRowOf(component);
         if (!row)
             continue;
@@ -230,7 +232,8 @@ void ThreadedHolePositionList::UpdateSelectedRows()
 
 void ThreadedHolePositionList::ApplyListChanges()
 {
-    ThreadedHolePosition* row = ThreadedRowOf(m_geomList->ask_changed_row());
+    int updatedPlace = -1;
+    ThreadedHolePosition* row = ThreadedRowOf(m_geomList->find_updated(&updatedPlace));
     if (!row)
         return;
     if (ChangedThreadOf(row->GetEvent()))
@@ -294,10 +297,10 @@ Velkor::UICOMP* ThreadedHolePositionList::CreateRowCallback(void* client, std::v
     Velkor::UICOMPJA_list* list = self ? self->GetJournalledList() : nullptr;
     if (!self || !self->m_activeEntity || !list)
         return nullptr;
-    ThreadedHolePosition* reference = ThreadedRowOf(self->m_geomList->ask_selected_row());
+    ThreadedHolePosition* reference = ThreadedRowOf(self->m_geomList->ask_selected_comp());
     if (!reference)
-        reference = ThreadedRowOf(self->m_geomList->ask_seed_row());
-    const int place = reference ? self->m_geomList->ask_row_index(reference) : -1;
+        reference = ThreadedRowOf(self->m_geomList->ask_seed());
+    const int place = reference ? self->m_geomList->find_index(reference) : -1;
     const int r = place < 0 ? -1 : self->GetRowIndex(place);
     CB::HoleBossSet* set = self->NewThreadedSet(reference);
     if (!set || !self->ListNewSet(r + 1, set))
@@ -317,7 +320,7 @@ Velkor::UICOMP* ThreadedHolePositionList::CreateRowCallback(void* client, std::v
         *texts = columns;
     row->SetNumberText(r + 2);
     for (int index = r + 1; BasePosition* after = self->GetRow(index); ++index) {
-        self->m_geomList->set_column(self->m_geomList->ask_row_index(after), 0, ThreadedNumberText(index + 2).c_str());
+        self->m_geomList->set_column(self->m_geomList->find_index(after), 0, ThreadedNumberText(index + 2).c_str());
         after->ShowNumber(index + 2);
     }
     row->set_visibility(true);
@@ -332,7 +335,7 @@ void ThreadedHolePositionList::OnMove(Velkor::UICOMP* list, Velkor::UICOMP* row,
         return;
     Renumber(GetRowIndex(from));
     Renumber(moved);
-    m_geomList->select_row(to);
+    m_geomList->set_selected_comp(m_geomList->ask_row(to), false);
 }
 
 void ThreadedHolePositionList::set_default_configuration()

@@ -137,13 +137,14 @@ void Topology::set_default_configuration()
     if (m_shellList) {
         const char* titles[2] = {nat110(ShellColumnTitles[0]), nat110(ShellColumnTitles[1])};
         m_shellList->set_columns(2, titles);
-        m_shellList->SetApplicationId("Topology::shellList");
-        m_shellList->SetSeedRow(TopologyShellSetFactory::Create(nullptr));
+        m_shellList->set_app_id("Topology::shellList");
+        m_shellList->set_seed(TopologyShellSetFactory::Create(nullptr));
         m_shellList->SetAddButtonVisible(false);
-        m_shellList->SetDeleteCallback(&DeleteTopologyShellRow, this);
-        m_shellList->SetCreateCallback(&CreateTopologyShellRow, this);
-        // The shell set of a deleted row goes through "CAM.Topology" 9 alone:
-        // the list keeps no journalled item of its own that it would delete too.
+        m_shellList->set_delete_fn(&DeleteTopologyShellRow, this);
+        m_shellList->set_create_fn(&CreateTopologyShellRow, this);
+        // The list holds no journalled list: the shell set of a deleted row
+        // goes through "CAM.Topology" 9 alone.
+        m_shellList->SetDeleteJaItemDuringDeleteItem(true);
         m_shellList->SetHasColumnTitles(true);
         m_shellList->SetAllColumnsUnsortable();
         m_shellList->set_column_width(0, 50);
@@ -162,7 +163,7 @@ void Topology::dialog_post_constructor(DLG_cb_data_s* shown)
     RefreshShellList();
     UpdateDeletable();
     if (m_shellList)
-        if (Velkor::UICOMP* row = m_shellList->ask_selected_row())
+        if (Velkor::UICOMP* row = m_shellList->ask_selected_comp())
             m_shellList->focus_notify(row, true);
 }
 
@@ -170,7 +171,7 @@ std::vector<TopologyShellSet*> Topology::ShellRows() const
 {
     std::vector<TopologyShellSet*> rows;
     if (m_shellList)
-        for (Velkor::UICOMP* place : m_shellList->ask_rows())
+        for (Velkor::UICOMP* place : m_shellList->ask_comps())
             if (auto* row = dynamic_cast<TopologyShellSet*>(place))
                 rows.push_back(row);
     return rows;
@@ -179,7 +180,7 @@ std::vector<TopologyShellSet*> Topology::ShellRows() const
 void Topology::RenumberRows()
 {
     int number = 0;
-    const std::vector<Velkor::UICOMP*> places = m_shellList->ask_rows();
+    const std::vector<Velkor::UICOMP*> places = m_shellList->ask_comps();
     for (std::size_t place = 0; place < places.size(); ++place)
         if (dynamic_cast<TopologyShellSet*>(places[place]))
             m_shellList->set_column(static_cast<int>(place), 0, ShellNumberText(++number).c_str());
@@ -188,7 +189,8 @@ void Topology::RenumberRows()
 // The row whose values or buttons the user changed.
 TopologyShellSet* Topology::ChangedRow() const
 {
-    if (auto* changed = dynamic_cast<TopologyShellSet*>(m_shellList->ask_changed_row()))
+    int updatedPlace = -1;
+    if (auto* changed = dynamic_cast<TopologyShellSet*>(m_shellList->find_updated(&updatedPlace)))
         return changed;
     for (TopologyShellSet* row : ShellRows())
         if (row->ask_event() != 0)
@@ -246,8 +248,8 @@ void Topology::RefreshShellList()
     CB::Topology* topology = GetTopology();
     if (!m_shellList || !topology)
         return;
-    Velkor::UICOMP* remembered = m_shellList->ask_selected_row();
-    m_shellList->select_row(-1);
+    Velkor::UICOMP* remembered = m_shellList->ask_selected_comp();
+    m_shellList->unselect_all();
     const std::vector<CB::TopologyShellSet*> sets = topology->shell_sets();
     const int count = static_cast<int>(sets.size());
     int shell = 0;
@@ -265,7 +267,7 @@ void Topology::RefreshShellList()
             remembered = nullptr;
     }
     for (auto it = stale.rbegin(); it != stale.rend(); ++it)
-        m_shellList->remove_row(*it);
+        m_shellList->delete_index(m_shellList->find_index(*it));
     for (; shell < count; ++shell) {
         Velkor::UICOMP* row = TopologyShellSetFactory::Create(sets[static_cast<std::size_t>(shell)]);
         const std::string number = ShellNumberText(shell + 1);
@@ -280,7 +282,7 @@ void Topology::RefreshShellList()
     }
     if (!chosen)
         return;
-    m_shellList->select_row(m_shellList->ask_row_index(chosen));
+    m_shellList->set_selected_comp(chosen, false);
     if (auto* row = dynamic_cast<TopologyShellSet*>(chosen))
         row->HighlightShellSet();
 }
@@ -293,7 +295,7 @@ void Topology::RefreshShellRow(Velkor::UICOMP* component)
         return;
     row->refresh_dialog();
     row->UpdateShellSetOptions();
-    const int place = m_shellList->ask_row_index(row);
+    const int place = m_shellList->find_index(row);
     m_shellList->set_column(place, 0, ShellNumberText(topology->GetShellIndex(row->GetShellSet()) + 1).c_str());
     m_shellList->set_column(place, 1, ShellNumberText(row->GetNumberOfItems()).c_str());
 }
@@ -305,7 +307,7 @@ void Topology::UpdateDeletable()
         return;
     const bool deletable = topology && topology->GetShellSetsDeletable();
     for (TopologyShellSet* row : ShellRows())
-        m_shellList->set_row_deletable(row, deletable);
+        m_shellList->SetItemDeletable(row, deletable);
 }
 
 bool Topology::ConfirmShellSetDelete(Velkor::UICOMP* component)

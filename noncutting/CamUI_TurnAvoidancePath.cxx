@@ -45,8 +45,8 @@ Velkor::OM::UpdateResult TurnAvoidancePathPanel::Update(const TurnAvoidancePathK
         SetCompSensitivity(kind, widgets);
         Velkor::UICOMP_list* rows = widgets.list ? widgets.list->GetCamList() : nullptr;
         if (rows && ShowsList(kind, widgets.mode->ask_value())) {
-            Velkor::UICOMP* row = rows->ask_selected_row();
-            if (TurnAvoidancePathPoints* shown = TurnAvoidancePathPointsList::RowOf(row ? row : rows->ask_seed_row()))
+            Velkor::UICOMP* row = rows->ask_selected_comp();
+            if (TurnAvoidancePathPoints* shown = TurnAvoidancePathPointsList::RowOf(row ? row : rows->ask_seed()))
                 shown->FocusPoint();
         }
         widgets.panel->keyboard_focus_notify(widgets.mode, true);

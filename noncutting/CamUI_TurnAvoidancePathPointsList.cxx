@@ -95,13 +95,13 @@ void TurnAvoidancePathPointsList::set_default_configuration()
     m_camList->set_columns(Columns, titles);
     // The rows listed before the columns were there show their texts again.
     RefreshRows();
-    m_camList->SetApplicationId("TurnAvoidancePathPointsList::TurnAvoidancePathPointsList");
-    m_camList->SetSeedRow(TurnAvoidancePathPointsFactory::Create(GetListBuilder()));
-    m_camList->SetDeleteCallback(&TurnAvoidancePathPointsList::DeletePathPointRow, this);
-    m_camList->SetCreateCallback(&TurnAvoidancePathPointsList::CreatePathPointRow, this);
+    m_camList->set_app_id("TurnAvoidancePathPointsList::TurnAvoidancePathPointsList");
+    m_camList->set_seed(TurnAvoidancePathPointsFactory::Create(GetListBuilder()));
+    m_camList->set_delete_fn(&TurnAvoidancePathPointsList::DeletePathPointRow, this);
+    m_camList->set_create_fn(&TurnAvoidancePathPointsList::CreatePathPointRow, this);
     // A new row listed already waits for its point before another is added.
     bool waiting = false;
-    for (Velkor::UICOMP* place : m_camList->ask_rows())
+    for (Velkor::UICOMP* place : m_camList->ask_comps())
         if (TurnAvoidancePathPoints* listed = RowOf(place); listed && listed->IsNewItem())
             waiting = true;
     m_camList->set_add_button_sensitivity(!waiting);
@@ -166,7 +166,7 @@ std::vector<std::string> TurnAvoidancePathPointsList::NewRowColumns(const char* 
 
 void TurnAvoidancePathPointsList::SetRowColumns(Velkor::UICOMP* row, const std::vector<std::string>& texts)
 {
-    const int place = m_camList && row ? m_camList->ask_row_index(row) : -1;
+    const int place = m_camList && row ? m_camList->find_index(row) : -1;
     if (place < 0)
         return;
     std::vector<const char*> columns;
@@ -204,7 +204,7 @@ void TurnAvoidancePathPointsList::RenumberRows()
 
 int TurnAvoidancePathPointsList::BuilderIndexOf(const Velkor::UICOMP* row)
 {
-    const int place = m_camList && row ? m_camList->ask_row_index(row) : -1;
+    const int place = m_camList && row ? m_camList->find_index(row) : -1;
     int index = 0;
     for (int before = 0; before < place; ++before)
         if (TurnAvoidancePathPoints* other = RowOf(m_camList->ask_row(before)); other && !other->IsNewItem())
@@ -331,7 +331,7 @@ void TurnAvoidancePathPointsList::SetSelectedItem(Velkor::UICOMP* component, boo
     TPB::TurnAvoidancePathPointsBuilder* builder = GetListBuilder();
     if (row->IsNewItem()) {
         row->SetValues(TPB::TurnAvoidancePathPoint{});
-    } else if (builder && m_camList && m_camList->ask_row_index(row) >= 0) {
+    } else if (builder && m_camList && m_camList->find_index(row) >= 0) {
         builder->SetSelectedAvoidancePathPoint(BuilderIndexOf(row));
     }
     keyboard_focus_notify(row, true);
@@ -344,7 +344,7 @@ void TurnAvoidancePathPointsList::dialog_post_constructor(DLG_cb_data_s* shown)
     if (!m_camList)
         return;
     m_camList->set_column_width(7, 100);
-    TurnAvoidancePathPoints* row = RowOf(m_camList->ask_selected_row());
+    TurnAvoidancePathPoints* row = RowOf(m_camList->ask_selected_comp());
     TPB::TurnAvoidancePathPointsBuilder* builder = GetListBuilder();
     if (row && builder && !row->IsNewItem()) {
         builder->SetSelectedAvoidancePathPoint(BuilderIndexOf(row));
@@ -392,12 +392,12 @@ Velkor::OM::UpdateResult TurnAvoidancePathPointsList::update()
         return Velkor::OM::UpdateNotHandled;
     // The row the user works in is the selected one, as a click into it makes it.
     Velkor::UICOMP* changed = nullptr;
-    for (Velkor::UICOMP* place : m_camList->ask_rows())
+    for (Velkor::UICOMP* place : m_camList->ask_comps())
         if (place && place->ask_event() != 0)
             changed = place;
-    if (changed && changed != m_camList->ask_selected_row())
-        m_camList->select_row(m_camList->ask_row_index(changed));
-    TurnAvoidancePathPoints* row = RowOf(changed ? changed : m_camList->ask_selected_row());
+    if (changed && changed != m_camList->ask_selected_comp())
+        m_camList->set_selected_comp(changed, false);
+    TurnAvoidancePathPoints* row = RowOf(changed ? changed : m_camList->ask_selected_comp());
     bool handled = false;
     if (row && row->ask_event() != 0) {
         if (row->GetAvoidanceEvent() == TurnAvoidancePathPoints::ListByEvent)
@@ -415,10 +415,10 @@ void TurnAvoidancePathPointsList::implement_keyboard_focus_notify(Velkor::OM::Ob
 {
     if (!m_camList)
         return;
-    TurnAvoidancePathPoints* selected = RowOf(m_camList->ask_selected_row());
+    TurnAvoidancePathPoints* selected = RowOf(m_camList->ask_selected_comp());
     TurnAvoidancePathPoints* shown = selected;
     if (!shown && child == this)
-        shown = RowOf(m_camList->ask_seed_row());
+        shown = RowOf(m_camList->ask_seed());
     if (!shown)
         return;
     OM__log(this);
@@ -436,7 +436,7 @@ void TurnAvoidancePathPointsList::RefreshRows()
         return;
     const std::vector<TPB::TurnAvoidancePathPoint> points = builder->GetAllPoints();
     std::size_t next = 0;
-    for (Velkor::UICOMP* place : m_camList->ask_rows()) {
+    for (Velkor::UICOMP* place : m_camList->ask_comps()) {
         TurnAvoidancePathPoints* row = RowOf(place);
         if (!row || row->IsNewItem() || next >= points.size())
             continue;
@@ -454,10 +454,10 @@ void TurnAvoidancePathPointsList::SyncWithBuilder()
     const std::vector<TPB::TurnAvoidancePathPoint> points = builder->GetAllPoints();
     const std::size_t count = points.size();
     std::vector<TurnAvoidancePathPoints*> rows;
-    for (Velkor::UICOMP* place : m_camList->ask_rows())
+    for (Velkor::UICOMP* place : m_camList->ask_comps())
         if (TurnAvoidancePathPoints* row = RowOf(place))
             rows.push_back(row);
-    TurnAvoidancePathPoints* selected = RowOf(m_camList->ask_selected_row());
+    TurnAvoidancePathPoints* selected = RowOf(m_camList->ask_selected_comp());
     if (!selected && !rows.empty())
         selected = rows.front();
     std::vector<TurnAvoidancePathPoints*> aside;
@@ -488,7 +488,7 @@ void TurnAvoidancePathPointsList::SyncWithBuilder()
     }
     for (auto it = aside.rbegin(); it != aside.rend(); ++it) {
         (*it)->SetNewItem(true);
-        m_camList->remove_row(*it);
+        m_camList->delete_index(m_camList->find_index(*it));
     }
     for (; next < count; ++next)
         AppendAppliedRow(static_cast<int>(next), points[next]);
@@ -521,7 +521,7 @@ void TurnAvoidancePathPointsList::DisplayPathPoints(bool combined)
 
 void TurnAvoidancePathPointsList::UpdateDisplay()
 {
-    if (TurnAvoidancePathPoints* row = m_camList ? RowOf(m_camList->ask_selected_row()) : nullptr)
+    if (TurnAvoidancePathPoints* row = m_camList ? RowOf(m_camList->ask_selected_comp()) : nullptr)
         row->UpdateDisplay();
 }
 

@@ -156,7 +156,7 @@ void MachinePocketGroup::CreateHoldingSystemsList()
     const char* const titles[] = {"Holding System Name"};
     Velkor::UICOMP_list* list =
         Velkor::UICOMP_listFactory::Create(seed, nullptr, "Holding Systems", 1, titles, &PocketDeleteRowCallback, this);
-    list->SetCreateCallback(&PocketCreateRowCallback, this);
+    list->set_create_fn(&PocketCreateRowCallback, this);
     list->set_add_button_sensitivity(true);
     list->ShowMoveUpDownButtons(false);
     list->set_list_expanded_state(false);
@@ -204,10 +204,10 @@ void MachinePocketGroup::PopulateHoldingSystems()
         Velkor::UICOMP* component = row;
         m_holdingSystemsList->append(1, text, &component);
         if (simulated)
-            m_holdingSystemsList->set_row_deletable(row, false);
+            m_holdingSystemsList->SetItemDeletable(row, false);
         m_holdingSystemsList->EnsureVisible(row);
     }
-    m_holdingSystemsList->select_row(-1);
+    m_holdingSystemsList->unselect_all();
 }
 
 // The list's rows stay those of builders the host made: a refused builder
@@ -218,7 +218,7 @@ HoldingSystem* MachinePocketGroup::CreateHoldingSystemRow(std::vector<std::strin
         return nullptr;
     int largest = 0;
     int rows = 0;
-    for (Velkor::UICOMP* row : m_holdingSystemsList->ask_rows()) {
+    for (Velkor::UICOMP* row : m_holdingSystemsList->ask_comps()) {
         if (!row)
             continue;
         ++rows;
@@ -226,9 +226,9 @@ HoldingSystem* MachinePocketGroup::CreateHoldingSystemRow(std::vector<std::strin
             largest = std::max(largest, system->GetIndex());
     }
     std::string name;
-    if (rows > 0 && largest != 0 && m_holdingSystemsList->ask_selected_row())
+    if (rows > 0 && largest != 0 && m_holdingSystemsList->ask_selected_comp())
         name = nat110("##19New");
-    else if (HoldingSystem* seed = PocketRowSystem(m_holdingSystemsList->ask_seed_row()); seed && seed->GetNameField())
+    else if (HoldingSystem* seed = PocketRowSystem(m_holdingSystemsList->ask_seed()); seed && seed->GetNameField())
         name = seed->GetNameField()->ask_value();
     Velkor::OM::tag_t made = 0;
     if (RefusedAndReported(this, MakeSystemBuilder(largest + 1, name.c_str(), &made)))
@@ -307,12 +307,13 @@ Velkor::OM::UpdateResult MachinePocketGroup::update()
         }
         if (!handled && m_holdingSystemsList && m_holdingSystemsList->ask_event()) {
             handled = true;
-            Velkor::UICOMP* row = m_holdingSystemsList->ask_changed_row();
+            int updatedPlace = -1;
+            Velkor::UICOMP* row = m_holdingSystemsList->find_updated(&updatedPlace);
             HoldingSystem* system = PocketRowSystem(row);
             if (!system)
                 return Velkor::OM::UpdateNotHandled;
             if (system->GetNameField())
-                m_holdingSystemsList->set_column(m_holdingSystemsList->ask_row_index(row), 0,
+                m_holdingSystemsList->set_column(m_holdingSystemsList->find_index(row), 0,
                                                  system->GetNameField()->ask_value());
         }
         if (!handled && m_channelEnum && m_channelEnum->ask_event())
@@ -320,7 +321,7 @@ Velkor::OM::UpdateResult MachinePocketGroup::update()
                                 [builder] { return builder->GetCurrentChannelIndex(); });
     }
     if (m_holdingSystemsList)
-        if (Velkor::UICOMP* selected = m_holdingSystemsList->ask_selected_row())
+        if (Velkor::UICOMP* selected = m_holdingSystemsList->ask_selected_comp())
             m_holdingSystemsList->EnsureVisible(selected);
     return Param::update();
 }
@@ -330,10 +331,10 @@ void MachinePocketGroup::implement_focus_notify(Velkor::OM::Object* child, bool 
     if (!gained || !m_holdingSystemsList || !IsA(child, Velkor::CamUI::HoldingSystemClassId))
         return;
     auto* row = static_cast<Velkor::UICOMP*>(child);
-    const int index = m_holdingSystemsList->ask_row_index(row);
+    const int index = m_holdingSystemsList->find_index(row);
     if (index < 0)
         return;
-    m_holdingSystemsList->select_row(index);
+    m_holdingSystemsList->set_selected_comp(m_holdingSystemsList->ask_row(index), false);
     m_holdingSystemsList->EnsureVisible(row);
 }
 

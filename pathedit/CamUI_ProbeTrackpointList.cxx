@@ -53,7 +53,7 @@ void ProbeTrackpointList::InitCreate(Velkor::PARAM* paramObject)
         Velkor::UICOMP_listFactory::Create(NewRow(TrackpointOfTag(first)), this, "Tracking Points",
                                            ProbeTrackpointColumns, titles, &ProbeTrackpointList::DeleteRow, this);
     SetCamList(rows);
-    rows->SetListSize(210, 100);
+    rows->set_dimension(210, 100);
     rows->set_column_width(0, 50);
     rows->set_default_column_width(100);
     rows->set_columns(ProbeTrackpointColumns, titles);
@@ -97,7 +97,8 @@ void ProbeTrackpointList::dialog_post_constructor(DLG_cb_data_s* shown)
     CamList::dialog_post_constructor(shown);
     if (!KeptTool() || !m_camList)
         return;
-    m_camList->SetCreateCallback(&ProbeTrackpointList::AddRow, this);
+    m_camList->set_create_fn(&ProbeTrackpointList::AddRow, this);
+    m_camList->set_selection_cb(&IgnoreListSelection, this);
     SetCurrentSelection(SelectedOrFirstTrackpointRow(m_camList));
     m_camList->set_add_button_sensitivity(true);
 }
@@ -106,12 +107,13 @@ Velkor::OM::UpdateResult ProbeTrackpointList::update()
 {
     if (!m_camList || !m_camList->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    Velkor::UICOMP* changed = m_camList->ask_changed_row();
+    int updatedPlace = -1;
+    Velkor::UICOMP* changed = m_camList->find_updated(&updatedPlace);
     if (ProbeTrackingBuilderOf(changed)) {
         RewriteTrackpointRow(m_camList, changed, ColumnTexts(changed));
         changed->on_apply();
     }
-    if (auto* selected = dynamic_cast<Trackpoint*>(m_camList->ask_selected_row()))
+    if (auto* selected = dynamic_cast<Trackpoint*>(m_camList->ask_selected_comp()))
         selected->DisplayTP();
     static_cast<void>(CamList::update());
     return Velkor::OM::UpdateHandled;
@@ -124,6 +126,7 @@ Velkor::UICOMP* ProbeTrackpointList::AddRow(void* clientData, std::vector<std::s
     ProbeTracking* row = list->NewRow(nullptr);
     if (!row)
         return nullptr;
+    list->m_camList->delete_available(true);
     list->m_camList->ShowMoveUpDownButtons(true);
     if (texts)
         *texts = ColumnTexts(row);
@@ -145,7 +148,7 @@ int ProbeTrackpointList::DeleteRow(void* clientData, Velkor::UICOMP* row, int)
         item->ClearParentBuilders();
     OM_delete_object(row);
     bool empty = true;
-    for (Velkor::UICOMP* other : list->m_camList->ask_rows())
+    for (Velkor::UICOMP* other : list->m_camList->ask_comps())
         empty = empty && (!other || other == row);
     if (empty)
         list->AppendDefaultRow();

@@ -703,11 +703,11 @@ void CollisionConfiguration::set_default_configuration()
     seed->SetCollisionOptData(&builder->GetCollisionOptData());
     seed->SetCollisionClearance(CCD_ask_isv_collision_clearance());
     seed->SetCollisionEnable(true);
-    m_collisionObjectsList->SetSeedRow(CreateRow(seed));
+    m_collisionObjectsList->set_seed(CreateRow(seed));
     const char* columns[] = {nat110("##01First"), nat110("Second"), nat110("##05Clearance"), nat110("Check")};
     m_collisionObjectsList->set_columns(4, columns);
-    m_collisionObjectsList->SetDeleteCallback(&CollisionConfiguration::DeleteRowCallback, this);
-    m_collisionObjectsList->SetCreateCallback(&CollisionConfiguration::CreateRowCallback, this);
+    m_collisionObjectsList->set_delete_fn(&CollisionConfiguration::DeleteRowCallback, this);
+    m_collisionObjectsList->set_create_fn(&CollisionConfiguration::CreateRowCallback, this);
     m_collisionObjectsList->set_add_button_sensitivity(true);
     m_collisionObjectsList->ShowMoveUpDownButtons(false);
     m_collisionObjectsList->set_list_expanded_state(true);
@@ -753,7 +753,7 @@ void CollisionConfiguration::SetRowTexts(CollisionPair* row, const char* no)
 {
     std::vector<std::string> texts = row->ColumnTexts(no);
     const char* columns[] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str()};
-    m_collisionObjectsList->set_row_texts(m_collisionObjectsList->ask_row_index(row), columns);
+    m_collisionObjectsList->set_row_texts(m_collisionObjectsList->find_index(row), columns);
 }
 
 void CollisionConfiguration::LoadPairs()
@@ -765,7 +765,7 @@ void CollisionConfiguration::LoadPairs()
     const std::vector<Velkor::CamBuilder::CollisionPairRecord> stored = builder->GetCollisionOptData().pairs;
     if (stored.empty()) {
         list->InitiateCreation();
-        if (CollisionPair* selected = PairOf(list->ask_selected_row())) {
+        if (CollisionPair* selected = PairOf(list->ask_selected_comp())) {
             list->CopyDialogOwnerProperties(selected);
             list->focus_notify(selected, true);
         }
@@ -793,7 +793,7 @@ void CollisionConfiguration::LoadPairs()
         Velkor::UICOMP* components[] = {row};
         list->append(1, columns, components);
         row->set_visibility(true);
-        list->select_row(list->ask_row_index(row));
+        list->set_selected_comp(row, false);
         list->focus_notify(row, true);
     }
     UpdateAddButton();
@@ -811,7 +811,7 @@ void CollisionConfiguration::dialog_post_constructor(DLG_cb_data_s* shown)
 void CollisionConfiguration::UpdateAddButton()
 {
     bool complete = true;
-    for (Velkor::UICOMP* place : m_collisionObjectsList->ask_rows()) {
+    for (Velkor::UICOMP* place : m_collisionObjectsList->ask_comps()) {
         CollisionPair* row = PairOf(place);
         PairBuilder* pair = row ? row->GetPairBuilder() : nullptr;
         if (pair)
@@ -825,7 +825,8 @@ Velkor::OM::UpdateResult CollisionConfiguration::update()
 {
     if (!m_collisionObjectsList || !m_collisionObjectsList->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    if (CollisionPair* pair = PairOf(m_collisionObjectsList->ask_changed_row()))
+    int updatedPlace = -1;
+    if (CollisionPair* pair = PairOf(m_collisionObjectsList->find_updated(&updatedPlace)))
         SetRowTexts(pair, "##23No");
     UpdateAddButton();
     return Velkor::OM::UpdateHandled;
@@ -836,7 +837,7 @@ void CollisionConfiguration::focus(bool on)
     UICOMP::focus(on);
     if (!on || !m_collisionObjectsList)
         return;
-    if (Velkor::UICOMP* selected = m_collisionObjectsList->ask_selected_row())
+    if (Velkor::UICOMP* selected = m_collisionObjectsList->ask_selected_comp())
         UIFW_ask_uifw()->SetFocus(selected);
     else
         StartEmptyRow();
@@ -851,14 +852,14 @@ void CollisionConfiguration::StartEmptyRow()
     list->InitiateCreation();
     if (list->ask_row_count() == places)
         return;
-    const std::vector<Velkor::UICOMP*> rows = list->ask_rows();
+    const std::vector<Velkor::UICOMP*> rows = list->ask_comps();
     auto last = std::find_if(rows.rbegin(), rows.rend(), [](Velkor::UICOMP* row) { return row != nullptr; });
     CollisionPair* row = last == rows.rend() ? nullptr : PairOf(*last);
     if (!row)
         return;
     row->StartEmpty(CCD_ask_isv_collision_clearance());
     SetRowTexts(row, "##22No");
-    list->select_row(list->ask_row_index(row));
+    list->set_selected_comp(row, false);
 }
 
 void CollisionConfiguration::focus_notify(Velkor::OM::Object* object, bool gained)
@@ -875,22 +876,22 @@ void CollisionConfiguration::RefreshRow(Velkor::OM::Object* object)
     Velkor::UICOMP_list* list = m_collisionObjectsList;
     CollisionPair* row = ObjectAs<CollisionPair>(object, Velkor::CamUI::CollisionPairClassId);
     if (row) {
-        const int index = list->ask_row_index(row);
+        const int index = list->find_index(row);
         if (index < 0)
             return;
-        list->select_row(index);
+        list->set_selected_comp(list->ask_row(index), false);
         list->EnsureVisible(row);
     } else {
-        row = PairOf(list->ask_selected_row());
+        row = PairOf(list->ask_selected_comp());
         if (!row)
             return;
-        const int index = list->ask_row_index(row);
+        const int index = list->find_index(row);
         list->set_column(index, 0, nat110("None"));
         list->set_column(index, 1, nat110("None"));
     }
     row->ShowBuilder();
     const std::vector<std::string> texts = row->ColumnTexts("##22No");
-    const int index = list->ask_row_index(row);
+    const int index = list->find_index(row);
     list->set_column(index, 2, texts[2].c_str());
     list->set_column(index, 3, texts[3].c_str());
 }
@@ -900,12 +901,12 @@ Velkor::UICOMP* CollisionConfiguration::CreateRowCallback(void* owner, std::vect
 {
     auto* dialog = static_cast<CollisionConfiguration*>(owner);
     Velkor::UICOMP_list* list = dialog->m_collisionObjectsList;
-    CollisionPair* seed = PairOf(list->ask_seed_row());
+    CollisionPair* seed = PairOf(list->ask_seed());
     if (!dialog->Builder() || !seed || !seed->GetPairBuilder())
         return nullptr;
     int position = 0;
     int rows = 0;
-    for (Velkor::UICOMP* place : list->ask_rows())
+    for (Velkor::UICOMP* place : list->ask_comps())
         if (CollisionPair* pair = PairOf(place); pair && pair->GetPairBuilder()) {
             position = std::max(position, pair->GetPairBuilder()->GetPosition());
             ++rows;
@@ -915,7 +916,7 @@ Velkor::UICOMP* CollisionConfiguration::CreateRowCallback(void* owner, std::vect
     AcceptedOrReported(dialog, code);
     if (!pair)
         return nullptr;
-    CollisionPair* selected = PairOf(list->ask_selected_row());
+    CollisionPair* selected = PairOf(list->ask_selected_comp());
     PairBuilder* seedBuilder = seed->GetPairBuilder();
     if (rows > 0 && position != 0 && selected) {
         pair->SetFirstKind(ComponentKind);
@@ -948,7 +949,7 @@ void CollisionConfiguration::DeleteRowCallback(void*, Velkor::UICOMP* row, int)
 // The seed row's builder belongs to the dialog alone.
 void CollisionConfiguration::cascade_destroy()
 {
-    if (CollisionPair* seed = m_collisionObjectsList ? PairOf(m_collisionObjectsList->ask_seed_row()) : nullptr)
+    if (CollisionPair* seed = m_collisionObjectsList ? PairOf(m_collisionObjectsList->ask_seed()) : nullptr)
         if (PairBuilder* builder = seed->GetPairBuilder()) {
             seed->SetBuilder(nullptr);
             OM_delete_object(builder);

@@ -141,13 +141,13 @@ void IpwAnalysis::set_default_configuration()
         seed->SetSpecifyDistance(distance);
         seed->SetName(name);
         seed->SetSmoothingTolerance(tolerance);
-        m_containmentCurvesList->SetSeedRow(CreateRow(seed));
+        m_containmentCurvesList->set_seed(CreateRow(seed));
 
         const char* titles[] = {nat110("Name"), nat110("Distance"), nat110("Tolerance")};
         m_containmentCurvesList->set_columns(ContainmentColumns, titles);
         Velkor::UI::FW::SetLogicalProperty(m_containmentCurvesList, "ShowColumnTitles", true);
-        m_containmentCurvesList->SetDeleteCallback(&IpwAnalysis::DeleteRowCallback, this);
-        m_containmentCurvesList->SetCreateCallback(&IpwAnalysis::CreateRowCallback, this);
+        m_containmentCurvesList->set_delete_fn(&IpwAnalysis::DeleteRowCallback, this);
+        m_containmentCurvesList->set_create_fn(&IpwAnalysis::CreateRowCallback, this);
         m_containmentCurvesList->set_add_button_sensitivity(false);
         m_containmentCurvesList->ShowMoveUpDownButtons(false);
         m_containmentCurvesList->set_list_expanded_state(true);
@@ -200,9 +200,9 @@ IpwContainmentCurves* IpwAnalysis::CurrentRow()
 {
     if (!m_containmentCurvesList)
         return nullptr;
-    Velkor::UICOMP* row = m_containmentCurvesList->ask_selected_row();
+    Velkor::UICOMP* row = m_containmentCurvesList->ask_selected_comp();
     if (!row)
-        row = m_containmentCurvesList->ask_seed_row();
+        row = m_containmentCurvesList->ask_seed();
     return row && IsA(row, Velkor::CamUI::IpwContainmentCurvesClassId) ? static_cast<IpwContainmentCurves*>(row)
                                                                        : nullptr;
 }
@@ -246,7 +246,8 @@ Velkor::OM::UpdateResult IpwAnalysis::update()
 
 Velkor::OM::UpdateResult IpwAnalysis::ListUpdated(IpwContainmentCurves*)
 {
-    Velkor::UICOMP* changed = m_containmentCurvesList->ask_changed_row();
+    int updatedPlace = -1;
+    Velkor::UICOMP* changed = m_containmentCurvesList->find_updated(&updatedPlace);
     if (!changed || !IsA(changed, Velkor::CamUI::IpwContainmentCurvesClassId))
         return Velkor::OM::UpdateNotHandled;
     auto* row = static_cast<IpwContainmentCurves*>(changed);
@@ -428,7 +429,7 @@ void IpwAnalysis::focus_notify(Velkor::OM::Object* child, bool gained)
         }
     for (int i = 0; i < m_containmentCurvesList->ask_row_count(); ++i)
         if (m_containmentCurvesList->ask_row(i) == focused)
-            m_containmentCurvesList->select_row(i);
+            m_containmentCurvesList->set_selected_comp(m_containmentCurvesList->ask_row(i), false);
     m_containmentCurvesList->EnsureVisible(focused);
     Velkor::CamBuilder::IpwContainmentCurvesBuilder* builder = focused->RowBuilder();
     if (!builder)

@@ -732,17 +732,17 @@ Velkor::OM::UpdateResult SimKimComponent::update()
 void SimKimComponent::focus(bool gained)
 {
     Velkor::UICOMP::focus(gained);
-    if (!gained || !m_componentBuilder || !m_listJunction || m_listJunction->ask_selected_row())
+    if (!gained || !m_componentBuilder || !m_listJunction || m_listJunction->ask_selected_comp())
         return;
     StartNewJunctionRow();
-    if (Velkor::UICOMP* row = m_listJunction->ask_selected_row())
+    if (Velkor::UICOMP* row = m_listJunction->ask_selected_comp())
         UIFW_ask_uifw()->SetFocus(row);
 }
 
 void SimKimComponent::implement_focus_notify(Velkor::OM::Object* child, bool gained)
 {
     auto* row = dynamic_cast<Velkor::UICOMP*>(child);
-    if (gained && row && m_componentBuilder && m_listJunction && m_listJunction->ask_row_index(row) >= 0)
+    if (gained && row && m_componentBuilder && m_listJunction && m_listJunction->find_index(row) >= 0)
         ActivateJunctionRow(row);
 }
 

@@ -253,11 +253,11 @@ void SimKimComponent::SetUpJunctionList()
         Velkor::CamBuilder::SimKimJunctionSeedBuilderFactory::Create(current ? current->GetParent() : nullptr, nullptr);
     seedBuilder->SetPosition(1);
     seedBuilder->SetName(SimKimJctSeedPattern(this).c_str());
-    list->SetSeedRow(MakeJunctionRow(seedBuilder));
+    list->set_seed(MakeJunctionRow(seedBuilder));
     const char* columns[] = {nat110("Name"), nat110("Classify Junction")};
     list->set_columns(2, columns);
-    list->SetDeleteCallback(&SimKimJctDeleteCallback, this);
-    list->SetCreateCallback(&SimKimJctCreateCallback, this);
+    list->set_delete_fn(&SimKimJctDeleteCallback, this);
+    list->set_create_fn(&SimKimJctCreateCallback, this);
     list->set_add_button_sensitivity(true);
     list->ShowMoveUpDownButtons(false);
     list->set_list_expanded_state(true);
@@ -288,7 +288,7 @@ void SimKimComponent::AddJunctionRow(Velkor::UICOMP* row, const std::string& nam
     Velkor::UICOMP* components[] = {row};
     list->append(1, texts, components);
     row->set_visibility(true);
-    list->select_row(list->ask_row_index(row));
+    list->set_selected_comp(row, false);
     list->EnsureVisible(row);
     list->focus_notify(row, true);
 }
@@ -401,7 +401,7 @@ void SimKimComponent::StartEmptyJunctionRow()
 {
     Velkor::UICOMP_list* list = m_listJunction;
     list->InitiateCreation();
-    if (SimKimJunctionSeed* selected = SimKimJctRowOf(list->ask_selected_row())) {
+    if (SimKimJunctionSeed* selected = SimKimJctRowOf(list->ask_selected_comp())) {
         list->CopyDialogOwnerProperties(selected);
         list->focus_notify(selected, true);
     }
@@ -464,7 +464,7 @@ Velkor::UICOMP* SimKimComponent::CreateJunctionRow(std::vector<std::string>* tex
         return nullptr;
     Velkor::UICOMP_list* list = m_listJunction;
     int highest = 0;
-    for (Velkor::UICOMP* row : list->ask_rows())
+    for (Velkor::UICOMP* row : list->ask_comps())
         if (SimKimJctBuilder* junction = SimKimJctBuilderOf(row))
             highest = std::max(highest, junction->GetPosition());
     SimKimJctBuilder* junction = SimKimJctNewBuilder(this, SimKimJctCurrentTag(this), 0);
@@ -473,14 +473,14 @@ Velkor::UICOMP* SimKimComponent::CreateJunctionRow(std::vector<std::string>* tex
     junction->SetPosition(highest + 1);
     std::string name;
     const std::string base = builder->GetName();
-    if (list->ask_row_count() > 0 && highest > 0 && list->ask_selected_row()) {
+    if (list->ask_row_count() > 0 && highest > 0 && list->ask_selected_comp()) {
         name = UniqueJunctionName(base, base + "_JCT");
         // A junction without the name the list would show gives no row.
         if (!SimKimJctWritten(this, junction, SimKimJctNameOperation, name))
             return nullptr;
         SimKimJctWritten(this, junction, SimKimJctCodeOperation, 0);
     } else {
-        auto* seed = SimKimJctRowOf(list->ask_seed_row());
+        auto* seed = SimKimJctRowOf(list->ask_seed());
         name = SimKimJctTrimmedUpper(seed && seed->GetNameField() ? seed->GetNameField()->ask_value() : "");
         if (!ValidateJunctionName(seed, name)) {
             // A refused name never reaches the junction: a name in use and a
@@ -547,12 +547,12 @@ void SimKimComponent::ActivateJunctionRow(Velkor::UICOMP* component)
 {
     SimKimJunctionSeed* row = SimKimJctRowOf(component);
     SimKimJctComponentBuilder* builder = SimKimJctEditorBuilder(this);
-    if (!row || !builder || !m_listJunction || m_listJunction->ask_row_index(row) < 0)
+    if (!row || !builder || !m_listJunction || m_listJunction->find_index(row) < 0)
         return;
     SimKimJctBuilder* junction = row->GetJunctionBuilder();
     if (!junction)
         return;
-    for (Velkor::UICOMP* other : m_listJunction->ask_rows())
+    for (Velkor::UICOMP* other : m_listJunction->ask_comps())
         if (SimKimJctBuilder* each = SimKimJctBuilderOf(other); each && each->GetJunctionCsys())
             DSS_HILT_unhighlight_object(each->GetJunctionCsys());
     if (junction->GetJunctionCsys())
@@ -564,7 +564,7 @@ void SimKimComponent::ActivateJunctionRow(Velkor::UICOMP* component)
     if (row->GetClassificationField())
         row->GetClassificationField()->set_value(choice);
     row->ShowCsys(junction->GetJunctionCsys());
-    for (Velkor::UICOMP* other : m_listJunction->ask_rows()) {
+    for (Velkor::UICOMP* other : m_listJunction->ask_comps()) {
         SimKimJctBuilder* each = SimKimJctBuilderOf(other);
         if (!each)
             continue;
@@ -580,7 +580,7 @@ void SimKimComponent::ActivateJunctionRow(Velkor::UICOMP* component)
     else if (code == SimKimJctHeadMountCode || code == SimKimJctToolMountCode)
         builder->SetEnableToolMountJunction(true);
     RefreshJunctionChoices();
-    m_listJunction->select_row(m_listJunction->ask_row_index(row));
+    m_listJunction->set_selected_comp(row, false);
     m_listJunction->EnsureVisible(row);
     if (row->GetCsysBlock())
         UIFW_ask_uifw()->SetFocus(row->GetCsysBlock());
@@ -594,7 +594,7 @@ void SimKimComponent::StartNewJunctionRow()
     Velkor::UICOMP_list* list = m_listJunction;
     // The seed still on its pattern gives the new row a free name: the user typed
     // nothing, so no name in use is taken and no duplicate is reported.
-    auto* seed = SimKimJctRowOf(list->ask_seed_row());
+    auto* seed = SimKimJctRowOf(list->ask_seed());
     const std::string pattern = SimKimJctSeedPattern(this);
     Velkor::UICOMP_string* seedName = seed ? seed->GetNameField() : nullptr;
     const bool untouched = seedName && pattern == seedName->ask_value();
@@ -612,7 +612,7 @@ void SimKimComponent::StartNewJunctionRow()
         return;
     SimKimJctBuilder* junction = last->GetJunctionBuilder();
     // The row keeps the name it was made with: already unique and in use.
-    const int index = list->ask_row_index(last);
+    const int index = list->find_index(last);
     list->set_column(index, 0, junction->GetName());
     if (last->GetNameField())
         last->GetNameField()->set_value(junction->GetName());
@@ -626,7 +626,7 @@ void SimKimComponent::StartNewJunctionRow()
     else if (ActionCode() == CreateToolBaseAction)
         builder->SetEnableToolMountJunction(true);
     RefreshJunctionChoices();
-    list->select_row(index);
+    list->set_selected_comp(list->ask_row(index), false);
 }
 
 void SimKimComponent::RefreshJunctionChoices()
@@ -634,8 +634,8 @@ void SimKimComponent::RefreshJunctionChoices()
     SimKimJctComponentBuilder* builder = SimKimJctEditorBuilder(this);
     if (!builder || !m_listJunction)
         return;
-    std::vector<Velkor::UICOMP*> rows = m_listJunction->ask_rows();
-    rows.push_back(m_listJunction->ask_seed_row());
+    std::vector<Velkor::UICOMP*> rows = m_listJunction->ask_comps();
+    rows.push_back(m_listJunction->ask_seed());
     for (Velkor::UICOMP* component : rows) {
         SimKimJunctionSeed* row = SimKimJctRowOf(component);
         Velkor::UICOMP_enum* choices = row ? row->GetClassificationField() : nullptr;
@@ -663,7 +663,7 @@ void SimKimComponent::ClearLathePlaneJunctions()
 {
     if (!m_listJunction)
         return;
-    for (Velkor::UICOMP* component : m_listJunction->ask_rows()) {
+    for (Velkor::UICOMP* component : m_listJunction->ask_comps()) {
         SimKimJunctionSeed* row = SimKimJctRowOf(component);
         if (!row || (row->GetCurrentClassification() != SimKimJunctionSeed::LatheZxChoice &&
                      row->GetCurrentClassification() != SimKimJunctionSeed::LatheXyChoice))
@@ -672,13 +672,13 @@ void SimKimComponent::ClearLathePlaneJunctions()
         if (junction && !SimKimJctWritten(this, junction, SimKimJctCodeOperation, 0))
             continue;
         row->ShowChoice(SimKimJunctionSeed::NoneChoice);
-        m_listJunction->set_column(m_listJunction->ask_row_index(row), 1, nat110("##214None"));
+        m_listJunction->set_column(m_listJunction->find_index(row), 1, nat110("##214None"));
     }
 }
 
 bool SimKimComponent::SelectedRowIsMount() const
 {
-    SimKimJunctionSeed* row = m_listJunction ? SimKimJctRowOf(m_listJunction->ask_selected_row()) : nullptr;
+    SimKimJunctionSeed* row = m_listJunction ? SimKimJctRowOf(m_listJunction->ask_selected_comp()) : nullptr;
     return row && row->GetCurrentClassification() == SimKimJunctionSeed::MountChoice;
 }
 
@@ -691,12 +691,13 @@ Velkor::OM::UpdateResult SimKimComponent::JunctionListEvent()
     Velkor::UICOMP_list* list = m_listJunction;
     RefreshJunctionAddButton();
 
-    Velkor::UICOMP* changed = list->ask_changed_row();
-    SimKimJunctionSeed* row = SimKimJctRowOf(changed ? changed : list->ask_selected_row());
-    if (!row || row != list->ask_selected_row() || !row->GetJunctionBuilder())
+    int updatedPlace = -1;
+    Velkor::UICOMP* changed = list->find_updated(&updatedPlace);
+    SimKimJunctionSeed* row = SimKimJctRowOf(changed ? changed : list->ask_selected_comp());
+    if (!row || row != list->ask_selected_comp() || !row->GetJunctionBuilder())
         return Velkor::OM::UpdateNotHandled;
     SimKimJctBuilder* junction = row->GetJunctionBuilder();
-    const int index = list->ask_row_index(row);
+    const int index = list->find_index(row);
 
     if (row->NameChanged()) {
         // Taken once: selecting the row again later is no rename.
@@ -763,7 +764,7 @@ Velkor::OM::UpdateResult SimKimComponent::JunctionListEvent()
 void SimKimComponent::RefreshJunctionAddButton()
 {
     bool complete = true;
-    for (Velkor::UICOMP* component : m_listJunction->ask_rows())
+    for (Velkor::UICOMP* component : m_listJunction->ask_comps())
         if (SimKimJctBuilder* junction = SimKimJctBuilderOf(component); junction && !junction->GetJunctionCsys())
             complete = false;
     m_listJunction->set_add_button_sensitivity(complete);
@@ -771,7 +772,7 @@ void SimKimComponent::RefreshJunctionAddButton()
 
 void SimKimComponent::DeleteSeedBuilder()
 {
-    SimKimJunctionSeed* seed = m_listJunction ? SimKimJctRowOf(m_listJunction->ask_seed_row()) : nullptr;
+    SimKimJunctionSeed* seed = m_listJunction ? SimKimJctRowOf(m_listJunction->ask_seed()) : nullptr;
     SimKimJctBuilder* builder = seed ? seed->GetJunctionBuilder() : nullptr;
     if (!builder)
         return;

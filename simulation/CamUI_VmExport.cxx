@@ -135,9 +135,9 @@ void VmExport::set_default_configuration()
     Velkor::UI::FW::SetStringsProperty(m_ncProgramList, "AddButtonTitle", 1, addTitle);
     m_ncProgramList->set_add_button_sensitivity(true);
     m_ncProgramList->set_list_expanded_state(true);
-    m_ncProgramList->SetCreateCallback(&VmExport::CreateRowCallback, this);
-    m_ncProgramList->SetDeleteCallback(&VmExport::DeleteRowCallback, this);
-    m_ncProgramList->SetSeedRow(CreateFileRow(nat110("File Browser")));
+    m_ncProgramList->set_create_fn(&VmExport::CreateRowCallback, this);
+    m_ncProgramList->set_delete_fn(&VmExport::DeleteRowCallback, this);
+    m_ncProgramList->set_seed(CreateFileRow(nat110("File Browser")));
 
     m_optionGroup->set_label(nat110("Options"));
     Velkor::UICOMP* options[] = {m_toolNaming, m_zeroPointNaming, m_tolerance, m_destination};
@@ -184,8 +184,9 @@ void VmExport::PopulateList()
 
 void VmExport::UpdateList()
 {
-    Velkor::UICOMP* row = m_ncProgramList->ask_changed_row();
-    const int index = row ? m_ncProgramList->ask_row_index(row) : -1;
+    int updatedPlace = -1;
+    Velkor::UICOMP* row = m_ncProgramList->find_updated(&updatedPlace);
+    const int index = row ? m_ncProgramList->find_index(row) : -1;
     if (index < 0 || !IsA(row, Velkor::UI::Comp::NativeFileBrowserClassId))
         return;
     const VmExportFileTexts shown =
@@ -199,7 +200,7 @@ Velkor::UICOMP* VmExport::CreateRowCallback(void* dialog, std::vector<std::strin
     auto* self = static_cast<VmExport*>(dialog);
     if (texts)
         *texts = {nat110("New"), ""};
-    if (auto* seed = dynamic_cast<Velkor::UI::Comp::NativeFileBrowser*>(self->m_ncProgramList->ask_seed_row()))
+    if (auto* seed = dynamic_cast<Velkor::UI::Comp::NativeFileBrowser*>(self->m_ncProgramList->ask_seed()))
         seed->SetValue("");
     return self->CreateFileRow(nullptr);
 }
@@ -262,7 +263,7 @@ int VmExport::on_okay()
         return 1;
     builder->SetNumNcPrograms(0);
     int count = 0;
-    for (Velkor::UICOMP* row : m_ncProgramList ? m_ncProgramList->ask_rows() : std::vector<Velkor::UICOMP*>()) {
+    for (Velkor::UICOMP* row : m_ncProgramList ? m_ncProgramList->ask_comps() : std::vector<Velkor::UICOMP*>()) {
         if (!row || !IsA(row, Velkor::UI::Comp::NativeFileBrowserClassId))
             continue;
         builder->SetNumNcPrograms(++count);

@@ -53,8 +53,8 @@ void FormEdgesList::Configure()
     const char* titles[] = {nat110("Nose"), nat110("NR"), nat110("##01NA"), nat110("EL")};
     LayOutValueList(m_camList, m_listGroup,
                     {FormEdgesColumns, titles, "FormEdgesList::formEdgesList", FormEdgesFactory::Create(), "Nose Segments"});
-    m_camList->SetDeleteCallback(&FormEdgesList::DeleteRowCallback, this);
-    m_camList->SetCreateCallback(&FormEdgesList::CreateRowCallback, this);
+    m_camList->set_delete_fn(&FormEdgesList::DeleteRowCallback, this);
+    m_camList->set_create_fn(&FormEdgesList::CreateRowCallback, this);
     m_camList->set_add_button_sensitivity(true);
     m_camList->ShowMoveUpDownButtons(false);
     m_camList->set_label("Nose Segments");
@@ -108,7 +108,7 @@ void FormEdgesList::SetSelectedItem(Velkor::UICOMP* row, bool)
     auto* edge = dynamic_cast<FormEdges*>(row);
     if (!edge || !m_camList)
         return;
-    const int index = GetItemIndex(m_camList->ask_row_index(edge));
+    const int index = GetItemIndex(m_camList->find_index(edge));
     if (Velkor::CamBuilder::FormEdgesBuilder* builder = EdgesBuilder(); builder && index >= 0)
         builder->SetSelectedFormEdge(index);
     edge->UpdateFromBuilder();
@@ -186,9 +186,10 @@ Velkor::OM::UpdateResult FormEdgesList::update()
     Velkor::CamBuilder::FormEdgesBuilder* builder = EdgesBuilder();
     if (m_camList && m_camList->ask_event()) {
         result = Velkor::OM::UpdateHandled;
-        auto* row = dynamic_cast<FormEdges*>(m_camList->ask_changed_row());
+        int updatedPlace = -1;
+        auto* row = dynamic_cast<FormEdges*>(m_camList->find_updated(&updatedPlace));
         if (row && builder) {
-            const int place = m_camList->ask_row_index(row);
+            const int place = m_camList->find_index(row);
             const int index = GetItemIndex(place);
             const int held = builder->GetNumberOfNoseSegments();
             // The row shows the segment the builder kept, so that its next edit does not send the refused value;

@@ -49,7 +49,7 @@ void GenericTrackpointList::InitCreate(Velkor::PARAM* paramObject)
         GenericTrackingFactory::Create(TrackpointOfTag(first), tool), this, "Tracking Points", GenericTrackpointColumns,
         titles, &GenericTrackpointList::DeleteRow, this);
     SetCamList(rows);
-    rows->SetListSize(210, 100);
+    rows->set_dimension(210, 100);
     rows->set_column_width(0, 50);
     rows->set_default_column_width(100);
     rows->set_columns(GenericTrackpointColumns, titles);
@@ -102,7 +102,7 @@ void GenericTrackpointList::RefreshColumns(Velkor::UICOMP* row)
 int GenericTrackpointList::LiveRowCount(const Velkor::UICOMP* leaving) const
 {
     int count = 0;
-    for (Velkor::UICOMP* row : m_camList->ask_rows())
+    for (Velkor::UICOMP* row : m_camList->ask_comps())
         if (row && row != leaving)
             ++count;
     return count;
@@ -113,9 +113,9 @@ void GenericTrackpointList::OfferRowEdits(const Velkor::UICOMP* leaving)
     if (!m_camList)
         return;
     const bool several = LiveRowCount(leaving) > 1;
-    for (Velkor::UICOMP* row : m_camList->ask_rows())
+    for (Velkor::UICOMP* row : m_camList->ask_comps())
         if (row && row != leaving)
-            m_camList->set_row_deletable(row, several);
+            m_camList->SetItemDeletable(row, several);
     m_camList->ShowMoveUpDownButtons(several);
 }
 
@@ -124,7 +124,8 @@ void GenericTrackpointList::dialog_post_constructor(DLG_cb_data_s* shown)
     CamList::dialog_post_constructor(shown);
     if (!KeptTool() || !m_camList)
         return;
-    m_camList->SetCreateCallback(&GenericTrackpointList::AddRow, this);
+    m_camList->set_create_fn(&GenericTrackpointList::AddRow, this);
+    m_camList->set_selection_cb(&IgnoreListSelection, this);
     Velkor::UICOMP* selected = SelectedOrFirstTrackpointRow(m_camList);
     SetCurrentSelection(selected);
     m_camList->set_add_button_sensitivity(true);
@@ -135,12 +136,13 @@ Velkor::OM::UpdateResult GenericTrackpointList::update()
 {
     if (!m_camList || !m_camList->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    Velkor::UICOMP* changed = m_camList->ask_changed_row();
+    int updatedPlace = -1;
+    Velkor::UICOMP* changed = m_camList->find_updated(&updatedPlace);
     if (GenericTrackingBuilderOf(changed)) {
         RefreshColumns(changed);
         changed->on_apply();
     }
-    if (auto* selected = dynamic_cast<Trackpoint*>(m_camList->ask_selected_row()))
+    if (auto* selected = dynamic_cast<Trackpoint*>(m_camList->ask_selected_comp()))
         selected->DisplayTP();
     static_cast<void>(CamList::update());
     return Velkor::OM::UpdateHandled;
@@ -155,9 +157,9 @@ Velkor::UICOMP* GenericTrackpointList::AddRow(void* clientData, std::vector<std:
     if (!row)
         return nullptr;
     // The new row makes two at least.
-    for (Velkor::UICOMP* other : list->m_camList->ask_rows())
+    for (Velkor::UICOMP* other : list->m_camList->ask_comps())
         if (other)
-            list->m_camList->set_row_deletable(other, true);
+            list->m_camList->SetItemDeletable(other, true);
     list->m_camList->ShowMoveUpDownButtons(true);
     row->on_apply();
     if (texts)

@@ -79,8 +79,8 @@ void HolderSectionList::Configure()
                             nat110("Upper Diameter"), nat110("Taper Angle"), nat110("Corner Radius")};
     LayOutValueList(m_camList, m_listGroup,
                     {6, titles, "HolderSectionList::holderSectionList", HolderSectionFactory::Create(), "Holder Steps"});
-    m_camList->SetCreateCallback(&HolderSectionList::CreateRowCallback, this);
-    m_camList->SetDeleteCallback(&HolderSectionList::DeleteRowCallback, this);
+    m_camList->set_create_fn(&HolderSectionList::CreateRowCallback, this);
+    m_camList->set_delete_fn(&HolderSectionList::DeleteRowCallback, this);
     m_camList->set_add_button_sensitivity(true);
     m_camList->ShowMoveUpDownButtons(true);
     if (m_listGroup) {
@@ -157,7 +157,7 @@ void HolderSectionList::SetSelectedItem(Velkor::UICOMP* row, bool)
     Velkor::CamBuilder::HolderSectionBuilder* builder = SectionBuilder();
     if (!step || !builder || !m_camList)
         return;
-    builder->SetSelectedHolderSection(GetItemIndex(m_camList->ask_row_index(step)));
+    builder->SetSelectedHolderSection(GetItemIndex(m_camList->find_index(step)));
     step->RefreshFromBuilder();
 }
 
@@ -166,9 +166,9 @@ void HolderSectionList::dialog_post_constructor(DLG_cb_data_s* shown)
     CamDataList::dialog_post_constructor(shown);
     if (!m_camList)
         return;
-    Velkor::UICOMP* row = m_camList->ask_selected_row();
+    Velkor::UICOMP* row = m_camList->ask_selected_comp();
     if (!row && (row = GetItem(0)))
-        m_camList->select_row(m_camList->ask_row_index(row));
+        m_camList->set_selected_comp(row, false);
     if (row)
         SetSelectedItem(row, true);
 }
@@ -188,11 +188,11 @@ int HolderSectionList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int pl
 Velkor::UICOMP* HolderSectionList::CreateRow(std::vector<std::string>* texts)
 {
     Velkor::CamBuilder::HolderSectionBuilder* builder = SectionBuilder();
-    Velkor::UICOMP* selected = m_camList->ask_selected_row();
-    auto* source = dynamic_cast<HolderSection*>(GetItemCount() > 0 ? selected : m_camList->ask_seed_row());
+    Velkor::UICOMP* selected = m_camList->ask_selected_comp();
+    auto* source = dynamic_cast<HolderSection*>(GetItemCount() > 0 ? selected : m_camList->ask_seed());
     if (!builder || !source)
         return nullptr;
-    const int position = source == selected ? GetItemIndex(m_camList->ask_row_index(selected)) + 1 : 0;
+    const int position = source == selected ? GetItemIndex(m_camList->find_index(selected)) + 1 : 0;
     const StepValues step = StepValuesOf(source);
     int inserted = -1;
     if (int refused = CallHolderBuilder(InsertStep, {OM_ask_object_tag(builder), position, step.lower, step.length,
@@ -247,7 +247,7 @@ Velkor::OM::UpdateResult HolderSectionList::WriteChangedRow(HolderSection* row)
     Velkor::CamBuilder::HolderSectionBuilder* builder = SectionBuilder();
     if (!builder)
         return Velkor::OM::UpdateNotHandled;
-    const int place = m_camList->ask_row_index(row);
+    const int place = m_camList->find_index(row);
     const int index = GetItemIndex(place);
     StepValues step = StepValuesOf(row);
     switch (row->GetSyncReason()) {
@@ -291,7 +291,8 @@ Velkor::OM::UpdateResult HolderSectionList::update()
 {
     Velkor::OM::UpdateResult result = Velkor::OM::UpdateNotHandled;
     if (m_camList && m_camList->ask_event()) {
-        auto* row = dynamic_cast<HolderSection*>(m_camList->ask_changed_row());
+        int updatedPlace = -1;
+        auto* row = dynamic_cast<HolderSection*>(m_camList->find_updated(&updatedPlace));
         if (m_updateType == 0) {
             set_m_updateType(1);
             if (!row)

@@ -64,9 +64,9 @@ bool FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& st
 Velkor::UICOMP* RowToCopy(CamDataList* list)
 {
     Velkor::UICOMP_list* rows = list->GetCamList();
-    if (Velkor::UICOMP* selected = rows->ask_selected_row())
+    if (Velkor::UICOMP* selected = rows->ask_selected_comp())
         return selected;
-    return list->GetItemCount() == 0 ? rows->ask_seed_row() : nullptr;
+    return list->GetItemCount() == 0 ? rows->ask_seed() : nullptr;
 }
 
 Velkor::UICOMP* SelectedOrFirstRow(CamDataList* list)
@@ -74,9 +74,9 @@ Velkor::UICOMP* SelectedOrFirstRow(CamDataList* list)
     Velkor::UICOMP_list* rows = list->GetCamList();
     if (!rows)
         return nullptr;
-    Velkor::UICOMP* row = rows->ask_selected_row();
+    Velkor::UICOMP* row = rows->ask_selected_comp();
     if (!row && (row = list->GetItem(0)))
-        rows->select_row(rows->ask_row_index(row));
+        rows->set_selected_comp(row, false);
     return row;
 }
 

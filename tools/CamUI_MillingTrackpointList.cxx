@@ -85,8 +85,8 @@ void MillingTrackpointList::set_default_configuration()
     LayOutValueList(m_camList, m_listGroup,
                     {TrackpointColumns, titles.data(), "MillingTrackpointList::MillingTrackpointList", NewRow(nullptr),
                      TrackpointTitle});
-    m_camList->SetCreateCallback(&MillingTrackpointList::CreateRowCallback, this);
-    m_camList->SetDeleteCallback(&MillingTrackpointList::DeleteRowCallback, this);
+    m_camList->set_create_fn(&MillingTrackpointList::CreateRowCallback, this);
+    m_camList->set_delete_fn(&MillingTrackpointList::DeleteRowCallback, this);
     m_camList->set_add_button_sensitivity(true);
     m_camList->ShowMoveUpDownButtons(true);
     if (m_listGroup) {
@@ -164,7 +164,7 @@ Velkor::UICOMP* MillingTrackpointList::CreateRow(std::vector<std::string>* texts
     if (!builder || !source)
         return nullptr;
     // The seed row holds no place: its copy goes first.
-    const int position = GetItemIndex(m_camList->ask_row_index(source)) + 1;
+    const int position = GetItemIndex(m_camList->find_index(source)) + 1;
     MillingTrackpointData values = source->GetValues();
     std::string stored;
     if (int refused = WritePoint(InsertTrackpoint, position, values, &stored)) {
@@ -189,7 +189,7 @@ int MillingTrackpointList::DeleteRow(Velkor::UICOMP* row, int place)
             return 1;
         }
         // The next Add into the empty list starts again from the defaults.
-        auto* seed = dynamic_cast<MillingTrackpoint*>(m_camList->ask_seed_row());
+        auto* seed = dynamic_cast<MillingTrackpoint*>(m_camList->ask_seed());
         if (seed && builder->GetNumberOfTrackpoints() == 0)
             seed->SetValues(MillingTrackpointData{});
     }
@@ -201,11 +201,12 @@ Velkor::OM::UpdateResult MillingTrackpointList::update()
 {
     if (!m_camList || !m_camList->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    auto* row = dynamic_cast<MillingTrackpoint*>(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* row = dynamic_cast<MillingTrackpoint*>(m_camList->find_updated(&updatedPlace));
     Velkor::CamBuilder::MillingTrackpointBuilder* builder = TrackpointBuilder();
     if (!row || !builder)
         return Velkor::OM::UpdateHandled;
-    const int place = m_camList->ask_row_index(row);
+    const int place = m_camList->find_index(row);
     MillingTrackpointData values = row->GetValues();
     const bool held = builder->GetNumberOfTrackpoints() > 0;
     std::string stored;
@@ -245,7 +246,7 @@ void MillingTrackpointList::SetSelectedItem(Velkor::UICOMP* row, bool)
     auto* item = dynamic_cast<MillingTrackpoint*>(row);
     if (!item || !m_camList)
         return;
-    const int index = GetItemIndex(m_camList->ask_row_index(item));
+    const int index = GetItemIndex(m_camList->find_index(item));
     if (Velkor::CamBuilder::MillingTrackpointBuilder* builder = TrackpointBuilder(); builder && index >= 0)
         builder->SetSelectedTrackpoint(index);
     item->RefreshFromBuilder();

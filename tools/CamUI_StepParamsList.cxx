@@ -57,8 +57,8 @@ void StepParamsList::set_default_configuration()
     const auto titles = StepColumnTitles();
     LayOutValueList(m_camList, m_listGroup,
                     {StepColumns, titles.data(), "StepParamsList::stepParamsList", NewRow(nullptr), "Drill Steps"});
-    m_camList->SetDeleteCallback(&StepParamsList::DeleteRowCallback, this);
-    m_camList->SetCreateCallback(&StepParamsList::CreateRowCallback, this);
+    m_camList->set_delete_fn(&StepParamsList::DeleteRowCallback, this);
+    m_camList->set_create_fn(&StepParamsList::CreateRowCallback, this);
     m_camList->set_add_button_sensitivity(true);
     m_camList->ShowMoveUpDownButtons(true);
     if (m_listGroup) {
@@ -130,7 +130,7 @@ Velkor::UICOMP* StepParamsList::CreateRow(std::vector<std::string>* texts)
     if (!StepBuilder() || !source)
         return nullptr;
     // The seed row holds no place: its copy goes first.
-    const int current = GetItemIndex(m_camList->ask_row_index(source));
+    const int current = GetItemIndex(m_camList->find_index(source));
     const StepParamsData values = source->GetValues();
     int inserted = current + 1;
     if (int refused = Journal(
@@ -168,11 +168,12 @@ Velkor::OM::UpdateResult StepParamsList::update()
 {
     if (!m_camList || !m_camList->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    auto* row = dynamic_cast<StepParams*>(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* row = dynamic_cast<StepParams*>(m_camList->find_updated(&updatedPlace));
     Velkor::CamBuilder::StepParamsBuilder* builder = StepBuilder();
     if (!row || !builder)
         return Velkor::OM::UpdateHandled;
-    const int place = m_camList->ask_row_index(row);
+    const int place = m_camList->find_index(row);
     const int index = GetItemIndex(place);
     const StepParamsData values = row->GetValues();
     const bool held = builder->GetNumberOfSteps() > 0;
@@ -210,7 +211,7 @@ void StepParamsList::SetSelectedItem(Velkor::UICOMP* row, bool)
     auto* item = dynamic_cast<StepParams*>(row);
     if (!item || !m_camList)
         return;
-    const int index = GetItemIndex(m_camList->ask_row_index(item));
+    const int index = GetItemIndex(m_camList->find_index(item));
     if (StepBuilder() && index >= 0)
         StepBuilder()->SetSelectedStepParams(index);
     item->UpdateFromBuilder();
@@ -220,7 +221,7 @@ void StepParamsList::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     if (m_camList) {
         Velkor::UICOMP* row = SelectedOrFirstRow(this);
-        if (row && GetItemIndex(m_camList->ask_row_index(row)) >= 0) {
+        if (row && GetItemIndex(m_camList->find_index(row)) >= 0) {
             SetSelectedItem(row, true);
             FollowMaximum();
         }

@@ -289,7 +289,7 @@ Velkor::OM::tag_t Tracking::OwnPoint()
         return 0;
     auto* rows = dynamic_cast<Velkor::UICOMP_list*>(ask_parent_component());
     auto* list = rows ? dynamic_cast<CamDataList*>(rows->ask_parent_component()) : nullptr;
-    const int place = rows ? rows->ask_row_index(this) : -1;
+    const int place = rows ? rows->find_index(this) : -1;
     if (!list || place < 0) {
         const Velkor::TURN_TRACKPOINT* selected = SelectedPoint(m_trackingBuilder);
         return selected ? OM_ask_object_tag(selected) : 0;

@@ -92,7 +92,7 @@ Velkor::CamBuilder::TrackingBuilder* TrackingList::GetTrackingBuilder() const
 
 Tracking* TrackingList::GetSelectedTracking()
 {
-    return m_camList ? dynamic_cast<Tracking*>(m_camList->ask_selected_row()) : nullptr;
+    return m_camList ? dynamic_cast<Tracking*>(m_camList->ask_selected_comp()) : nullptr;
 }
 
 void TrackingList::set_default_configuration()
@@ -104,8 +104,8 @@ void TrackingList::set_default_configuration()
     LayOutValueList(
         m_camList, m_listGroup,
         {TrackingColumns, titles.data(), "TrackingList::trackingList", NewRow(SeedValues()), "Tracking Points"});
-    m_camList->SetDeleteCallback(&TrackingList::DeleteRowCallback, this);
-    m_camList->SetCreateCallback(&TrackingList::CreateRowCallback, this);
+    m_camList->set_delete_fn(&TrackingList::DeleteRowCallback, this);
+    m_camList->set_create_fn(&TrackingList::CreateRowCallback, this);
     m_camList->set_add_button_sensitivity(true);
     m_camList->ShowMoveUpDownButtons(false);
     if (m_listGroup)
@@ -154,7 +154,7 @@ int TrackingList::WritePoint(int operation, Velkor::OM::tag_t point, const Track
 void TrackingList::ShowPointInRow(Tracking* row, Velkor::OM::tag_t point)
 {
     row->ShowPoint(point);
-    if (const int place = m_camList->ask_row_index(row); place >= 0)
+    if (const int place = m_camList->find_index(row); place >= 0)
         RewriteValueRow(m_camList, place, TrackingTexts(row->GetTrackingValues()));
 }
 
@@ -165,9 +165,9 @@ void TrackingList::OfferDeleting()
         return;
     const bool several = builder->GetNumberOfTrackpoints() > 1;
     int index = 0;
-    for (Velkor::UICOMP* row : m_camList->ask_rows())
+    for (Velkor::UICOMP* row : m_camList->ask_comps())
         if (row)
-            m_camList->set_row_deletable(row, several && index++ != 0);
+            m_camList->SetItemDeletable(row, several && index++ != 0);
 }
 
 void TrackingList::PopulateList()
@@ -189,7 +189,7 @@ void TrackingList::SetSelectedItem(Velkor::UICOMP* row, bool)
     Velkor::CamBuilder::TrackingBuilder* builder = GetTrackingBuilder();
     if (!item || !m_camList || !builder)
         return;
-    const int index = GetItemIndex(m_camList->ask_row_index(item));
+    const int index = GetItemIndex(m_camList->find_index(item));
     if (const Velkor::OM::tag_t point = PointAt(index)) {
         builder->SetSelectedTrackpoint(index);
         OfferDeleting();
@@ -233,7 +233,7 @@ Velkor::UICOMP* TrackingList::CreateRow()
     if (!row)
         return nullptr;
     AppendValueRow(m_camList, row, TrackingTexts(values));
-    m_camList->select_row(m_camList->ask_row_index(row));
+    m_camList->set_selected_comp(row, false);
     builder->SetSelectedTrackpoint(builder->GetNumberOfTrackpoints() - 1);
     OfferDeleting();
     return nullptr;
@@ -279,8 +279,8 @@ int TrackingList::DeleteRow(Velkor::UICOMP* row, int place)
     // The points after the deleted one moved up: the builder's selected
     // point follows the selected row (none when the row went).
     if (Velkor::CamBuilder::TrackingBuilder* builder = GetTrackingBuilder()) {
-        Velkor::UICOMP* selected = m_camList->ask_selected_row();
-        builder->SetSelectedTrackpoint(selected ? GetItemIndex(m_camList->ask_row_index(selected)) : -1);
+        Velkor::UICOMP* selected = m_camList->ask_selected_comp();
+        builder->SetSelectedTrackpoint(selected ? GetItemIndex(m_camList->find_index(selected)) : -1);
     }
     return 0;
 }
@@ -289,11 +289,12 @@ Velkor::OM::UpdateResult TrackingList::update()
 {
     if (!m_camList || !m_camList->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    auto* row = dynamic_cast<Tracking*>(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* row = dynamic_cast<Tracking*>(m_camList->find_updated(&updatedPlace));
     Velkor::CamBuilder::TrackingBuilder* builder = GetTrackingBuilder();
     if (!row || !builder)
         return Velkor::OM::UpdateHandled;
-    const int index = GetItemIndex(m_camList->ask_row_index(row));
+    const int index = GetItemIndex(m_camList->find_index(row));
     const TrackingValues values = row->GetTrackingValues();
     if (builder->GetNumberOfTrackpoints() > 0) {
         const Velkor::OM::tag_t point = PointAt(index);
@@ -332,8 +333,8 @@ void TrackingList::dialog_post_constructor(DLG_cb_data_s* shown)
         if (PointAt(index) == current)
             row = GetItem(index);
     if (row) {
-        const int place = m_camList->ask_row_index(row);
-        m_camList->select_row(place);
+        const int place = m_camList->find_index(row);
+        m_camList->set_selected_comp(m_camList->ask_row(place), false);
         builder->SetSelectedTrackpoint(GetItemIndex(place));
         focus_notify(row, true);
     }
@@ -362,15 +363,15 @@ void TrackingList::DeleteTooHighRadiusID()
             ++index;
             continue;
         }
-        const bool selected = row == m_camList->ask_selected_row();
+        const bool selected = row == m_camList->ask_selected_comp();
         Velkor::UICOMP* heir = nullptr;
         for (int other = 0; selected && !heir && other < GetItemCount(); ++other)
             if (other != index && PointAt(other) && !tooHigh(PointAt(other)))
                 heir = GetItem(other);
         if (heir && tool)
-            SetToolCurrentPoint(tool, PointAt(GetItemIndex(m_camList->ask_row_index(heir))));
+            SetToolCurrentPoint(tool, PointAt(GetItemIndex(m_camList->find_index(heir))));
         // A point the builder keeps keeps its row; the walk goes on after it.
-        if (DeleteRow(row, m_camList->ask_row_index(row)) != 0) {
+        if (DeleteRow(row, m_camList->find_index(row)) != 0) {
             ++index;
             continue;
         }
@@ -388,7 +389,7 @@ void TrackingList::ShiftTrackingPoints(double x, double y)
     Velkor::CUTTER* tool = builder->GetTool();
     const std::vector<Velkor::OM::tag_t> points = builder->GetTrackpoints();
     std::vector<Tracking*> rows;
-    for (Velkor::UICOMP* row : m_camList->ask_rows())
+    for (Velkor::UICOMP* row : m_camList->ask_comps())
         if (auto* tracking = dynamic_cast<Tracking*>(row))
             rows.push_back(tracking);
     const std::size_t pairs = std::min(rows.size(), points.size());

@@ -81,7 +81,7 @@ void AppendTrackpointRow(Velkor::UICOMP_list* rows, Velkor::UICOMP* row, const s
 
 void RewriteTrackpointRow(Velkor::UICOMP_list* rows, Velkor::UICOMP* row, const std::vector<std::string>& texts)
 {
-    const int place = rows->ask_row_index(row);
+    const int place = rows->find_index(row);
     if (place < 0)
         return;
     const std::vector<const char*> columns = TrackpointRowColumns(texts);
@@ -90,12 +90,12 @@ void RewriteTrackpointRow(Velkor::UICOMP_list* rows, Velkor::UICOMP* row, const 
 
 Velkor::UICOMP* SelectedOrFirstTrackpointRow(Velkor::UICOMP_list* rows)
 {
-    if (Velkor::UICOMP* selected = rows->ask_selected_row())
+    if (Velkor::UICOMP* selected = rows->ask_selected_comp())
         return selected;
-    const std::vector<Velkor::UICOMP*> places = rows->ask_rows();
+    const std::vector<Velkor::UICOMP*> places = rows->ask_comps();
     for (std::size_t place = 0; place < places.size(); ++place)
         if (places[place]) {
-            rows->select_row(static_cast<int>(place));
+            rows->set_selected_comp(rows->ask_row(static_cast<int>(place)), false);
             return places[place];
         }
     return nullptr;

@@ -55,8 +55,8 @@ void UdtSectionList::Configure()
         return;
     const char* titles[] = {nat110("No."), nat110("Line Length"), nat110("Angle"), nat110("Radius"), nat110("Sweep")};
     LayOutValueList(m_camList, m_listGroup, {5, titles, "UdtSectionList::udtSectionList", UdtSectionFactory::Create(), ""});
-    m_camList->SetCreateCallback(&UdtSectionList::CreateRowCallback, this);
-    m_camList->SetDeleteCallback(&UdtSectionList::DeleteRowCallback, this);
+    m_camList->set_create_fn(&UdtSectionList::CreateRowCallback, this);
+    m_camList->set_delete_fn(&UdtSectionList::DeleteRowCallback, this);
     m_camList->set_add_button_sensitivity(true);
     m_camList->ShowMoveUpDownButtons(false);
     if (m_listGroup)
@@ -107,7 +107,7 @@ void UdtSectionList::SetSelectedItem(Velkor::UICOMP* row, bool)
     auto* section = dynamic_cast<UdtSection*>(row);
     if (!section || !m_camList)
         return;
-    const int index = GetItemIndex(m_camList->ask_row_index(section));
+    const int index = GetItemIndex(m_camList->find_index(section));
     if (Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder(); builder && index >= 0)
         builder->SetSelectedUdtSection(index);
     section->UpdateFromBuilder();
@@ -119,10 +119,10 @@ void UdtSectionList::dialog_post_constructor(DLG_cb_data_s* shown)
     Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
     if (!m_camList || !builder)
         return;
-    Velkor::UICOMP* row = m_camList->ask_selected_row();
+    Velkor::UICOMP* row = m_camList->ask_selected_comp();
     if (!row && (row = GetItem(0)))
-        m_camList->select_row(m_camList->ask_row_index(row));
-    const int index = row ? GetItemIndex(m_camList->ask_row_index(row)) : -1;
+        m_camList->set_selected_comp(row, false);
+    const int index = row ? GetItemIndex(m_camList->find_index(row)) : -1;
     if (index < 0)
         return;
     builder->SetSelectedUdtSection(index);
@@ -202,9 +202,10 @@ Velkor::OM::UpdateResult UdtSectionList::update()
 {
     if (!m_camList || !m_camList->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    auto* row = dynamic_cast<UdtSection*>(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* row = dynamic_cast<UdtSection*>(m_camList->find_updated(&updatedPlace));
     Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
-    const int place = row ? m_camList->ask_row_index(row) : -1;
+    const int place = row ? m_camList->find_index(row) : -1;
     const int index = GetItemIndex(place);
     if (m_addOrDelError) {
         ReportBuilderError(this, m_addOrDelError);

@@ -57,8 +57,8 @@ void CenterlineDrillVariableIncrementList::set_default_configuration()
                      "CenterlineDrillVariableIncrementList::CenterlineDrillVariableIncrementList", NewRow(), nullptr});
     m_camList->set_column_width(0, 85);
     m_camList->set_list_expanded_state(true);
-    m_camList->SetDeleteCallback(&CenterlineDrillVariableIncrementList::DeleteRowCallback, this);
-    m_camList->SetCreateCallback(&CenterlineDrillVariableIncrementList::CreateRowCallback, this);
+    m_camList->set_delete_fn(&CenterlineDrillVariableIncrementList::DeleteRowCallback, this);
+    m_camList->set_create_fn(&CenterlineDrillVariableIncrementList::CreateRowCallback, this);
     m_camList->ShowMoveUpDownButtons(false);
     FollowRowMaximum(GetItemCount());
 }
@@ -129,7 +129,7 @@ void CenterlineDrillVariableIncrementList::SetSelectedItem(Velkor::UICOMP* row, 
     auto* item = dynamic_cast<CenterlineDrillVariableIncrement*>(row);
     if (!item || !m_camList)
         return;
-    const int index = GetItemIndex(m_camList->ask_row_index(item));
+    const int index = GetItemIndex(m_camList->find_index(item));
     if (IncrementBuilder() && index >= 0)
         IncrementBuilder()->SetSelectedVariableIncrementItem(index);
     item->LoadSelectedEntry();
@@ -140,10 +140,11 @@ Velkor::OM::UpdateResult CenterlineDrillVariableIncrementList::update()
     if (!m_camList || !m_camList->ask_event())
         return Velkor::OM::UpdateNotHandled;
     Velkor::OM::UpdateResult result = Velkor::OM::UpdateHandled;
-    auto* row = dynamic_cast<CenterlineDrillVariableIncrement*>(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* row = dynamic_cast<CenterlineDrillVariableIncrement*>(m_camList->find_updated(&updatedPlace));
     Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder* builder = IncrementBuilder();
     if (row && builder) {
-        const int place = m_camList->ask_row_index(row);
+        const int place = m_camList->find_index(row);
         if (!WriteCountValueRow(m_camList, row, place, GetItemIndex(place), BuilderCalls()))
             result = Velkor::OM::UpdateNotHandled;
     }
@@ -155,7 +156,7 @@ void CenterlineDrillVariableIncrementList::dialog_post_constructor(DLG_cb_data_s
 {
     if (m_camList) {
         Velkor::UICOMP* row = SelectedOrFirstRow(this);
-        if (row && GetItemIndex(m_camList->ask_row_index(row)) >= 0)
+        if (row && GetItemIndex(m_camList->find_index(row)) >= 0)
             SetSelectedItem(row, true);
         FollowRowMaximum(GetItemCount());
     }

@@ -163,7 +163,7 @@ void InPathEventList::PopulateList()
 {
     if (!m_builder || !m_camList)
         return;
-    Velkor::UICOMPJA_list* entries = m_camList->ask_ja_list();
+    Velkor::UICOMPJA_list* entries = m_camList->get_ja_list();
     const int count = entries ? entries->Size() : 0;
     set_m_listItems_length(count);
     if (count == 0) {
@@ -194,7 +194,7 @@ void InPathEventList::PopulateList()
 void InPathEventList::FollowRowValidity()
 {
     bool valid = true;
-    for (Velkor::UICOMP* place : m_camList->ask_rows()) {
+    for (Velkor::UICOMP* place : m_camList->ask_comps()) {
         auto* row = dynamic_cast<InPathEventData*>(place);
         Velkor::CamBuilder::InPathEventDataBuilder* builder = row ? row->GetEventBuilder() : nullptr;
         if (!builder)
@@ -212,9 +212,9 @@ void InPathEventList::FollowRowValidity()
 void InPathEventList::OfferRowEditing(int adding)
 {
     const int rows = wedm_list_rows::LiveRowCount(m_camList) + adding;
-    for (Velkor::UICOMP* row : m_camList->ask_rows())
+    for (Velkor::UICOMP* row : m_camList->ask_comps())
         if (row)
-            m_camList->set_row_deletable(row, true);
+            m_camList->SetItemDeletable(row, true);
     m_camList->ShowMoveUpDownButtons(rows > 1);
 }
 
@@ -224,16 +224,17 @@ Velkor::OM::UpdateResult InPathEventList::update()
         return Velkor::OM::UpdateNotHandled;
     m_camList->set_add_button_sensitivity(false);
     Velkor::OM::UpdateResult result = CamList::update();
-    auto* row = dynamic_cast<InPathEventData*>(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* row = dynamic_cast<InPathEventData*>(m_camList->find_updated(&updatedPlace));
     if (row && row->GetEventBuilder()) {
         Velkor::CamBuilder::InPathEventDataBuilder* builder = row->GetEventBuilder();
         const std::string pass = PassText(builder->GetPass());
-        m_camList->set_column(m_camList->ask_row_index(row), 1, pass.c_str());
+        m_camList->set_column(m_camList->find_index(row), 1, pass.c_str());
         RenumberItems();
         if (builder->GetUdeSet()) {
             std::string events;
             DescribeEvents(builder->GetUdeSet(), events);
-            m_camList->set_column(m_camList->ask_row_index(row), 2, events.c_str());
+            m_camList->set_column(m_camList->find_index(row), 2, events.c_str());
         }
         result = Velkor::OM::UpdateHandled;
     }
@@ -252,7 +253,7 @@ void InPathEventList::dialog_post_constructor(DLG_cb_data_s* shown)
     CamList::dialog_post_constructor(shown);
     if (!m_builder || !m_camList)
         return;
-    m_camList->SetCreateCallback(&InPathEventList::CreateRowCallback, this);
+    m_camList->set_create_fn(&InPathEventList::CreateRowCallback, this);
     SetCurrentSelection(wedm_list_rows::SelectedOrFirstLiveRow(m_camList));
     OfferRowEditing(0);
 }
@@ -273,7 +274,7 @@ Velkor::UICOMP* InPathEventList::CreateRowCallback(void* data, std::vector<std::
     auto* list = static_cast<InPathEventList*>(data);
     if (!list || !list->m_builder || !list->m_camList)
         return nullptr;
-    Velkor::UICOMPJA_list* entries = list->m_camList->ask_ja_list();
+    Velkor::UICOMPJA_list* entries = list->m_camList->get_ja_list();
     Velkor::CamBuilder::InPathEventDataBuilder* last =
         entries && entries->Size() > 0
             ? InPathEventBuilderOfTag(wedm_list_rows::EntryTag(list, entries, entries->Size() - 1, false))

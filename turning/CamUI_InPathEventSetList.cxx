@@ -91,6 +91,7 @@ void InPathEventSetList::implement_init(Velkor::OM::MethodicObject* data)
     rows->SetValueOnlyLayout(true);
     rows->SetHasColumnTitles(true);
     rows->SetAddButtonVisible(false);
+    rows->delete_available(false);
     rows->set_list_expanded_state(true);
     rows->set_ja_list(operation->GetInPathEventList());
 }
@@ -127,7 +128,7 @@ void InPathEventSetList::PopulateList()
     Velkor::CamBuilder::WedmOperationBuilder* operation = GetOperationBuilder();
     if (!operation || !m_camList)
         return;
-    Velkor::UICOMPJA_list* sets = m_camList->ask_ja_list();
+    Velkor::UICOMPJA_list* sets = m_camList->get_ja_list();
     const int passes = sets ? sets->Size() / 2 : 0;
     const std::string start = nat110("##08Start");
     const std::string end = nat110("##06End");
@@ -154,7 +155,6 @@ void InPathEventSetList::PopulateList()
                 (set->GetOutputFlag() == 1 ? on : off).c_str()};
             Velkor::UICOMP* const components[] = {row};
             m_camList->append(1, columns, components);
-            m_camList->set_row_deletable(row, false);
         }
     }
 }
@@ -165,11 +165,12 @@ Velkor::OM::UpdateResult InPathEventSetList::update()
     if (!m_camList)
         return Velkor::OM::UpdateNotHandled;
     Velkor::OM::UpdateResult result = CamList::update();
-    auto* row = dynamic_cast<InPathEventSetData*>(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* row = dynamic_cast<InPathEventSetData*>(m_camList->find_updated(&updatedPlace));
     Velkor::CamBuilder::InPathEventSetData* set = row ? row->GetSetBuilder() : nullptr;
     if (!set || !m_camList->ask_event())
         return result;
-    const int place = m_camList->ask_row_index(row);
+    const int place = m_camList->find_index(row);
     const std::string output = nat110(set->GetOutputFlag() == 1 ? "##17On" : "##31Off");
     m_camList->set_column(place, InPathEventSetOutputColumn, output.c_str());
     std::string described;

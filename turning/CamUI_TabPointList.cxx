@@ -146,9 +146,9 @@ void TabPointList::RefreshSelectedLabels()
 {
     if (!m_camList)
         return;
-    Velkor::UICOMP* selected = m_camList->ask_selected_row();
+    Velkor::UICOMP* selected = m_camList->ask_selected_comp();
     int number = 0;
-    for (Velkor::UICOMP* row : m_camList->ask_rows()) {
+    for (Velkor::UICOMP* row : m_camList->ask_comps()) {
         if (!row)
             continue;
         ++number;
@@ -167,7 +167,7 @@ void TabPointList::PopulateList()
 {
     if (!m_builder || !m_camList)
         return;
-    Velkor::UICOMPJA_list* entries = m_camList->ask_ja_list();
+    Velkor::UICOMPJA_list* entries = m_camList->get_ja_list();
     const int count = entries ? entries->Size() : 0;
     set_m_listItems_length(count);
     if (count == 0)
@@ -188,16 +188,15 @@ void TabPointList::PopulateList()
     }
     FollowRowValidity();
     const int rows = wedm_list_rows::LiveRowCount(m_camList);
-    for (Velkor::UICOMP* row : m_camList->ask_rows())
-        if (row)
-            m_camList->set_row_deletable(row, rows > 0);
+    if (rows > 0)
+        m_camList->delete_available(true);
     m_camList->ShowMoveUpDownButtons(rows > 1);
 }
 
 void TabPointList::FollowRowValidity()
 {
     bool valid = true;
-    for (Velkor::UICOMP* row : m_camList->ask_rows()) {
+    for (Velkor::UICOMP* row : m_camList->ask_comps()) {
         auto* tab = dynamic_cast<TabPointData*>(row);
         Velkor::CamBuilder::TabPointDataBuilder* builder = tab ? tab->GetTabPointBuilder() : nullptr;
         if (builder && builder->CheckValidity() != 0)
@@ -212,12 +211,13 @@ Velkor::OM::UpdateResult TabPointList::update()
         return Velkor::OM::UpdateNotHandled;
     m_camList->set_add_button_sensitivity(false);
     Velkor::OM::UpdateResult result = CamList::update();
-    auto* row = dynamic_cast<TabPointData*>(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* row = dynamic_cast<TabPointData*>(m_camList->find_updated(&updatedPlace));
     if (row)
         row->UpdateVisibility();
     if (row && m_camList->ask_event()) {
         const std::string width = TabPointWidthColumn(row->GetTabMethod(), row->GetTabWidth(), " ");
-        m_camList->set_column(m_camList->ask_row_index(row), 1, width.c_str());
+        m_camList->set_column(m_camList->find_index(row), 1, width.c_str());
         RenumberItems();
         result = Velkor::OM::UpdateHandled;
     }
@@ -240,7 +240,7 @@ void TabPointList::dialog_post_constructor(DLG_cb_data_s* shown)
     CamList::dialog_post_constructor(shown);
     if (!m_builder || !m_camList)
         return;
-    m_camList->SetCreateCallback(&TabPointList::CreateRowCallback, this);
+    m_camList->set_create_fn(&TabPointList::CreateRowCallback, this);
     SetCurrentSelection(wedm_list_rows::SelectedOrFirstLiveRow(m_camList));
     RefreshSelectedLabels();
 }
@@ -260,7 +260,7 @@ Velkor::UICOMP* TabPointList::CreateRowCallback(void* data, std::vector<std::str
     auto* list = static_cast<TabPointList*>(data);
     if (!list || !list->m_builder || !list->m_camList)
         return nullptr;
-    Velkor::UICOMPJA_list* entries = list->m_camList->ask_ja_list();
+    Velkor::UICOMPJA_list* entries = list->m_camList->get_ja_list();
     Velkor::CamBuilder::TabPointDataBuilder* last =
         entries && entries->Size() > 0 ? TabPointEntry(list, entries, entries->Size() - 1, false) : nullptr;
     Velkor::CamBuilder::TabPointDataBuilder* builder = TabPointBuilderOfTag(

@@ -160,7 +160,7 @@ void TurnRoughVariableIncrementList::AppendRow(TurnRoughVariableIncrement* row)
 
 void TurnRoughVariableIncrementList::ShowRowTexts(TurnRoughVariableIncrement* row)
 {
-    const int place = m_camList->ask_row_index(row);
+    const int place = m_camList->find_index(row);
     if (place < 0)
         return;
     const std::vector<std::string> texts = VariableIncrementRowTexts(row);
@@ -176,8 +176,8 @@ void TurnRoughVariableIncrementList::RemoveItemsFrom(int count)
         DropItem(last);
         if (row && m_currentSelection == row)
             SetCurrentSelection(nullptr);
-        if (row && m_camList->ask_row_index(row) >= 0)
-            m_camList->remove_row(row);
+        if (row && m_camList->find_index(row) >= 0)
+            m_camList->delete_index(m_camList->find_index(row));
     }
 }
 
@@ -211,7 +211,7 @@ void TurnRoughVariableIncrementList::RefreshItems()
     const VariableIncrementEntries entries = ReadVariableIncrements(builder);
     RemoveItemsFrom(entries.count());
     bool newRowKept = false;
-    for (Velkor::UICOMP* row : m_camList->ask_rows()) {
+    for (Velkor::UICOMP* row : m_camList->ask_comps()) {
         if (!row || GetItemIndex(row) >= 0)
             continue;
         // An empty builder keeps one "New" row, as it was before the user typed.
@@ -222,7 +222,7 @@ void TurnRoughVariableIncrementList::RefreshItems()
         }
         if (m_currentSelection == row)
             SetCurrentSelection(nullptr);
-        m_camList->remove_row(row);
+        m_camList->delete_index(m_camList->find_index(row));
     }
     OrderRowsLikeItems();
     for (int at = 0; at < entries.count(); ++at) {
@@ -246,8 +246,8 @@ void TurnRoughVariableIncrementList::RefreshItems()
 void TurnRoughVariableIncrementList::OrderRowsLikeItems()
 {
     for (int at = 1; at < m_listVariableIncrementItems.length; ++at) {
-        const int place = m_camList->ask_row_index(m_listVariableIncrementItems.data[at]);
-        const int above = m_camList->ask_row_index(m_listVariableIncrementItems.data[at - 1]);
+        const int place = m_camList->find_index(m_listVariableIncrementItems.data[at]);
+        const int above = m_camList->find_index(m_listVariableIncrementItems.data[at - 1]);
         if (place < above)
             m_camList->move_row(place, above);
     }
@@ -256,7 +256,7 @@ void TurnRoughVariableIncrementList::OrderRowsLikeItems()
 int TurnRoughVariableIncrementList::LiveRowCount()
 {
     int count = 0;
-    for (Velkor::UICOMP* row : m_camList->ask_rows())
+    for (Velkor::UICOMP* row : m_camList->ask_comps())
         if (row)
             ++count;
     return count;
@@ -269,9 +269,9 @@ void TurnRoughVariableIncrementList::UpdateButtons()
         return;
     const int rows = LiveRowCount();
     const int entries = builder->GetNumberOfEntries();
-    for (Velkor::UICOMP* row : m_camList->ask_rows())
+    for (Velkor::UICOMP* row : m_camList->ask_comps())
         if (row)
-            m_camList->set_row_deletable(row, rows > 0 || entries > 0);
+            m_camList->SetItemDeletable(row, rows > 0 || entries > 0);
     m_camList->ShowMoveUpDownButtons(rows > 1);
     const bool onlyNewRow = rows == 1 && entries == 0;
     m_camList->set_add_button_sensitivity(rows < builder->GetEntryLimit() && !onlyNewRow);
@@ -294,7 +294,7 @@ void TurnRoughVariableIncrementList::ShowNewRow(Velkor::UICOMP* row)
 {
     if (auto* increment = dynamic_cast<TurnRoughVariableIncrement*>(row))
         increment->SetValues(0, 0.0);
-    const int place = m_camList->ask_row_index(row);
+    const int place = m_camList->find_index(row);
     const char* const columns[VariableIncrementColumns] = {nat110("##32New"), ""};
     if (place >= 0)
         m_camList->set_row_texts(place, columns);
@@ -305,7 +305,8 @@ void TurnRoughVariableIncrementList::dialog_post_constructor(DLG_cb_data_s* show
     CamList::dialog_post_constructor(shown);
     if (!m_camList)
         return;
-    m_camList->SetCreateCallback(&TurnRoughVariableIncrementList::CreateRow, this);
+    m_camList->set_create_fn(&TurnRoughVariableIncrementList::CreateRow, this);
+    m_camList->set_selection_cb(&IgnoreListSelection, this);
     UpdateButtons();
 }
 
@@ -314,7 +315,7 @@ void TurnRoughVariableIncrementList::focus(bool on)
     CamList::focus(on);
     if (!on || !m_camList)
         return;
-    if (Velkor::UICOMP* selected = m_camList->ask_selected_row())
+    if (Velkor::UICOMP* selected = m_camList->ask_selected_comp())
         selected->keyboard_focus(true);
     else
         EnsureDefaultItem();
@@ -385,7 +386,7 @@ void TurnRoughVariableIncrementList::FollowMovedRows()
         return;
     const int limit = m_listVariableIncrementItems.length * m_listVariableIncrementItems.length + 1;
     for (int step = 0; step < limit; ++step) {
-        const std::vector<Velkor::UICOMP*> rows = m_camList->ask_rows();
+        const std::vector<Velkor::UICOMP*> rows = m_camList->ask_comps();
         int moved = -1;
         if (!FindMovedItem(rows, static_cast<int>(rows.size()), &moved))
             return;
@@ -404,8 +405,9 @@ void TurnRoughVariableIncrementList::FollowMovedRows()
 Velkor::OM::UpdateResult TurnRoughVariableIncrementList::update()
 {
     const bool event = m_camList && m_camList->ask_event();
+    int updatedPlace = -1;
     if (event)
-        if (auto* row = dynamic_cast<TurnRoughVariableIncrement*>(m_camList->ask_changed_row()))
+        if (auto* row = dynamic_cast<TurnRoughVariableIncrement*>(m_camList->find_updated(&updatedPlace)))
             WriteEditedRow(row);
     if (m_camList)
         FollowMovedRows();
@@ -418,8 +420,8 @@ Velkor::UICOMP* TurnRoughVariableIncrementList::CreateRow(void* clientData, std:
 {
     auto* list = static_cast<TurnRoughVariableIncrementList*>(clientData);
     Velkor::UICOMP_list* rows = list->m_camList;
-    auto* source = dynamic_cast<TurnRoughVariableIncrement*>(list->LiveRowCount() > 0 ? rows->ask_selected_row()
-                                                                                       : rows->ask_seed_row());
+    auto* source = dynamic_cast<TurnRoughVariableIncrement*>(list->LiveRowCount() > 0 ? rows->ask_selected_comp()
+                                                                                       : rows->ask_seed());
     if (!source)
         return nullptr;
     int passes = 0;

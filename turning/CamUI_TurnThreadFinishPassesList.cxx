@@ -79,8 +79,8 @@ void TurnThreadFinishPassesList::set_default_configuration()
                     {ThreadFinishColumns, titles.data(), "TurnThreadFinishPassesList::finishPassesList",
                      TurnThreadFinishPassesFactory::Create(), nullptr});
     m_camList->set_list_expanded_state(true);
-    m_camList->SetDeleteCallback(&TurnThreadFinishPassesList::DeleteRowCallback, this);
-    m_camList->SetCreateCallback(&TurnThreadFinishPassesList::CreateRowCallback, this);
+    m_camList->set_delete_fn(&TurnThreadFinishPassesList::DeleteRowCallback, this);
+    m_camList->set_create_fn(&TurnThreadFinishPassesList::CreateRowCallback, this);
     m_camList->ShowMoveUpDownButtons(false);
     m_camList->SetAllColumnsUnsortable();
     m_camList->set_title("##04Finish Passes");
@@ -103,7 +103,7 @@ TurnThreadFinishPasses* TurnThreadFinishPassesList::NewEntryRow(int passes, doub
 void TurnThreadFinishPassesList::ShowRow(TurnThreadFinishPasses* row, int passes, double increment)
 {
     row->SetValues(passes, increment);
-    const int place = m_camList->ask_row_index(row);
+    const int place = m_camList->find_index(row);
     if (place >= 0)
         RewriteValueRow(m_camList, place, CountAndValueTexts(passes, increment));
 }
@@ -171,7 +171,7 @@ void TurnThreadFinishPassesList::SetSelectedItem(Velkor::UICOMP* row, bool)
     auto* item = dynamic_cast<TurnThreadFinishPasses*>(row);
     if (!item || !m_camList)
         return;
-    const int index = GetItemIndex(m_camList->ask_row_index(item));
+    const int index = GetItemIndex(m_camList->find_index(item));
     if (FinishPassesBuilder() && index >= 0)
         FinishPassesBuilder()->SetSelectedTurnThreadFinishPasses(index);
     item->LoadSelectedEntry();
@@ -182,10 +182,11 @@ Velkor::OM::UpdateResult TurnThreadFinishPassesList::update()
     if (!m_camList || !m_camList->ask_event())
         return Velkor::OM::UpdateNotHandled;
     Velkor::OM::UpdateResult result = Velkor::OM::UpdateHandled;
-    auto* row = dynamic_cast<TurnThreadFinishPasses*>(m_camList->ask_changed_row());
+    int updatedPlace = -1;
+    auto* row = dynamic_cast<TurnThreadFinishPasses*>(m_camList->find_updated(&updatedPlace));
     Velkor::CamBuilder::TurnThreadFinishPassesBuilder* builder = FinishPassesBuilder();
     if (row && builder) {
-        const int place = m_camList->ask_row_index(row);
+        const int place = m_camList->find_index(row);
         const bool held = builder->GetNumberOfEntries() > 0;
         if (!WriteCountValueRow(m_camList, row, place, GetItemIndex(place), BuilderCalls())) {
             result = Velkor::OM::UpdateNotHandled;
@@ -202,7 +203,7 @@ void TurnThreadFinishPassesList::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     if (m_camList) {
         Velkor::UICOMP* row = SelectedOrFirstRow(this);
-        if (row && GetItemIndex(m_camList->ask_row_index(row)) >= 0)
+        if (row && GetItemIndex(m_camList->find_index(row)) >= 0)
             SetSelectedItem(row, true);
         FollowEntryLimit(GetItemCount(), EntryLimit() - 1);
     }
@@ -220,11 +221,11 @@ void TurnThreadFinishPassesList::on_hijack()
         return;
     const ThreadFinishEntries entries(builder);
     int shown = 0;
-    for (Velkor::UICOMP* place : m_camList->ask_rows()) {
+    for (Velkor::UICOMP* place : m_camList->ask_comps()) {
         auto* row = dynamic_cast<TurnThreadFinishPasses*>(place);
         if (!place)
             continue;
-        const int index = GetItemIndex(m_camList->ask_row_index(place));
+        const int index = GetItemIndex(m_camList->find_index(place));
         if (row && entries.Holds(index)) {
             row->SetFinishPassesBuilder(builder);
             ShowRow(row, entries.passes[index], entries.increments[index]);
@@ -233,14 +234,14 @@ void TurnThreadFinishPassesList::on_hijack()
         }
         if (place == m_previousSelectedItem)
             set_m_previousSelectedItem(nullptr);
-        m_camList->remove_row(place);
+        m_camList->delete_index(m_camList->find_index(place));
     }
     for (int index = shown; index < entries.count; ++index)
         if (TurnThreadFinishPasses* row = NewEntryRow(entries.passes[index], entries.increments[index]))
             AppendValueRow(m_camList, row, CountAndValueTexts(entries.passes[index], entries.increments[index]));
     if (Velkor::UICOMP* first = GetItem(0)) {
         builder->SetSelectedTurnThreadFinishPasses(0);
-        m_camList->select_row(m_camList->ask_row_index(first));
+        m_camList->set_selected_comp(first, false);
         focus_notify(first, true);
     }
     FollowEntryLimit(GetItemCount(), EntryLimit() - 1);

@@ -9,7 +9,7 @@ namespace Velkor::CamUI::wedm_list_rows {
 int LiveRowCount(Velkor::UICOMP_list* rows)
 {
     int count = 0;
-    for (Velkor::UICOMP* row : rows->ask_rows())
+    for (Velkor::UICOMP* row : rows->ask_comps())
         if (row)
             ++count;
     return count;
@@ -19,7 +19,7 @@ int LiveIndex(Velkor::UICOMP_list* rows, int index)
 {
     if (!rows || index >= rows->ask_row_count())
         return index;
-    const std::vector<Velkor::UICOMP*> places = rows->ask_rows();
+    const std::vector<Velkor::UICOMP*> places = rows->ask_comps();
     int empty = 0;
     for (int place = 0; place < index && place < static_cast<int>(places.size()); ++place)
         if (!places[static_cast<std::size_t>(place)])
@@ -29,13 +29,13 @@ int LiveIndex(Velkor::UICOMP_list* rows, int index)
 
 void SelectLiveRow(Velkor::UICOMP_list* rows, int live)
 {
-    const std::vector<Velkor::UICOMP*> places = rows->ask_rows();
+    const std::vector<Velkor::UICOMP*> places = rows->ask_comps();
     int seen = 0;
     for (int place = 0; place < static_cast<int>(places.size()); ++place) {
         if (!places[static_cast<std::size_t>(place)])
             continue;
         if (seen++ == live) {
-            rows->select_row(place);
+            rows->set_selected_comp(rows->ask_row(place), false);
             return;
         }
     }

@@ -44,7 +44,7 @@ int WedmListDeleteRow(void* data, Velkor::UICOMP* row, int index)
     if (left == 0) {
         try {
             if (Velkor::UICOMP* made = list->CreateItem(false))
-                rows->select_row(rows->ask_row_index(made));
+                rows->set_selected_comp(made, false);
         } catch (const Velkor::Error::Exception& raised) {
             wedm_list_rows::ReportRaised(list, raised);
         }

@@ -41,12 +41,12 @@ std::string NumberedName(const char* format, int number)
 
 Velkor::UICOMP* SelectedOrFirstLiveRow(Velkor::UICOMP_list* rows)
 {
-    if (Velkor::UICOMP* selected = rows->ask_selected_row())
+    if (Velkor::UICOMP* selected = rows->ask_selected_comp())
         return selected;
-    const std::vector<Velkor::UICOMP*> places = rows->ask_rows();
+    const std::vector<Velkor::UICOMP*> places = rows->ask_comps();
     for (int place = 0; place < static_cast<int>(places.size()); ++place)
         if (Velkor::UICOMP* row = places[static_cast<std::size_t>(place)]) {
-            rows->select_row(place);
+            rows->set_selected_comp(rows->ask_row(place), false);
             return row;
         }
     return nullptr;
@@ -55,7 +55,7 @@ Velkor::UICOMP* SelectedOrFirstLiveRow(Velkor::UICOMP_list* rows)
 bool FocusRow(Velkor::UICOMP* list, Velkor::UICOMP_list* rows, Velkor::OM::Object* child, Velkor::UICOMP* row,
               Velkor::UICOMP* field, bool gained)
 {
-    if (!gained || !row || !rows || rows->ask_row_index(row) < 0)
+    if (!gained || !row || !rows || rows->find_index(row) < 0)
         return false;
     if (Velkor::UIFW_framework* framework = list->ask_framework())
         framework->SetCurrentComponent(field);

@@ -32,7 +32,7 @@ std::string NumberedName(const char* format, int number);
 template <class Row, class Label>
 void RenumberLiveRows(Velkor::UICOMP_list* rows, const char* format, Label label)
 {
-    const std::vector<Velkor::UICOMP*> places = rows->ask_rows();
+    const std::vector<Velkor::UICOMP*> places = rows->ask_comps();
     int number = 0;
     for (int place = 0; place < static_cast<int>(places.size()); ++place) {
         Velkor::UICOMP* row = places[static_cast<std::size_t>(place)];
@@ -43,8 +43,8 @@ void RenumberLiveRows(Velkor::UICOMP_list* rows, const char* format, Label label
         if (auto* typed = dynamic_cast<Row*>(row))
             label(typed, name.c_str());
     }
-    if (!rows->ask_selected_row() && !places.empty() && places.back())
-        rows->select_row(static_cast<int>(places.size()) - 1);
+    if (!rows->ask_selected_comp() && !places.empty() && places.back())
+        rows->set_selected_comp(rows->ask_row(static_cast<int>(places.size()) - 1), false);
 }
 // The selected row, or else the first live row, which is selected; null for none.
 Velkor::UICOMP* SelectedOrFirstLiveRow(Velkor::UICOMP_list* rows);

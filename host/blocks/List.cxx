@@ -87,6 +87,21 @@ void UICOMP_list::delete_if_owned(UICOMP* component)
         OM_delete_object(component);
 }
 
+void UICOMP_list::take_row(UICOMP* row)
+{
+    if (!row || !OM::registry::is_live(row))
+        return;
+    if (m_rowTaken)
+        m_rowTaken(m_rowTakenOwner, row);
+    delete_if_owned(row);
+}
+
+void UICOMP_list::set_row_taken_hook(void (*hook)(void* owner, UICOMP* row), void* owner)
+{
+    m_rowTaken = hook;
+    m_rowTakenOwner = owner;
+}
+
 void UICOMP_list::adopt(UICOMP* component)
 {
     if (component)
@@ -137,12 +152,6 @@ std::vector<UICOMP*> UICOMP_list::components_by_place() const
     return components;
 }
 
-std::vector<UICOMP*> UICOMP_list::ask_rows()
-{
-    standin::record("UICOMP_list::ask_rows", standin::args(this));
-    return components_by_place();
-}
-
 std::vector<UICOMP*> UICOMP_list::ask_comps()
 {
     standin::record("UICOMP_list::ask_comps", standin::args(this));
@@ -162,17 +171,26 @@ int UICOMP_list::ask_num_columns()
     return static_cast<int>(m_titles.size());
 }
 
-UICOMP* UICOMP_list::ask_selected_row()
+UICOMP* UICOMP_list::ask_selected_comp()
 {
-    standin::record("UICOMP_list::ask_selected_row", standin::args(this));
+    standin::record("UICOMP_list::ask_selected_comp", standin::args(this));
     return component_at(m_selected);
 }
 
-int UICOMP_list::ask_row_index(const UICOMP* row)
+int UICOMP_list::find_index(const UICOMP* row)
 {
     const int index = place_of(row);
-    standin::record("UICOMP_list::ask_row_index", standin::args(this, row), std::to_string(index));
+    standin::record("UICOMP_list::find_index", standin::args(this, row), std::to_string(index));
     return index;
+}
+
+std::string UICOMP_list::GetItemText(const UICOMP* row, int column)
+{
+    const int place = place_of(row);
+    const std::vector<std::string>& texts = row_texts(place);
+    std::string text = column >= 0 && column < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(column)] : "";
+    standin::record("UICOMP_list::GetItemText", standin::args(this, row, column), standin::args(text));
+    return text;
 }
 
 void UICOMP_list::set_add_button_sensitivity(bool sensitive)
@@ -211,6 +229,18 @@ void UICOMP_list::set_ja_list(UICOMPJA_list* list)
 {
     standin::record("UICOMP_list::set_ja_list", standin::args(this, list));
     m_jaList = list;
+}
+
+UICOMPJA_list* UICOMP_list::get_ja_list()
+{
+    standin::record("UICOMP_list::get_ja_list", standin::args(this), standin::args(m_jaList));
+    return m_jaList;
+}
+
+void UICOMP_list::SetDeleteJaItemDuringDeleteItem(bool withRow)
+{
+    standin::record("UICOMP_list::SetDeleteJaItemDuringDeleteItem", standin::args(this, withRow));
+    m_deleteJaItem = withRow;
 }
 
 int UICOMP_list::live_index(int index) const
@@ -283,7 +313,7 @@ bool UICOMP_list::user_delete(int index)
     const bool wasSelected = index == m_selected;
     // The row's entry of the journal list, found again afterwards: a row the
     // callback adds in its place enters its own entry before it.
-    const bool journalList = m_jaList && OM::registry::is_live(m_jaList);
+    const bool journalList = m_deleteJaItem && m_jaList && OM::registry::is_live(m_jaList);
     const OM::tag_t entry = journalList ? m_jaList->At(live_index(index)) : 0;
     if (wasSelected) {
         m_selected = -1;
@@ -315,7 +345,9 @@ bool UICOMP_list::user_delete(int index)
         if (m_jaList->Remove(at))
             standin::record("UICOMPJA_list::Remove", standin::args(m_jaList, at));
     }
-    m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
+    // A callback may have taken the place out itself (delete_index).
+    if (is_place(index) && m_rows[static_cast<std::size_t>(index)].component == row)
+        m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
     forget_owner(row);
     // Deleted before the observer hears of it: only the place remains.
     delete_if_owned(row);
@@ -389,6 +421,19 @@ void UICOMP_list::SetAllColumnsUnsortable()
 {
     standin::record("UICOMP_list::SetAllColumnsUnsortable", standin::args(this));
     m_sortable = false;
+    m_columnSortable.clear();
+}
+
+void UICOMP_list::SetColumnSortable(int column, bool sortable)
+{
+    standin::record("UICOMP_list::SetColumnSortable", standin::args(this, column, sortable));
+    m_columnSortable[column] = sortable;
+}
+
+bool UICOMP_list::column_sortable(int column) const
+{
+    auto found = m_columnSortable.find(column);
+    return found != m_columnSortable.end() ? found->second : m_sortable;
 }
 
 void UICOMP_list::SetMultipleEdit(bool multiple)
@@ -403,9 +448,9 @@ void UICOMP_list::SetValueOnlyLayout(bool valueOnly)
     m_valueOnly = valueOnly;
 }
 
-void UICOMP_list::SetListSize(int width, int height)
+void UICOMP_list::set_dimension(int width, int height)
 {
-    standin::record("UICOMP_list::SetListSize", standin::args(this, width, height));
+    standin::record("UICOMP_list::set_dimension", standin::args(this, width, height));
     m_width = width;
     m_height = height;
 }
@@ -434,16 +479,28 @@ void UICOMP_list::set_default_column_width(int width)
     m_defaultColumnWidth = width;
 }
 
-void UICOMP_list::SetApplicationId(const char* id)
+void UICOMP_list::set_app_id(const char* id)
 {
-    standin::record("UICOMP_list::SetApplicationId", standin::args(this, id));
+    standin::record("UICOMP_list::set_app_id", standin::args(this, id));
     m_applicationId = id ? id : "";
 }
 
-// The list owns its seed row; a seed row given again stays, another replaces it.
-void UICOMP_list::SetSeedRow(UICOMP* seed)
+void UICOMP_list::set_list_label(const char* label)
 {
-    standin::record("UICOMP_list::SetSeedRow", standin::args(this, seed));
+    standin::record("UICOMP_list::set_list_label", standin::args(this, label));
+    assign_label(label);
+}
+
+UICOMP* UICOMP_list::ask_seed()
+{
+    standin::record("UICOMP_list::ask_seed", standin::args(this), standin::args(m_seed));
+    return m_seed;
+}
+
+// The list owns its seed row; a seed row given again stays, another replaces it.
+void UICOMP_list::set_seed(UICOMP* seed)
+{
+    standin::record("UICOMP_list::set_seed", standin::args(this, seed));
     if (seed == m_seed)
         return;
     if (seed && seed->GetOwner() && seed->GetOwner() != this)
@@ -454,27 +511,48 @@ void UICOMP_list::SetSeedRow(UICOMP* seed)
     delete_if_owned(old);
 }
 
-void UICOMP_list::SetCreateCallback(UICOMP_list_create_cb callback, void* clientData)
+void UICOMP_list::set_create_fn(UICOMP_list_create_cb callback, void* clientData)
 {
-    standin::record("UICOMP_list::SetCreateCallback", standin::args(this, callback ? "callback" : "none"));
+    standin::record("UICOMP_list::set_create_fn", standin::args(this, callback ? "callback" : "none"));
     m_create = callback;
     m_createData = clientData;
 }
 
-void UICOMP_list::SetDeleteCallback(UICOMP_list_delete_cb callback, void* clientData)
+void UICOMP_list::set_delete_fn(UICOMP_list_delete_cb callback, void* clientData)
 {
-    standin::record("UICOMP_list::SetDeleteCallback", standin::args(this, callback ? "callback" : "none"));
+    standin::record("UICOMP_list::set_delete_fn", standin::args(this, callback ? "callback" : "none"));
     m_delete = callback;
     m_keepingDelete = nullptr;
     m_deleteData = clientData;
 }
 
-void UICOMP_list::SetDeleteCallback(UICOMP_list_keeping_delete_cb callback, void* clientData)
+void UICOMP_list::set_delete_fn(UICOMP_list_keeping_delete_cb callback, void* clientData)
 {
-    standin::record("UICOMP_list::SetDeleteCallback", standin::args(this, callback ? "callback" : "none"));
+    standin::record("UICOMP_list::set_delete_fn", standin::args(this, callback ? "callback" : "none"));
     m_delete = nullptr;
     m_keepingDelete = callback;
     m_deleteData = clientData;
+}
+
+void UICOMP_list::set_selection_cb(UICOMP_list_selection_cb callback, void* clientData)
+{
+    standin::record("UICOMP_list::set_selection_cb", standin::args(this, callback ? "callback" : "none"));
+    m_selectionCb = callback;
+    m_selectionData = clientData;
+}
+
+bool UICOMP_list::user_starts_selection()
+{
+    if (!m_selectionCb)
+        return false;
+    m_selectionCb(m_selectionData);
+    return true;
+}
+
+void UICOMP_list::delete_available(bool available)
+{
+    standin::record("UICOMP_list::delete_available", standin::args(this, available));
+    m_deleteAvailable = available;
 }
 
 void UICOMP_list::SetAddButtonVisible(bool visible)
@@ -495,16 +573,16 @@ void UICOMP_list::ShowMoveUpDownButtons(bool show)
     m_moveButtons = show;
 }
 
-void UICOMP_list::set_row_deletable(UICOMP* row, bool deletable)
+void UICOMP_list::SetItemDeletable(UICOMP* row, bool deletable)
 {
-    standin::record("UICOMP_list::set_row_deletable", standin::args(this, row, deletable));
+    standin::record("UICOMP_list::SetItemDeletable", standin::args(this, row, deletable));
     if (int place = place_of(row); place >= 0)
         m_rows[static_cast<std::size_t>(place)].deletable = deletable;
 }
 
 bool UICOMP_list::row_is_deletable(int index) const
 {
-    return is_place(index) && m_rows[static_cast<std::size_t>(index)].deletable;
+    return m_deleteAvailable && is_place(index) && m_rows[static_cast<std::size_t>(index)].deletable;
 }
 
 void UICOMP_list::set_row_texts(int index, const char* const* texts)
@@ -525,11 +603,32 @@ void UICOMP_list::set_column(int index, int column, const char* text)
     m_rows[static_cast<std::size_t>(index)].texts[static_cast<std::size_t>(column)] = text ? text : "";
 }
 
-void UICOMP_list::select_row(int index)
+void UICOMP_list::set_selected_comp(UICOMP* row, bool notify)
 {
-    standin::record("UICOMP_list::select_row", standin::args(this, index));
-    m_selected = component_at(index) ? index : -1;
+    standin::record("UICOMP_list::set_selected_comp", standin::args(this, row, notify));
+    UICOMP* previous = component_at(m_selected);
+    std::vector<UICOMP*> others;
+    others.swap(m_alsoSelected);
+    m_selected = place_of(row);
+    if (notify && m_selected >= 0)
+        tell_selection_moved(previous, others, row);
+}
+
+void UICOMP_list::unselect_all()
+{
+    standin::record("UICOMP_list::unselect_all", standin::args(this));
+    m_selected = -1;
     m_alsoSelected.clear();
+}
+
+void UICOMP_list::Swap(int first, int second)
+{
+    standin::record("UICOMP_list::Swap", standin::args(this, first, second));
+    if (!is_place(first) || !is_place(second) || first == second)
+        return;
+    std::swap(m_rows[static_cast<std::size_t>(first)], m_rows[static_cast<std::size_t>(second)]);
+    if (m_selected == first || m_selected == second)
+        m_selected = m_selected == first ? second : first;
 }
 
 bool UICOMP_list::move_row(int from, int to)
@@ -542,9 +641,8 @@ bool UICOMP_list::move_row(int from, int to)
 }
 
 // The rows go without the delete callback and without telling the observer.
-void UICOMP_list::clear()
+void UICOMP_list::take_all_rows()
 {
-    standin::record("UICOMP_list::clear", standin::args(this));
     std::vector<Row> rows;
     rows.swap(m_rows);
     m_selected = -1;
@@ -552,8 +650,22 @@ void UICOMP_list::clear()
     m_dialogOwner = nullptr;
     OM::registry::DestroyParts parts;
     for (const Row& row : rows)
-        parts.run([&] { delete_if_owned(row.component); });
+        parts.run([&] { take_row(row.component); });
     parts.pass_on();
+}
+
+// Unlike clear_list, the journalled list keeps its entries: whoever resets
+// the list has taken out what had to go.
+void UICOMP_list::reset_list()
+{
+    standin::record("UICOMP_list::reset_list", standin::args(this));
+    take_all_rows();
+}
+
+void UICOMP_list::clear_list()
+{
+    standin::record("UICOMP_list::clear_list", standin::args(this));
+    take_all_rows();
     // The journal list follows its rows out, as when the user deletes them.
     if (m_jaList && OM::registry::is_live(m_jaList))
         for (int at = m_jaList->Size() - 1; at >= 0 && m_jaList->Remove(at); --at)
@@ -565,16 +677,31 @@ void UICOMP_list::EnsureVisible(UICOMP* row)
     standin::record("UICOMP_list::EnsureVisible", standin::args(this, row));
 }
 
-UICOMP* UICOMP_list::ask_changed_row()
+UICOMP* UICOMP_list::find_updated(int* index)
 {
-    standin::record("UICOMP_list::ask_changed_row", standin::args(this));
-    if (m_changed >= 0)
-        return component_at(m_changed);
-    // A widget of a row changed on its own (a pick in the graphics window): its row.
-    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
-        if (UICOMP* row = component_at(i); row && UIFW_events::KindFor(row) != 0)
-            return row;
-    return nullptr;
+    const int after = index ? *index : -1;
+    int found = -1;
+    if (m_changed >= 0) {
+        found = m_changed > after && component_at(m_changed) ? m_changed : -1;
+    } else {
+        // A widget of a row changed on its own (a pick in the graphics window): its row.
+        for (int i = std::max(after + 1, 0); found < 0 && i < static_cast<int>(m_rows.size()); ++i)
+            if (UICOMP* row = component_at(i); row && UIFW_events::KindFor(row) != 0)
+                found = i;
+    }
+    standin::record("UICOMP_list::find_updated", standin::args(this, after), standin::args(found));
+    if (index)
+        *index = found;
+    return component_at(found);
+}
+
+void UICOMP_list::hijack_item_dialog(UICOMP* row)
+{
+    standin::record("UICOMP_list::hijack_item_dialog", standin::args(this, row));
+    if (place_of(row) < 0)
+        return;
+    m_dialogOwner = row;
+    row->on_hijack();
 }
 
 bool UICOMP_list::InitiateCreation()

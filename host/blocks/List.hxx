@@ -42,6 +42,9 @@ using UICOMP_list_delete_cb = void (*)(void* clientData, UICOMP* row, int index)
 // A delete callback that may keep the row: non-zero keeps it where it is
 // (the callback has not deleted it), 0 lets it go as above.
 using UICOMP_list_keeping_delete_cb = int (*)(void* clientData, UICOMP* row, int index);
+// The selection callback: the user starts a selection in the graphics window
+// for the list.
+using UICOMP_list_selection_cb = void (*)(void* clientData);
 
 // Rows keep their places: a row the user deletes leaves an empty place (no
 // component) that still counts. The list owns the components of its rows
@@ -65,16 +68,16 @@ public:
     void append(int count, const char* const* texts, UICOMP* const* components);
     int ask_row_count();
     UICOMP* ask_row(int index);
-    // Every place, empty ones as null.
-    std::vector<UICOMP*> ask_rows();
-    // The same: every entry, a deleted one's empty.
+    // Every entry, a deleted one's empty (null).
     std::vector<UICOMP*> ask_comps();
     // How many rows the list holds (deleted ones not counted).
     int GetSize();
     int ask_num_columns();
-    UICOMP* ask_selected_row();
+    UICOMP* ask_selected_comp();
     // The place of a row, or -1 when it is not one of this list's rows.
-    int ask_row_index(const UICOMP* row);
+    int find_index(const UICOMP* row);
+    // The text of one column of a row ("" for anything else).
+    std::string GetItemText(const UICOMP* row, int column);
     void set_add_button_sensitivity(bool sensitive);
     // The same, and whether Add is the dialog's default action meanwhile.
     void set_add_button_sensitivity_with_default_action(bool sensitive, bool defaultAction);
@@ -88,55 +91,79 @@ public:
     // the row's place (a list whose entries are the rows' builders gets the
     // builder of a row put in that nobody entered). Null: no such list.
     void set_ja_list(UICOMPJA_list* list);
-    UICOMPJA_list* ask_ja_list() const { return m_jaList; }
+    UICOMPJA_list* get_ja_list();
+    // Whether a row the user deletes takes its entry of the journalled list
+    // with it (it does unless told otherwise).
+    void SetDeleteJaItemDuringDeleteItem(bool withRow);
 
     // Set-up: columns (titles replace the ones made with the list), layout,
     // the seed row (owned; it shows the values of the row to be added), the
     // callbacks and the Add button.
     void set_columns(int count, const char* const* titles);
     void SetHasColumnTitles(bool shown);
-    // The user may not sort the rows by a column.
+    // Whether the user may sort the rows by a column (they may unless told otherwise).
     void SetAllColumnsUnsortable();
+    void SetColumnSortable(int column, bool sortable);
     // Whether the user may edit the values of several selected rows at once.
     void SetMultipleEdit(bool multiple);
 #ifdef TESSARO_STANDIN
     bool multiple_edit() const { return m_multipleEdit; }
 #endif
     void SetValueOnlyLayout(bool valueOnly);
-    void SetListSize(int width, int height);
+    void set_dimension(int width, int height);
     // The width of one column (0 the first), and of every column without one.
     void set_column_width(int column, int width);
     void set_default_column_width(int width);
-    void SetApplicationId(const char* id);
-    void SetSeedRow(UICOMP* seed);
-    UICOMP* ask_seed_row() const { return m_seed; }
-    void SetCreateCallback(UICOMP_list_create_cb callback, void* clientData);
-    void SetDeleteCallback(UICOMP_list_delete_cb callback, void* clientData);
-    void SetDeleteCallback(UICOMP_list_keeping_delete_cb callback, void* clientData);
+    void set_app_id(const char* id);
+    // The title the list shows above its rows (its label).
+    void set_list_label(const char* label);
+    void set_seed(UICOMP* seed);
+    UICOMP* ask_seed();
+    void set_create_fn(UICOMP_list_create_cb callback, void* clientData);
+    void set_delete_fn(UICOMP_list_delete_cb callback, void* clientData);
+    void set_delete_fn(UICOMP_list_keeping_delete_cb callback, void* clientData);
+    // Told when the user starts a selection in the graphics window for the
+    // list (null: none; the list then keeps its rows selected).
+    void set_selection_cb(UICOMP_list_selection_cb callback, void* clientData);
     void SetAddButtonVisible(bool visible);
+    // Whether the user may delete rows at all (they may unless told
+    // otherwise); each row may still be kept from it (SetItemDeletable).
+    void delete_available(bool available);
     // Whether a row the user adds becomes the selected row (it does unless told otherwise).
     void SetSelectNewRow(bool select);
     // Whether the user may move rows up and down (they may unless told otherwise).
     void ShowMoveUpDownButtons(bool show);
     // Whether the user may delete the row (they may unless told otherwise).
-    void set_row_deletable(UICOMP* row, bool deletable);
+    void SetItemDeletable(UICOMP* row, bool deletable);
     // The program's changes: no observer is told and no event delivered.
     void set_row_texts(int index, const char* const* texts);
     // One column's text of the row at `index`.
     void set_column(int index, int column, const char* text);
-    // Selects the row of `index`; an empty place or none selects nothing.
-    void select_row(int index);
+    // Selects `row` alone (anything not a row selects nothing); `notify`:
+    // the observer and the owner hear of it as of a click on the row.
+    void set_selected_comp(UICOMP* row, bool notify);
+    void unselect_all();
+    // Exchanges the rows of two places; the selection follows its row.
+    void Swap(int first, int second);
+    // Moves the row of `from` to the place `to`, the rows between moving by one.
     bool move_row(int from, int to);
     // Removes every row; their components go with them.
-    void clear();
+    void clear_list();
+    // The same, and the list forgets the places of deleted rows.
+    void reset_list();
+    // Takes out the place `index` (its row goes with it).
+    void delete_index(int index);
     void EnsureVisible(UICOMP* row);
-    // The row whose values the user changed, while that event is delivered.
-    UICOMP* ask_changed_row();
+    // A row whose values the user changed, while that event is delivered:
+    // the first after the place `*index` (-1: from the start), whose place
+    // goes to `*index`; null (and -1) when there is none.
+    UICOMP* find_updated(int* index);
+    // Shows the item dialog of `row` (a row of the list) again: the row
+    // becomes the dialog owner and reads what its builders hold.
+    void hijack_item_dialog(UICOMP* row);
     // (ListRows.cxx) A row put in after `reference` (at the end when that is
-    // not a row), and a row taken out with its place; the list deletes the
-    // component of a row it takes out when it owns it.
+    // not a row).
     void insert(UICOMP* reference, const char* const* texts, UICOMP* component);
-    void remove_row(UICOMP* row);
 
 #ifdef TESSARO_STANDIN
     // Stand-in user actions: each changes the rows, tells the observer and
@@ -182,7 +209,7 @@ public:
     std::vector<UICOMP*> ask_selected_rows();
     // The program selects these rows (the last one becomes the selected row);
     // no observer is told.
-    void select_rows(const std::vector<UICOMP*>& rows);
+    void SetSelectedComps(const std::vector<UICOMP*>& rows);
     // The program's creation of a row through the create callback, as Add
     // would make it, whether or not the list shows Add; the row is returned.
     // No observer is told and no event delivered.
@@ -203,7 +230,8 @@ public:
 #ifdef TESSARO_STANDIN
     UI::Comp::IReorderObserver* reorder_observer() const { return m_observer; }
     bool has_column_titles() const { return m_columnTitles; }
-    bool columns_sortable() const { return m_sortable; }
+    // Whether the user may sort the rows by `column`.
+    bool column_sortable(int column) const;
     bool value_only_layout() const { return m_valueOnly; }
 #endif
     int width() const { return m_width; }
@@ -221,9 +249,21 @@ public:
     bool has_delete_callback() const { return m_delete != nullptr || m_keepingDelete != nullptr; }
     bool add_is_default_action() const { return m_addDefault; }
     bool shows_move_buttons() const { return m_moveButtons; }
+    // Whether the user may delete the row of the place `index`.
     bool row_is_deletable(int index) const;
+    bool deletes_journal_entries() const { return m_deleteJaItem; }
+    bool has_selection_callback() const { return m_selectionCb != nullptr; }
+    // Stand-in: the user starts a selection in the graphics window for the
+    // list; false without a selection callback.
+    bool user_starts_selection();
     // Whether the place `index` is the selected row or one selected with it.
     bool row_is_selected(int index) const;
+#endif
+
+#ifdef TESSARO_STANDIN
+    // Host-internal: `hook` hears of each row the program takes out
+    // (delete_index, reset_list, clear_list) before the row goes.
+    void set_row_taken_hook(void (*hook)(void* owner, UICOMP* row), void* owner);
 #endif
 
     // A list tells its owner of the focus its rows gain and lose.
@@ -257,6 +297,9 @@ private:
     void place_moved(int from, int to);
     void adopt(UICOMP* component);
     void delete_if_owned(UICOMP* component);
+    // A row the program takes out: its hook hears of it, then it goes when owned.
+    void take_row(UICOMP* row);
+    void take_all_rows();
     // A place whose component was deleted behind the list's back is empty too.
     UICOMP* component_at(int index) const;
     std::vector<UICOMP*> components_by_place() const;
@@ -279,6 +322,14 @@ private:
     UI::Comp::IReorderObserver* m_observer = nullptr;
     bool m_columnTitles = false;
     bool m_sortable = true;
+    // Columns sortable or not apart from the rest.
+    std::map<int, bool> m_columnSortable;
+    bool m_deleteAvailable = true;
+    bool m_deleteJaItem = true;
+    void (*m_rowTaken)(void* owner, UICOMP* row) = nullptr;
+    void* m_rowTakenOwner = nullptr;
+    UICOMP_list_selection_cb m_selectionCb = nullptr;
+    void* m_selectionData = nullptr;
     bool m_valueOnly = false;
     bool m_multipleEdit = false;
     bool m_addVisible = true;

@@ -1,5 +1,7 @@
 // The row list's program changes of single rows: putting one in after
 // another and taking one out.
+#include <algorithm>
+
 #include "blocks/List.hxx"
 
 #include "kernos/Error.hxx"
@@ -23,20 +25,20 @@ void UICOMP_list::insert(UICOMP* reference, const char* const* texts, UICOMP* co
         ++m_selected;
 }
 
-void UICOMP_list::remove_row(UICOMP* row)
+void UICOMP_list::delete_index(int index)
 {
-    standin::record("UICOMP_list::remove_row", standin::args(this, row));
-    const int place = place_of(row);
-    if (place < 0)
+    standin::record("UICOMP_list::delete_index", standin::args(this, index));
+    if (!is_place(index))
         return;
-    m_rows.erase(m_rows.begin() + place);
+    UICOMP* row = component_at(index);
+    m_rows.erase(m_rows.begin() + index);
     forget_owner(row);
-    if (m_selected == place)
+    m_alsoSelected.erase(std::remove(m_alsoSelected.begin(), m_alsoSelected.end(), row), m_alsoSelected.end());
+    if (m_selected == index)
         m_selected = -1;
-    else if (m_selected > place)
+    else if (m_selected > index)
         --m_selected;
-    if (OM::registry::is_live(row) && row->GetOwner() == this)
-        OM_delete_object(row);
+    take_row(row);
 }
 
 } // namespace Velkor

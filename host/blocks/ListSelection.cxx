@@ -30,9 +30,9 @@ bool UICOMP_list::row_is_selected(int index) const
 }
 #endif
 
-void UICOMP_list::select_rows(const std::vector<UICOMP*>& rows)
+void UICOMP_list::SetSelectedComps(const std::vector<UICOMP*>& rows)
 {
-    standin::record("UICOMP_list::select_rows", standin::args(this, static_cast<int>(rows.size())));
+    standin::record("UICOMP_list::SetSelectedComps", standin::args(this, static_cast<int>(rows.size())));
     m_alsoSelected.clear();
     m_selected = -1;
     for (UICOMP* row : rows) {

@@ -220,6 +220,7 @@ void SectionList::init(OM::MethodicObject* data)
     UICOMP_group::init(data);
     if (!m_table) {
         m_table = UICOMP_listFactory::Create(nullptr, this, ask_label(), 1, nullptr, nullptr, nullptr);
+        m_table->set_row_taken_hook(&SectionList::RowTaken, this);
         OM::detail::RegistryAccess::SetOwner(*m_table, this);
         UICOMP* members[] = {m_table};
         set_members(1, members);
@@ -239,7 +240,8 @@ void SectionList::init(OM::MethodicObject* data)
 
 OM::UpdateResult SectionList::update()
 {
-    if (m_table && m_table->ask_changed_row()) {
+    int changed = -1;
+    if (m_table && m_table->find_updated(&changed)) {
         for (int place = 0; place < m_table->place_count(); ++place)
             if (auto* row = dynamic_cast<UICOMP_section*>(m_table->place_component(place))) {
                 const std::string text = std::string(row->ask_label()) +
@@ -302,26 +304,19 @@ void SectionList::AddSection(UICOMP_section* section)
     ShowRow(section);
 }
 
-void SectionList::RemoveSection(UICOMP_section* section)
+void SectionList::RowTaken(void* list, UICOMP* row)
 {
-    standin::record("SectionList::RemoveSection", standin::args(this, section));
-    if (!section || !m_table || m_table->ask_row_index(section) < 0)
+    auto* self = static_cast<SectionList*>(list);
+    auto* section = dynamic_cast<UICOMP_section*>(row);
+    SC_section* entity = section ? section->AskSection() : nullptr;
+    // The row the list held as current may be gone.
+    self->m_current = 0;
+    if (!entity || !self->m_entities)
         return;
-    if (SC_section* entity = section->AskSection(); entity && m_entities) {
-        const auto& tags = m_entities->tags();
-        auto found = std::find(tags.begin(), tags.end(), OM_ask_object_tag(entity));
-        if (found != tags.end())
-            static_cast<void>(m_entities->Remove(static_cast<int>(found - tags.begin())));
-    }
-    m_table->remove_row(section);
-}
-
-void SectionList::ResetList()
-{
-    standin::record("SectionList::ResetList", standin::args(this));
-    if (m_table)
-        m_table->clear();
-    m_current = 0;
+    const auto& tags = self->m_entities->tags();
+    auto found = std::find(tags.begin(), tags.end(), OM_ask_object_tag(entity));
+    if (found != tags.end())
+        static_cast<void>(self->m_entities->Remove(static_cast<int>(found - tags.begin())));
 }
 
 void SectionList::SetStatusText(const char* text)
@@ -333,14 +328,14 @@ void SectionList::SetStatusText(const char* text)
 void SectionList::TakeSectionState(OM::Object* row)
 {
     standin::record("SectionList::TakeSectionState", standin::args(this, row));
-    const int place = m_table && row ? m_table->ask_row_index(static_cast<UICOMP*>(row)) : -1;
+    const int place = m_table && row ? m_table->find_index(static_cast<UICOMP*>(row)) : -1;
     if (place >= 0)
         m_current = place + 1;
 }
 
 bool SectionList::HoldsRow(const OM::Object* object)
 {
-    return m_table && object && m_table->ask_row_index(static_cast<const UICOMP*>(object)) >= 0;
+    return m_table && object && m_table->find_index(static_cast<const UICOMP*>(object)) >= 0;
 }
 
 void SectionList::cascade_destroy()

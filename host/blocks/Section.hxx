@@ -135,7 +135,8 @@ private:
 namespace UI::Comp {
 
 // A titled group over a table of section rows, initialised on a journalled
-// list of section entities, which it keeps in step with its rows. It keeps
+// list of section entities, which it keeps in step with its rows (also with
+// those the program takes out of the table). It keeps
 // an empty row last, for the user's next section.
 class SectionList : public UICOMP_group {
 protected:
@@ -154,10 +155,6 @@ public:
     std::vector<UICOMP_section*> AskSections();
     // A row for `section` at the end; its entity joins the list.
     void AddSection(UICOMP_section* section);
-    // Takes out the row of `section`; its entity leaves the list.
-    void RemoveSection(UICOMP_section* section);
-    // The table afresh: no rows.
-    void ResetList();
     // The text the list shows in the cue line while one of its rows is
     // edited, held in its status attribute (UICOMP::statusAttId).
     void SetStatusText(const char* text);
@@ -178,6 +175,8 @@ public:
 
 private:
     void EnsureEmptyRow();
+    // The entity of a row the program takes out of the table leaves the list.
+    static void RowTaken(void* list, UICOMP* row);
     void ShowRow(UICOMP_section* section);
     UICOMP_list* m_table = nullptr;
     UICOMPJA_list* m_entities = nullptr;

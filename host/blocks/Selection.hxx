@@ -146,6 +146,8 @@ public:
     int flatten(OM::tag_t** tags) const;
     // The records the user's last gesture selected and deselected.
     void ask_last_selected(std::vector<SEL_object_s>* selected, std::vector<SEL_object_s>* deselected) const;
+    // The reason of the block's last gesture (SEL_reason_t; 0: none yet).
+    int ask_last() const;
     // Whether a rectangle drawn in the graphics window picks what it encloses.
     void allow_rectangle_select(bool allow);
     // How the block shows itself while it is not the active step: its

@@ -42,10 +42,12 @@ bool SEL_filter_callback_accepts(UICOMP_selection* selection, OM::tag_t tag)
     return found == selectionExtras().callbacks.end() || found->second.first(tag, found->second.second);
 }
 
-int SEL_ask_last(const UICOMP_selection* selection)
+int UICOMP_selection::ask_last() const
 {
-    const auto found = selectionExtras().reasons.find(selection);
-    return found == selectionExtras().reasons.end() ? 0 : found->second;
+    const auto found = selectionExtras().reasons.find(this);
+    const int reason = found == selectionExtras().reasons.end() ? 0 : found->second;
+    standin::record("UICOMP_selection::ask_last", standin::args(this), standin::args(reason));
+    return reason;
 }
 
 void SEL_note_gesture(const UICOMP_selection* selection, int reason) { selectionExtras().reasons[selection] = reason; }

@@ -1,6 +1,6 @@
 // What a graphics selection block also offers: a filter callback its owner
-// sets, the reason of the block's last gesture, and the location of its
-// handle.
+// sets and the location of its handle; the reason of its last gesture is
+// kept here too.
 #pragma once
 
 #include "blocks/Selection.hxx"
@@ -17,9 +17,8 @@ void SEL_set_filter_callback(UICOMP_selection* selection, SEL_filter_cb_t callba
 // Whether the block's filter callback lets it pick the object (true without one).
 bool SEL_filter_callback_accepts(UICOMP_selection* selection, OM::tag_t tag);
 #endif
-// The reason of the block's last gesture (SEL_reason_t; 0: none yet).
-int SEL_ask_last(const UICOMP_selection* selection);
 #ifdef TESSARO_STANDIN
+// The block's last gesture had `reason` (UICOMP_selection::ask_last).
 void SEL_note_gesture(const UICOMP_selection* selection, int reason);
 // The block goes: its callback and reason with it.
 void SEL_forget_selection(const UICOMP_selection* selection);

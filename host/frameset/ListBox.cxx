@@ -66,6 +66,13 @@ void UICOMP_list_box::ShowDeleteButton(bool show, IUICOMP_list_box_Base::IDelete
     m_deleteCallback = callback;
 }
 
+void UICOMP_list_box::HideDeleteButton()
+{
+    standin::record("UICOMP_list_box::HideDeleteButton", standin::args(this));
+    m_showDelete = false;
+    m_deleteCallback = nullptr;
+}
+
 void UICOMP_list_box::SetAddCallback(IUICOMP_list_box_Base::IAddCallback* callback)
 {
     standin::record("UICOMP_list_box::SetAddCallback", standin::args(this));

@@ -76,6 +76,7 @@ public:
     // Shows the add button, whose presses go to `callback`.
     void SetAddCallback(IUICOMP_list_box_Base::IAddCallback* callback);
     void ShowDeleteButton(bool show, IUICOMP_list_box_Base::IDeleteCallback* callback);
+    void HideDeleteButton();
     void SetMoveCallback(IUICOMP_list_box_Base::IMoveCallback* callback);
     // The host's list settings; what they change in the look is the host's.
     void set_visible_rows(int rows);

@@ -406,7 +406,7 @@ bool holds_readable(UICOMP* widget)
 
 void check_rows(Velkor::UICOMP_list* list, const std::string& moment)
 {
-    Velkor::UICOMPJA_list* entries = list->ask_ja_list();
+    Velkor::UICOMPJA_list* entries = list->get_ja_list();
     if (!entries || !Velkor::OM::registry::is_live(entries))
         return;
     std::vector<UICOMP*> rows;

@@ -325,7 +325,7 @@ Velkor::UICOMP_selection* selection_of(frameset::Session& session, const std::st
             if (Velkor::OM::registry::is_a(child, "Velkor::UICOMP_list"))
                 list = static_cast<Velkor::UICOMP_list*>(child);
         std::vector<Velkor::UICOMP*> rows;
-        for (Velkor::UICOMP* shown : list ? list->ask_rows() : std::vector<Velkor::UICOMP*>{})
+        for (Velkor::UICOMP* shown : list ? list->ask_comps() : std::vector<Velkor::UICOMP*>{})
             if (shown)
                 rows.push_back(shown);
         if (row >= static_cast<int>(rows.size())) {

@@ -104,7 +104,7 @@ Velkor::UICOMP* collection_row(frameset::Session& session, int index, std::strin
         return nullptr;
     }
     std::vector<Velkor::UICOMP*> rows;
-    for (Velkor::UICOMP* row : list->ask_rows())
+    for (Velkor::UICOMP* row : list->ask_comps())
         if (row)
             rows.push_back(row);
     if (index < 0 || index >= static_cast<int>(rows.size())) {

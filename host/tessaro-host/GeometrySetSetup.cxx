@@ -282,7 +282,7 @@ Velkor::UICOMP_sc_selection* FindScSelection(const std::vector<frameset::Node>& 
         if (auto* selection = dynamic_cast<Velkor::UICOMP_sc_selection*>(node.component))
             return selection;
         if (auto* list = dynamic_cast<Velkor::UICOMP_list*>(node.component))
-            if (Velkor::UICOMP* row = list->ask_selected_row())
+            if (Velkor::UICOMP* row = list->ask_selected_comp())
                 if (Velkor::UICOMP_sc_selection* selection = OwnedScSelection(row))
                     return selection;
         if (Velkor::UICOMP_sc_selection* inner = FindScSelection(node.children))

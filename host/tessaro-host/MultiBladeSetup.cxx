@@ -192,7 +192,7 @@ Velkor::UICOMP_select_object* selection_in_selected_row(const std::vector<frames
         if (!node.component->is_visible() || !node.component->is_sensitive())
             continue;
         if (Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_list"))
-            if (Velkor::UICOMP* row = static_cast<Velkor::UICOMP_list*>(node.component)->ask_selected_row())
+            if (Velkor::UICOMP* row = static_cast<Velkor::UICOMP_list*>(node.component)->ask_selected_comp())
                 if (Velkor::UICOMP_select_object* found = owned_selection_titled(row, title))
                     return found;
         if (Velkor::UICOMP_select_object* found = selection_in_selected_row(node.children, title))

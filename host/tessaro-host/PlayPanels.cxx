@@ -59,6 +59,13 @@ std::string play_add_row(frameset::Session& session, const Action& action)
     });
 }
 
+std::string play_start_selection(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, false, [](Velkor::UICOMP_list* list, const std::string& name, int) {
+        return list->user_starts_selection() ? std::string() : name + " takes no selection in the graphics window";
+    });
+}
+
 std::string play_delete_row(frameset::Session& session, const Action& action)
 {
     return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
@@ -149,12 +156,13 @@ std::string read_list_title(const std::string& verb, const std::string& rest, Ac
     return {};
 }
 
-std::string read_add_row(const std::string& rest, Action& action)
+// A verb that takes a list title alone.
+std::string read_list_only(const std::string& verb, const std::string& rest, Action& action)
 {
     std::string after;
-    if (std::string why = read_list_title("add", rest, action, after); !why.empty())
+    if (std::string why = read_list_title(verb, rest, action, after); !why.empty())
         return why;
-    return after.empty() ? "" : "add takes nothing after the list title";
+    return after.empty() ? "" : verb + " takes nothing after the list title";
 }
 
 // A list title and `wanted` rows: the row (and the place a row moves to).
@@ -218,7 +226,11 @@ std::string read_click(const std::string& rest, Action& action)
 
 // The actions on row lists, rotation handles and the graphics window.
 const ScriptActions panelScriptActions = {
-    {"add", read_add_row, play_add_row},
+    {"add", [](const std::string& rest, Action& action) { return read_list_only("add", rest, action); },
+     play_add_row},
+    {"select-for",
+     [](const std::string& rest, Action& action) { return read_list_only("select-for", rest, action); },
+     play_start_selection},
     {"delete", [](const std::string& rest, Action& action) { return read_row_places("delete", rest, action, 1); },
      play_delete_row},
     {"move", [](const std::string& rest, Action& action) { return read_row_places("move", rest, action, 2); },

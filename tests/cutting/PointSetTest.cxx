@@ -45,7 +45,7 @@ protected:
     // The user picks a point at `x` into the selected row.
     OM::tag_t pickIntoSelected(double x)
     {
-        auto* row = static_cast<UICOMP_point*>(m_set->GetList()->ask_selected_row());
+        auto* row = static_cast<UICOMP_point*>(m_set->GetList()->ask_selected_comp());
         const double at[3] = {x, 0.0, 0.0};
         const OM::tag_t point = blocks::make_point(at, 3, true);
         row->user_set_point(at, point);
@@ -79,7 +79,7 @@ TEST_F(PointSetTest, RowsShowTheirPointsInWorkCoordinates)
     EXPECT_EQ(list->row_texts(0), (std::vector<std::string>{"   -1.0000", "   -2.0000", "    0.0000"}));
     EXPECT_STREQ(list->ask_label(), "Point Set List");
     // The seed row is a point field without a point.
-    auto* seed = dynamic_cast<UICOMP_point*>(list->ask_seed_row());
+    auto* seed = dynamic_cast<UICOMP_point*>(list->ask_seed());
     ASSERT_NE(seed, nullptr);
     EXPECT_EQ(seed->ask_point_tag(), 0u);
     EXPECT_TRUE(list->has_delete_callback());

@@ -45,7 +45,7 @@ std::vector<Row> builder_rows(const CamBuilder::MultipleStepoverBuilder* builder
 std::vector<std::string> first_column(UICOMP_list* list)
 {
     std::vector<std::string> texts;
-    const std::vector<UICOMP*> rows = list->ask_rows();
+    const std::vector<UICOMP*> rows = list->ask_comps();
     for (int place = 0; place < static_cast<int>(rows.size()); ++place)
         if (rows[static_cast<std::size_t>(place)])
             texts.push_back(list->row_texts(place)[0]);
@@ -92,7 +92,7 @@ TEST_F(StepoverListsTest, AddOnAnEmptyListCopiesTheSeedRowIntoTheFirstBuilderRow
 {
     MultipleStepoverList* list = openMultiple({});
     UICOMP_list* rows = list->GetCamList();
-    static_cast<MultipleStepover*>(rows->ask_seed_row())->SetData(3, 0.25, 1);
+    static_cast<MultipleStepover*>(rows->ask_seed())->SetData(3, 0.25, 1);
     ASSERT_TRUE(rows->user_add());
     EXPECT_EQ(journal_log::journal("CAM.MultipleStepoverBuilder"),
               (std::vector<std::string>{"CAM.MultipleStepoverBuilder 1 (" + tag() + ", 0, 3, 0.25, 1)"}));
@@ -117,7 +117,7 @@ TEST_F(StepoverListsTest, WithRowsButNoneSelectedAddMakesNothing)
     ASSERT_TRUE(rows->user_delete(0));
     EXPECT_EQ(journal_log::journal("CAM.MultipleStepoverBuilder"),
               (std::vector<std::string>{"CAM.MultipleStepoverBuilder 3 (" + tag() + ", 0)"}));
-    ASSERT_EQ(rows->ask_selected_row(), nullptr);
+    ASSERT_EQ(rows->ask_selected_comp(), nullptr);
     standin::reset();
     rows->user_add();
     EXPECT_TRUE(journal_log::journal("CAM.MultipleStepoverBuilder").empty());

@@ -12,6 +12,7 @@
 #include "drive/CamUI_DriveChainItem.hxx"
 #include "drive/CamUI_DriveChainList.hxx"
 #include "frameset/Command.hxx"
+#include "frameset/Uifw.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 
 namespace Velkor::CamUI {
@@ -59,7 +60,7 @@ protected:
     {
         DriveChainItem* item = rows().at(static_cast<std::size_t>(row));
         std::string problem;
-        ASSERT_TRUE(list()->user_edit(list()->ask_row_index(item), item->GetSection()->ask_label(), curves, problem))
+        ASSERT_TRUE(list()->user_edit(list()->find_index(item), item->GetSection()->ask_label(), curves, problem))
             << problem;
     }
 };
@@ -82,17 +83,46 @@ TEST_F(DriveChainListTest, RowsAreNamedInListOrderAfterEveryAddDeleteAndMove)
     EXPECT_EQ(rows()[1]->GetItemBuilder()->GetScSection()->AskCurves().size(), 2u);
 
     const Velkor::OM::tag_t last = OM_ask_object_tag(rows()[2]->GetItemBuilder());
-    ASSERT_TRUE(list()->user_delete(list()->ask_row_index(rows()[1])));
+    ASSERT_TRUE(list()->user_delete(list()->find_index(rows()[1])));
     EXPECT_EQ(shown(), (std::vector<std::string>{"Drive Set  1", "Drive Set  2"}));
     EXPECT_EQ(std::string(rows()[1]->GetSection()->ask_label()), "Drive Set  2");
     EXPECT_EQ(journalled(), rowBuilders());
 
-    ASSERT_TRUE(list()->user_move(list()->ask_row_index(rows()[1]), list()->ask_row_index(rows()[0])));
+    ASSERT_TRUE(list()->user_move(list()->find_index(rows()[1]), list()->find_index(rows()[0])));
     EXPECT_EQ(shown(), (std::vector<std::string>{"Drive Set  1", "Drive Set  2"}));
     EXPECT_EQ(OM_ask_object_tag(rows()[0]->GetItemBuilder()), last);
     EXPECT_EQ(blocks::section_curve_names(rows()[0]->GetSection()), "CURVE_D");
     EXPECT_EQ(journalled(), rowBuilders());
     EXPECT_EQ(chain()->step_status(), 2);
+}
+
+TEST_F(DriveChainListTest, ADeletedRowLeavesNoEmptyPlaceAndItsBuilderLeavesTheJournalledList)
+{
+    open({4236});
+    add();
+    pick(0, "CURVE_A");
+    add();
+    pick(1, "CURVE_B");
+    ASSERT_EQ(list()->place_count(), 2);
+    ASSERT_TRUE(list()->user_delete(0));
+    EXPECT_EQ(list()->place_count(), 1) << "the row is taken out by its place";
+    EXPECT_EQ(blocks::section_curve_names(rows().at(0)->GetSection()), "CURVE_B");
+    EXPECT_EQ(journalled(), rowBuilders());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Drive Set  1"}));
+}
+
+TEST_F(DriveChainListTest, StartingAPickInTheGraphicsWindowLetsTheRowsGoAndHoldsAddBack)
+{
+    open({4236});
+    add();
+    pick(0, "CURVE_A");
+    ASSERT_TRUE(list()->user_select(0));
+    ASSERT_TRUE(list()->ask_add_button_sensitivity());
+    ASSERT_TRUE(list()->user_starts_selection());
+    EXPECT_EQ(list()->selected_index(), -1);
+    EXPECT_FALSE(list()->ask_add_button_sensitivity());
+    EXPECT_EQ(UIFW_ask_uifw()->focused(), list());
+    EXPECT_EQ(journalled(), rowBuilders()) << "the rows stay";
 }
 
 TEST_F(DriveChainListTest, NewRowsTakeTheSeedRowsSelectionSettings)

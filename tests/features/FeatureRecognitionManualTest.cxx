@@ -120,9 +120,9 @@ TEST_F(FeatureRecognitionManualTest, SetsUpTheListAndStartsARow)
     EXPECT_EQ(list()->column_titles(), (std::vector<std::string>{"Feature Name", "Nr. Floor Faces", "Nr. Wall Faces"}));
     EXPECT_EQ(list()->application_id(), "Manual Features List");
     EXPECT_FALSE(list()->shows_move_buttons());
-    ASSERT_NE(dynamic_cast<ManualFeature*>(list()->ask_seed_row()), nullptr);
+    ASSERT_NE(dynamic_cast<ManualFeature*>(list()->ask_seed()), nullptr);
     // The current row: the program's own, selected, not deletable, Add not offered.
-    ASSERT_EQ(list()->ask_rows().size(), 1u);
+    ASSERT_EQ(list()->ask_comps().size(), 1u);
     ManualFeature* panel = row(0);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(list()->selected_index(), 0);
@@ -138,7 +138,7 @@ TEST_F(FeatureRecognitionManualTest, SetsUpTheListAndStartsARow)
     // Each row on a builder of its own, listed by the recognition builder.
     auto* rows = static_cast<CamBuilder::FeatureRecognitionBuilder*>(m_dialog->GetBuilder())->GetLstManualFeatures();
     EXPECT_EQ(rows->tags(), (std::vector<tag_t>{OM_ask_object_tag(panel->Builder())}));
-    EXPECT_NE(panel->Builder(), dynamic_cast<ManualFeature*>(list()->ask_seed_row())->Builder());
+    EXPECT_NE(panel->Builder(), dynamic_cast<ManualFeature*>(list()->ask_seed())->Builder());
 }
 
 // Complete: a name and a face of either kind; the builder holds what the row shows.

@@ -203,7 +203,7 @@ TEST_F(ListEditorTest, ARowTheUserAddsBecomesCurrentAndAppliesWhenTheFocusLeaves
     UICOMP* a = row("A");
     auto* list = camList({a});
     int made = 0;
-    list->GetCamList()->SetCreateCallback(
+    list->GetCamList()->set_create_fn(
         [](void* data, std::vector<std::string>* texts) -> UICOMP* {
             auto* count = static_cast<int*>(data);
             *texts = {"added"};

@@ -106,7 +106,7 @@ TEST_F(GeometryCollectionTest, OpensWithOneRowBeingCreated)
     EXPECT_EQ(list->application_id(), "Velkor::CamUI::GeometryCollection");
     EXPECT_FALSE(list->add_button_visible());
     EXPECT_FALSE(list->ask_add_button_sensitivity()) << "the new row is empty";
-    EXPECT_NE(list->ask_seed_row(), nullptr);
+    EXPECT_NE(list->ask_seed(), nullptr);
     EXPECT_FALSE(dialog->okay());
 }
 
@@ -180,7 +180,7 @@ TEST_F(GeometryCollectionTest, FocusSelectsTheFirstEmptyRowOrMakesOne)
     listRow();
     CollectionTestDialog* dialog = open("Velkor::CamUI::CollectionManyTestDialog");
     Velkor::UICOMP_list* list = dialog->Rows();
-    list->select_row(-1);
+    list->unselect_all();
     list->set_add_button_sensitivity(true);
     dialog->focus(true);
     EXPECT_EQ(list->selected_index(), 1);
@@ -188,7 +188,7 @@ TEST_F(GeometryCollectionTest, FocusSelectsTheFirstEmptyRowOrMakesOne)
     EXPECT_EQ(UIFW_ask_uifw()->focused(), row(dialog, 1));
 
     pick(row(dialog, 1), m_faces[1]);
-    list->select_row(-1);
+    list->unselect_all();
     dialog->focus(true);
     ASSERT_EQ(list->place_count(), 3);
     EXPECT_EQ(list->selected_index(), 2);
@@ -217,7 +217,7 @@ TEST_F(GeometryCollectionTest, ClosingDeletesTheTemplateRowsBuilder)
 {
     CB::GeometrySeed* listed = listRow(m_faces[0]);
     CollectionTestDialog* dialog = open();
-    Velkor::OM::Object* templateBuilder = dialog->Rows()->ask_seed_row()->GetBuilder();
+    Velkor::OM::Object* templateBuilder = dialog->Rows()->ask_seed()->GetBuilder();
     ASSERT_NE(templateBuilder, nullptr);
     m_session.reset();
     EXPECT_FALSE(Velkor::OM::registry::is_live(templateBuilder));

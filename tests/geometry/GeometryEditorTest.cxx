@@ -54,7 +54,7 @@ protected:
     std::vector<CB::GeometrySet*> rowSets(Geometry* editor) const
     {
         std::vector<CB::GeometrySet*> sets;
-        for (UICOMP* place : editor->GetGeometryList()->ask_rows())
+        for (UICOMP* place : editor->GetGeometryList()->ask_comps())
             if (auto* row = dynamic_cast<GeometrySet*>(place))
                 sets.push_back(row->GetSetBuilder());
         return sets;
@@ -81,7 +81,7 @@ TEST_F(GeometryEditorTest, OpensOnTheSetsWithTheirColumns)
     GeometryList* list = editor->GetGeometryList();
     EXPECT_EQ(list->column_titles(), (std::vector<std::string>{"Set", "Number Of Items", "Custom Data"}));
     EXPECT_EQ(list->application_id(), "Geometry::geometryList");
-    EXPECT_FALSE(list->columns_sortable());
+    EXPECT_FALSE(list->column_sortable(0));
     EXPECT_EQ(list->reorder_observer(), static_cast<UI::Comp::IReorderObserver*>(editor));
     EXPECT_EQ(rowSets(editor), m_geometry->GetSets());
     EXPECT_EQ(list->row_texts(0), (std::vector<std::string>{"1", "0", "No"}));
@@ -118,19 +118,19 @@ TEST_F(GeometryEditorTest, TheCurrentSetIsTheRowWhoseOptionsShowNotTheSelectedOn
 
     ASSERT_TRUE(list->user_also_select(0));
     m_session->idle();
-    EXPECT_EQ(list->ask_selected_row(), first);
+    EXPECT_EQ(list->ask_selected_comp(), first);
     EXPECT_EQ(list->GetDialogOwnerItem(), second);
     EXPECT_EQ(editor->GetCurrentSet(), second);
     EXPECT_EQ(editor->GetCustomGwif()->GetAssociatedComp(), second->GetCustomData())
         << "the block went with the focus the ctrl-click gave, to the row whose options show";
 
-    list->select_row(0);
+    list->set_selected_comp(list->place_component(0), false);
     EXPECT_EQ(editor->GetCurrentSet(), second);
     // Deleting the row whose options show leaves the seed row current.
     ASSERT_TRUE(list->user_delete(1));
     m_session->idle();
     EXPECT_EQ(list->GetDialogOwnerItem(), nullptr);
-    EXPECT_EQ(editor->GetCurrentSet(), dynamic_cast<GeometrySet*>(list->ask_seed_row()));
+    EXPECT_EQ(editor->GetCurrentSet(), dynamic_cast<GeometrySet*>(list->ask_seed()));
 }
 
 TEST_F(GeometryEditorTest, AGeometryWithoutSetsStartsWithANewRow)
@@ -145,6 +145,29 @@ TEST_F(GeometryEditorTest, AGeometryWithoutSetsStartsWithANewRow)
     EXPECT_FALSE(list->ask_add_button_sensitivity()) << "until the set holds something";
 }
 
+// The graphics-window block of a row with custom data is labelled as the
+// row's first column reads.
+TEST_F(GeometryEditorTest, TheBlockOfARowWithCustomDataShowsTheRowsNumberColumn)
+{
+    m_geometry->GetOptions()->validItems = 0x8000 | 0x2 | 0x8 | 0x10;
+    m_geometry->GetOptions()->validStock = 0x1F;
+    CB::GeometrySet* first = m_geometry->NewSet();
+    CB::GeometrySet* second = m_geometry->NewSet();
+    for (CB::GeometrySet* set : {first, second}) {
+        m_geometry->HoldEntity(set, OM_ask_object_tag(set));
+        set->SetValidWords(0x8000 | 0x2 | 0x8 | 0x10, 0x1F);
+    }
+    second->SetProperty("custom_tolerance", true);
+    Geometry* editor = open();
+    GeometryList* list = editor->GetGeometryList();
+    ASSERT_TRUE(list->user_select(1));
+    m_session->idle();
+    ASSERT_EQ(editor->GetCustomGwif()->GetAssociatedComp(), static_cast<GeometrySet*>(list->ask_row(1))->GetCustomData());
+    EXPECT_EQ(list->row_texts(1)[0], "2");
+    EXPECT_STREQ(editor->GetCustomGwif()->GetSetNumber()->ask_label(), "2");
+    EXPECT_TRUE(standin::count("UICOMP_list::GetItemText") > 0);
+}
+
 TEST_F(GeometryEditorTest, RebuildingFollowsSetsThatCameAndWent)
 {
     CB::GeometrySet* first = m_geometry->NewSet();
@@ -154,15 +177,15 @@ TEST_F(GeometryEditorTest, RebuildingFollowsSetsThatCameAndWent)
         m_geometry->HoldEntity(set, OM_ask_object_tag(set));
     Geometry* editor = open();
     GeometryList* list = editor->GetGeometryList();
-    list->select_row(1);
+    list->set_selected_comp(list->place_component(1), false);
     m_geometry->DeleteSet(second);
     CB::GeometrySet* added = m_geometry->InsertSet(third);
     m_geometry->HoldEntity(added, 902);
     editor->RebuildSetList();
     EXPECT_EQ(rowSets(editor), (std::vector<CB::GeometrySet*>{first, third, added}));
     ASSERT_EQ(list->ask_row_count(), 3);
-    EXPECT_EQ(list->row_texts(list->ask_row_index(list->ask_rows()[2]))[0], "3");
-    EXPECT_EQ(static_cast<GeometrySet*>(list->ask_selected_row())->GetSetBuilder(), third)
+    EXPECT_EQ(list->row_texts(list->find_index(list->ask_comps()[2]))[0], "3");
+    EXPECT_EQ(static_cast<GeometrySet*>(list->ask_selected_comp())->GetSetBuilder(), third)
         << "the row now at the selected place";
 }
 
@@ -214,7 +237,7 @@ TEST_F(GeometryEditorPickTest, ARectangleOverComponentsMakesASetEachAndSaysSoOnc
     EXPECT_EQ(rowSets(editor), m_geometry->GetSets());
     EXPECT_EQ(reported(SplitMessage), 1);
     EXPECT_EQ(firstRow(editor)->GetPendingEntities(), nullptr);
-    EXPECT_EQ(static_cast<GeometrySet*>(editor->GetGeometryList()->ask_selected_row())->GetSetBuilder(), picked);
+    EXPECT_EQ(static_cast<GeometrySet*>(editor->GetGeometryList()->ask_selected_comp())->GetSetBuilder(), picked);
 }
 
 TEST_F(GeometryEditorPickTest, AComponentThatGetsNoSetIsReported)

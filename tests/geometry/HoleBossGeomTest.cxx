@@ -106,7 +106,7 @@ TEST_F(HoleBossGeomTest, ThreeThreadedBossesGiveThreeRowsAtOnce)
     UICOMP_list* rows = list->GetListBlock();
     ASSERT_EQ(rows->ask_row_count(), 3);
     for (int index = 0; index < 3; ++index) {
-        const std::vector<std::string> texts = rows->row_texts(rows->ask_row_index(list->GetRow(index)));
+        const std::vector<std::string> texts = rows->row_texts(rows->find_index(list->GetRow(index)));
         EXPECT_EQ(texts.at(0), "   " + std::to_string(index + 1));
         EXPECT_EQ(texts.at(2), "  " + std::to_string(4 + index) + ".0000");
         EXPECT_EQ(texts.at(4), "Unified");
@@ -142,8 +142,8 @@ TEST_F(HoleBossGeomTest, ALengthLockSwitchedOnABossOfLengthZeroReachesTheOtherBo
     CamBuilder::HoleBossSet* other = boss("B2", 2.0, 4.0);
     BasePositionList* list = openDialog()->GetActivePositionList();
     UICOMP_list* rows = list->GetListBlock();
-    rows->user_select(rows->ask_row_index(list->GetRow(0)));
-    rows->user_also_select(rows->ask_row_index(list->GetRow(1)));
+    rows->user_select(rows->find_index(list->GetRow(0)));
+    rows->user_also_select(rows->find_index(list->GetRow(1)));
     auto* row = dynamic_cast<ThreadedBossPosition*>(list->GetRow(0));
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->GetLengthField()->is_visible());
@@ -160,8 +160,8 @@ TEST_F(HoleBossGeomTest, FromTableASizeBringsTheCalloutValuesToEverySelectedBoss
     CamBuilder::HoleBossSet* second = boss("B2", 2.0, 4.0);
     BasePositionList* list = openDialog()->GetActivePositionList();
     UICOMP_list* rows = list->GetListBlock();
-    rows->user_select(rows->ask_row_index(list->GetRow(0)));
-    rows->user_also_select(rows->ask_row_index(list->GetRow(1)));
+    rows->user_select(rows->find_index(list->GetRow(0)));
+    rows->user_also_select(rows->find_index(list->GetRow(1)));
     auto* row = dynamic_cast<ThreadedBossPosition*>(list->GetRow(0));
     ASSERT_EQ(row->GetSizeOptions()->ask_choices(), (std::vector<std::string>{"1/4-20", "3/8-16"}));
     row->GetSizeOptions()->set_value(1);
@@ -296,7 +296,7 @@ TEST_F(HoleBossGeomTest, RowsAndTheBuildersListStayInStepWhateverTheBuilderRefus
             m_session->deliver(bosses->GetSelector());
             break;
         case Delete:
-            rows->user_delete(rows->ask_row_index(bosses->GetRow(0)));
+            rows->user_delete(rows->find_index(bosses->GetRow(0)));
             break;
         case ChangeType:
             dialog->GetHoleBossType()->GetTypeMenu()->set_value(HBK::ThreadedHole);
@@ -460,6 +460,23 @@ TEST_F(HoleBossGeomTest, TheFormAndPitchBlockFollowsTypeAndSource)
     }
 }
 
+TEST_F(HoleBossGeomTest, ThreadedListsLetTheUserSortTheirColumnsOnlyFromTheModel)
+{
+    OM_delete_object(m_owner);
+    m_owner = host_create<PARAM>("Velkor::PMOP");
+    m_geometry->SetOwner(m_owner);
+    for (int type : {HBK::ThreadedHole, HBK::ThreadedBoss})
+        for (int source : {FPS::Specify, FPS::FromModel}) {
+            m_geometry->SetType(type);
+            m_geometry->SetFormPitchSource(source);
+            UICOMP_list* rows = openDialog()->GetActivePositionList()->GetListBlock();
+            for (int column = 0; column < 6; ++column)
+                EXPECT_EQ(rows->column_sortable(column), source == FPS::FromModel)
+                    << type << " " << source << " column " << column;
+            m_session.reset();
+        }
+}
+
 // Options and forms both ways, with a table of two user-defined forms.
 TEST_F(HoleBossGeomTest, OptionsAndFormsMapBothWaysAndUserDefinedReopensAsItself)
 {
@@ -531,7 +548,7 @@ TEST_F(HoleBossGeomTest, APitchEditRenewsEveryRowAndReorderRefreshesThem)
     for (CamBuilder::HoleBossSet* set : m_geometry->GetSets())
         EXPECT_DOUBLE_EQ(set->GetPitch(), 1.5);
     UICOMP_list* rows = list->GetListBlock();
-    EXPECT_EQ(rows->row_texts(rows->ask_row_index(list->GetRow(1))).at(3), "  1.5000");
+    EXPECT_EQ(rows->row_texts(rows->find_index(list->GetRow(1))).at(3), "  1.5000");
     EXPECT_FALSE(m_geometry->GetPitchChanged());
 
     m_session->deliver(dialog->GetSequence()->GetReorderList());
@@ -552,7 +569,7 @@ TEST_F(HoleBossGeomTest, ARotationChangeReachesEveryRow)
     UICOMP_list* rows = list->GetListBlock();
     for (int row = 0; row < 2; ++row) {
         EXPECT_EQ(m_geometry->GetSets().at(static_cast<std::size_t>(row))->GetRotation(), 1) << row;
-        EXPECT_EQ(rows->row_texts(rows->ask_row_index(list->GetRow(row))).at(5), "Left-hand") << row;
+        EXPECT_EQ(rows->row_texts(rows->find_index(list->GetRow(row))).at(5), "Left-hand") << row;
     }
     EXPECT_FALSE(m_geometry->GetRotationChanged());
 }

@@ -110,7 +110,7 @@ protected:
         return shown;
     }
 
-    int placeOfRow(BasePositionList* list, int index) { return list->GetListBlock()->ask_row_index(list->GetRow(index)); }
+    int placeOfRow(BasePositionList* list, int index) { return list->GetListBlock()->find_index(list->GetRow(index)); }
 
     CamBuilder::HoleBossGeom* m_geometry = nullptr;
     PARAM* m_owner = nullptr;
@@ -133,7 +133,7 @@ TEST_F(HolePositionsTest, TwoArcsReplaceTheNewRowAndBecomeSetsInOrder)
     ASSERT_EQ(sets().size(), 2u);
     EXPECT_EQ(sets()[0]->GetEntities(), std::vector<OM::tag_t>{first});
     EXPECT_EQ(sets()[1]->GetEntities(), std::vector<OM::tag_t>{second});
-    EXPECT_EQ(list->GetListBlock()->ask_selected_row(), list->GetRow(1));
+    EXPECT_EQ(list->GetListBlock()->ask_selected_comp(), list->GetRow(1));
     EXPECT_EQ(list->GetRow(1)->GetSet(), sets()[1]);
     // The label stands at its position.
     EXPECT_DOUBLE_EQ(list->GetRow(1)->GetNumberLabel()->position().x, 20.0);
@@ -235,7 +235,7 @@ TEST_F(HolePositionsTest, PickingHeldEntitiesSelectsTheirRowsAndMakesNothing)
 
     pick(list, {c});
     EXPECT_EQ(sets().size(), 3u);
-    EXPECT_EQ(list->GetListBlock()->ask_selected_row(), list->GetRow(2));
+    EXPECT_EQ(list->GetListBlock()->ask_selected_comp(), list->GetRow(2));
 
     pick(list, {a, b});
     EXPECT_EQ(sets().size(), 3u);
@@ -269,7 +269,7 @@ TEST_F(HolePositionsTest, RowsAreRenumberedAfterInsertMoveAndDelete)
     EXPECT_EQ(labels(list), (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(sets()[2], oldThird);
     EXPECT_EQ(list->GetRow(2)->GetSet(), oldThird);
-    EXPECT_EQ(rows->ask_selected_row(), list->GetRow(2));
+    EXPECT_EQ(rows->ask_selected_comp(), list->GetRow(2));
 
     // Delete: row 2 of 4 goes with its set; the rest are 1, 2, 3.
     CamBuilder::HoleBossSet* second = sets()[1];
@@ -309,6 +309,10 @@ TEST_F(HolePositionsTest, ATypedDiameterGoesToEverySelectedSetThatDiffers)
     EXPECT_EQ(journal("CAM.InferredDouble 4").size(), written + 2);
     // The column shows it.
     EXPECT_NE(rows->row_texts(placeOfRow(list, 1)).at(1).find("12.0000"), std::string::npos);
+    // The item dialog of the selected row is shown again after each selected row.
+    EXPECT_EQ(standin::count("UICOMP_list::hijack_item_dialog"), 3u);
+    EXPECT_EQ(rows->ask_selected_comp(), list->GetRow(2));
+    EXPECT_DOUBLE_EQ(list->GetRow(2)->GetDiameterField()->GetDoubleValue()->ask_value(), 12.0);
 }
 
 // A diameter the host refuses or raises on is not left in the row's field.
@@ -442,7 +446,7 @@ TEST_F(HolePositionsTest, BossRowsNeverShowTheDepthLimitAndNewRowsNeverReverse)
     EXPECT_FALSE(row->GetDepthLimit()->is_visible());
     EXPECT_TRUE(row->GetReverseDirection()->is_visible());
     EXPECT_EQ(std::string(row->GetDepthField()->GetDoubleValue()->ask_label()), "Height");
-    auto* seed = dynamic_cast<BasePosition*>(list->GetListBlock()->ask_seed_row());
+    auto* seed = dynamic_cast<BasePosition*>(list->GetListBlock()->ask_seed());
     ASSERT_NE(seed, nullptr);
     EXPECT_FALSE(seed->GetReverseDirection()->is_visible());
 

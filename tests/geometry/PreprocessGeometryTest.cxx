@@ -296,7 +296,7 @@ TEST_F(PreprocessGeometryTest, DeletingTheLastRowLeavesTheDefaults)
     EXPECT_TRUE(dialog->ObjectStatus().empty());
     EXPECT_FALSE(dialog->GetInformation()->is_sensitive());
     EXPECT_FALSE(dialog->GetDisplayFacets()->is_sensitive());
-    auto* seed = static_cast<PreprocessGeometrySeed*>(dialog->GetList()->ask_seed_row());
+    auto* seed = static_cast<PreprocessGeometrySeed*>(dialog->GetList()->ask_seed());
     EXPECT_DOUBLE_EQ(seed->GetTolerance(), 0.02);
     EXPECT_EQ(dialog->GetPreprocessBuilder()->GetSelectedSolid(), 0U);
 }
@@ -321,7 +321,7 @@ TEST_F(PreprocessGeometryTest, InformationListsTheToolAxisAndCamReferences)
     EXPECT_NE(listed.find("K = 1"), std::string::npos);
     EXPECT_NE(listed.find("CAM operations are being referenced"), std::string::npos);
     EXPECT_FALSE(toolbelt::listing_open());
-    dialog->GetList()->select_row(-1);
+    dialog->GetList()->unselect_all();
     m_session->deliver(dialog->GetInformation());
     EXPECT_EQ(toolbelt::listing_text().substr(listed.size()), "----------------------------------------\n")
         << "only the opening separator without a selected row";

@@ -464,7 +464,7 @@ TEST_F(SpunOutlineTest, ANewRowCopiesTheSelectedSetAndANewPointSetBlocksAddUntil
     m_part->Planes(2) = {{15.0, 20.0, 3, 0}};
     SpunOutline* angles = openPlanes(m_part, 2);
     UICOMP_list* list = angles->GetPlaneList();
-    list->select_row(0);
+    list->set_selected_comp(list->place_component(0), false);
     ASSERT_TRUE(list->user_add());
     ASSERT_EQ(m_editor->GetSets().size(), 2u);
     const CamBuilder::SpunOutlineSet* copy = m_editor->GetSets()[1];
@@ -487,7 +487,7 @@ TEST_F(SpunOutlineTest, ANewRowCopiesTheSelectedSetAndANewPointSetBlocksAddUntil
     EXPECT_TRUE(row->GetPoint()->allows_facet_selection());
     EXPECT_EQ(row->GetPoint()->scope(), 3);
     std::string problem;
-    list->select_row(0);
+    list->set_selected_comp(list->place_component(0), false);
     ASSERT_TRUE(list->user_edit(0, "Number of Planes", "2", problem)) << problem;
     EXPECT_FALSE(m_editor->GetSets()[0]->IsNewBuilder());
     EXPECT_EQ(m_editor->GetSets()[0]->GetNumber(), 2);

@@ -100,7 +100,7 @@ TEST_F(SurfaceDriveGeometryTest, IsConfiguredAsTheDriveGeometryEditor)
     EXPECT_EQ(list->application_id(), "Geometry::geometryList");
     EXPECT_FALSE(list->add_button_visible());
     EXPECT_TRUE(list->multiple_edit());
-    EXPECT_EQ(list->ask_ja_list(), m_builder->GetGeometryJaList());
+    EXPECT_EQ(list->get_ja_list(), m_builder->GetGeometryJaList());
     Velkor::UICOMP_selection* selection = dialog->GetSelection();
     EXPECT_FALSE(selection->ask_many());
     EXPECT_EQ(selection->mask(), 4);
@@ -124,7 +124,7 @@ TEST_F(SurfaceDriveGeometryTest, PickedSurfacesMakeSetsAndRows)
     EXPECT_EQ(journal_log::journal("CAM.SurfaceDriveGeometry 3").size(), 2u);
     EXPECT_EQ(rows(dialog), (std::vector<std::string>{"1|1|No", "2|1|No"}));
     EXPECT_EQ(dialog->GetSelection()->selected_tags(), (std::vector<Velkor::OM::tag_t>{m_surfaces[1]}));
-    auto* current = static_cast<SurfaceDriveGeometrySet*>(dialog->GetGeometryList()->ask_selected_row());
+    auto* current = static_cast<SurfaceDriveGeometrySet*>(dialog->GetGeometryList()->ask_selected_comp());
     EXPECT_EQ(current->GetSurface(), m_surfaces[1]);
     EXPECT_EQ(current->GetGwifPosition()[0], static_cast<double>(m_surfaces[1] & 0xFFu));
     EXPECT_TRUE(dialog->GetNextRow()->is_visible());
@@ -247,7 +247,7 @@ TEST_F(SurfaceDriveGeometryTest, DeletableRowsBySelection)
         // Another row first, so that choosing the case's rows is a change.
         list->user_select(c.selected.front() == 0 ? 1 : 0);
         for (int place = 0; place < list->place_count(); ++place)
-            list->set_row_deletable(list->place_component(place), false);
+            list->SetItemDeletable(list->place_component(place), false);
         list->user_select(c.selected.front());
         for (std::size_t more = 1; more < c.selected.size(); ++more)
             list->user_also_select(c.selected[more]);

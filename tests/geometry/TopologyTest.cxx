@@ -221,8 +221,8 @@ TEST_F(TopologyTest, ARebuildToFewerSetsDropsTheLastRowsAndKeepsASurvivingSelect
     EXPECT_EQ(standin::calls("JAM:CAM.Topology 6").size(), 1U) << "the button's callback rebuilt it";
     ASSERT_EQ(m_topology->shell_sets().size(), 3U);
     EXPECT_EQ(rowSets(dialog), m_topology->shell_sets());
-    EXPECT_EQ(list->ask_selected_row(), selected);
-    EXPECT_EQ(list->row_texts(list->ask_row_index(dialog->ShellRows()[2])), (std::vector<std::string>{"3", "1"}));
+    EXPECT_EQ(list->ask_selected_comp(), selected);
+    EXPECT_EQ(list->row_texts(list->find_index(dialog->ShellRows()[2])), (std::vector<std::string>{"3", "1"}));
 }
 
 TEST_F(TopologyTest, ARebuildThatDropsTheSelectedRowSelectsTheLast)
@@ -234,7 +234,7 @@ TEST_F(TopologyTest, ARebuildThatDropsTheSelectedRowSelectsTheLast)
     m_topology->SetSetsAfterRebuild(3);
     m_session->deliver(dialog->GetRebuild());
     ASSERT_EQ(dialog->ShellRows().size(), 3U);
-    EXPECT_EQ(dialog->GetShellList()->ask_selected_row(), dialog->ShellRows()[2]);
+    EXPECT_EQ(dialog->GetShellList()->ask_selected_comp(), dialog->ShellRows()[2]);
 }
 
 TEST_F(TopologyTest, DeletingARowDeletesItsShellSetOnce)

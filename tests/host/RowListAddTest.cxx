@@ -1,10 +1,12 @@
 // What a user can do to a row list with an Add button, a delete callback
 // and editable rows, and what the list, told by its owner, refuses.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostFixture.hxx"
 
+#include "artisan/ObjectList.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
 #include "standin/Standin.hxx"
@@ -44,6 +46,27 @@ struct SelectionRecorder : UI::Comp::IReorderObserver {
     void OnDeSelect(UICOMP*, UICOMP*, int index) override { heard.push_back("deselect " + std::to_string(index)); }
 };
 
+// Asks the list which row changed, after each of the first places, as the
+// list's event reaches it.
+std::vector<std::pair<int, int>> owner_seen;
+
+class ListOwner : public UICOMP {
+public:
+    ListOwner(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
+    UICOMP_list* list = nullptr;
+    OM::UpdateResult update() override
+    {
+        for (int after : {-1, 0, 1}) {
+            int place = after;
+            list->find_updated(&place);
+            owner_seen.emplace_back(after, place);
+        }
+        return OM::UpdateHandled;
+    }
+};
+
+const int listOwnerClass = OM::registry::add_host_class_of<ListOwner>("Test::RowListOwner", "Velkor::UICOMP");
+
 } // namespace
 
 class RowListAddTest : public HostTest {
@@ -54,8 +77,8 @@ protected:
         list = UICOMP_listFactory::Create(nullptr, nullptr, "Rows", 1, nullptr, nullptr, nullptr);
         const char* titles[] = {"Name", "Value"};
         list->set_columns(2, titles);
-        list->SetCreateCallback(&make_row, &callbacks);
-        list->SetDeleteCallback(&delete_row, &callbacks);
+        list->set_create_fn(&make_row, &callbacks);
+        list->set_delete_fn(&delete_row, &callbacks);
     }
     void TearDown() override
     {
@@ -139,14 +162,14 @@ TEST_F(RowListAddTest, TheOwnerDecidesWhatTheUserMayDeleteOrMove)
 {
     ASSERT_TRUE(list->user_add());
     ASSERT_TRUE(list->user_add());
-    list->set_row_deletable(list->ask_row(1), false);
+    list->SetItemDeletable(list->ask_row(1), false);
     EXPECT_FALSE(list->user_delete(1));
     EXPECT_TRUE(list->row_is_deletable(0));
     list->ShowMoveUpDownButtons(false);
     EXPECT_FALSE(list->user_move(1, 0));
-    list->select_row(5);
+    list->set_selected_comp(list->place_component(5), false);
     EXPECT_EQ(list->selected_index(), -1) << "no row there: none selected";
-    list->clear();
+    list->clear_list();
     EXPECT_EQ(list->ask_row_count(), 0);
     EXPECT_TRUE(callbacks.deleted.empty()) << "clearing is no user's deletion";
 }
@@ -161,7 +184,7 @@ TEST_F(RowListAddTest, EditingReachesOnlyAShownFieldOfARow)
     EXPECT_EQ(problem, "row 0 has no field \"Depth\"");
     ASSERT_TRUE(list->user_edit(0, "Passes", "7", problem)) << problem;
     EXPECT_EQ(static_cast<UICOMP_integer*>(list->ask_row(0))->ask_value(), 7);
-    EXPECT_EQ(list->ask_changed_row(), nullptr) << "only while the change is delivered";
+    EXPECT_EQ(list->find_updated(nullptr), nullptr) << "only while the change is delivered";
     EXPECT_FALSE(list->user_edit(0, "Passes", "x", problem));
 }
 
@@ -174,8 +197,113 @@ TEST_F(RowListAddTest, TheProgramMovesRowsWithoutTellingTheObserver)
     EXPECT_EQ(list->row_texts(0)[0], "row 2");
     EXPECT_EQ(list->selected_index(), 0) << "the selection follows its row";
     EXPECT_FALSE(list->move_row(0, 5));
-    EXPECT_EQ(list->ask_row_index(list->ask_row(1)), 1);
-    EXPECT_EQ(list->ask_row_index(nullptr), -1);
+    EXPECT_EQ(list->find_index(list->ask_row(1)), 1);
+    EXPECT_EQ(list->find_index(nullptr), -1);
+}
+
+TEST_F(RowListAddTest, TheProgramSwapsAndTakesOutPlacesWithoutTellingTheObserver)
+{
+    SelectionRecorder observer;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(list->user_add());
+    list->SetReorderObserver(&observer);
+    ASSERT_TRUE(list->user_select(0));
+    observer.heard.clear();
+    list->Swap(0, 2);
+    EXPECT_EQ(list->row_texts(0)[0], "row 3");
+    EXPECT_EQ(list->row_texts(2)[0], "row 1");
+    EXPECT_EQ(list->selected_index(), 2) << "the selection follows its row";
+    UICOMP* middle = list->ask_row(1);
+    list->delete_index(1);
+    EXPECT_EQ(list->ask_row_count(), 2) << "no place remains";
+    EXPECT_FALSE(OM::registry::is_live(middle));
+    EXPECT_EQ(list->selected_index(), 1);
+    list->delete_index(7);
+    EXPECT_EQ(list->ask_row_count(), 2);
+    EXPECT_TRUE(observer.heard.empty());
+    EXPECT_TRUE(callbacks.deleted.empty()) << "no user's deletion";
+    list->SetReorderObserver(nullptr);
+}
+
+TEST_F(RowListAddTest, ClearingTakesTheJournalledEntriesWithTheRowsAndResettingLeavesThem)
+{
+    struct Case {
+        bool reset;
+        int entriesLeft;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 2}}) {
+        UICOMPJA_list* entries = artisan::make_object_list();
+        entries->Append(11);
+        entries->Append(12);
+        list->set_ja_list(entries);
+        list->append(2, nullptr, nullptr);
+        c.reset ? list->reset_list() : list->clear_list();
+        EXPECT_EQ(list->ask_row_count(), 0);
+        EXPECT_EQ(entries->Size(), c.entriesLeft) << c.reset;
+        list->set_ja_list(nullptr);
+        OM_delete_object(entries);
+    }
+}
+
+TEST_F(RowListAddTest, TheUpdatedRowIsFoundAfterThePlaceGivenAndOnlyWhileItsChangeIsDelivered)
+{
+    ASSERT_TRUE(list->user_add());
+    ASSERT_TRUE(list->user_add());
+    auto* owner = static_cast<ListOwner*>(OM::registry::create(listOwnerClass, 1, nullptr));
+    OM::detail::RegistryAccess::SetOwner(*list, owner);
+    owner->list = list;
+    std::string problem;
+    ASSERT_TRUE(list->user_edit(1, "Passes", "4", problem)) << problem;
+    OM::detail::RegistryAccess::SetOwner(*list, nullptr);
+    OM_delete_object(owner);
+    EXPECT_EQ(owner_seen, (std::vector<std::pair<int, int>>{{-1, 1}, {0, 1}, {1, -1}}))
+        << "the changed row's place, and none after it";
+    int place = -1;
+    EXPECT_EQ(list->find_updated(&place), nullptr);
+    EXPECT_EQ(place, -1);
+}
+
+TEST_F(RowListAddTest, ANotifiedSelectionIsHeardAsAClickAndAPlainOneIsNot)
+{
+    SelectionRecorder observer;
+    ASSERT_TRUE(list->user_add());
+    ASSERT_TRUE(list->user_add());
+    list->SetReorderObserver(&observer);
+    observer.heard.clear();
+    list->set_selected_comp(list->ask_row(0), false);
+    EXPECT_TRUE(observer.heard.empty());
+    list->set_selected_comp(list->ask_row(1), true);
+    EXPECT_EQ(observer.heard, (std::vector<std::string>{"deselect 0", "select 1"}));
+    list->unselect_all();
+    EXPECT_EQ(list->selected_index(), -1);
+    list->SetReorderObserver(nullptr);
+}
+
+TEST_F(RowListAddTest, NoRowMayBeDeletedWhileDeletingIsUnavailable)
+{
+    ASSERT_TRUE(list->user_add());
+    list->delete_available(false);
+    EXPECT_FALSE(list->row_is_deletable(0));
+    EXPECT_FALSE(list->user_delete(0));
+    list->delete_available(true);
+    EXPECT_TRUE(list->user_delete(0));
+}
+
+TEST_F(RowListAddTest, SortingTextsAndTheSelectionCallback)
+{
+    ASSERT_TRUE(list->user_add());
+    list->SetAllColumnsUnsortable();
+    list->SetColumnSortable(1, true);
+    EXPECT_FALSE(list->column_sortable(0));
+    EXPECT_TRUE(list->column_sortable(1));
+    EXPECT_EQ(list->GetItemText(list->ask_row(0), 0), "row 1");
+    EXPECT_EQ(list->GetItemText(list->ask_row(0), 5), "");
+    EXPECT_EQ(list->GetItemText(nullptr, 0), "");
+    EXPECT_FALSE(list->user_starts_selection()) << "no callback";
+    int started = 0;
+    list->set_selection_cb([](void* data) { ++*static_cast<int*>(data); }, &started);
+    EXPECT_TRUE(list->user_starts_selection());
+    EXPECT_EQ(started, 1);
 }
 
 } // namespace Velkor

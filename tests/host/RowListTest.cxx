@@ -90,11 +90,11 @@ TEST_F(RowListTest, ARowThatRaisesAsItGoesLeavesNoRowOrSeedOfTheList)
         rows->append(1, nullptr, raising);
         UICOMP* after[] = {UICOMP_labelFactory::Create("b", nullptr)};
         rows->append(1, nullptr, after);
-        rows->SetSeedRow(UICOMP_labelFactory::Create("seed", nullptr));
+        rows->set_seed(UICOMP_labelFactory::Create("seed", nullptr));
         const std::size_t before = OM::registry::live_objects();
         try {
             if (cleared)
-                rows->clear();
+                rows->clear_list();
             else
                 OM_delete_object(rows);
             ADD_FAILURE() << "no error";
@@ -120,7 +120,7 @@ TEST_F(RowListTest, ADeletedRowLeavesAnEmptyPlaceThatStillCounts)
     ASSERT_TRUE(rows->user_delete(0));
     EXPECT_FALSE(OM::registry::is_live(a));
     EXPECT_EQ(rows->ask_row_count(), 2);
-    EXPECT_EQ(rows->ask_rows(), (std::vector<UICOMP*>{nullptr, rows->ask_row(1)}));
+    EXPECT_EQ(rows->ask_comps(), (std::vector<UICOMP*>{nullptr, rows->ask_row(1)}));
     EXPECT_FALSE(rows->user_delete(0));
     EXPECT_FALSE(rows->user_select(0));
     OM_delete_object(rows);
@@ -134,11 +134,11 @@ TEST_F(RowListTest, TellsTheObserverAndDeliversEachUserAction)
     rows->user_select(0);
     rows->user_select(2);
     rows->user_move(2, 0);
-    EXPECT_EQ(rows->ask_selected_row()->ask_label(), std::string("c"));
+    EXPECT_EQ(rows->ask_selected_comp()->ask_label(), std::string("c"));
     rows->user_insert(0, nullptr, UICOMP_labelFactory::Create("d", nullptr));
     EXPECT_EQ(rows->selected_index(), 1);
     rows->user_delete(1);
-    EXPECT_EQ(rows->ask_selected_row(), nullptr);
+    EXPECT_EQ(rows->ask_selected_comp(), nullptr);
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"select a 0", "deselect a 0", "select c 2", "move c 2 0",
                                                         "insert d 0", "deselect c 1", "delete 1"}));
     EXPECT_EQ(standin::count("UIFW_events::Deliver"), 5u);

@@ -2742,6 +2742,20 @@ drive-panels)
         --host "$examples/drive-chain-refused.host" --script "$examples/drive-chain-refused.script"
     has_error Velkor::CamUI::SurfaceContour '7, "", 0)'
     [ "$(grep -c '^JAM:CAM.DmCurveBuilder 1(' "$work/out")" -eq 1 ] || fail "a refused section made an item builder"
+    # A pick started in the graphics window lets the sets go and holds Add
+    # back; a list that takes no such pick says so.
+    sed '/^delete\|^ok/d' "$examples/drive-chain.script" >"$work/script"
+    printf 'select-for "Drive Chain List"\nok\n' >>"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/drive-chain.items" \
+        --host "$examples/drive-chain.host" --script "$work/script"
+    has_pattern '^UICOMP_list::unselect_all\(Velkor::UICOMP_list#[0-9]+\)$'
+    has_pattern '^UICOMP_list::set_add_button_sensitivity\(Velkor::UICOMP_list#[0-9]+, false\)$'
+    grep -q '^      - |.*\[selected\]' "$work/out" && fail "a drive set stayed selected"
+    [ "$(grep -c '^      - | Drive Set' "$work/out")" -eq 2 ] || fail "the chain does not hold both sets"
+    printf 'select-for "Flow Curves"\n' >"$work/script"
+    run 1 open Velkor::CamUI::DPMItp --items "$examples/streamline.items" --host "$examples/streamline.host" \
+        --script "$work/script"
+    stderr_mentions 'list "Flow Curves" takes no selection in the graphics window'
 
     # Blade roughing: "Specify Start" shows start 3, takes start 2 through the
     # journal, and the cut directions follow.

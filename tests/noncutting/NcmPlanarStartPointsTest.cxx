@@ -33,7 +33,7 @@ protected:
     {
         UICOMP_list* list = set->GetList();
         EXPECT_TRUE(list->user_add());
-        auto* row = static_cast<UICOMP_point*>(list->ask_selected_row());
+        auto* row = static_cast<UICOMP_point*>(list->ask_selected_comp());
         const double at[3] = {x, 0.0, 0.0};
         return userPicks(row, at);
     }
@@ -68,7 +68,7 @@ protected:
     static std::vector<OM::tag_t> listed(PointSet* set)
     {
         std::vector<OM::tag_t> points;
-        for (UICOMP* row : set->GetList()->ask_rows())
+        for (UICOMP* row : set->GetList()->ask_comps())
             if (row)
                 points.push_back(static_cast<UICOMP_point*>(row)->ask_point_tag());
         return points;
@@ -112,7 +112,7 @@ TEST_F(NcmPlanarStartPointsTest, ARefusedWriteListsThePointsTheBuilderHolds)
         {"move", [] {}, [&] { ASSERT_TRUE(set->GetList()->user_move(1, 0)); }},
         {"delete", [] {}, [&] { ASSERT_TRUE(set->GetList()->user_delete(0)); }},
         {"add", [&] { ASSERT_TRUE(set->GetList()->user_add()); },
-         [&] { userPicks(static_cast<UICOMP_point*>(set->GetList()->ask_selected_row()), std::array{30.0, 0.0, 0.0}.data()); }},
+         [&] { userPicks(static_cast<UICOMP_point*>(set->GetList()->ask_selected_comp()), std::array{30.0, 0.0, 0.0}.data()); }},
         {"press Add", [] {}, [&] { ASSERT_TRUE(set->GetList()->user_add()); }},
     };
     int refusals = 0;
@@ -221,7 +221,7 @@ TEST_F(NcmPlanarStartPointsTest, EachWidgetNamesItsPicture)
     }
     // Clicking into a row shows the picture of the list it is in.
     ASSERT_TRUE(panel->GetPredrillPoints()->GetList()->user_add());
-    m_session->focus(panel->GetPredrillPoints()->GetList()->ask_selected_row());
+    m_session->focus(panel->GetPredrillPoints()->GetList()->ask_selected_comp());
     EXPECT_EQ(picture(StartPointsPage), "ncm_planar_spp_predrill_points");
     ASSERT_TRUE(userSets(panel->GetDefaultRegionStartType(), "0"));
     EXPECT_EQ(picture(StartPointsPage), "ncm_planar_spp_reg_start_type_mid_point");

@@ -241,7 +241,7 @@ TEST_F(TurnAvoidanceTest, SyncWithBuilderKeepsTheSelectedRow)
     list->SyncWithBuilder();
     ASSERT_EQ(list->GetItemCount(), 3);
     EXPECT_EQ(row(list, 0), first);
-    EXPECT_EQ(rows(list)->ask_selected_row(), selected);
+    EXPECT_EQ(rows(list)->ask_selected_comp(), selected);
     EXPECT_EQ(row(list, 2), selected);
     EXPECT_EQ(column(list, 1), (std::vector<std::string>{" 3.0000", " 4.0000", " 5.0000"}));
     EXPECT_TRUE(rows(list)->ask_add_button_sensitivity());

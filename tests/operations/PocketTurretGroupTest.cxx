@@ -177,7 +177,7 @@ TEST_F(PocketTurretGroupTest, ThePocketListsTheHoldingSystemsItStores)
     EXPECT_EQ(list->selected_index(), -1);
     EXPECT_EQ(rowBuilder(list, 0)->GetIndex(), 1);
     EXPECT_EQ(rowBuilder(list, 1)->GetIndex(), 2);
-    EXPECT_EQ(list->ask_ja_list(), builder->GetHoldingSystemsList());
+    EXPECT_EQ(list->get_ja_list(), builder->GetHoldingSystemsList());
     EXPECT_TRUE(list->add_button_visible());
     EXPECT_FALSE(list->shows_move_buttons());
     EXPECT_TRUE(list->row_is_deletable(0));
@@ -236,9 +236,9 @@ TEST_F(PocketTurretGroupTest, AnAddedRowTakesItsNameFromSelectionAndRows)
         ItemList items = PocketItems();
         MachinePocketGroup* dialog = openPocket(items);
         UICOMP_list* list = dialog->GetHoldingSystemsList();
-        static_cast<HoldingSystem*>(list->ask_seed_row())->GetNameField()->set_value("BT30");
+        static_cast<HoldingSystem*>(list->ask_seed())->GetNameField()->set_value("BT30");
         if (entry.select >= 0)
-            list->select_row(entry.select);
+            list->set_selected_comp(list->place_component(entry.select), false);
         ASSERT_TRUE(list->user_add());
         ASSERT_EQ(rowTexts(list).size(), entry.stored.size() + 1);
         // The new row is selected, after the one that was.

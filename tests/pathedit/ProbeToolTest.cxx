@@ -206,7 +206,7 @@ TEST_F(ProbeToolTest, ASelectedRowShowsWhatItsBuilderHolds)
 {
     givePoints({"TIP", "SIDE"});
     openProbe();
-    auto* seed = static_cast<ProbeTracking*>(rows()->ask_seed_row());
+    auto* seed = static_cast<ProbeTracking*>(rows()->ask_seed());
     ASSERT_NE(seed, nullptr);
     EXPECT_STREQ(seed->GetName()->ask_value(), "TIP") << "the seed shows the tool's first point";
     EXPECT_EQ(list()->GetCurrentSelection(), row(0)) << "the first row is current";
@@ -229,7 +229,7 @@ TEST_F(ProbeToolTest, AddedAndDeletedRowsGoToTheToolOnApply)
     EXPECT_TRUE(rows()->shows_move_buttons());
     // The new row goes after the selected one, TIP.
     ProbeTracking* added = row(1);
-    ASSERT_EQ(rows()->ask_selected_row(), added);
+    ASSERT_EQ(rows()->ask_selected_comp(), added);
     EXPECT_EQ(rows()->row_texts(placeOf(rows(), 1)),
               (std::vector<std::string>{builderOf(added)->GetTrackingName(), "0"}));
     const OM::tag_t addedPoint = OM_ask_object_tag(builderOf(added)->GetTrackpoint());

@@ -95,7 +95,7 @@ protected:
     std::vector<Velkor::OM::tag_t> row_builders()
     {
         std::vector<Velkor::OM::tag_t> tags;
-        for (Velkor::UICOMP* place : list()->ask_rows())
+        for (Velkor::UICOMP* place : list()->ask_comps())
             if (place)
                 tags.push_back(OM_ask_object_tag(static_cast<CollisionPair*>(place)->GetPairBuilder()));
         return tags;
@@ -115,7 +115,7 @@ TEST_F(CollisionListTest, TheRowsBuildersAreTheJournalledListOfTheConfiguration)
     store(1, "_TOOL", 0, "BLANK", 0.25);
     open();
     EXPECT_EQ(standin::count("JAM:CAM.CollisionConfigurationBuilder 1"), 1u);
-    EXPECT_EQ(list()->ask_ja_list(), m_builder->GetPairList());
+    EXPECT_EQ(list()->get_ja_list(), m_builder->GetPairList());
     ASSERT_EQ(list()->ask_row_count(), 2);
     EXPECT_EQ(journalled(), row_builders());
     EXPECT_EQ(m_builder->GetPairs()[1]->GetFirstName(), "_TOOL");
@@ -298,7 +298,7 @@ TEST_F(CollisionListTest, FromTheOptionsWhileDebuggingTheStoredPairLoadsThroughT
     std::vector<Velkor::OM::tag_t> held;
     frameset::drive_next_dialog([&](frameset::Session& nested) {
         auto* rows = attribute_member<Velkor::UICOMP_list*>(nested.dialog(), "m_collisionObjectsList");
-        for (Velkor::UICOMP* place : rows->ask_rows())
+        for (Velkor::UICOMP* place : rows->ask_comps())
             shown.push_back(OM_ask_object_tag(static_cast<CollisionPair*>(place)->GetPairBuilder()));
         held = configuration->GetPairList()->tags();
         nested.cancel();

@@ -124,7 +124,7 @@ TEST_F(IpwAnalysisTest, TheLayoutFollowsTheFringePlotVariableAndTheHostsPreHighl
         EXPECT_EQ(dialog->AnalysisBuilder()->GetColorLegendControl(), 1);
         EXPECT_FALSE(SEL_ask_preselection_mode());
         // The seed row carries the plot's defaults; one first row waits for input.
-        auto* seed = dynamic_cast<IpwContainmentCurves*>(list()->ask_seed_row());
+        auto* seed = dynamic_cast<IpwContainmentCurves*>(list()->ask_seed());
         ASSERT_NE(seed, nullptr);
         EXPECT_EQ(seed->RowBuilder()->GetSpecifyDistance(), 1.5);
         EXPECT_STREQ(seed->RowBuilder()->GetName(), "CC");
@@ -152,7 +152,7 @@ TEST_F(IpwAnalysisTest, WithoutFringePlotOptionsTheDialogIsEmpty)
         for (const char* group : {"m_groupContainmentCurves", "m_groupMeasureDistance", "m_groupSettings"})
             EXPECT_FALSE(widget<Velkor::UICOMP_group>(group)->is_visible()) << group;
         EXPECT_EQ(list()->place_count(), 0);
-        EXPECT_EQ(list()->ask_seed_row(), nullptr);
+        EXPECT_EQ(list()->ask_seed(), nullptr);
         // Nothing a user could reach; a refresh and the enum's event change nothing.
         ::navis::run_refresh_callbacks();
         widget<Velkor::UICOMP_enum>("m_colorControl")->set_value(1);

@@ -100,7 +100,7 @@ protected:
     Velkor::UICOMP_list* list() { return dialog()->GetJunctionList(); }
     SimKimJunctionSeed* row(int index) { return dynamic_cast<SimKimJunctionSeed*>(list()->ask_row(index)); }
     JunctionBuilder* junction(int index) { return row(index)->GetJunctionBuilder(); }
-    SimKimJunctionSeed* seed() { return dynamic_cast<SimKimJunctionSeed*>(list()->ask_seed_row()); }
+    SimKimJunctionSeed* seed() { return dynamic_cast<SimKimJunctionSeed*>(list()->ask_seed()); }
 
     // The user changes a field of a row; the editor hears the list's event.
     bool user_edits(int index, const std::string& label, const std::string& text)
@@ -181,7 +181,7 @@ TEST_P(SimKimJunctionLoadTest, TheRowsFollowTheAction)
         EXPECT_EQ(component()->GetEnableToolMountJunction(), c.mountAfter == 1);
     }
     // The rows' builders are the component's journalled junction list.
-    ASSERT_NE(list()->ask_ja_list(), nullptr);
+    ASSERT_NE(list()->get_ja_list(), nullptr);
     EXPECT_EQ(standin::count("JAM:SIM.KinematicComponentBuilder 38"), 1u);
 }
 
@@ -350,7 +350,7 @@ TEST_F(SimKimJunctionsTest, FocusWithNoRowSelectedStartsARowNamedAfterTheCompone
     m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_A", 2, 0x7C000801u, true});
     open(10, m_arm);
     ASSERT_EQ(list()->ask_row_count(), 1);
-    list()->select_row(-1);
+    list()->unselect_all();
     const std::size_t named = journal_log::journal("SIM.KinematicJunctionBuilder 2").size();
     dialog()->StartNewJunctionRow();
     ASSERT_EQ(list()->ask_row_count(), 2);
@@ -463,7 +463,7 @@ TEST_F(SimKimJunctionsTest, ARowStartedOnFocusTakesAFreeNameWithoutComplaint)
     m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_JCT", 0, 0x7C000A01u, true});
     open(10, m_arm);
     ASSERT_EQ(list()->ask_row_count(), 1);
-    list()->select_row(-1);
+    list()->unselect_all();
     dialog()->StartNewJunctionRow();
     ASSERT_EQ(list()->ask_row_count(), 2);
     EXPECT_EQ(standin::count("UIFW::error"), 0u);
@@ -482,7 +482,7 @@ TEST_F(SimKimJunctionsTest, AFocusThatMakesNoRowLeavesTheLastRowAlone)
 {
     m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_ZERO", 2, 0x7C000B01u, true});
     open(10, m_arm);
-    list()->select_row(-1);
+    list()->unselect_all();
     scribe::refuse("SIM.KinematicConfigurator", 1, 7);
     const std::size_t written = journal_log::journal("SIM.KinematicJunctionBuilder").size();
     dialog()->StartNewJunctionRow();

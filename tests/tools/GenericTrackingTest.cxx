@@ -60,7 +60,7 @@ protected:
     int rowCount() const
     {
         int count = 0;
-        for (UICOMP* row : rows()->ask_rows())
+        for (UICOMP* row : rows()->ask_comps())
             count += row ? 1 : 0;
         return count;
     }
@@ -233,7 +233,7 @@ TEST_F(GenericTrackingTest, EveryTrackingPointOfTheToolIsARowWithItsColumns)
     EXPECT_TRUE(rowsDeletable(true));
     EXPECT_TRUE(rows()->shows_move_buttons());
     EXPECT_EQ(builderOf(row(1))->GetTrackpoint(), OM_ask_object_of_tag(toolPoints()[1]));
-    auto* seed = static_cast<GenericTracking*>(rows()->ask_seed_row());
+    auto* seed = static_cast<GenericTracking*>(rows()->ask_seed());
     ASSERT_NE(seed, nullptr);
     EXPECT_STREQ(seed->GetName()->ask_value(), "TIP") << "the seed shows the tool's first point";
     EXPECT_EQ(list()->GetCurrentSelection(), row(0)) << "the first row is selected";
@@ -361,7 +361,7 @@ TEST_F(GenericTrackingTest, ARowTheHostMakesNoBuilderForIsNoRowAndTheUserIsTold)
     scribe::refuse("CAM.Tool", 2, 23);
     openList();
     EXPECT_EQ(rowCount(), 0) << "an empty tool whose new row is refused shows none";
-    EXPECT_EQ(rows()->ask_seed_row(), nullptr);
+    EXPECT_EQ(rows()->ask_seed(), nullptr);
     EXPECT_FALSE(reportedErrors().empty());
     for (const std::string& shown : reportedErrors())
         EXPECT_EQ(shown.rfind("23,", 0), 0u) << shown;

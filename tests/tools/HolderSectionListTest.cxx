@@ -136,7 +136,7 @@ TEST_F(HolderSectionListTest, AnEditIsNeverTakenForTheEventOfAnAdd)
 TEST_F(HolderSectionListTest, AddingToAnEmptyListWritesTheSeedRowAtTheTop)
 {
     UICOMP_list* rows = openSteps({});
-    static_cast<HolderSection*>(rows->ask_seed_row())->SetValues(12, 12, 6, 0, 0.5);
+    static_cast<HolderSection*>(rows->ask_seed())->SetValues(12, 12, 6, 0, 0.5);
     ASSERT_TRUE(rows->user_add());
     EXPECT_EQ(held(m_steps), (Rows{{12, 6, 0, 0.5}}));
     EXPECT_EQ(column(rows, 0), (std::vector<std::string>{"1"}));

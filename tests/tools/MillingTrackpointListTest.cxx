@@ -162,7 +162,7 @@ TEST_F(MillingTrackpointListTest, WithPointsButNoneSelectedAddMakesNothing)
     open({{"TIP", 10, 0, 0, 0, 0, 0, 0, 0}, {"SIDE", 12, 3, 0, 0, 0, 0, 0, 0}});
     ASSERT_TRUE(rows()->user_delete(0));
     standin::reset();
-    ASSERT_EQ(rows()->ask_selected_row(), nullptr);
+    ASSERT_EQ(rows()->ask_selected_comp(), nullptr);
     ASSERT_TRUE(rows()->user_add());
     EXPECT_TRUE(journal().empty());
     EXPECT_EQ(shown_names(rows()), std::vector<std::string>{"SIDE"});
@@ -203,7 +203,7 @@ TEST_F(MillingTrackpointListTest, ARefusedChangeIsReportedAndTheListKeepsItsStat
         SCOPED_TRACE(refusal.what);
         builder->RefuseOperation(refusal.operation, 7);
         standin::reset();
-        rows()->select_row(0);
+        rows()->set_selected_comp(rows()->place_component(0), false);
         if (refusal.operation == 1)
             ASSERT_TRUE(rows()->user_add());
         else if (refusal.operation == 2)
@@ -265,7 +265,7 @@ TEST_F(MillingTrackpointListTest, WhatTheHostRefusesLeavesListAndBuilderInStep)
     for (const auto& action : actions) {
         for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
             SCOPED_TRACE(std::string(action.what) + (how == scribe::Refusal::Raise ? " raised" : " answered"));
-            rows()->select_row(0);
+            rows()->set_selected_comp(rows()->place_component(0), false);
             builder->SetSelectedTrackpoint(0);
             standin::reset();
             scribe::refuse("CAM.MillingTrackpointBuilder", action.operation, 9, 1, how);

@@ -76,7 +76,7 @@ TEST_F(StepParamsListTest, AListOnABuilderOfNoToolShowsNothing)
 TEST_F(StepParamsListTest, AddIntoAnEmptyListInsertsTheSeedRowsValuesFirst)
 {
     UICOMP_list* rows = open(0);
-    static_cast<StepParams*>(rows->ask_seed_row())->SetValues({6, 12, 90, 0.25});
+    static_cast<StepParams*>(rows->ask_seed())->SetValues({6, 12, 90, 0.25});
     ASSERT_TRUE(rows->user_add());
     EXPECT_EQ(journal("CAM.StepParamsBuilder"), std::vector<std::string>{call("1, 0, 6, 12, 90, 0.25, out")});
     EXPECT_EQ(held(steps), (std::vector<std::vector<double>>{{6, 12, 90, 0.25}}));

@@ -117,7 +117,7 @@ TEST_F(TrackingListTest, TheListShowsTheToolsPointsAndSelectsItsCurrentOne)
     EXPECT_EQ(m_points->selected_index(), 1);
     EXPECT_FALSE(rows()->row_is_deletable(0)) << "the first point cannot be deleted";
     EXPECT_TRUE(rows()->row_is_deletable(1));
-    EXPECT_EQ(static_cast<Tracking*>(rows()->ask_seed_row())->GetTrackingValues().name, "R1_P3_0")
+    EXPECT_EQ(static_cast<Tracking*>(rows()->ask_seed())->GetTrackingValues().name, "R1_P3_0")
         << "Add into an empty list starts from R1, P3";
 }
 
@@ -302,7 +302,7 @@ TEST_F(TrackingListTest, AddCopiesTheSelectedRowAsTheLastPointUnderAFreeName)
     EXPECT_EQ(heldNames(), (std::vector<std::string>{"R1_P3_0", "B", "C", "R1_P3_0_1"}));
     EXPECT_EQ(column(rows(), 0), heldNames()) << "the new row goes last, as its point";
     EXPECT_EQ(m_points->selected_index(), 3);
-    EXPECT_EQ(rows()->ask_selected_row(), m_list->GetItem(3));
+    EXPECT_EQ(rows()->ask_selected_comp(), m_list->GetItem(3));
     edit(rows(), 3, "X Offset", "9");
     EXPECT_EQ(held()[3].xOffset, 9.0);
     EXPECT_EQ(held()[0].xOffset, 1.0);
@@ -341,7 +341,7 @@ TEST_F(TrackingListTest, ADeletionKeepsTheBuildersSelectionOnTheSelectedRow)
     ASSERT_TRUE(rows()->user_delete(placeOf(rows(), 1)));
     EXPECT_EQ(heldNames(), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(m_points->selected_index(), 1);
-    EXPECT_EQ(rows()->ask_selected_row(), m_list->GetItem(1));
+    EXPECT_EQ(rows()->ask_selected_comp(), m_list->GetItem(1));
     ASSERT_TRUE(rows()->user_delete(placeOf(rows(), 1)));
     EXPECT_EQ(m_points->selected_index(), -1) << "no row is selected";
 }
@@ -395,7 +395,7 @@ TEST_F(TrackingListTest, PointsAboveTheHighestRadiusIdGo)
     EXPECT_EQ(column(rows(), 0), heldNames());
     EXPECT_EQ(CUTTER_ask_current_tracking_point(m_tool), pointTag(0));
     EXPECT_EQ(m_points->selected_index(), 0);
-    EXPECT_EQ(rows()->ask_selected_row(), m_list->GetItem(0));
+    EXPECT_EQ(rows()->ask_selected_comp(), m_list->GetItem(0));
 }
 
 TEST_F(TrackingListTest, TheListDropsPointsAboveTheHighestRadiusIdWhenItOpens)

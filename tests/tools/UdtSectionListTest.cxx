@@ -111,7 +111,7 @@ TEST_F(UdtSectionListTest, ARefusedAdditionOrDeletionIsShownByItsOwnListEvent)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         UICOMP_list* rows = openSections({{1, 0, 0, 0}, {2, 0, 0, 0}});
-        rows->select_row(placeOf(rows, 1));
+        rows->set_selected_comp(rows->place_component(placeOf(rows, 1)), false);
         m_sections->RefuseOperation(c.operation, c.code);
         ASSERT_TRUE(c.press(rows, placeOf(rows, 1)));
         EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 0}, {2, 0, 0, 0}}));

@@ -325,7 +325,7 @@ TEST_F(CenterlineDrillIncrementListTest, AddAppendsACopyOfTheSelectedRow)
 TEST_F(CenterlineDrillIncrementListTest, AddWithNoRowSelectedDoesNothing)
 {
     openList({{3, 0.5}});
-    rows()->select_row(-1);
+    rows()->unselect_all();
     ASSERT_TRUE(rows()->user_add());
     EXPECT_EQ(journal(), std::vector<std::string>{});
     EXPECT_EQ(held(), (CenterlineEntries{{3, 0.5}}));

@@ -190,8 +190,8 @@ TEST_F(FinishTurningTest, AfterAHijackTheApproachAndDeparturePathPointsShowTheir
     ncm->GetAvoidanceApproachBuilder()->GetApproachPathPointsBuilder()->SetPoints({point, point});
     ncm->GetAvoidanceDepartureBuilder()->GetDeparturePathPointsBuilder()->SetPoints({point});
     dialog()->on_hijack();
-    EXPECT_EQ(dialog()->GetAvoidanceApproach()->GetPathPointsList()->GetCamList()->ask_rows().size(), 2u);
-    EXPECT_EQ(dialog()->GetAvoidanceDeparture()->GetPathPointsList()->GetCamList()->ask_rows().size(), 1u);
+    EXPECT_EQ(dialog()->GetAvoidanceApproach()->GetPathPointsList()->GetCamList()->ask_comps().size(), 2u);
+    EXPECT_EQ(dialog()->GetAvoidanceDeparture()->GetPathPointsList()->GetCamList()->ask_comps().size(), 1u);
 }
 
 TEST_F(FinishTurningTest, WithoutABuilderTheDialogAsksTheOperationCollectionForOne)

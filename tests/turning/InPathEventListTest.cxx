@@ -175,7 +175,7 @@ TEST_F(InPathEventListTest, ListShowsTheEventsOfTheBoundary)
     EXPECT_FALSE(rows()->ask_list_expanded_state());
     EXPECT_TRUE(rows()->has_column_titles());
     EXPECT_EQ(rows()->default_column_width(), 100);
-    EXPECT_EQ(rows()->ask_ja_list(), m_boundary->GetInPathEventList());
+    EXPECT_EQ(rows()->get_ja_list(), m_boundary->GetInPathEventList());
     EXPECT_EQ(column(0), (std::vector<std::string>{"Point 1", "Point 2"}));
     EXPECT_EQ(column(1), (std::vector<std::string>{"All", "2"}));
     EXPECT_EQ(column(2), (std::vector<std::string>{"A,B", ""}));
@@ -185,7 +185,7 @@ TEST_F(InPathEventListTest, ListShowsTheEventsOfTheBoundary)
     EXPECT_TRUE(rows()->shows_move_buttons());
     EXPECT_EQ(m_list->GetCurrentSelection(), row(0));
     // The seed row's builder is the boundary's, on its parameter object.
-    auto* seed = dynamic_cast<InPathEventData*>(rows()->ask_seed_row());
+    auto* seed = dynamic_cast<InPathEventData*>(rows()->ask_seed());
     ASSERT_NE(seed, nullptr);
     EXPECT_TRUE(seed->IsSeed());
     EXPECT_EQ(seed->GetEventBuilder()->GetParamObject(), m_param);

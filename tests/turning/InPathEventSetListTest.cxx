@@ -357,7 +357,7 @@ TEST_F(InPathEventSetListTest, ClosingDeletesTheSeedSetAndKeepsTheOperationsSets
     Velkor::CamBuilder::InPathEventSetData* seed = d->GetSeedSet();
     ASSERT_NE(seed, nullptr);
     Velkor::UICOMPJA_list* sets = m_wedm->GetInPathEventList();
-    EXPECT_EQ(rows()->ask_ja_list(), sets);
+    EXPECT_EQ(rows()->get_ja_list(), sets);
     m_sets.reset();
     EXPECT_FALSE(Velkor::OM::registry::is_live(seed));
     EXPECT_TRUE(Velkor::OM::registry::is_live(set(0)));

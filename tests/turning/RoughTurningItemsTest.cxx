@@ -533,10 +533,10 @@ TEST_F(RoughTurningItemsTest, AfterAHijackTheIncrementsShowWhatTheBuilderHolds)
     open({4});
     auto* list = dynamic_cast<TurnRoughVariableIncrementList*>(dialog()->GetChipControlVariableIncrement());
     ASSERT_NE(list, nullptr);
-    const std::size_t rows = list->GetCamList()->ask_rows().size();
+    const std::size_t rows = list->GetCamList()->ask_comps().size();
     m_rough->GetChipControl()->GetVariableIncrementBuilder()->AddRow({2, 0.75});
     dialog()->on_hijack();
-    EXPECT_EQ(list->GetCamList()->ask_rows().size(), rows + 1);
+    EXPECT_EQ(list->GetCamList()->ask_comps().size(), rows + 1);
 }
 
 TEST_F(RoughTurningItemsTest, TheTypeTitleNamesTheMethodMenu)

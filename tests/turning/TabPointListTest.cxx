@@ -107,7 +107,7 @@ TEST_F(TabPointListTest, DialogShowsTheGroupWithRowsAndCutOrder)
     EXPECT_FALSE(rows()->ask_list_expanded_state());
     EXPECT_TRUE(rows()->has_column_titles());
     EXPECT_EQ(rows()->default_column_width(), 100);
-    EXPECT_EQ(rows()->ask_ja_list(), m_boundary->GetTabPointList());
+    EXPECT_EQ(rows()->get_ja_list(), m_boundary->GetTabPointList());
     EXPECT_EQ(held(), rowBuilders());
 }
 
@@ -443,7 +443,7 @@ TEST_F(TabPointListTest, FocusAppliesThePreviousRow)
 TEST_F(TabPointListTest, DestroyedListLeavesTheJournalList)
 {
     open(2, 1, 2.5);
-    Velkor::UICOMPJA_list* entries = rows()->ask_ja_list();
+    Velkor::UICOMPJA_list* entries = rows()->get_ja_list();
     ASSERT_EQ(entries, m_boundary->GetTabPointList());
     const std::size_t detached = standin::count("UICOMP_list::set_ja_list");
     const std::string detach = "" + standin::args(rows(), static_cast<Velkor::UICOMPJA_list*>(nullptr));

@@ -175,7 +175,7 @@ TEST_F(ThreadFinishPassesListTest, TheDialogShowsTheEntriesLaidOutAndSelectsTheF
     EXPECT_EQ(std::make_pair(rows()->width(), rows()->height()), std::make_pair(210, 100));
     EXPECT_TRUE(rows()->value_only_layout());
     EXPECT_TRUE(rows()->ask_list_expanded_state());
-    EXPECT_FALSE(rows()->columns_sortable());
+    EXPECT_FALSE(rows()->column_sortable(0));
     EXPECT_FALSE(rows()->shows_move_buttons());
     EXPECT_TRUE(rows()->ask_add_button_sensitivity());
     EXPECT_EQ(rows()->selected_index(), 0);
@@ -273,7 +273,7 @@ TEST_F(ThreadFinishPassesListTest, AddAppendsACopyOfTheSelectedRowAndARefusedAdd
     EXPECT_EQ(held().size(), 3u);
     expectInStep();
 
-    rows()->select_row(-1);
+    rows()->unselect_all();
     ASSERT_TRUE(rows()->user_add());
     EXPECT_EQ(held().size(), 3u) << "no row selected: nothing to copy";
 }
