@@ -77,13 +77,13 @@ struct PointRowTexts {
 
 Velkor::UICOMP* PointSetCreatesRow(void* set, std::vector<std::string>* texts)
 {
-    return static_cast<PointSet*>(set)->CreateRow(texts);
+    return static_cast<PointSet*>(set)->CreateListItemCb(texts);
 }
 
 // The row goes: the set deleted it.
 int PointSetDeletesRow(void* set, Velkor::UICOMP* row, int index)
 {
-    static_cast<PointSet*>(set)->DeleteRow(row, index);
+    static_cast<PointSet*>(set)->DeleteListItemCb(row, index);
     return 0;
 }
 
@@ -132,7 +132,7 @@ Velkor::UICOMP* PointSet::AddComponent(Velkor::OM::tag_t point)
     return widget;
 }
 
-Velkor::UICOMP* PointSet::CreateRow(std::vector<std::string>* texts)
+Velkor::UICOMP* PointSet::CreateListItemCb(std::vector<std::string>* texts)
 {
     Velkor::UICOMP* widget = CreatePointComponent(0);
     if (texts)
@@ -142,7 +142,7 @@ Velkor::UICOMP* PointSet::CreateRow(std::vector<std::string>* texts)
     return widget;
 }
 
-void PointSet::DeleteRow(Velkor::UICOMP* row, int index)
+void PointSet::DeleteListItemCb(Velkor::UICOMP* row, int index)
 {
     if (!AsPointRow(row))
         return;

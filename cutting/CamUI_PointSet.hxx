@@ -65,8 +65,8 @@ public:
     bool IsInputRequired() const { return m_inputIsRequired; }
 
     // What the list's Add button and its deletion ask of the set.
-    Velkor::UICOMP* CreateRow(std::vector<std::string>* texts);
-    void DeleteRow(Velkor::UICOMP* row, int index);
+    Velkor::UICOMP* CreateListItemCb(std::vector<std::string>* texts);
+    void DeleteListItemCb(Velkor::UICOMP* row, int index);
 
 private:
     Velkor::UICOMP_point* CreatePointComponent(Velkor::OM::tag_t point);

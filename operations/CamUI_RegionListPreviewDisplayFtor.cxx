@@ -92,8 +92,8 @@ RegionListPreviewDisplayFtor::~RegionListPreviewDisplayFtor()
     DeleteTemporaryDisplay();
     // A destructor cannot raise: every body gets its own look back, whatever
     // another one answers.
-    for (const BlankBody& body : blankBodies)
-        StepOnBlankBody([&] { RestoreBlankBody(body); }, false);
+    for (std::size_t index = 0; index < blankBodies.size(); ++index)
+        StepOnBlankBody([&] { RestoreBlankBody(index); }, false);
 }
 
 void RegionListPreviewDisplayFtor::Display(const CAM_region_list_s* regions, const Velkor::Cam::LevelPlanes* planes,
@@ -174,11 +174,11 @@ void RegionListPreviewDisplayFtor::ShowPreviewBodies()
 
 void RegionListPreviewDisplayFtor::ShowBlankBodies()
 {
-    for (const BlankBody& body : blankBodies) {
-        if (!IsLiveTag(body.tag))
+    for (Velkor::OM::tag_t tag : blankBodies) {
+        if (!IsLiveTag(tag))
             continue;
-        DSS_REGEN_regen_object(body.tag);
-        UnblankOne(body.tag);
+        DSS_REGEN_regen_object(tag);
+        UnblankOne(tag);
     }
 }
 
@@ -226,6 +226,9 @@ void RegionListPreviewDisplayFtor::SetBlankBodies(const CAM_body_list_s* bodies)
     HideBlankBodies();
     RestoreBlankBodies();
     blankBodies.clear();
+    savedColors.clear();
+    savedTranslucencies.clear();
+    savedBlankStates.clear();
     if (!bodies)
         return;
     const CAM_body_node_s* node = bodies->first;
@@ -238,46 +241,52 @@ void RegionListPreviewDisplayFtor::TakeBlankBody(Velkor::OM::tag_t tag)
     if (!IsLiveTag(tag))
         return;
     // A body listed twice is taken once, or its second record would hold the blank look.
-    auto taken = [tag](const BlankBody& body) { return body.tag == tag; };
-    if (std::any_of(blankBodies.begin(), blankBodies.end(), taken))
+    if (std::find(blankBodies.begin(), blankBodies.end(), tag) != blankBodies.end())
         return;
-    BlankBody body{tag, false, 0, false, 0, false};
-    body.colourSaved = ES_read_solid_color(tag, &body.savedColor) == 0;
-    body.translucencySaved = ES_read_translucency(tag, &body.savedTranslucency) == 0;
-    body.wasBlanked = DSS_ATTR_ask_blank_status(tag) != 0;
-    if (body.colourSaved)
+    int colourBefore = -1;
+    int translucencyBefore = -1;
+    if (ES_read_solid_color(tag, &colourBefore) != 0)
+        colourBefore = -1;
+    if (ES_read_translucency(tag, &translucencyBefore) != 0)
+        translucencyBefore = -1;
+    const bool blankedBefore = DSS_ATTR_ask_blank_status(tag) != 0;
+    if (colourBefore != -1)
         ES_write_color(tag, CP_ask_blank_geom_color());
-    if (body.translucencySaved)
+    if (translucencyBefore != -1)
         ES_write_translucency(tag, translucency);
-    blankBodies.push_back(body);
+    blankBodies.push_back(tag);
+    savedColors.push_back(colourBefore);
+    savedTranslucencies.push_back(translucencyBefore);
+    savedBlankStates.push_back(blankedBefore);
 }
 
 void RegionListPreviewDisplayFtor::HideBlankBodies()
 {
-    for (const BlankBody& body : blankBodies) {
-        if (IsLiveTag(body.tag))
-            StepOnBlankBody([&] { BlankOne(body.tag); }, true);
+    for (Velkor::OM::tag_t tag : blankBodies) {
+        if (IsLiveTag(tag))
+            StepOnBlankBody([&] { BlankOne(tag); }, true);
     }
 }
 
 void RegionListPreviewDisplayFtor::RestoreBlankBodies()
 {
-    for (const BlankBody& body : blankBodies)
-        StepOnBlankBody([&] { RestoreBlankBody(body); }, true);
+    for (std::size_t index = 0; index < blankBodies.size(); ++index)
+        StepOnBlankBody([&] { RestoreBlankBody(index); }, true);
 }
 
-void RegionListPreviewDisplayFtor::RestoreBlankBody(const BlankBody& body)
+void RegionListPreviewDisplayFtor::RestoreBlankBody(std::size_t index)
 {
-    if (!IsLiveTag(body.tag))
+    const Velkor::OM::tag_t tag = blankBodies[index];
+    if (!IsLiveTag(tag))
         return;
-    if (body.colourSaved)
-        ES_write_color(body.tag, body.savedColor);
-    if (body.translucencySaved)
-        ES_write_translucency(body.tag, body.savedTranslucency);
-    if (body.wasBlanked)
-        BlankOne(body.tag);
+    if (savedColors[index] != -1)
+        ES_write_color(tag, savedColors[index]);
+    if (savedTranslucencies[index] != -1)
+        ES_write_translucency(tag, savedTranslucencies[index]);
+    if (savedBlankStates[index])
+        BlankOne(tag);
     else
-        UnblankOne(body.tag);
+        UnblankOne(tag);
 }
 
 } // namespace Velkor::CamUI

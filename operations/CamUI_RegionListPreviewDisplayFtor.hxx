@@ -50,31 +50,19 @@ public:
     std::vector<Velkor::OM::tag_t> GetPreviewBodies() const { return previewBodies; }
 
 private:
-    // A blank body the functor took over, with what it found on it, so that
-    // it gives back exactly what it changed: a colour or translucency that
-    // could not be read is left as it is.
-    struct BlankBody {
-        Velkor::OM::tag_t tag;
-        bool colourSaved;
-        int savedColor;
-        bool translucencySaved;
-        int savedTranslucency;
-        bool wasBlanked;
-    };
-
     void DeleteTemporaryDisplay();
     void HideBlankBodies();
     void RestoreBlankBodies();
     void DeletePreviewBodies();
     void TakeBlankBody(Velkor::OM::tag_t tag);
-    void RestoreBlankBody(const BlankBody& body);
+    void RestoreBlankBody(std::size_t index);
 
     int bodyColor;
     int translucency;
     double tolerance;
     double extrusionTolerance;
     bool outOfDate = true;
-    std::vector<BlankBody> blankBodies;
+    std::vector<Velkor::OM::tag_t> blankBodies;
     std::vector<Velkor::OM::tag_t> previewBodies;
     std::vector<int> kernelBodies;
     double axis[3] = {0.0, 0.0, 0.0};
@@ -82,6 +70,12 @@ private:
     int tempLabel = 0;
     int planeMode = 0;
     bool showBlankBodies = true;
+    // Parallel to blankBodies: what the functor found on each body, so that
+    // it gives back exactly what it changed. A colour or translucency that
+    // could not be read (-1) is left as it is.
+    std::vector<int> savedColors;
+    std::vector<int> savedTranslucencies;
+    std::vector<bool> savedBlankStates;
 };
 
 } // namespace Velkor::CamUI

@@ -83,9 +83,9 @@ void DropSubopList(Velkor::Cam::SubopList* list)
 
 void SubopNav::InitCreate(ISubopTreeItem* root, const char* insertLabel, int treeHeight, bool listingOptional)
 {
-    set_m_insertLabelText(insertLabel);
+    SetInsertLabelText(insertLabel);
     set_m_height(treeHeight);
-    set_m_listingOptional(listingOptional);
+    SetListingOptional(listingOptional);
     set_m_viewOnly(false);
     set_m_toolOnSubop(nullptr);
     init(dynamic_cast<Velkor::OM::MethodicObject*>(root));
@@ -96,9 +96,9 @@ void SubopNav::InitCreate(ISubopTreeItem* root, const char* insertLabel, int tre
 
 void SubopNav::InitCreate(ISubopTreeItem* root, const char* treeLabel, int treeHeight)
 {
-    set_m_insertTreeLabel(treeLabel);
+    SetTreeLabel(treeLabel);
     set_m_height(treeHeight);
-    set_m_listingOptional(false);
+    SetListingOptional(false);
     set_m_viewOnly(true);
     set_m_toolOnSubop(nullptr);
     init(dynamic_cast<Velkor::OM::MethodicObject*>(root));
@@ -111,7 +111,7 @@ void SubopNav::Build(ISubopTreeItem* root)
 {
     set_cue("Select Move for Create or Edit");
     set_label("Subop Navigator");
-    set_m_rootSubop(dynamic_cast<Velkor::OM::MethodicObject*>(root));
+    SetRootSubop(dynamic_cast<Velkor::OM::MethodicObject*>(root));
     if (!m_viewOnly) {
         set_m_insertLabel(Velkor::UICOMP_labelFactory::Create(m_insertLabelText ? m_insertLabelText : "", ""));
         set_m_insertAction(Velkor::UICOMP_buttonFactory::ActionIcon("Add", "add_new"));
@@ -173,7 +173,7 @@ void SubopNav::InitSelectionExtension()
 {
     ISubopTree* tree = RootTree();
     if (!m_viewOnly && tree && tree->AskExtensionKind() == SelectionExtensionKind)
-        set_m_selectionExtension(SUBOP_NAV_FACTORY_make_tpe_selection_extension(RootContainer(), this));
+        SetSelectionExtension(SUBOP_NAV_FACTORY_make_tpe_selection_extension(RootContainer(), this));
 }
 
 void SubopNav::InitSelection()
@@ -185,9 +185,9 @@ void SubopNav::InitSelection()
         ERROR_internal(__FILE__, __LINE__, "Bad root Tree Item Interface");
     const int kind = tree->AskSelectionKind();
     if (kind == SelectionOfPaths)
-        set_m_selection(SUBOP_NAV_FACTORY_make_path_selection(tree));
+        SetSelectComp(SUBOP_NAV_FACTORY_make_path_selection(tree));
     else if (kind == SelectionOfFilteredPaths)
-        set_m_selection(SUBOP_NAV_FACTORY_make_path_selection_with_filter(tree));
+        SetSelectComp(SUBOP_NAV_FACTORY_make_path_selection_with_filter(tree));
     if (m_selection)
         set_cue("Select Move from Tree or Path");
 }
@@ -205,7 +205,7 @@ void SubopNav::InitDisplay()
 
 void SubopNav::InitClipboard()
 {
-    set_m_clipboard(Velkor::Cam::SubopListFactory::CreateSubopList());
+    SetClipBoard(Velkor::Cam::SubopListFactory::CreateSubopList());
     set_m_cutStatus(false);
 }
 
@@ -220,8 +220,8 @@ void SubopNav::dialog_post_constructor(DLG_cb_data_s* shown)
     app->Attach();
     const Velkor::EASYTL_node_t rootNode =
         SUBOP_TREE_insert_node(TreeList(), SubopTreeItemFactory::Create(RootItem()), 0, -1);
-    set_m_treePopulated(!m_listingOptional);
-    set_m_treeVisible(!m_listingOptional);
+    SetTreePopulated(!m_listingOptional);
+    SetTreeVisible(!m_listingOptional);
     if (m_treePopulated)
         SUBOP_TREE_expand_node(TreeList(), rootNode, ExpandWithChildren);
     OnTreeUpdate();
@@ -369,14 +369,14 @@ Velkor::OM::UpdateResult SubopNav::update()
         if (m_showListing->ask_value()) {
             if (!m_treePopulated) {
                 RebuildTree();
-                set_m_treePopulated(true);
+                SetTreePopulated(true);
             }
-            set_m_treeVisible(true);
+            SetTreeVisible(true);
             m_tree->set_visibility(true);
             OnGraphicSelectionUpdate();
         } else {
             m_tree->set_visibility(false);
-            set_m_treeVisible(false);
+            SetTreeVisible(false);
         }
         SetItemSensitivities();
         return Velkor::OM::UpdateHandled;
@@ -1108,17 +1108,17 @@ void SubopNav::implement_destroy()
         }
         EmptyClipboard();
     }
-    set_m_rootSubop(nullptr);
+    SetRootSubop(nullptr);
     OM_delete_object(m_selectionRow);
     m_selectionRow = nullptr;
     OM_delete_object(m_displayProc);
     set_m_displayProc(nullptr);
     DropSubopList(m_clipboard);
-    set_m_clipboard(nullptr);
+    SetClipBoard(nullptr);
     OM_delete_object(m_tool);
     set_m_tool(nullptr);
-    set_m_insertLabelText(nullptr);
-    set_m_insertTreeLabel(nullptr);
+    SetInsertLabelText(nullptr);
+    SetTreeLabel(nullptr);
 }
 
 } // namespace Velkor::CamUI

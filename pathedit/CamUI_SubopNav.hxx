@@ -95,12 +95,19 @@ public:
     bool IsCutStatusActive() const { return m_cutStatus; }
     void SetGraphicsUpdate(bool running) { set_m_graphicsUpdate(running); }
     bool IsGraphicsUpdate() const { return m_graphicsUpdate; }
+    void SetListingOptional(bool optional) { set_m_listingOptional(optional); }
     bool IsListingOptional() const { return m_listingOptional; }
+    void SetTreePopulated(bool populated) { set_m_treePopulated(populated); }
     bool IsTreePopulated() const { return m_treePopulated; }
+    void SetTreeVisible(bool visible) { set_m_treeVisible(visible); }
     bool IsTreeVisible() const { return m_treeVisible; }
+    void SetRootSubop(Velkor::OM::MethodicObject* root) { set_m_rootSubop(root); }
     Velkor::OM::MethodicObject* GetRootSubop() const { return m_rootSubop; }
+    void SetSelectionExtension(Velkor::UICOMP* extension) { set_m_selectionExtension(extension); }
     Velkor::UICOMP* GetSelectionExtension() const { return m_selectionExtension; }
+    void SetSelectComp(Velkor::UICOMP_selection* selection) { set_m_selection(selection); }
     Velkor::UICOMP_selection* GetSelectComp() const { return m_selection; }
+    void SetClipBoard(Velkor::Cam::SubopList* clipboard) { set_m_clipboard(clipboard); }
     Velkor::Cam::SubopList* GetClipBoard() const { return m_clipboard; }
     // The path display (an ISubopDisplay); the navigator deletes it.
     void SetDisplayProc(Velkor::OM::MethodicObject* display);
@@ -109,7 +116,10 @@ public:
     Velkor::CamBuilder::SubopRootContainer* GetRoot() const { return m_rootComponent; }
     void SetToolOnSubop(Velkor::Cam::ISubop* subop);
     Velkor::Cam::ISubop* GetToolOnSubop() const;
+    // The two label texts are kept as copies.
+    void SetInsertLabelText(const char* text) { set_m_insertLabelText(text); }
     const char* GetInsertLabelText() const { return m_insertLabelText; }
+    void SetTreeLabel(const char* text) { set_m_insertTreeLabel(text); }
     const char* GetTreeLabel() const { return m_insertTreeLabel; }
 
     Velkor::OM::UpdateResult update() override;

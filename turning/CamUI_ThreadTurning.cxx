@@ -43,7 +43,7 @@ constexpr int ThreadTurningBuilderOperation = 24;
 constexpr const char* ThreadTurningPitchInterface = "CAM.PitchSetting";
 constexpr int SetPitchOptionOperation = 2;
 constexpr int SetPitchThreadOperation = 6;
-constexpr int SetPitchStartValueOperation = 8;
+constexpr int SetPitchStartValue = 8; // the operation by the host's own name
 constexpr int SetPitchEndValueOperation = 10;
 constexpr int SetPitchIncrementOperation = 12;
 constexpr int SetPitchDistanceOperation = 14;
@@ -71,7 +71,7 @@ int ConvertedPitchOperation(bool end, bool threads, int variance)
     if (end)
         return variance == StartAndIncrementVariance ? SetPitchIncrementOperation : SetPitchEndValueOperation;
     if (variance == StartAndEndVariance || variance == StartAndIncrementVariance)
-        return SetPitchStartValueOperation;
+        return SetPitchStartValue;
     return threads ? SetPitchThreadOperation : SetPitchDistanceOperation;
 }
 
@@ -635,12 +635,12 @@ bool ThreadTurning::PitchValueTyped()
         int operation;
     };
     const Typed typed[] = {
-        {m_thread, pitch->GetThreadBuilder(), varying ? SetPitchStartValueOperation : SetPitchThreadOperation},
+        {m_thread, pitch->GetThreadBuilder(), varying ? SetPitchStartValue : SetPitchThreadOperation},
         {m_endIncrement, pitch->GetEndIncrementBuilder(),
          variance == StartAndEndVariance         ? SetPitchEndValueOperation
          : variance == StartAndIncrementVariance ? SetPitchIncrementOperation
                                                  : 0},
-        {m_distance, pitch->GetDistanceBuilder(), varying ? SetPitchStartValueOperation : SetPitchDistanceOperation},
+        {m_distance, pitch->GetDistanceBuilder(), varying ? SetPitchStartValue : SetPitchDistanceOperation},
     };
     bool handled = false;
     for (const Typed& each : typed) {

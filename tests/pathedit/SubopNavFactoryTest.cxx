@@ -93,7 +93,9 @@ TEST_F(SubopNavFactoryTest, AnOperationWithoutMovesGivesAnEmptyListAndNoOperatio
     OM_delete_object(as_root(root));
     m_container->SetOperation(nullptr);
     EXPECT_THROW(SUBOP_NAV_FACTORY_create_teachmode_root(m_container), Velkor::Error::InternalFault);
-    EXPECT_EQ(standin::calls("ERROR_internal").back().result, "Bad OPR Object");
+    const standin::LogEntry fault = standin::calls("ERROR_internal").back();
+    EXPECT_EQ(fault.result, "Bad OPR Object");
+    EXPECT_NE(fault.args.find("/subop_nav_factory.cxx:"), std::string::npos) << fault.args;
 }
 
 TEST_F(SubopNavFactoryTest, PathSelectionsPickSeveralSegmentsInTheTreesAppendModeFilteredOnlyByAFilteringContainer)
