@@ -171,7 +171,7 @@ void GeometrySelection::FilterPickedObject(Velkor::OM::tag_t object, TagCounts* 
     if (existing->count(prototype)) {
         AddPendingEntity(entity, component);
         Drop(object);
-        (*added)[entity] = 1;
+        Velkor::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(entity, added);
         return;
     }
     if (IsNonCollectorEntity(object) && (!added->empty() || (ask_sc() && !ask_sc()->ask_is_empty()))) {
@@ -186,13 +186,13 @@ void GeometrySelection::FilterPickedObject(Velkor::OM::tag_t object, TagCounts* 
     if (m_partComponent == 0)
         set_m_partComponent(component);
     if (m_partComponent == component) {
-        (*added)[entity] = 1;
+        Velkor::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(entity, added);
         (*existing)[prototype] = object;
         return;
     }
     AddPendingEntity(entity, component);
     Drop(object);
-    (*added)[entity] = 1;
+    Velkor::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(entity, added);
 }
 
 void GeometrySelection::SplitInterpartPicks()

@@ -239,6 +239,8 @@ std::vector<OM::tag_t> UICOMP_sc_selection::ask_all_selected_eids() const
 
 bool UICOMP_sc_selection::ask_is_empty() const { return ask_all_selected_eids().empty(); }
 
+UI::Comp::ISelectionInterpartOptions::~ISelectionInterpartOptions() = default;
+
 void UICOMP_sc_selection::SetInferInterpartSCSelection(bool infer)
 {
     standin::record("UICOMP_sc_selection::SetInferInterpartSCSelection", standin::args(this, infer));
@@ -521,6 +523,13 @@ bool GEOMETRY__IsNonCollectorEntity(OM::tag_t entity)
 {
     const int type = OBJ_ask_entity_type(entity);
     return type == 15 || type == 111 || type == 139 || type == 205;
+}
+
+void GEOMETRY__AddEntityToSelectedObjects(OM::tag_t entity, std::map<OM::tag_t, int>* selected)
+{
+    standin::record("GEOMETRY__AddEntityToSelectedObjects", standin::args(entity));
+    if (selected)
+        (*selected)[entity] = 1;
 }
 
 bool GEOMETRY__IsCollectorTag(OM::tag_t tag)
