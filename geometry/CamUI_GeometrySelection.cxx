@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "artisan/GeometrySetBuilder.hxx"
+#include "blocks/SelectObject.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "geometry/CamUI_GeometrySet.hxx"
 #include "kernos/Error.hxx"
@@ -323,7 +324,7 @@ void GeometrySelection::on_hijack()
 {
     GeometrySet* row = OwnerRow();
     if (row && !row->HoldsNonCollectorEntities() && ask_sc()) {
-        SEL_free_list(this);
+        SEL_free_list_quietly(GetCollectorList());
         create_sel_list_from_collector();
         update_handle_location();
     }

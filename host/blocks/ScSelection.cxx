@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "blocks/SelectObject.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/ToolDisplay.hxx"
@@ -361,8 +362,25 @@ bool UICOMP_sc_selection::user_gesture_pick(int code, const std::vector<OM::tag_
     return true;
 }
 
+SEL_list_s* UICOMP_sc_selection::GetCollectorList()
+{
+    if (!m_collectorList)
+        m_collectorList = new SEL_list_s{ask_selection_list(), this};
+    standin::record("UICOMP_sc_selection::GetCollectorList", standin::args(this));
+    return m_collectorList;
+}
+
+void UICOMP_sc_selection::collector_list_freed()
+{
+    ask_selection_list().clear();
+    ask_removal_list().clear();
+    m_collectorList = nullptr;
+}
+
 void UICOMP_sc_selection::cascade_destroy()
 {
+    delete m_collectorList;
+    m_collectorList = nullptr;
     m_gesture.clear();
     UICOMP_selection::cascade_destroy();
 }

@@ -124,6 +124,8 @@ protected:
 };
 } // namespace UI::Comp
 
+struct SEL_list_s;
+
 class UICOMP_sc_selection : public UICOMP_selection, public UI::Comp::ISelectionInterpartOptions {
 public:
     // init on a collector selects into it; on anything else (a select-object
@@ -171,6 +173,14 @@ public:
 #endif
     // The interaction's list made again from the collector's members.
     void create_sel_list_from_collector();
+    // The list of the collector's picks the interaction shows, which the
+    // selection keeps; freed (SEL_free_list_quietly), the interaction shows
+    // nothing until its list is made again.
+    SEL_list_s* GetCollectorList();
+#ifdef TESSARO_STANDIN
+    // Stand-in: its collector list was freed.
+    void collector_list_freed();
+#endif
     // The collector rules: a rule, the rules offered (a mask) and the kind bits.
     void SetBodyMethod(int rule, int mask, int bits);
     void set_face_method(int rule, int mask, int bits);
@@ -207,6 +217,7 @@ protected:
 
 private:
     SC_collector* m_collector = nullptr;
+    SEL_list_s* m_collectorList = nullptr;
     std::vector<OM::tag_t> m_gesture;
     bool m_infer = false;
     bool m_secondary = false;
