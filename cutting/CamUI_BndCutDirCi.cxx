@@ -45,7 +45,7 @@ int BndCutDirCi::ask_num_dialog_items() { return OneDialogItem(); }
 
 void BndCutDirCi::ask_dialog_items(MT_item_s* items) { FillSingleChildItem(items, m_bndCutDir); }
 
-void PmopBndCutDirCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::CutDirectionBuilder* builder)
+void PmopBndCutDirCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::BndCutDirCiBuilder* builder)
 {
     if (!param)
         return;

@@ -12,7 +12,7 @@ namespace Velkor::CamUI {
 class PmopBndCutDirCi : public BndCutDirCi {
     CAMUI_CLASS(PmopBndCutDirCi)
 public:
-    void InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::CutDirectionBuilder* builder);
+    void InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::BndCutDirCiBuilder* builder);
     void CiInit() override;
     Velkor::OM::UpdateResult update() override;
     void on_hijack() override;

@@ -99,28 +99,47 @@ bool UICOMP_auto_floor::BoxComputed() const
     return client_data && reinterpret_cast<const unsigned char*>(client_data + FloorFlagAt)[0] == 1;
 }
 
+namespace {
+
 // A stored direction wins unless its mode takes the reference object's
-// axis (0, or 1 reversed) or it has no length.
-void UICOMP_auto_floor::AskFloorDirection(double direction[3])
+// axis (0, or 1 reversed) or it has no length; false when it stays as read.
+bool ReferenceAxisTaken(PARAM* param, int mode, double direction[3])
 {
-    PARAM* param = ParamObject();
-    StoredDirection(direction);
-    const int mode = m_surfaceContourBuilder ? m_surfaceContourBuilder->GetAutoAuxFloorDirectionMode()
-                                             : PARAM_ask_int(param, FloorDirectionModeParam);
     if (FloorDot(direction, direction) > 1e-20 && mode != 0 && mode != 1)
-        return;
+        return false;
     const OM::tag_t reference = PARAM_ask_tag(param, FloorReferenceParam);
     if (!reference)
-        return;
+        return false;
     double matrix[9];
     double origin[3];
     v6062(reference, matrix, origin);
     for (int i = 0; i < 3; ++i)
         direction[i] = mode == 1 ? -matrix[6 + i] : matrix[6 + i];
-    if (m_surfaceContourBuilder)
-        m_surfaceContourBuilder->SetAutoAuxFloorDirection(direction);
-    else
+    return true;
+}
+
+void ask_floor_direction(PARAM* param, double direction[3])
+{
+    PARAM_ask_doubles(param, FloorDirectionParam, 3, direction);
+    if (ReferenceAxisTaken(param, PARAM_ask_int(param, FloorDirectionModeParam), direction))
         PARAM_set_doubles(param, FloorDirectionParam, 3, direction);
+}
+
+void ask_builder_floor_direction(CamBuilder::SurfaceContourBuilder* builder, double direction[3])
+{
+    builder->GetAutoAuxFloorDirection(direction);
+    if (ReferenceAxisTaken(builder->GetParamObject(), builder->GetAutoAuxFloorDirectionMode(), direction))
+        builder->SetAutoAuxFloorDirection(direction);
+}
+
+} // namespace
+
+void UICOMP_auto_floor::AskFloorDirection(double direction[3])
+{
+    if (m_surfaceContourBuilder)
+        ask_builder_floor_direction(m_surfaceContourBuilder, direction);
+    else
+        ask_floor_direction(ParamObject(), direction);
 }
 
 bool UICOMP_auto_floor::get_box_data(bool commitFirst)

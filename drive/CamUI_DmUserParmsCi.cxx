@@ -6,6 +6,7 @@
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_UserExitFailure.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/Error.hxx"
@@ -34,9 +35,9 @@ Velkor::OM::UpdateResult DmUserParmsCi::update()
         return Velkor::OM::UpdateNotHandled;
     auto* builder = static_cast<Velkor::CamBuilder::DmUserParmsCiBuilder*>(GetCompBuilder());
     Velkor::SCOPR* operation = builder ? SurfaceContourOperation(builder->GetParamObject()) : nullptr;
-    Velkor::DPM* processor = nullptr;
+    Velkor::DPMUD* processor = nullptr;
     if (operation && SCOPR_ask_dpm_type(operation) == UserDefinedDriveMethodCode)
-        processor = SCOPR_ask_dpm(operation);
+        processor = ObjectAs<Velkor::DPMUD>(SCOPR_ask_dpm(operation), Velkor::DPMUDClassId);
     if (processor) {
         try {
             DPMUD_user_exit_parms(processor, operation);

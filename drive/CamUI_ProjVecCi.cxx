@@ -13,6 +13,7 @@
 #include "forma/Commands.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -64,11 +65,13 @@ int ProjectionVectorAction(const Velkor::UICOMP* panel, Velkor::PARAM* param, in
         return answer;
     if (type == ProjVecCi::AwayFromLine || type == ProjVecCi::TowardLine)
         return UIFW_create_command("Velkor::CamUI::ProjectVectorLine", builder, nullptr);
-    if (type == ProjVecCi::UserDefined && SCOPR_ask_dpm_type(operation) == UserDefinedDriveMethod) {
+    if (type != ProjVecCi::UserDefined || SCOPR_ask_dpm_type(operation) != UserDefinedDriveMethod)
+        return answer;
+    if (auto* userDefined = ObjectAs<Velkor::DPMUD>(processor, Velkor::DPMUDClassId)) {
         try {
-            DPMUD_user_exit_proj_vec(processor, operation);
+            DPMUD_user_exit_proj_vec(userDefined, operation);
         } catch (const Velkor::Error::Exception& error) {
-            ReportUserExitFailure(panel, error, processor);
+            ReportUserExitFailure(panel, error, userDefined);
         }
     }
     return answer;

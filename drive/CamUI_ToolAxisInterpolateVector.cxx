@@ -199,7 +199,7 @@ void ToolAxisInterpolateVector::on_cancel()
     if (builder->GetRevertFlag())
         builder->Revert();
     if (auto* operation = ObjectAs<Velkor::SCOPR>(builder->GetParamObject(), Velkor::SCOPRClassId))
-        SCOPR__unload_Geometry_OnCancel(operation);
+        SCOPR_unload_Geometry_OnCancel(operation);
 }
 
 void ToolAxisInterpolateVector::implement_destroy()

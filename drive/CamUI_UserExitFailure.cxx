@@ -16,7 +16,7 @@ constexpr int UserExitVariableUndefined = 1350001;
 
 } // namespace
 
-void ReportUserExitFailure(const Velkor::UICOMP* panel, const Velkor::Error::Exception& error, Velkor::DPM* processor)
+void ReportUserExitFailure(const Velkor::UICOMP* panel, const Velkor::Error::Exception& error, Velkor::DPMUD* processor)
 {
     if (error.askCode() != UserExitVariableUndefined) {
         ReportOnDialog(panel, error.askCode(), nullptr, 0);

@@ -2,7 +2,7 @@
 #pragma once
 
 namespace Velkor {
-class DPM;
+class DPMUD;
 class UICOMP;
 namespace Error {
 class Exception;
@@ -14,6 +14,6 @@ namespace Velkor::CamUI {
 // An undefined environment variable names the variable in "User Defined
 // Drive Method"; any other failure is reported by its code, on the dialog
 // of `panel`.
-void ReportUserExitFailure(const Velkor::UICOMP* panel, const Velkor::Error::Exception& error, Velkor::DPM* processor);
+void ReportUserExitFailure(const Velkor::UICOMP* panel, const Velkor::Error::Exception& error, Velkor::DPMUD* processor);
 
 } // namespace Velkor::CamUI

@@ -177,7 +177,12 @@ void CustomLoops::HighlightLoop(Velkor::UICOMP* row, bool on)
     CB::CustomLoopSet* loop = loopRow ? loopRow->GetLoop() : nullptr;
     if (!loop)
         return;
-    for (const std::vector<Velkor::OM::tag_t>& edges : CB::PX_face_ask_hole_loops(loop->GetFace())) {
+    std::vector<std::vector<Velkor::OM::tag_t>> holeLoops;
+    if (const int failure = CB::PX_face_ask_hole_loops(loop->GetFace(), &holeLoops)) {
+        CB::pxerr(failure);
+        return;
+    }
+    for (const std::vector<Velkor::OM::tag_t>& edges : holeLoops) {
         if (std::find(edges.begin(), edges.end(), loop->GetEdge()) == edges.end())
             continue;
         for (Velkor::OM::tag_t edge : edges) {

@@ -1,6 +1,8 @@
 #include "geometry/CamUI_GeometryCi.hxx"
 
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "artisan/CutVolumeBuilders.hxx"
 #include "artisan/DerivedBlank.hxx"
@@ -8,6 +10,7 @@
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/SpunOutlineBuilders.hxx"
 #include "blocks/Plane.hxx"
+#include "featscan/MachiningFeatures.hxx"
 #include "forma/DialogItem.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -150,6 +153,8 @@ constexpr int AskSplittersGeometryOperation = 7;
 constexpr int StoreFloorPlaneOperation = 9;
 constexpr int AskHoleBossGeometryOperation = 10;
 constexpr int AskCutVolumeGeometryOperation = 11;
+// "Features.Feature" (volume record tag): shows the feature's cut volume.
+constexpr int PreviewFeatureVolumeOperation = 13;
 
 // "CAM.Geometry" (geometry tag, current flag): hands the geometry its
 // current flag before its group dialog edits it.
@@ -192,6 +197,25 @@ struct HoleBossShown {
     bool Any() const { return sets || cylindrical; }
 };
 
+// The feature set a tag parameter of the object names, null when it names none.
+Velkor::Cam::IFeatureSet* FeatureSetOf(Velkor::PARAM* param, int type)
+{
+    const Velkor::OM::tag_t set = PARAM_ask_tag(param, type);
+    return set ? dynamic_cast<Velkor::Cam::IFeatureSet*>(OM_ask_object_of_tag(set)) : nullptr;
+}
+
+// The first cylindrical geometry of the object whose hole/boss tag names a
+// feature set decides: it is shown when the set holds a feature.
+Velkor::OM::Object* CylindricalGeometryOf(Velkor::PARAM* param)
+{
+    for (Velkor::OM::Object* object : PARAM_ask_geometry_objects(param)) {
+        auto* cylinder = ObjectAs<Velkor::Cam::CylindricalGeometry>(object, Velkor::Cam::CylindricalGeometryClassId);
+        if (Velkor::Cam::IFeatureSet* set = cylinder ? FeatureSetOf(cylinder, Code::HoleBoss) : nullptr)
+            return set->AskFeatureCount() > 0 ? cylinder : nullptr;
+    }
+    return nullptr;
+}
+
 HoleBossShown HoleBossShownOf(CamBuilder::GeometryCiBuilder* builder, Velkor::PARAM* param)
 {
     HoleBossShown shown;
@@ -199,7 +223,7 @@ HoleBossShown HoleBossShownOf(CamBuilder::GeometryCiBuilder* builder, Velkor::PA
     if (holeBoss && holeBoss->GetSetCount() >= 1)
         shown.sets = holeBoss;
     else
-        shown.cylindrical = UICAM_ask_cylindrical_geometry(param);
+        shown.cylindrical = param ? CylindricalGeometryOf(param) : nullptr;
     return shown;
 }
 
@@ -879,10 +903,40 @@ void GeometryCi::AutoWallsChanged()
     UpdateSensitivity();
 }
 
+namespace {
+
+std::optional<bool> cutVolumePreview;
+
+} // namespace
+
+bool GeometryCi::CutVolumePreviewEnabled()
+{
+    if (!cutVolumePreview)
+        cutVolumePreview = Velkor::System::EnvironmentVariable("VQII_CAM_CUT_VOLUME_PREVIEW").IsEnabled();
+    return *cutVolumePreview;
+}
+
+void GeometryCi::ForgetCutVolumePreview() { cutVolumePreview.reset(); }
+
 void GeometryCi::deactivate()
 {
     UICOMP::deactivate();
     UIFW_delete_preview(this);
+    if (!m_paramObject || !CutVolumePreviewEnabled())
+        return;
+    std::vector<Velkor::OM::Object*> visited = PARAM_ask_member_objects(m_paramObject);
+    visited.insert(visited.begin(), m_paramObject);
+    for (Velkor::OM::Object* object : visited) {
+        auto* param = ObjectAs<Velkor::PARAM>(object, Velkor::PARAMClassId);
+        Velkor::Cam::IFeatureSet* set = param ? FeatureSetOf(param, Code::CutVolume) : nullptr;
+        for (int index = 0; set && index < set->AskFeatureCount(); ++index) {
+            auto* feature = dynamic_cast<Velkor::Cam::Feature*>(set->AskFeature(index));
+            if (Velkor::OM::Object* volume = feature ? feature->GetVolume() : nullptr)
+                static_cast<void>(AcceptedOrReported(
+                    this, Journalled("Features.Feature")->Call(PreviewFeatureVolumeOperation, {OM_ask_object_tag(volume)})));
+        }
+    }
+    UI_MFN_refresh(UI_CAM_ask_MFN());
 }
 
 // The facets of the blank derived from the part, for the host preview.

@@ -70,6 +70,10 @@ public:
     void dialog_post_constructor(DLG_cb_data_s* shown) override;
     Velkor::OM::UpdateResult update() override;
     void deactivate() override;
+    // Whether leaving the dialog shows the cut volumes of its features: asked
+    // of the environment once per process; forgotten as at unload.
+    static bool CutVolumePreviewEnabled();
+    static void ForgetCutVolumePreview();
     void preview_body(int* count, int** facets) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "artisan/GeometrySetBuilder.hxx"
+#include "blocks/SelectObject.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
 #include "geometry/CamUI_GeometrySet.hxx"
 #include "kernos/Error.hxx"
@@ -171,7 +172,7 @@ void GeometrySelection::FilterPickedObject(Velkor::OM::tag_t object, TagCounts* 
     if (existing->count(prototype)) {
         AddPendingEntity(entity, component);
         Drop(object);
-        (*added)[entity] = 1;
+        Velkor::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(entity, added);
         return;
     }
     if (IsNonCollectorEntity(object) && (!added->empty() || (ask_sc() && !ask_sc()->ask_is_empty()))) {
@@ -186,13 +187,13 @@ void GeometrySelection::FilterPickedObject(Velkor::OM::tag_t object, TagCounts* 
     if (m_partComponent == 0)
         set_m_partComponent(component);
     if (m_partComponent == component) {
-        (*added)[entity] = 1;
+        Velkor::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(entity, added);
         (*existing)[prototype] = object;
         return;
     }
     AddPendingEntity(entity, component);
     Drop(object);
-    (*added)[entity] = 1;
+    Velkor::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(entity, added);
 }
 
 void GeometrySelection::SplitInterpartPicks()
@@ -323,7 +324,7 @@ void GeometrySelection::on_hijack()
 {
     GeometrySet* row = OwnerRow();
     if (row && !row->HoldsNonCollectorEntities() && ask_sc()) {
-        SEL_free_list(this);
+        SEL_free_list_quietly(GetCollectorList());
         create_sel_list_from_collector();
         update_handle_location();
     }

@@ -20,6 +20,7 @@
 #include "geometry/CamUI_SpunOutlineSet.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
+#include "numera/Rotation.hxx"
 #include "numera/Tolerance.hxx"
 
 namespace Velkor::CamUI {
@@ -70,11 +71,8 @@ int DeletePlaneRowCallback(void* dialog, Velkor::UICOMP* row, int)
 // `point` turned by `degrees` about the first axis.
 void RotateAboutFirstAxis(double point[3], double degrees)
 {
-    const double angle = degrees * std::numbers::pi / 180.0;
-    const double y = point[1];
-    const double z = point[2];
-    point[1] = y * std::cos(angle) - z * std::sin(angle);
-    point[2] = y * std::sin(angle) + z * std::cos(angle);
+    const double firstAxis[3] = {1.0, 0.0, 0.0};
+    vec_rotate(point, firstAxis, degrees * std::numbers::pi / 180.0, point);
 }
 
 // Outline coordinates to absolute ones through the system (origin, three axes).

@@ -80,6 +80,14 @@ void ToolDisplay::CreateDrawingObjects(const TOOL_tool_data_t& toolData, bool ho
 
 bool ToolDisplay::CanDraw() const { return m_uiTool && m_toolDspObj && m_cutterDisplayParam; }
 
+MTX4_s ToolDisplay::GetTransformation() const
+{
+    MTX4_s transform{};
+    for (int i = 0; i < 16; ++i)
+        transform.m[i] = m_transform[i];
+    return transform;
+}
+
 void ToolDisplay::SetPosition(const Velkor::Point3& position) { set_m_position({position.x, position.y, position.z}); }
 
 void ToolDisplay::SetToolAxis(const Velkor::Vector3& axis) { set_m_toolAxis({axis.x, axis.y, axis.z}); }

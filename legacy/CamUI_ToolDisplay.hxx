@@ -7,6 +7,7 @@
 #include "CamUI_ToolDisplay_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
 #include "machina/ToolDisplayObject.hxx"
+#include "numera/Matrix.hxx"
 #include "numera/Vector.hxx"
 
 struct CMEM_pool_s;
@@ -47,8 +48,8 @@ public:
     void PrepareAnimation();
     void CleanupAnimation();
 
-    void SetTransformation(const double (&transform)[16]) { set_m_transform(transform); }
-    const double* GetTransformation() const { return m_transform; }
+    void SetTransformation(const MTX4_s& transform) { set_m_transform(transform.m); }
+    MTX4_s GetTransformation() const;
     void SetPosition(const Velkor::Point3& position);
     Velkor::Point3 GetPosition() const { return {m_position[0], m_position[1], m_position[2]}; }
     void SetToolAxis(const Velkor::Vector3& axis);

@@ -13,6 +13,7 @@
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "machina/Geometry.hxx"
+#include "machina/ToolPath.hxx"
 #include "navis/DisplayRefresh.hxx"
 #include "navis/Navigation.hxx"
 #include "pathedit/CamUI_MovePageMotion.hxx"
@@ -110,7 +111,7 @@ void FollowPartMove::Initialize(Velkor::OM::MethodicObject* dataObject)
     // Only a new move starts where the move before it left the tool.
     if (!container || MovePageMotion::EditedMove(command))
         return;
-    Velkor::Cam::ISubop* previous = container->GetCurrentSubop();
+    auto* previous = dynamic_cast<Velkor::Cam::ManualMove*>(container->GetCurrentSubop());
     Velkor::OPR* operation = container->GetOperation();
     if (!previous || !operation)
         return;

@@ -303,9 +303,11 @@ Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIn(Velkor::OM::MethodicObject* 
     return builderData ? dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder()) : nullptr;
 }
 
-Velkor::Cam::ISubop* EditedMove(Velkor::CamBuilder::SubopMoveBuilder* moveCommand)
+Velkor::Cam::ManualMove* EditedMove(Velkor::CamBuilder::SubopMoveBuilder* moveCommand)
 {
-    return moveCommand && moveCommand->GetEditFlag() ? moveCommand->GetCurrentSubop() : nullptr;
+    return moveCommand && moveCommand->GetEditFlag()
+               ? dynamic_cast<Velkor::Cam::ManualMove*>(moveCommand->GetCurrentSubop())
+               : nullptr;
 }
 
 Velkor::CamBuilder::MoveBuilder* MakePageBuilder(Velkor::OM::MethodicObject* data, int collectionOperation)

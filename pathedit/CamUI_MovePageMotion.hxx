@@ -18,6 +18,7 @@ class UICOMP_group;
 class UICOMP_toggle;
 namespace Cam {
 class ISubop;
+class ManualMove;
 }
 namespace CamBuilder {
 class MoveBuilder;
@@ -75,9 +76,9 @@ Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIfAny(Velkor::OM::MethodicObjec
                                                        Place place);
 // The move command the data object carries; null otherwise, unreported.
 Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIn(Velkor::OM::MethodicObject* data);
-// The move the command edits (its edit flag); none while it makes a new
-// move, whose current sub-operation is the move it goes after.
-Velkor::Cam::ISubop* EditedMove(Velkor::CamBuilder::SubopMoveBuilder* moveCommand);
+// The move the command edits (its edit flag), a manual move; none while it
+// makes a new move, whose current sub-operation is the move it goes after.
+Velkor::Cam::ManualMove* EditedMove(Velkor::CamBuilder::SubopMoveBuilder* moveCommand);
 // The operation the move goes into; an internal error ("Bad OPR Object") without one.
 Velkor::OPR* OwningOperation(Velkor::OM::MethodicObject* data);
 // The same, null without one or without a move command.

@@ -114,20 +114,20 @@ std::string ClearanceText(double clearance)
 
 CollisionPair* PairOf(Velkor::UICOMP* row) { return ObjectAs<CollisionPair>(row, Velkor::CamUI::CollisionPairClassId); }
 
-bool IsTool(const Velkor::Sim::KinematicComponent* component)
+bool IsTool(const Velkor::SV_KIM_component* component)
 {
     return component && (component->GetClassificationFlags() & ToolFlag) != 0;
 }
 
-bool ParentIsTool(const Velkor::Sim::KinematicComponent* component)
+bool ParentIsTool(const Velkor::SV_KIM_component* component)
 {
     return component && IsTool(component->GetParent());
 }
 
 // The geometry of a component, and with `below` that of everything below it too.
-void AddGeometry(Velkor::Sim::KinematicComponent* component, bool below, std::vector<Velkor::OM::tag_t>& geometry)
+void AddGeometry(Velkor::SV_KIM_component* component, bool below, std::vector<Velkor::OM::tag_t>& geometry)
 {
-    auto add = [&geometry](Velkor::Sim::KinematicComponent* one) {
+    auto add = [&geometry](Velkor::SV_KIM_component* one) {
         for (Velkor::OM::tag_t object : one->GetGeometry())
             if (std::find(geometry.begin(), geometry.end(), object) == geometry.end())
                 geometry.push_back(object);
@@ -216,7 +216,7 @@ void CollisionPair::FillTitles()
         components.insert(components.end(), data->componentNames.begin(), data->componentNames.end());
         classes.insert(classes.end(), data->classNames.begin(), data->classNames.end());
         if (data->machineRoot)
-            data->machineRoot->Visit([&parents, data](Velkor::Sim::KinematicComponent* component) {
+            data->machineRoot->Visit([&parents, data](Velkor::SV_KIM_component* component) {
                 const bool parent =
                     !component->GetChildren().empty() || component->HasJunctionOfClass(ParentJunctionClass);
                 if (parent && (!component->GetGeometry().empty() || data->parentsWithoutGeometry))
@@ -293,12 +293,12 @@ bool CollisionPair::IsToolAgainstPart() const
     const int secondKind = m_filterSecondObject->ask_value();
     if (firstKind == ParentKind || secondKind == ParentKind)
         return false;
-    Velkor::Sim::KinematicComponent* root = MachineRoot();
+    Velkor::SV_KIM_component* root = MachineRoot();
     auto carries = [root, this](int kind, int index, const char* systemClass, int flag) {
         const char* name = Title(kind, index);
         if (kind == ClassKind)
             return std::strcmp(name, systemClass) == 0;
-        const Velkor::Sim::KinematicComponent* component = root ? root->FindComponent(name) : nullptr;
+        const Velkor::SV_KIM_component* component = root ? root->FindComponent(name) : nullptr;
         return component && (component->GetClassificationFlags() & flag) != 0;
     };
     const int first = m_nameFirstObject->ask_value();
@@ -443,7 +443,7 @@ void CollisionPair::StartEmpty(double clearance)
     ApplyToolAgainstPart();
 }
 
-Velkor::Sim::KinematicComponent* CollisionPair::MachineRoot() const
+Velkor::SV_KIM_component* CollisionPair::MachineRoot() const
 {
     PairBuilder* builder = GetPairBuilder();
     Velkor::CamBuilder::CollisionOptData* data = builder ? builder->GetCollisionOptData() : nullptr;
@@ -451,12 +451,12 @@ Velkor::Sim::KinematicComponent* CollisionPair::MachineRoot() const
 }
 
 // The component of a picked object, or of the part occurrence it lies in.
-Velkor::Sim::KinematicComponent* CollisionPair::ComponentOf(Velkor::OM::tag_t object) const
+Velkor::SV_KIM_component* CollisionPair::ComponentOf(Velkor::OM::tag_t object) const
 {
-    Velkor::Sim::KinematicComponent* root = MachineRoot();
+    Velkor::SV_KIM_component* root = MachineRoot();
     if (!root || !object)
         return nullptr;
-    Velkor::Sim::KinematicComponent* component = root->FindComponentOfObject(object);
+    Velkor::SV_KIM_component* component = root->FindComponentOfObject(object);
     if (!component && OCC_is_part_occurrence(object))
         component = root->FindComponentOfObject(OCC_ask_part_occurrence(object));
     return component;
@@ -473,7 +473,7 @@ int CollisionPair::SystemClassCount(bool headSupport) const
     return std::max(count, 0);
 }
 
-const char* CollisionPair::UserClassOf(const Velkor::Sim::KinematicComponent* component, bool headSupport) const
+const char* CollisionPair::UserClassOf(const Velkor::SV_KIM_component* component, bool headSupport) const
 {
     PairBuilder* builder = GetPairBuilder();
     const Velkor::CamBuilder::CollisionOptData* data = builder ? builder->GetCollisionOptData() : nullptr;
@@ -486,7 +486,7 @@ const char* CollisionPair::UserClassOf(const Velkor::Sim::KinematicComponent* co
 }
 
 // Under the Class filter: a tool's child, a component of a system class, or of a user class.
-bool CollisionPair::TakesForClass(const Velkor::Sim::KinematicComponent* component) const
+bool CollisionPair::TakesForClass(const Velkor::SV_KIM_component* component) const
 {
     if (ParentIsTool(component))
         return true;
@@ -504,7 +504,7 @@ bool CollisionPair::filter(Velkor::UICOMP* field, Velkor::OM::tag_t* candidate)
     const bool second = !first && m_selectSecondObject && UICOMP_has_keyboard_focus(m_selectSecondObject);
     if (!candidate || (!first && !second))
         return false;
-    const Velkor::Sim::KinematicComponent* component = ComponentOf(*candidate);
+    const Velkor::SV_KIM_component* component = ComponentOf(*candidate);
     if (!component)
         return false;
     if ((component->GetClassificationFlags() & HeadFlag) && !SIM_KIM_isv_head())
@@ -519,7 +519,7 @@ bool CollisionPair::filter(Velkor::UICOMP* field, Velkor::OM::tag_t* candidate)
 // place of those that are not; an object the machine does not know goes.
 void CollisionPair::AdjustCandidates(SEL_cand_list_s* candidates, void*)
 {
-    Velkor::Sim::KinematicComponent* root = SIM_KIM_ask_machine_root_component(NCMCT_ask_initial_kim_of_setup());
+    Velkor::SV_KIM_component* root = SIM_KIM_ask_machine_root_component(NCMCT_ask_initial_kim_of_setup());
     std::vector<Velkor::OM::tag_t> picked;
     for (int i = 0; i < SEL_cand_list_ask_count(candidates); ++i)
         picked.push_back(SEL_cand_list_ask_object(candidates, i));
@@ -548,7 +548,7 @@ void CollisionPair::AdjustCandidates(SEL_cand_list_s* candidates, void*)
 std::vector<Velkor::OM::tag_t> CollisionPair::GeometryOf(int kind, const char* name) const
 {
     std::vector<Velkor::OM::tag_t> geometry;
-    Velkor::Sim::KinematicComponent* root = MachineRoot();
+    Velkor::SV_KIM_component* root = MachineRoot();
     if (!root || !name || std::strcmp(name, "None") == 0)
         return geometry;
     if (kind == ClassKind) {
@@ -556,13 +556,13 @@ std::vector<Velkor::OM::tag_t> CollisionPair::GeometryOf(int kind, const char* n
         bool systemClass = false;
         for (int i = 1; i <= SystemClassCount(SIM_KIM_isv_head()) && i < TitleCount(ClassKind); ++i)
             systemClass = systemClass || std::strcmp(Title(ClassKind, i), name) == 0;
-        root->Visit([&](Velkor::Sim::KinematicComponent* component) {
+        root->Visit([&](Velkor::SV_KIM_component* component) {
             if (systemClass ? (component->GetClassificationFlags() & flag) != 0 : component->HasUserClass(name))
                 AddGeometry(component, systemClass && IsTool(component), geometry);
         });
         return geometry;
     }
-    Velkor::Sim::KinematicComponent* component = root->FindComponent(name);
+    Velkor::SV_KIM_component* component = root->FindComponent(name);
     AddGeometry(component, kind == ParentKind || IsTool(component), geometry);
     return geometry;
 }
@@ -592,7 +592,7 @@ bool CollisionPair::ChooseByPick(bool first)
     if (picked.empty())
         return true;
     const Velkor::OM::tag_t object = picked.back().tag;
-    Velkor::Sim::KinematicComponent* component = ComponentOf(object);
+    Velkor::SV_KIM_component* component = ComponentOf(object);
     if (!component) {
         selection->remove(object);
         return true;
@@ -606,7 +606,7 @@ bool CollisionPair::ChooseByPick(bool first)
     std::vector<Velkor::OM::tag_t> geometry;
     if (kind == ComponentKind) {
         // A tool's child stands for the tool with everything below it.
-        Velkor::Sim::KinematicComponent* tool = ParentIsTool(component) ? component->GetParent() : nullptr;
+        Velkor::SV_KIM_component* tool = ParentIsTool(component) ? component->GetParent() : nullptr;
         chosen = (tool ? tool : component)->GetName();
         AddGeometry(tool ? tool : component, tool != nullptr, geometry);
     } else if (kind == ParentKind) {

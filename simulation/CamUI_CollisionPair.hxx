@@ -58,13 +58,13 @@ private:
     void ShowBuilderSide(bool first);
 
     // The machine model, through the option data.
-    Velkor::Sim::KinematicComponent* MachineRoot() const;
-    Velkor::Sim::KinematicComponent* ComponentOf(Velkor::OM::tag_t object) const;
+    Velkor::SV_KIM_component* MachineRoot() const;
+    Velkor::SV_KIM_component* ComponentOf(Velkor::OM::tag_t object) const;
     // The number of class names that are system classes (the user classes
     // follow them); the first user class `component` belongs to, or null.
     int SystemClassCount(bool headSupport) const;
-    const char* UserClassOf(const Velkor::Sim::KinematicComponent* component, bool headSupport) const;
-    bool TakesForClass(const Velkor::Sim::KinematicComponent* component) const;
+    const char* UserClassOf(const Velkor::SV_KIM_component* component, bool headSupport) const;
+    bool TakesForClass(const Velkor::SV_KIM_component* component) const;
     // The geometry a side's choice shows: of kind `kind` named `name`.
     std::vector<Velkor::OM::tag_t> GeometryOf(int kind, const char* name) const;
     void ShowChoice(bool first);

@@ -37,14 +37,14 @@ using ControlBuilder = Velkor::CamBuilder::IsvControlPanelBuilder;
 
 constexpr int PanelNotCreated = 690029;
 constexpr int InspectionProgram = 3;
-constexpr int ToolPathType = 2;
+constexpr JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType ToolPathType{2};
 constexpr int ToolPathChoice = 1;
 constexpr int MachineCodeChoice = 2;
 constexpr int ToolPathMode = 0;
 constexpr int MachineCodeMode = 1;
 constexpr int PanelReplayMode = 2;
-constexpr int Forward = 1;
-constexpr int Backward = 2;
+constexpr SV_step_dir_t Forward{1};
+constexpr SV_step_dir_t Backward{2};
 constexpr int PanelNcFileType = 35;
 constexpr int PanelPathSize = 512;
 constexpr int ControlPanelItemCount = 9;
@@ -351,11 +351,10 @@ bool IsvControlPanel::TrxlControl() const
 
 bool IsvControlPanel::IsInspectionRun() const { return m_simulationData && m_simulationData->GetKind() == InspectionProgram; }
 
-int IsvControlPanel::MachineCodeType() const
+JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType IsvControlPanel::MachineCodeType() const
 {
-    if (IsSimulationDebugActive())
-        return SV_dbg_is_token_active("cse") && m_isIsvBasedOnCse ? 0 : 1;
-    return m_isIsvBasedOnCse ? 0 : 1;
+    const bool cse = IsSimulationDebugActive() ? SV_dbg_is_token_active("cse") && m_isIsvBasedOnCse : m_isIsvBasedOnCse;
+    return JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType{cse ? 0 : 1};
 }
 
 int IsvControlPanel::ChooseVisualizationType()
@@ -394,8 +393,14 @@ bool IsvControlPanel::OpenNcProgramFile(char* path)
     for (;;) {
         if (BUI_create_filebox(PanelNcFileType, "Select NC program file", "Open NC Program", path))
             return false;
-        if (pp02(path) == 0)
+        if (pp02(path) == 0) {
+            // The next box of NC programs opens where this one was found.
+            char folder[PART_file_name_size] = "";
+            bui_Util_ExtractDirName(path, folder);
+            bui_Util_SetDFRPath(PanelNcFileType, folder);
+            bui_Util_SetDFRFilterPath(PanelNcFileType, folder);
             return true;
+        }
         char line[PanelPathSize + 64];
         std::snprintf(line, sizeof line, "Cannot find NC program file %.511s", path);
         const char* const lines[] = {line, "Please choose another file."};
@@ -738,7 +743,7 @@ int IsvControlPanel::RequestDriverType(int type)
 {
     if (IsSimulationDebugActive())
         return Journal(PanelDriverTypeOperation, type);
-    PanelBuilder()->SetDriverType(type);
+    PanelBuilder()->SetDriverType(JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType{type});
     return 0;
 }
 

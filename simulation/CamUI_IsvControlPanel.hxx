@@ -10,6 +10,8 @@
 #include "simpanel/Ticker.hxx"
 #include "simulo/ControlPanel.hxx"
 
+enum JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType : int;
+
 namespace Velkor::CamBuilder {
 class IsvControlPanelBuilder;
 }
@@ -79,7 +81,7 @@ private:
     bool TrxlControl() const;
     bool IsInspectionRun() const;
     int ChooseVisualizationType();
-    int MachineCodeType() const;
+    JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType MachineCodeType() const;
     bool OpenNcProgramFile(char* path);
     void CreateBuilder(Velkor::OM::tag_t part);
     static std::vector<Velkor::OM::tag_t> CollectSelectedOperations(UI_ONT_navigator_s* navigator);

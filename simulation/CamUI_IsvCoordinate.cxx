@@ -49,9 +49,8 @@ std::vector<AxisReading> AxesOfKind(Velkor::SV_KIM* model, int kind)
     if (!model)
         return axes;
     Velkor::Sim::DegofIterator axis(model);
-    for (axis.Start(); !axis.IsDone(); axis.Next())
-        if (axis.AskMotionKind() == kind)
-            axes.push_back({axis.AskName(), axis.AskCurrentValue()});
+    for (axis.First(kind); !axis.IsDone(); axis.Next(kind))
+        axes.push_back({axis.Degof()->GetName(), axis.Valuator().GetValue()});
     return axes;
 }
 

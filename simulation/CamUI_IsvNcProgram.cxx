@@ -87,7 +87,7 @@ bool IsvNcProgram::IsInspectionRun() const
 int IsvNcProgram::VisualizationType() const
 {
     Velkor::CamBuilder::IsvControlPanelBuilder* builder = PanelBuilderOf(this);
-    return builder ? builder->GetVisualizationType() : ToolPathSimulation;
+    return builder ? static_cast<int>(builder->GetVisualizationType()) : ToolPathSimulation;
 }
 
 void IsvNcProgram::implement_init(Velkor::OM::MethodicObject* data)

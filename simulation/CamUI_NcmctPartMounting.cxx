@@ -74,12 +74,12 @@ void NcmctPartMounting::implement_init(Velkor::OM::MethodicObject* data)
     if (NCMCT_find_main_mcs_in_setup() == 0)
         m_positioning->set_option_sensitivity(OrientToMainMcs, false);
     if (SIM_KIM_s* kim = NCMCT_ask_initial_kim_of_setup()) {
-        if (Velkor::Sim::KinematicComponent* root = SIM_KIM_ask_machine_root_component(kim))
-            root->Visit([](Velkor::Sim::KinematicComponent* component) {
+        if (Velkor::SV_KIM_component* root = SIM_KIM_ask_machine_root_component(kim))
+            root->Visit([](Velkor::SV_KIM_component* component) {
                 if (!component->HasClassification(PartMountingSetupElementBit))
                     SIM_KIM_component_operation(component, PartMountingComponentState, true);
             });
-        Velkor::Sim::KinematicJunction* junction = SIM_KIM_ask_part_mount_junction(kim);
+        Velkor::SV_KIM_junction* junction = SIM_KIM_ask_part_mount_junction(kim);
         if (junction && junction->IsValid()) {
             SIM_KIM_junction_operation(junction, PartMountingJunctionState);
             m_positioning->set_value(UsePartMountJunction);

@@ -70,12 +70,12 @@ constexpr double SimKimAxisPi = 3.14159265358979323846;
 const char* const SimKimAxisDirectionTitles[] = {"X", "-X", "Y", "-Y", "Z", "-Z"};
 
 // The junction of the model on the coordinate system `csys`; null when none is.
-const Velkor::Sim::KinematicJunction* SimKimAxisJunctionOnCsys(Velkor::SV_KIM* model, Velkor::OM::tag_t csys)
+const Velkor::SV_KIM_junction* SimKimAxisJunctionOnCsys(Velkor::SV_KIM* model, Velkor::OM::tag_t csys)
 {
-    const Velkor::Sim::KinematicJunction* found = nullptr;
-    for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(model))
-        root->Visit([&](Velkor::Sim::KinematicComponent* component) {
-            for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions())
+    const Velkor::SV_KIM_junction* found = nullptr;
+    for (Velkor::SV_KIM_component* root : SIM_KIM_ask_root_components(model))
+        root->Visit([&](Velkor::SV_KIM_component* component) {
+            for (const Velkor::SV_KIM_junction& junction : component->GetJunctions())
                 if (!found && csys != 0 && junction.csys == csys)
                     found = &junction;
         });
@@ -83,11 +83,11 @@ const Velkor::Sim::KinematicJunction* SimKimAxisJunctionOnCsys(Velkor::SV_KIM* m
 }
 
 // The junction of the component that one of its axes stands on; null without such an axis.
-const Velkor::Sim::KinematicJunction* SimKimAxisExistingAxisJunction(const Velkor::Sim::KinematicComponent* component)
+const Velkor::SV_KIM_junction* SimKimAxisExistingAxisJunction(const Velkor::SV_KIM_component* component)
 {
     if (!component)
         return nullptr;
-    for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions())
+    for (const Velkor::SV_KIM_junction& junction : component->GetJunctions())
         if (!OM_ask_referencing_top_objects(junction.csys, SV_KIM_degofClassId).empty())
             return &junction;
     return nullptr;
@@ -130,10 +130,10 @@ Velkor::CamBuilder::SimKimAxisBuilder* SimKimAxis::Builder() const
 void SimKimAxis::GatherJunctions()
 {
     Velkor::SV_KIM* model = Context()->GetOwner()->GetKinematicModel();
-    std::vector<Velkor::Sim::KinematicComponent*> roots = SIM_KIM_ask_root_components(model);
-    for (Velkor::Sim::KinematicComponent* root : roots)
-        root->Visit([this](Velkor::Sim::KinematicComponent* component) {
-            for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions()) {
+    std::vector<Velkor::SV_KIM_component*> roots = SIM_KIM_ask_root_components(model);
+    for (Velkor::SV_KIM_component* root : roots)
+        root->Visit([this](Velkor::SV_KIM_component* component) {
+            for (const Velkor::SV_KIM_junction& junction : component->GetJunctions()) {
                 // Names of any length; equal names keep their visiting order.
                 const int count = m_junctionTitles.size();
                 int at = count;
@@ -156,13 +156,13 @@ void SimKimAxis::GatherJunctions()
         });
 }
 
-const Velkor::Sim::KinematicJunction* SimKimAxis::JunctionNamed(const std::string& name) const
+const Velkor::SV_KIM_junction* SimKimAxis::JunctionNamed(const std::string& name) const
 {
     Velkor::SV_KIM* model = Context() ? Context()->GetOwner()->GetKinematicModel() : nullptr;
     return SV_KIM_find_junction_by_name(model, name.c_str());
 }
 
-const Velkor::Sim::KinematicJunction* SimKimAxis::ShownJunction() const
+const Velkor::SV_KIM_junction* SimKimAxis::ShownJunction() const
 {
     if (!m_enumJunctionName || m_junctionTitles.size() == 0)
         return nullptr;
@@ -190,13 +190,13 @@ void SimKimAxis::implement_init(Velkor::OM::MethodicObject* data)
         ERROR_raise(__FILE__, __LINE__, SimKimAxisNoJunctionRaised, "%s", ERROR_decode(SimKimAxisNoJunctionRaised));
     }
 
-    Velkor::Sim::KinematicComponent* component = context->GetOwner()->GetCurrentComponent();
+    Velkor::SV_KIM_component* component = context->GetOwner()->GetCurrentComponent();
     if (!component)
         return;
     // An axis already on one of the component's junctions is edited.
     std::string axisName;
     std::string junctionName;
-    for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions()) {
+    for (const Velkor::SV_KIM_junction& junction : component->GetJunctions()) {
         const std::vector<Velkor::OM::tag_t> axes = OM_ask_referencing_top_objects(junction.csys, SV_KIM_degofClassId);
         if (auto* axis = axes.empty() ? nullptr : dynamic_cast<Velkor::SV_KIM_degof*>(OM_ask_object_of_tag(axes[0]))) {
             axisName = axis->GetName();
@@ -206,10 +206,10 @@ void SimKimAxis::implement_init(Velkor::OM::MethodicObject* data)
     }
     const bool editing = !axisName.empty();
     if (!editing) {
-        for (Velkor::Sim::KinematicComponent* root :
+        for (Velkor::SV_KIM_component* root :
              SIM_KIM_ask_root_components(context->GetOwner()->GetKinematicModel()))
-            root->Visit([&](Velkor::Sim::KinematicComponent* visited) {
-                for (const Velkor::Sim::KinematicJunction& junction : visited->GetJunctions())
+            root->Visit([&](Velkor::SV_KIM_component* visited) {
+                for (const Velkor::SV_KIM_junction& junction : visited->GetJunctions())
                     if (junctionName.empty() && m_junctions.size() > 0 && junction.csys == m_junctions[0])
                         junctionName = junction.name;
             });
@@ -367,13 +367,13 @@ void SimKimAxis::dialog_post_constructor(DLG_cb_data_s* shown)
     Velkor::UICOMP::dialog_post_constructor(shown);
     Velkor::CamBuilder::SimKimAxisBuilder* builder = Builder();
     if (builder && m_enumJunctionName) {
-        const Velkor::Sim::KinematicJunction* first = nullptr;
+        const Velkor::SV_KIM_junction* first = nullptr;
         if (builder->GetAxis() != 0)
             first = SimKimAxisExistingAxisJunction(Context()->GetOwner()->GetCurrentComponent());
         if (!first) {
             // The machine root's machine-zero junction.
             Velkor::SV_KIM* live = Context()->GetOwner()->GetKinematicModel();
-            const Velkor::Sim::KinematicJunction* mtcs =
+            const Velkor::SV_KIM_junction* mtcs =
                 SIM_KIM_ask_root_components(live).empty() ? nullptr : SIM_KIM_ask_mtcs_junction(live);
             first = mtcs ? mtcs : JunctionNamed(m_junctionTitles.size() > 0 ? m_junctionTitles[0] : "");
         }
@@ -414,10 +414,10 @@ void SimKimAxis::BuildPreviewModel()
     if (m_kimObjCopy || !builder || !Context())
         return;
     Velkor::SV_KIM* live = Context()->GetOwner()->GetKinematicModel();
-    const Velkor::Sim::KinematicJunction* junction = ShownJunction();
+    const Velkor::SV_KIM_junction* junction = ShownJunction();
     Velkor::SV_KIM* copy = SV_KIM_create();
     SV_KIM_copy_model(live, copy);
-    Velkor::Sim::KinematicComponent* component = Context()->GetOwner()->GetCurrentComponent();
+    Velkor::SV_KIM_component* component = Context()->GetOwner()->GetCurrentComponent();
     const int found = SV_KIM_find_component_by_name(copy, component ? component->GetName() : "");
     Velkor::SV_KIM::Axis& axis = *SV_KIM_degof_create(copy);
     axis.junctionCsys = junction ? junction->csys : 0;
@@ -474,7 +474,7 @@ void SimKimAxis::Play(bool forward)
     }
 }
 
-void SimKimAxis::TakeJunction(const Velkor::Sim::KinematicJunction* junction)
+void SimKimAxis::TakeJunction(const Velkor::SV_KIM_junction* junction)
 {
     if (Velkor::SV_KIM::Axis* axis = PreviewAxis())
         axis->junctionCsys = junction->csys;
@@ -492,7 +492,7 @@ void SimKimAxis::ApplyJunctionByName()
         AcceptedOrReported(
             this,
             Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {OM_ask_object_tag(builder), tag}));
-        if (const Velkor::Sim::KinematicJunction* junction = JunctionNamed(name)) {
+        if (const Velkor::SV_KIM_junction* junction = JunctionNamed(name)) {
             m_selectionJunction->insert(junction->csys);
             TakeJunction(junction);
         }
@@ -514,7 +514,7 @@ void SimKimAxis::ApplyJunctionBySelection()
     Velkor::OM::tag_t tag = 0;
     const int answer = Journalled(SimKimAxisConfigurator)->Call(SimKimAxisJunctionOfCsys, {m_simKimMain, picked, &tag});
     // The junction the configurator found is the one on the picked coordinate system.
-    const Velkor::Sim::KinematicJunction* junction =
+    const Velkor::SV_KIM_junction* junction =
         answer == 0 && tag != 0 ? SimKimAxisJunctionOnCsys(Context()->GetOwner()->GetKinematicModel(), picked)
                                 : nullptr;
     if (!junction) {
@@ -532,7 +532,7 @@ void SimKimAxis::ApplyJunctionBySelection()
 
 void SimKimAxis::DrawAxisHandle()
 {
-    const Velkor::Sim::KinematicJunction* junction = ShownJunction();
+    const Velkor::SV_KIM_junction* junction = ShownJunction();
     if (!junction || !m_enumAxisOfJunction)
         return;
     double origin[3] = {0.0, 0.0, 0.0};
@@ -820,9 +820,9 @@ void SimKimAxis::implement_destroy()
 {
     if (Velkor::Sim::KinematicsEditorContext* context = Context()) {
         Velkor::Sim::KinematicsEditorOwner* owner = context->GetOwner();
-        const std::vector<Velkor::Sim::KinematicComponent*> roots =
+        const std::vector<Velkor::SV_KIM_component*> roots =
             SIM_KIM_ask_root_components(owner->GetKinematicModel());
-        Velkor::Sim::KinematicComponent* root = roots.empty() ? nullptr : roots.front();
+        Velkor::SV_KIM_component* root = roots.empty() ? nullptr : roots.front();
         if (context->GetMode()->AskMode() == 1 && root && root->HasClassification(0x100))
             root->RunCompanionOperation();
         owner->RefreshLabels(context->GetTree(), context->GetNode());

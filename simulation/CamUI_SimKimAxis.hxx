@@ -14,9 +14,11 @@
 namespace Velkor::CamBuilder {
 class SimKimAxisBuilder;
 }
+namespace Velkor {
+struct SV_KIM_junction;
+}
 namespace Velkor::Sim {
 class KinematicsEditorContext;
-struct KinematicJunction;
 } // namespace Velkor::Sim
 
 namespace Velkor::CamUI {
@@ -42,8 +44,8 @@ private:
     Velkor::Sim::KinematicsEditorContext* Context() const;
     void GatherJunctions();
     // The first junction of that name in visiting order, and its component.
-    const Velkor::Sim::KinematicJunction* JunctionNamed(const std::string& name) const;
-    const Velkor::Sim::KinematicJunction* ShownJunction() const;
+    const Velkor::SV_KIM_junction* JunctionNamed(const std::string& name) const;
+    const Velkor::SV_KIM_junction* ShownJunction() const;
     int TitleIndex(const std::string& name) const;
     bool IsRotary() const;
     void ShowMotion();
@@ -53,7 +55,7 @@ private:
     void Step(bool forward);
     void ApplyJunctionByName();
     void ApplyJunctionBySelection();
-    void TakeJunction(const Velkor::Sim::KinematicJunction* junction);
+    void TakeJunction(const Velkor::SV_KIM_junction* junction);
     void DrawAxisHandle();
     Velkor::OM::UpdateResult NameChanged();
 };

@@ -139,7 +139,7 @@ Velkor::SV_KIM* SimKimComponent::Model() const
     return m_context ? m_context->GetOwner()->GetKinematicModel() : nullptr;
 }
 
-Velkor::Sim::KinematicComponent* SimKimComponent::CurrentComponent() const
+Velkor::SV_KIM_component* SimKimComponent::CurrentComponent() const
 {
     return m_context ? m_context->GetOwner()->GetCurrentComponent() : nullptr;
 }
@@ -171,9 +171,9 @@ void SimKimComponent::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::OM::tag_t builderTag = 0;
     {
         const int code = ActionCode();
-        Velkor::Sim::KinematicComponent* current = CurrentComponent();
+        Velkor::SV_KIM_component* current = CurrentComponent();
         Velkor::JAM::Interface* collection = Journalled(SimKimCollectionInterface);
-        auto tagOf = [&](Velkor::Sim::KinematicComponent* component, Velkor::OM::tag_t* tag) {
+        auto tagOf = [&](Velkor::SV_KIM_component* component, Velkor::OM::tag_t* tag) {
             return collection->Call(SimKimComponentByName,
                                     {configurator, SimKimLocaleText(component->GetName()), tag}) == 0;
         };
@@ -423,11 +423,11 @@ void SimKimComponent::dialog_post_constructor(DLG_cb_data_s* shown)
     if (!m_componentBuilder || !m_groupName)
         return;
     Velkor::Sim::KinematicConfigurator* list = ConfigurationList();
-    Velkor::Sim::KinematicComponent* current = CurrentComponent();
+    Velkor::SV_KIM_component* current = CurrentComponent();
     const bool modeOne = IsModeOne();
     const int code = ActionCode();
 
-    const std::vector<Velkor::Sim::KinematicComponent*> roots = SIM_KIM_ask_root_components(Model());
+    const std::vector<Velkor::SV_KIM_component*> roots = SIM_KIM_ask_root_components(Model());
     if (!roots.empty()) {
         for (Velkor::OM::tag_t tag : roots.front()->GetGeometry())
             m_allGeomTags->push_back(tag);
@@ -478,9 +478,9 @@ void SimKimComponent::dialog_post_constructor(DLG_cb_data_s* shown)
     RefreshJunctionChoices();
 }
 
-void SimKimComponent::GatherModelGeometry(Velkor::Sim::KinematicComponent* component)
+void SimKimComponent::GatherModelGeometry(Velkor::SV_KIM_component* component)
 {
-    for (Velkor::Sim::KinematicComponent* child : component->GetChildren()) {
+    for (Velkor::SV_KIM_component* child : component->GetChildren()) {
         for (Velkor::OM::tag_t tag : child->GetGeometry()) {
             if (OCC_is_part_occurrence(tag)) {
                 m_allGeomTags->push_back(tag);
@@ -499,7 +499,7 @@ void SimKimComponent::GatherModelGeometry(Velkor::Sim::KinematicComponent* compo
     }
 }
 
-void SimKimComponent::ListComponentGeometry(Velkor::Sim::KinematicComponent* component)
+void SimKimComponent::ListComponentGeometry(Velkor::SV_KIM_component* component)
 {
     if (!component || !m_geometryListBox)
         return;
@@ -561,9 +561,9 @@ Velkor::OM::UpdateResult SimKimComponent::GeometrySelectionChanged()
     for (const SEL_object_s& object : added) {
         if (!SimKimContains(m_allGeomTags, object.tag))
             continue;
-        const std::vector<Velkor::Sim::KinematicComponent*> roots = SIM_KIM_ask_root_components(Model());
-        Velkor::Sim::KinematicComponent* root = roots.empty() ? nullptr : roots.front();
-        Velkor::Sim::KinematicComponent* holder = root ? root->FindComponentOfObject(object.tag) : nullptr;
+        const std::vector<Velkor::SV_KIM_component*> roots = SIM_KIM_ask_root_components(Model());
+        Velkor::SV_KIM_component* root = roots.empty() ? nullptr : roots.front();
+        Velkor::SV_KIM_component* holder = root ? root->FindComponentOfObject(object.tag) : nullptr;
         char text[512] = "";
         if (holder)
             std::snprintf(text, sizeof text, "%s %s.", "Invalid geometry selection\nIt is already defined in",
@@ -755,7 +755,7 @@ void SimKimComponent::RefreshKinematicsTree()
     Velkor::Sim::KinematicsEditorOwner* owner = m_context->GetOwner();
     Velkor::UI_SIM_KIM_tree* tree = m_context->GetTree();
     const unsigned node = m_context->GetNode();
-    Velkor::Sim::KinematicComponent* component = m_componentBuilder->GetComponent();
+    Velkor::SV_KIM_component* component = m_componentBuilder->GetComponent();
     if (ActionCode() == EditComponentAction) {
         if (owner->GetCurrentComponent() != component)
             owner->SelectComponent(component);
@@ -774,7 +774,7 @@ void SimKimComponent::RefreshKinematicsTree()
     }
     UI_SIM_KIM_update_all_column_data(tree);
     if (IsModeOne() && SIM_KIM_ask_machine_root_component(Model()) != 0) {
-        const std::vector<Velkor::Sim::KinematicComponent*> roots = SIM_KIM_ask_root_components(Model());
+        const std::vector<Velkor::SV_KIM_component*> roots = SIM_KIM_ask_root_components(Model());
         if (!roots.empty() && roots.front()->HasClassification(CompanionBit))
             roots.front()->RunCompanionOperation();
     }

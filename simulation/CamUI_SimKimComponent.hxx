@@ -23,8 +23,8 @@ namespace CamBuilder {
 class SimKimComponentBuilder;
 class SimKimJunctionSeedBuilder;
 }
+class SV_KIM_component;
 namespace Sim {
-class KinematicComponent;
 class KinematicConfigurator;
 class KinematicsEditorContext;
 } // namespace Sim
@@ -67,13 +67,13 @@ public:
 
     // Own operations, in slot order.
     virtual void CreateClassifyTree(Velkor::Sim::KinematicConfigurator* list,
-                                    Velkor::Sim::KinematicComponent* component, bool modeOne);
+                                    Velkor::SV_KIM_component* component, bool modeOne);
     virtual void CreateChannelTree(Velkor::Sim::KinematicConfigurator* list,
-                                   Velkor::Sim::KinematicComponent* component);
+                                   Velkor::SV_KIM_component* component);
     virtual void CreateHoldingSystemTree(Velkor::Sim::KinematicConfigurator* list,
-                                         Velkor::Sim::KinematicComponent* component);
+                                         Velkor::SV_KIM_component* component);
     virtual void PopulateJunctions();
-    virtual void ListComponentGeometry(Velkor::Sim::KinematicComponent* component);
+    virtual void ListComponentGeometry(Velkor::SV_KIM_component* component);
 
     // What the dialog works on; null before set-up or when set-up made no builder.
     Velkor::Sim::KinematicsEditorContext* GetContext() const { return m_context; }
@@ -84,7 +84,7 @@ public:
     bool IsModeOne() const;
     // The live kinematic model, the tree's current component, the configuration list.
     Velkor::SV_KIM* Model() const;
-    Velkor::Sim::KinematicComponent* CurrentComponent() const;
+    Velkor::SV_KIM_component* CurrentComponent() const;
     Velkor::Sim::KinematicConfigurator* ConfigurationList() const;
 
     const Velkor::CamUI::SimKimTagArray* GetKimGeomTags() const { return m_kimGeomTags; }
@@ -171,7 +171,7 @@ public:
 private:
     // Set-up after the builder is made: its junction flags, the arrays, the widgets.
     void SetUpJunctionFlags(bool lathe);
-    void GatherModelGeometry(Velkor::Sim::KinematicComponent* component);
+    void GatherModelGeometry(Velkor::SV_KIM_component* component);
     void RemoveAllGeometry(Velkor::OM::tag_t tag);
     void AddGeometryLine(Velkor::OM::tag_t tag);
     void RemoveGeometryLine(Velkor::OM::tag_t tag);

@@ -161,7 +161,7 @@ Velkor::OM::tag_t SimKimJctConfigurator(const SimKimComponent* editor)
 // The tree's current component found by name (0 without one or when the collection refuses).
 Velkor::OM::tag_t SimKimJctCurrentTag(const SimKimComponent* editor)
 {
-    Velkor::Sim::KinematicComponent* current = editor->CurrentComponent();
+    Velkor::SV_KIM_component* current = editor->CurrentComponent();
     if (!current)
         return 0;
     Velkor::OM::tag_t tag = 0;
@@ -185,7 +185,7 @@ SimKimJctBuilder* SimKimJctNewBuilder(const SimKimComponent* editor, Velkor::OM:
 
 std::string SimKimJctSeedBase(const SimKimComponent* editor)
 {
-    Velkor::Sim::KinematicComponent* current = editor->CurrentComponent();
+    Velkor::SV_KIM_component* current = editor->CurrentComponent();
     return current ? current->GetName() : "NEW_NAME";
 }
 
@@ -248,7 +248,7 @@ void SimKimComponent::SetUpJunctionList()
     Velkor::UICOMP_list* list = m_listJunction;
     list->set_label(nat110("Junction List"));
     list->set_default_column_width(80);
-    Velkor::Sim::KinematicComponent* current = CurrentComponent();
+    Velkor::SV_KIM_component* current = CurrentComponent();
     SimKimJctBuilder* seedBuilder =
         Velkor::CamBuilder::SimKimJunctionSeedBuilderFactory::Create(current ? current->GetParent() : nullptr, nullptr);
     seedBuilder->SetPosition(1);
@@ -341,11 +341,11 @@ void SimKimComponent::PopulateJunctions()
         StartEmptyJunctionRow();
         return;
     }
-    Velkor::Sim::KinematicComponent* current = CurrentComponent();
+    Velkor::SV_KIM_component* current = CurrentComponent();
     if (action == EditComponentAction && current) {
         const Velkor::OM::tag_t componentTag = SimKimJctCurrentTag(this);
         int position = 0;
-        for (const Velkor::Sim::KinematicJunction& junction : current->GetJunctions()) {
+        for (const Velkor::SV_KIM_junction& junction : current->GetJunctions()) {
             if (!junction.IsValid())
                 continue;
             int code = 0;
@@ -516,8 +516,8 @@ int SimKimComponent::DeleteJunctionRow(Velkor::UICOMP* row)
     if (!seed)
         return 0;
     const Velkor::OM::tag_t csys = seed->GetCsysBlock() ? seed->GetCsysBlock()->ask_csys_tag() : 0;
-    if (Velkor::Sim::KinematicComponent* current = CurrentComponent(); current && csys) {
-        for (const Velkor::Sim::KinematicJunction& junction : current->GetJunctions()) {
+    if (Velkor::SV_KIM_component* current = CurrentComponent(); current && csys) {
+        for (const Velkor::SV_KIM_junction& junction : current->GetJunctions()) {
             if (junction.csys != csys)
                 continue;
             const std::vector<Velkor::OM::tag_t> axes =

@@ -292,7 +292,7 @@ int SimKimWriteConfigurator(Velkor::CamBuilder::SimKimComponentBuilder* builder,
 
 // Whether a component of the model takes `name` from the tree: the deletion
 // confirmation names every such component.
-bool SimKimUsesName(int tree, const Velkor::Sim::KinematicComponent* component, const std::string& name)
+bool SimKimUsesName(int tree, const Velkor::SV_KIM_component* component, const std::string& name)
 {
     switch (tree) {
     case SimKimClassifyTree:
@@ -357,7 +357,7 @@ int SimKimComponent::TreeOfApp(const Velkor::EASYTL_app* app) const
 }
 
 void SimKimComponent::CreateClassifyTree(Velkor::Sim::KinematicConfigurator* list,
-                                         Velkor::Sim::KinematicComponent* component, bool modeOne)
+                                         Velkor::SV_KIM_component* component, bool modeOne)
 {
     EASYTL_check_app* app = SimKimMakeTree(m_treeControlClassify, "Class Name", this);
     if (!app)
@@ -390,7 +390,7 @@ void SimKimComponent::CreateClassifyTree(Velkor::Sim::KinematicConfigurator* lis
 }
 
 void SimKimComponent::CreateHoldingSystemTree(Velkor::Sim::KinematicConfigurator* list,
-                                              Velkor::Sim::KinematicComponent* component)
+                                              Velkor::SV_KIM_component* component)
 {
     EASYTL_check_app* app = SimKimMakeTree(m_treeControlHoldingSystem, "Holding Systems", this);
     if (!app)
@@ -408,7 +408,7 @@ void SimKimComponent::CreateHoldingSystemTree(Velkor::Sim::KinematicConfigurator
 }
 
 void SimKimComponent::CreateChannelTree(Velkor::Sim::KinematicConfigurator* list,
-                                        Velkor::Sim::KinematicComponent* component)
+                                        Velkor::SV_KIM_component* component)
 {
     EASYTL_check_app* app = SimKimMakeTree(m_treeControlChannel, "Channel List", this);
     if (!app)
@@ -569,8 +569,8 @@ void SimKimComponent::ClassifyStateChanged(int id, int event)
         if ((id == 2 || id == 3) && modeOne) {
             // A holder inside a device has the device's channel.
             bool insideDevice = false;
-            Velkor::Sim::KinematicComponent* current = CurrentComponent();
-            Velkor::Sim::KinematicComponent* above =
+            Velkor::SV_KIM_component* current = CurrentComponent();
+            Velkor::SV_KIM_component* above =
                 current && ActionCode() == EditComponentAction ? current->GetParent() : current;
             for (; above && !insideDevice; above = above->GetParent())
                 insideDevice = above->HasClassification(DeviceBit);
@@ -764,8 +764,8 @@ void SimKimComponent::DeleteTreeItem(int tree, unsigned item)
 bool SimKimComponent::ConfirmTreeNameRemoval(int tree, const std::string& name)
 {
     std::vector<std::string> users;
-    for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(Model()))
-        root->Visit([&](Velkor::Sim::KinematicComponent* component) {
+    for (Velkor::SV_KIM_component* root : SIM_KIM_ask_root_components(Model()))
+        root->Visit([&](Velkor::SV_KIM_component* component) {
             if (SimKimUsesName(tree, component, name))
                 users.emplace_back(component->GetName());
         });

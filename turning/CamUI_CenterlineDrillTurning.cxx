@@ -474,6 +474,8 @@ int CenterlineDrillTurning::on_apply()
 Velkor::OM::UpdateResult CenterlineDrillTurning::update()
 {
     bool handled = false;
+    // A fresh legacy object each time: it reads the operation as it is now.
+    UI_TCDOPR_s* ui = m_paramObject ? UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool()) : nullptr;
     if (Velkor::UICOMP_button* nonCutting = GetNonCuttingButton(); CenterlineDrillFired(nonCutting)) {
         NonCuttingDialog();
         refresh_dialog();
@@ -511,7 +513,7 @@ Velkor::OM::UpdateResult CenterlineDrillTurning::update()
             SetIncrementValidation(*b);
     if (CenterlineDrillFired(m_displayStartEnd)) {
         if (AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
-            UI_TCDOPR_display_start_and_end_point(GetUiObject());
+            UI_TCDOPR_display_start_and_end_point(ui);
         handled = true;
     }
     if (TurningOperation::update() == Velkor::OM::UpdateHandled)

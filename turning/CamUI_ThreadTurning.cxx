@@ -25,6 +25,7 @@
 #include "kernos/System.hxx"
 #include "lathedlg/ThreadTurningCalls.hxx"
 #include "machina/Turning.hxx"
+#include "navis/Wizard.hxx"
 #include "noncutting/CamUI_TurnThreadEngageRetract.hxx"
 #include "numera/Tolerance.hxx"
 #include "toolbelt/Messages.hxx"
@@ -672,7 +673,7 @@ void ThreadTurning::ShowHeldLine(Velkor::UICOMP_selection* selection, Velkor::OM
         selection->insert(line);
 }
 
-void ThreadTurning::CrestLinePicked()
+void ThreadTurning::CrestLinePicked(UI_TTDOPR_t* ui)
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
     const int count = m_crestLine->ask_count();
@@ -738,23 +739,21 @@ void ThreadTurning::CrestLinePicked()
                                          ->Call(SetCrestLineDirectionOperation, {OM_ask_object_tag(b), direction})));
     // Drawn as the builder holds it, also after a refused direction.
     if (line && AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
-        UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(line, b->GetCrestLineDirection(), true,
-                                                                    GetUiObject());
+        UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(line, b->GetCrestLineDirection(), true, ui);
 }
 
-void ThreadTurning::DisplayStartAndEnd()
+void ThreadTurning::DisplayStartAndEnd(UI_TTDOPR_t* ui)
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
     if (!AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
         return;
     if (const Velkor::OM::tag_t crest = b->GetCrestLineTag())
-        UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(crest, b->GetCrestLineDirection(), true,
-                                                                    GetUiObject());
+        UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(crest, b->GetCrestLineDirection(), true, ui);
     if (const Velkor::OM::tag_t end = b->GetEndLineTag())
         UI_TOPR__set_line(end);
 }
 
-void ThreadTurning::SetEndOffsetFromTool()
+void ThreadTurning::SetEndOffsetFromTool(UI_TTDOPR_t* ui)
 {
     TTB::ThreadTurningBuilder* b = GetThreadTurningBuilder();
     if (!AcceptedOrReported(this, CommitWithoutValidation(GetBuilder())))
@@ -764,7 +763,7 @@ void ThreadTurning::SetEndOffsetFromTool()
     offsets.crest_offset = b->GetCrestOffsetBuilder()->GetValue();
     offsets.root_offset = b->GetRootOffsetBuilder()->GetValue();
     double value = 0.0;
-    if (UI_TTDOPR_calculate_end_offset_from_tool(GetUiObject(), &offsets, &value) != 0)
+    if (UI_TTDOPR_calculate_end_offset_from_tool(ui, &offsets, &value) != 0)
         return;
     TTB::InheritableDoubleBuilder* endOffset = b->GetEndOffsetBuilder();
     static_cast<void>(
@@ -819,6 +818,8 @@ Velkor::OM::UpdateResult ThreadTurning::update()
     bool handled = false;
     if (!GetThreadTurningBuilder())
         return TurningOperation::update();
+    // A fresh legacy object each time: it reads the operation as it is now.
+    UI_TTDOPR_t* ui = m_paramObject ? UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool()) : nullptr;
     if (Velkor::UICOMP_button* cutting = GetCuttingButton(); ThreadTurningFired(cutting)) {
         RunThreadSubDialog(&ThreadTurning::CuttingDialog);
         handled = true;
@@ -847,15 +848,15 @@ Velkor::OM::UpdateResult ThreadTurning::update()
     if (PitchValueTyped())
         handled = true;
     if (ThreadTurningFired(m_crestLine)) {
-        CrestLinePicked();
+        CrestLinePicked(ui);
         handled = true;
     }
     if (ThreadTurningFired(m_displayStartEnd)) {
-        DisplayStartAndEnd();
+        DisplayStartAndEnd(ui);
         handled = true;
     }
     if (ThreadTurningFired(m_setEnd)) {
-        SetEndOffsetFromTool();
+        SetEndOffsetFromTool(ui);
         handled = true;
     }
     const bool depthOptionChanged = ThreadTurningFired(m_depthOption);

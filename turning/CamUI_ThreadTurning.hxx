@@ -7,6 +7,7 @@
 
 #include "CamUI_ThreadTurning_SchemaRegistrant.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
+#include "lathedlg/ThreadTurningCalls.hxx"
 #include "turning/CamUI_TurningOperation.hxx"
 
 namespace Velkor::CamBuilder {
@@ -120,9 +121,9 @@ private:
     bool PitchOptionChanged();
     bool PitchValueTyped();
     void ConvertPitchField(InheritableDouble* field, double old, int from, int to, int starts, bool end);
-    void CrestLinePicked();
-    void DisplayStartAndEnd();
-    void SetEndOffsetFromTool();
+    void CrestLinePicked(UI_TTDOPR_t* ui);
+    void DisplayStartAndEnd(UI_TTDOPR_t* ui);
+    void SetEndOffsetFromTool(UI_TTDOPR_t* ui);
     void RootLinePicked();
     void EndLinePicked();
     // False when the builder refuses the line (reported).

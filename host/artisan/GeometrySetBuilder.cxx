@@ -1,6 +1,7 @@
 #include "artisan/GeometrySetBuilder.hxx"
 
 #include <string>
+#include <utility>
 #include <variant>
 
 #include <algorithm>
@@ -142,8 +143,17 @@ std::map<OM::tag_t, std::vector<std::vector<OM::tag_t>>>& face_loops()
     return loops;
 }
 
+int& hole_loops_failure()
+{
+    static int failure = 0;
+    return failure;
+}
+
 const bool faceLoopsResetHook = [] {
-    standin::on_reset([] { face_loops().clear(); });
+    standin::on_reset([] {
+        face_loops().clear();
+        hole_loops_failure() = 0;
+    });
     return true;
 }();
 
@@ -549,13 +559,20 @@ void CustomLoops::cascade_destroy()
     JAX_BUILDER::cascade_destroy();
 }
 
-std::vector<std::vector<OM::tag_t>> PX_face_ask_hole_loops(OM::tag_t face)
+int PX_face_ask_hole_loops(OM::tag_t face, std::vector<std::vector<OM::tag_t>>* loops)
 {
+    const int failure = std::exchange(hole_loops_failure(), 0);
     const auto found = face_loops().find(face);
-    std::vector<std::vector<OM::tag_t>> loops = found == face_loops().end() ? decltype(loops){} : found->second;
-    standin::record("PX_face_ask_hole_loops", standin::args(face), standin::arg_text(static_cast<int>(loops.size())));
-    return loops;
+    if (loops)
+        *loops = failure || found == face_loops().end() ? std::vector<std::vector<OM::tag_t>>{} : found->second;
+    standin::record("PX_face_ask_hole_loops", standin::args(face),
+                    failure ? std::to_string(failure) : standin::arg_text(loops ? static_cast<int>(loops->size()) : 0));
+    return failure;
 }
+
+void pxerr(int failure) { standin::record("pxerr", standin::args(failure)); }
+
+void script_hole_loops_failure(int failure) { hole_loops_failure() = failure; }
 
 void DSS_HILT_highlight_object(OM::tag_t object)
 {

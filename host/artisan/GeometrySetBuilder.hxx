@@ -205,8 +205,15 @@ private:
     std::vector<CustomLoopSet*> m_loops;
 };
 
-// The hole loops of a face, each its edges in order.
-std::vector<std::vector<OM::tag_t>> PX_face_ask_hole_loops(OM::tag_t face);
+// The hole loops of a face, each its edges in order, into `loops` (a host
+// list of type 10001); 0, else the failure of the host's list functions.
+[[nodiscard]] int PX_face_ask_hole_loops(OM::tag_t face, std::vector<std::vector<OM::tag_t>>* loops);
+// The host's error handler of its list functions' failures.
+void pxerr(int failure);
+#ifdef TESSARO_STANDIN
+// Stand-in: the next PX_face_ask_hole_loops fails with `failure`.
+void script_hole_loops_failure(int failure);
+#endif
 // Highlights an object in the graphics window, or takes the highlight away.
 void DSS_HILT_highlight_object(OM::tag_t object);
 void DSS_HILT_unhighlight_object(OM::tag_t object);

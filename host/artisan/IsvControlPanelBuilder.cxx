@@ -39,7 +39,7 @@ const int isvControlPanelJournal = [] {
     });
     install_control_panel_operation(1, [](IsvControlPanelBuilder* b, std::vector<JAM::Argument>& a) {
         const int* type = scribe::argument<int>(a, 1);
-        return type ? (b->SetDriverType(*type), 0) : 1;
+        return type ? (b->SetDriverType(JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType{*type}), 0) : 1;
     });
     install_control_panel_operation(2, [](IsvControlPanelBuilder* b, std::vector<JAM::Argument>&) {
         b->DeleteSimManager();
@@ -261,13 +261,13 @@ void IsvControlPanelBuilder::UpdateAnimationSpeed(int speed)
     run_request("UpdateAnimationSpeed", speed);
 }
 
-void IsvControlPanelBuilder::SetDriverType(int type)
+void IsvControlPanelBuilder::SetDriverType(JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType type)
 {
     m_visualizationType = type;
     run_request("SetDriverType", type);
 }
 
-void IsvControlPanelBuilder::CreateSimManager(int type)
+void IsvControlPanelBuilder::CreateSimManager(JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType type)
 {
     run_request("CreateSimManager", type);
     Velkor::Sim::SimVcr* old = m_manager ? m_manager->GetVcr() : nullptr;
@@ -306,7 +306,7 @@ void IsvControlPanelBuilder::SingleStep(int direction)
         m_manager->SingleStep(direction);
 }
 
-void IsvControlPanelBuilder::StepNextOperation(int direction) { run_request("StepNextOperation", direction); }
+void IsvControlPanelBuilder::StepNextOperation(SV_step_dir_t direction) { run_request("StepNextOperation", direction); }
 void IsvControlPanelBuilder::NcReset() { run_request("NcReset"); }
 void IsvControlPanelBuilder::NcPartReset() { run_request("NcPartReset"); }
 void IsvControlPanelBuilder::NcFastReset() { run_request("NcFastReset"); }

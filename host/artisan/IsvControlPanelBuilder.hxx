@@ -15,6 +15,12 @@ namespace Velkor {
 class SV_KIM;
 }
 
+// The builder's visualization type, also the simulation manager's driver
+// type: 0 machine code with the controller emulation, 1 machine code, 2 tool path.
+enum JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType : int {};
+// The direction of a step to the next operation: 1 forward, 2 backward.
+enum SV_step_dir_t : int {};
+
 namespace Velkor::Sim {
 class SimManager;
 class ZEP_POST;
@@ -50,8 +56,10 @@ public:
     };
 
     Velkor::Sim::SimManager* GetSimManager() const { return m_manager; }
-    // 0 machine code with the controller emulation, 1 machine code, 2 tool path.
-    int GetVisualizationType() const { return m_visualizationType; }
+    JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType GetVisualizationType() const
+    {
+        return JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType{m_visualizationType};
+    }
     // 0 a machining run, 3 an inspection program.
     int GetRunKind() const { return m_runKind; }
     bool GetStatusItemFlag(StatusRow row) const;
@@ -91,13 +99,13 @@ public:
     bool GetShowNcProgram() const { return m_showBlocks[1]; }
     bool GetShowDetails() const { return m_showBlocks[2]; }
     void UpdateAnimationSpeed(int speed);
-    void SetDriverType(int type);
+    void SetDriverType(JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType type);
     // A new simulation manager on the same machine and the same run.
-    void CreateSimManager(int type);
+    void CreateSimManager(JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType type);
     void DeleteSimManager();
     void Play(int direction);
     void SingleStep(int direction);
-    void StepNextOperation(int direction);
+    void StepNextOperation(SV_step_dir_t direction);
     void NcReset();
     void NcPartReset();
     void NcFastReset();

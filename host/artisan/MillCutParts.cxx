@@ -106,7 +106,7 @@ void InstallMillPartSetters()
         return 0;
     });
     scribe::set_default_handler("CAM.CutDirection", 1, [](std::vector<JAM::Argument>& arguments) {
-        auto* direction = TaggedMillPart<CutDirectionBuilder>(arguments, "Velkor::CamBuilder::CutDirectionBuilder");
+        auto* direction = TaggedMillPart<BndCutDirCiBuilder>(arguments, "Velkor::CamBuilder::BndCutDirCiBuilder");
         const int* value = IntArgumentOfMillPart(arguments, 1);
         if (!direction || !value)
             return 1;
@@ -118,7 +118,7 @@ void InstallMillPartSetters()
 const int millCutPartClasses = [] {
     OM::registry::add_host_class_of<CornerControlBuilder>("Velkor::CamBuilder::CornerControlBuilder",
                                                           "Velkor::CamBuilder::PanelBuilder");
-    OM::registry::add_host_class_of<CutDirectionBuilder>("Velkor::CamBuilder::CutDirectionBuilder",
+    OM::registry::add_host_class_of<BndCutDirCiBuilder>("Velkor::CamBuilder::BndCutDirCiBuilder",
                                                          "Velkor::JAX_BUILDER");
     OM::registry::add_host_class_of<ExtendAtEdges>("Velkor::CamBuilder::ExtendAtEdges",
                                                    "Velkor::CamBuilder::PanelBuilder");
@@ -158,8 +158,8 @@ void CornerControlBuilder::SetCornerLoopsStatus(bool status)
     SetProperty("corner_loops_status", status);
 }
 
-int CutDirectionBuilder::GetValue() const { return IntProperty(*this, "cut_direction", 0); }
-void CutDirectionBuilder::SetValue(int value) { SetProperty("cut_direction", value); }
+int BndCutDirCiBuilder::GetValue() const { return IntProperty(*this, "cut_direction", 0); }
+void BndCutDirCiBuilder::SetValue(int value) { SetProperty("cut_direction", value); }
 
 bool ExtendAtEdges::GetStatus() const { return FlagProperty(*this, "status", false); }
 

@@ -70,7 +70,7 @@ private:
 extern int CornerControlBuilderClassId;
 
 // The boundary cut direction: "cut_direction", 0 climb to 4 mixed.
-class CutDirectionBuilder : public JAX_BUILDER {
+class BndCutDirCiBuilder : public JAX_BUILDER {
 public:
     int GetValue() const;
     void SetValue(int value);

@@ -126,9 +126,9 @@ void MillCutParameters::HoldPanelBuilders(bool finishPasses, bool smallArea, boo
         owned_part<ZAxisSmoothingBuilder>(m_parts, ZAxisSmoothingPart, "Velkor::CamBuilder::ZAxisSmoothingBuilder");
 }
 
-CutDirectionBuilder* MillCutParameters::GetCutDirection()
+BndCutDirCiBuilder* MillCutParameters::GetCutDirection()
 {
-    return owned_part<CutDirectionBuilder>(m_parts, CutDirectionPart, "Velkor::CamBuilder::CutDirectionBuilder");
+    return owned_part<BndCutDirCiBuilder>(m_parts, CutDirectionPart, "Velkor::CamBuilder::BndCutDirCiBuilder");
 }
 AcrossVoids* MillCutParameters::GetAcrossVoids()
 {

@@ -13,7 +13,7 @@ namespace Velkor::CamBuilder {
 class AcrossVoids;
 class CornerControlBuilder;
 class CutAngle;
-class CutDirectionBuilder;
+class BndCutDirCiBuilder;
 class CutLevel;
 class CutPatternBuilder;
 class ExtendAtEdges;
@@ -62,7 +62,7 @@ public:
     bool GetSecondToolHolderFlag() const;
 
     // The sub-builders of the milling and planar dialogs (artisan/MillCutParts.hxx).
-    CutDirectionBuilder* GetCutDirection();
+    BndCutDirCiBuilder* GetCutDirection();
     AcrossVoids* GetAcrossVoids();
     ExtendAtEdges* GetExtendAtEdges();
     LowerLimit* GetLowerLimit();

@@ -19,7 +19,7 @@ const int simKimComponentBuilderClass = OM::registry::add_host_class_of<SimKimCo
 constexpr OM::tag_t FirstComponentTag = 0x61000001;
 
 struct SimKimCollectionState {
-    std::map<Sim::KinematicComponent*, OM::tag_t> tags;
+    std::map<SV_KIM_component*, OM::tag_t> tags;
     OM::tag_t next = FirstComponentTag;
     std::vector<SimKimComponentBuilder*> builders;
 };
@@ -49,8 +49,8 @@ const bool simKimCollectionResetHook = [] {
 }();
 
 // A builder for `component` (null: a new component of `flags` under `parent`).
-SimKimComponentBuilder* MakeComponentBuilder(Sim::KinematicConfigurator* configurator, Sim::KinematicComponent* parent,
-                                             Sim::KinematicComponent* component, int flags)
+SimKimComponentBuilder* MakeComponentBuilder(Sim::KinematicConfigurator* configurator, SV_KIM_component* parent,
+                                             SV_KIM_component* component, int flags)
 {
     auto* builder = host_create<SimKimComponentBuilder>("Velkor::CamBuilder::SimKimComponentBuilder");
     builder->SetSimKimMain(configurator);
@@ -64,7 +64,7 @@ SimKimComponentBuilder* MakeComponentBuilder(Sim::KinematicConfigurator* configu
         builder->Channels() = component->GetChannels();
         builder->HoldingSystems() = component->GetHoldingSystems();
     } else {
-        builder->AdoptComponent(new Sim::KinematicComponent("", flags));
+        builder->AdoptComponent(new SV_KIM_component("", flags));
     }
     simKimCollection().builders.push_back(builder);
     return builder;
@@ -77,7 +77,7 @@ Sim::KinematicConfigurator* ConfiguratorArgument(const std::vector<JAM::Argument
 }
 
 // The tag arguments of the collection: 0 for none, else a component it knows.
-bool ComponentArgument(const std::vector<JAM::Argument>& a, std::size_t at, Sim::KinematicComponent** component)
+bool ComponentArgument(const std::vector<JAM::Argument>& a, std::size_t at, SV_KIM_component** component)
 {
     const OM::tag_t* tag = scribe::argument<OM::tag_t>(a, at);
     if (!tag)
@@ -100,16 +100,16 @@ const int simKimCollectionJournal = [] {
         OM::tag_t* const* out = scribe::argument<OM::tag_t*>(a, 2);
         if (!ConfiguratorArgument(a) || !name || !out || !*out)
             return 1;
-        Sim::KinematicComponent* root = simulo::machine_root();
-        Sim::KinematicComponent* found = root ? root->FindComponent(name) : nullptr;
+        SV_KIM_component* root = simulo::machine_root();
+        SV_KIM_component* found = root ? root->FindComponent(name) : nullptr;
         **out = artisan::component_tag(found);
         return found ? 0 : 1;
     });
     // 2: configurator, parent tag or 0, component tag or 0 (a new one), out builder tag.
     scribe::set_default_handler("SIM.KinematicComponentCollection", 2, [](std::vector<JAM::Argument>& a) {
         Sim::KinematicConfigurator* configurator = ConfiguratorArgument(a);
-        Sim::KinematicComponent* parent = nullptr;
-        Sim::KinematicComponent* component = nullptr;
+        SV_KIM_component* parent = nullptr;
+        SV_KIM_component* component = nullptr;
         if (!configurator || !ComponentArgument(a, 1, &parent) || !ComponentArgument(a, 2, &component))
             return 1;
         return scribe::answer_object_tag(a, 3, MakeComponentBuilder(configurator, parent, component, 0));
@@ -120,7 +120,7 @@ const int simKimCollectionJournal = [] {
         const int flags = baseFlags[at];
         scribe::set_default_handler("SIM.KinematicComponentCollection", 3 + at, [flags](std::vector<JAM::Argument>& a) {
             Sim::KinematicConfigurator* configurator = ConfiguratorArgument(a);
-            Sim::KinematicComponent* component = nullptr;
+            SV_KIM_component* component = nullptr;
             if (!configurator || !ComponentArgument(a, 1, &component))
                 return 1;
             return scribe::answer_object_tag(a, 2, MakeComponentBuilder(configurator, nullptr, component, flags));
@@ -184,7 +184,7 @@ void SimKimComponentBuilder::AddSystemClassification(int code)
 
 void SimKimComponentBuilder::RemoveSystemClassification(int code) { std::erase(m_systemCodes, code); }
 
-void SimKimComponentBuilder::AdoptComponent(Sim::KinematicComponent* component)
+void SimKimComponentBuilder::AdoptComponent(SV_KIM_component* component)
 {
     delete m_owned;
     m_owned = component;
@@ -209,7 +209,7 @@ Velkor::Sim::KinematicConfigurator* work_part_configurator()
     return configurator;
 }
 
-Velkor::OM::tag_t component_tag(Velkor::Sim::KinematicComponent* component)
+Velkor::OM::tag_t component_tag(Velkor::SV_KIM_component* component)
 {
     if (!component)
         return 0;
@@ -220,7 +220,7 @@ Velkor::OM::tag_t component_tag(Velkor::Sim::KinematicComponent* component)
     return at->second;
 }
 
-Velkor::Sim::KinematicComponent* component_of_tag(Velkor::OM::tag_t tag)
+Velkor::SV_KIM_component* component_of_tag(Velkor::OM::tag_t tag)
 {
     for (const auto& [component, known] : Velkor::CamBuilder::simKimCollection().tags)
         if (known == tag && tag != 0)

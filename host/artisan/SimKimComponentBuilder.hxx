@@ -13,8 +13,10 @@
 #include "artisan/Builder.hxx"
 #include "scribe/Journal.hxx"
 
+namespace Velkor {
+class SV_KIM_component;
+}
 namespace Velkor::Sim {
-class KinematicComponent;
 class KinematicConfigurator;
 } // namespace Velkor::Sim
 
@@ -69,12 +71,12 @@ public:
     void SetSimKimMain(Sim::KinematicConfigurator* configurator) { m_configurator = configurator; }
     Sim::KinematicConfigurator* GetSimKimMain() const { return m_configurator; }
     // The component edited, or the one made for a new component.
-    Sim::KinematicComponent* GetComponent() const { return m_component; }
+    SV_KIM_component* GetComponent() const { return m_component; }
 #ifdef TESSARO_STANDIN
-    void SetComponent(Sim::KinematicComponent* component) { m_component = component; }
+    void SetComponent(SV_KIM_component* component) { m_component = component; }
     // The parent the builder makes a new component under (null: the machine root).
-    Sim::KinematicComponent* GetParentComponent() const { return m_parent; }
-    void SetParentComponent(Sim::KinematicComponent* parent) { m_parent = parent; }
+    SV_KIM_component* GetParentComponent() const { return m_parent; }
+    void SetParentComponent(SV_KIM_component* parent) { m_parent = parent; }
 #endif
 
     // The component's geometry, in the order it was added.
@@ -102,7 +104,7 @@ public:
 
     // Stand-in: a new builder made for a new component holds that component
     // itself until the framework commits it.
-    void AdoptComponent(Sim::KinematicComponent* component);
+    void AdoptComponent(SV_KIM_component* component);
     bool OwnsComponent() const { return m_owned != nullptr; }
 #endif
     ~SimKimComponentBuilder() override;
@@ -130,9 +132,9 @@ private:
     bool m_toolTip = true;
     bool m_lathePlane = false;
     Sim::KinematicConfigurator* m_configurator = nullptr;
-    Sim::KinematicComponent* m_component = nullptr;
-    Sim::KinematicComponent* m_parent = nullptr;
-    Sim::KinematicComponent* m_owned = nullptr;
+    SV_KIM_component* m_component = nullptr;
+    SV_KIM_component* m_parent = nullptr;
+    SV_KIM_component* m_owned = nullptr;
     std::vector<OM::tag_t> m_geometry;
     std::vector<int> m_systemCodes;
     std::vector<std::string> m_userClasses;
@@ -148,8 +150,8 @@ namespace artisan {
 // configuration list empties at a reset.
 Velkor::Sim::KinematicConfigurator* work_part_configurator();
 // The tag the component collection knows a component by (0 for none), and back.
-Velkor::OM::tag_t component_tag(Velkor::Sim::KinematicComponent* component);
-Velkor::Sim::KinematicComponent* component_of_tag(Velkor::OM::tag_t tag);
+Velkor::OM::tag_t component_tag(Velkor::SV_KIM_component* component);
+Velkor::SV_KIM_component* component_of_tag(Velkor::OM::tag_t tag);
 // Builders the component collection made and nobody deleted.
 std::vector<Velkor::CamBuilder::SimKimComponentBuilder*> component_builders();
 #endif

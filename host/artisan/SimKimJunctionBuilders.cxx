@@ -28,7 +28,7 @@ struct SimKimJunctionState {
     std::vector<std::string> partAttributes;
     std::vector<Velkor::OM::tag_t> smart;
     // Existing junctions the configurator answered by name: tag -> (component, index).
-    std::map<Velkor::OM::tag_t, std::pair<Velkor::Sim::KinematicComponent*, std::size_t>> junctions;
+    std::map<Velkor::OM::tag_t, std::pair<Velkor::SV_KIM_component*, std::size_t>> junctions;
     std::map<const Velkor::CamBuilder::SimKimComponentBuilder*, Velkor::UICOMPJA_list*> lists;
     Velkor::OM::tag_t nextCsys = 0x7C500001u;
     Velkor::OM::tag_t nextJunction = 0x7C600001u;
@@ -59,7 +59,7 @@ const int simKimJunctionResetHook = [] {
     return 0;
 }();
 
-Velkor::CamBuilder::SimKimJunctionSeedBuilder* SimKimJunctionMake(Velkor::Sim::KinematicComponent* component)
+Velkor::CamBuilder::SimKimJunctionSeedBuilder* SimKimJunctionMake(Velkor::SV_KIM_component* component)
 {
     auto* builder =
         host_create<Velkor::CamBuilder::SimKimJunctionSeedBuilder>("Velkor::CamBuilder::SimKimJunctionSeedBuilder");
@@ -81,7 +81,7 @@ const int simKimJunctionJournal = [] {
         if (!configurator)
             return 1;
         const Velkor::OM::tag_t* junction = scribe::argument<Velkor::OM::tag_t>(a, 2);
-        Velkor::Sim::KinematicComponent* component = nullptr;
+        Velkor::SV_KIM_component* component = nullptr;
         auto& known = simKimJunctionState().junctions;
         if (junction && *junction) {
             auto found = known.find(*junction);
@@ -103,7 +103,7 @@ const int simKimJunctionJournal = [] {
         Velkor::OM::tag_t* const* out = scribe::argument<Velkor::OM::tag_t*>(a, 2);
         if (!name || !out || !*out)
             return 1;
-        for (Velkor::Sim::KinematicComponent* component : simulo::machine_components()) {
+        for (Velkor::SV_KIM_component* component : simulo::machine_components()) {
             const auto& junctions = component->GetJunctions();
             for (std::size_t i = 0; i < junctions.size(); ++i) {
                 if (junctions[i].name != name)
@@ -178,8 +178,8 @@ const int SV_KIM_degofClassId = simKimDegofClass;
 
 namespace Velkor::CamBuilder {
 
-SimKimJunctionSeedBuilder* SimKimJunctionSeedBuilderFactory::Create(Sim::KinematicComponent* component,
-                                                                    const Sim::KinematicJunction* junction)
+SimKimJunctionSeedBuilder* SimKimJunctionSeedBuilderFactory::Create(SV_KIM_component* component,
+                                                                    const SV_KIM_junction* junction)
 {
     SimKimJunctionSeedBuilder* builder = SimKimJunctionMake(component);
     if (junction) {
@@ -284,8 +284,8 @@ std::vector<Velkor::CamBuilder::SimKimJunctionSeedBuilder*> junction_builders()
     return made;
 }
 
-const Velkor::Sim::KinematicJunction* junction_of_tag(Velkor::OM::tag_t tag,
-                                                      Velkor::Sim::KinematicComponent** component)
+const Velkor::SV_KIM_junction* junction_of_tag(Velkor::OM::tag_t tag,
+                                                      Velkor::SV_KIM_component** component)
 {
     const auto& junctions = simKimJunctionState().junctions;
     auto found = junctions.find(tag);
@@ -301,7 +301,7 @@ Velkor::OM::tag_t junction_tag_of_csys(Velkor::OM::tag_t csys)
     if (csys == 0)
         return 0;
     auto& state = simKimJunctionState();
-    for (Velkor::Sim::KinematicComponent* component : simulo::machine_components()) {
+    for (Velkor::SV_KIM_component* component : simulo::machine_components()) {
         const auto& junctions = component->GetJunctions();
         for (std::size_t i = 0; i < junctions.size(); ++i) {
             if (junctions[i].csys != csys)

@@ -17,10 +17,8 @@
 
 namespace Velkor {
 class SV_KIM;
-namespace Sim {
-class KinematicComponent;
-struct KinematicJunction;
-} // namespace Sim
+class SV_KIM_component;
+struct SV_KIM_junction;
 } // namespace Velkor
 
 namespace Velkor::CamBuilder {
@@ -40,9 +38,9 @@ public:
     OM::tag_t GetJunctionCsys() const { return m_csys; }
     void SetJunctionCsys(OM::tag_t csys) { m_csys = csys; }
     // The component the builder was made for (null: none).
-    Sim::KinematicComponent* GetComponent() const { return m_component; }
+    SV_KIM_component* GetComponent() const { return m_component; }
 #ifdef TESSARO_STANDIN
-    void SetComponent(Sim::KinematicComponent* component) { m_component = component; }
+    void SetComponent(SV_KIM_component* component) { m_component = component; }
 #endif
 
 protected:
@@ -55,14 +53,14 @@ private:
     int m_position = 0;
     OM::tag_t m_junction = 0;
     OM::tag_t m_csys = 0;
-    Sim::KinematicComponent* m_component = nullptr;
+    SV_KIM_component* m_component = nullptr;
 };
 extern int SimKimJunctionSeedBuilderClassId;
 
 struct SimKimJunctionSeedBuilderFactory {
     // The builder of a list's seed row; the caller deletes it.
-    static SimKimJunctionSeedBuilder* Create(Sim::KinematicComponent* component,
-                                             const Sim::KinematicJunction* junction);
+    static SimKimJunctionSeedBuilder* Create(SV_KIM_component* component,
+                                             const SV_KIM_junction* junction);
 };
 
 } // namespace Velkor::CamBuilder
@@ -128,8 +126,8 @@ Velkor::OM::tag_t new_junction_csys();
 std::vector<Velkor::CamBuilder::SimKimJunctionSeedBuilder*> junction_builders();
 // The junction the configurator answered as `tag` (null: none), and the
 // component it belongs to.
-const Velkor::Sim::KinematicJunction* junction_of_tag(Velkor::OM::tag_t tag,
-                                                      Velkor::Sim::KinematicComponent** component = nullptr);
+const Velkor::SV_KIM_junction* junction_of_tag(Velkor::OM::tag_t tag,
+                                                      Velkor::SV_KIM_component** component = nullptr);
 // The tag the configurator answers for the junction of coordinate system `csys` (0: none).
 Velkor::OM::tag_t junction_tag_of_csys(Velkor::OM::tag_t csys);
 // The axis named `name` (null: none).

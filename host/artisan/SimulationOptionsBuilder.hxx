@@ -12,8 +12,8 @@
 
 namespace Velkor {
 class UICOMPJA_list;
+class SV_KIM_component;
 namespace Sim {
-class KinematicComponent;
 class KinematicConfigurator;
 } // namespace Sim
 } // namespace Velkor
@@ -44,7 +44,7 @@ struct CollisionOptData {
     // The machine model's root component (simulo/MachineModel.hxx): its
     // components by name or by a picked object, and their classes, children,
     // junctions and geometry.
-    Velkor::Sim::KinematicComponent* machineRoot = nullptr;
+    Velkor::SV_KIM_component* machineRoot = nullptr;
 };
 
 // One collision pair. "CAM.CollisionPairBuilder", each operation after the

@@ -504,11 +504,12 @@ void SubopRootContainer::cascade_destroy()
 
 // ---- set-up ---------------------------------------------------------------------------
 
-Cam::Subop* SubopRootContainer::Make(const char* name)
+Cam::Subop* SubopRootContainer::Make(const char* name, bool group)
 {
     if (!m_path)
         m_path = host_create<PATH_entity>("Velkor::PATH_entity");
-    auto* subop = host_create<Cam::Subop>("Velkor::Cam::Subop");
+    auto* subop = group ? host_create<Cam::Subop>("Velkor::Cam::Subop")
+                        : host_create<Cam::Subop>("Velkor::Cam::ManualMove");
     subop->set_name(name);
     subop->set_path(m_path);
     m_made.push_back(subop);
@@ -531,7 +532,7 @@ Cam::Subop* SubopRootContainer::AddSubop(const char* name)
 
 Cam::Subop* SubopRootContainer::AddGroup(const char* name)
 {
-    Cam::Subop* group = Make(name);
+    Cam::Subop* group = Make(name, true);
     group->make_group();
     group->hold();
     m_top.push_back(group);
@@ -544,7 +545,7 @@ Cam::Subop* SubopRootContainer::GroupSubops(const char* name, const std::vector<
 {
     if (members.empty() || !holds(members.front()))
         return nullptr;
-    Cam::Subop* group = Make(name);
+    Cam::Subop* group = Make(name, true);
     group->make_group();
     group->hold();
     std::vector<Cam::Subop*>& siblings = SiblingsOf(members.front());

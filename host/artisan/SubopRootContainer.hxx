@@ -197,7 +197,8 @@ protected:
     std::vector<Cam::Subop*> m_edited;
 
 private:
-    Cam::Subop* Make(const char* name);
+    // A move (a manual move), or a group (a plain sub-operation).
+    Cam::Subop* Make(const char* name, bool group = false);
     // After a change of the top level: the chain of neighbours, which of the
     // sub-operations are on the path, and the path's order.
     void Relink();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "blocks/SelectObject.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/ToolDisplay.hxx"
@@ -239,6 +240,8 @@ std::vector<OM::tag_t> UICOMP_sc_selection::ask_all_selected_eids() const
 
 bool UICOMP_sc_selection::ask_is_empty() const { return ask_all_selected_eids().empty(); }
 
+UI::Comp::ISelectionInterpartOptions::~ISelectionInterpartOptions() = default;
+
 void UICOMP_sc_selection::SetInferInterpartSCSelection(bool infer)
 {
     standin::record("UICOMP_sc_selection::SetInferInterpartSCSelection", standin::args(this, infer));
@@ -359,8 +362,25 @@ bool UICOMP_sc_selection::user_gesture_pick(int code, const std::vector<OM::tag_
     return true;
 }
 
+SEL_list_s* UICOMP_sc_selection::GetCollectorList()
+{
+    if (!m_collectorList)
+        m_collectorList = new SEL_list_s{ask_selection_list(), this};
+    standin::record("UICOMP_sc_selection::GetCollectorList", standin::args(this));
+    return m_collectorList;
+}
+
+void UICOMP_sc_selection::collector_list_freed()
+{
+    ask_selection_list().clear();
+    ask_removal_list().clear();
+    m_collectorList = nullptr;
+}
+
 void UICOMP_sc_selection::cascade_destroy()
 {
+    delete m_collectorList;
+    m_collectorList = nullptr;
     m_gesture.clear();
     UICOMP_selection::cascade_destroy();
 }
@@ -521,6 +541,13 @@ bool GEOMETRY__IsNonCollectorEntity(OM::tag_t entity)
 {
     const int type = OBJ_ask_entity_type(entity);
     return type == 15 || type == 111 || type == 139 || type == 205;
+}
+
+void GEOMETRY__AddEntityToSelectedObjects(OM::tag_t entity, std::map<OM::tag_t, int>* selected)
+{
+    standin::record("GEOMETRY__AddEntityToSelectedObjects", standin::args(entity));
+    if (selected)
+        (*selected)[entity] = 1;
 }
 
 bool GEOMETRY__IsCollectorTag(OM::tag_t tag)

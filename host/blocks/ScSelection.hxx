@@ -109,7 +109,24 @@ struct SelectObjectListFactory {
 // Asked by the collector for each entity it would collect; false keeps it out.
 using UICOMP_sc_collector_filter_cb = bool (*)(void* clientData, OM::tag_t entity);
 
-class UICOMP_sc_selection : public UICOMP_selection {
+namespace UI::Comp {
+// Whether a selection infers, from one pick, picks of the same geometry in other parts.
+class ISelectionInterpartOptions {
+public:
+    virtual void SetInferInterpartSCSelection(bool infer) = 0;
+    virtual bool GetInferInterpartSCSelection() const = 0;
+
+protected:
+    ISelectionInterpartOptions() = default;
+    ISelectionInterpartOptions(const ISelectionInterpartOptions&) = default;
+    ISelectionInterpartOptions& operator=(const ISelectionInterpartOptions&) = default;
+    virtual ~ISelectionInterpartOptions();
+};
+} // namespace UI::Comp
+
+struct SEL_list_s;
+
+class UICOMP_sc_selection : public UICOMP_selection, public UI::Comp::ISelectionInterpartOptions {
 public:
     // init on a collector selects into it; on anything else (a select-object
     // list) the block selects without one.
@@ -134,8 +151,8 @@ public:
     // Everything the selection holds: the collector's members and the direct selections.
     std::vector<OM::tag_t> ask_all_selected_eids() const;
     bool ask_is_empty() const;
-    void SetInferInterpartSCSelection(bool infer);
-    bool GetInferInterpartSCSelection() const { return m_infer; }
+    void SetInferInterpartSCSelection(bool infer) override;
+    bool GetInferInterpartSCSelection() const override { return m_infer; }
     void set_collector_filter_cb(UICOMP_sc_collector_filter_cb callback, void* clientData);
     void set_secondary_visibility(bool visible);
 #ifdef TESSARO_STANDIN
@@ -156,6 +173,14 @@ public:
 #endif
     // The interaction's list made again from the collector's members.
     void create_sel_list_from_collector();
+    // The list of the collector's picks the interaction shows, which the
+    // selection keeps; freed (SEL_free_list_quietly), the interaction shows
+    // nothing until its list is made again.
+    SEL_list_s* GetCollectorList();
+#ifdef TESSARO_STANDIN
+    // Stand-in: its collector list was freed.
+    void collector_list_freed();
+#endif
     // The collector rules: a rule, the rules offered (a mask) and the kind bits.
     void SetBodyMethod(int rule, int mask, int bits);
     void set_face_method(int rule, int mask, int bits);
@@ -192,6 +217,7 @@ protected:
 
 private:
     SC_collector* m_collector = nullptr;
+    SEL_list_s* m_collectorList = nullptr;
     std::vector<OM::tag_t> m_gesture;
     bool m_infer = false;
     bool m_secondary = false;
@@ -275,6 +301,8 @@ bool GEOMETRY__IsCollectorTag(OM::tag_t tag);
 // The entity id a geometry stores for a prototype entity seen through a
 // transform (the prototype itself without one).
 OM::tag_t GEOMETRY__AskStoredEntityId(OM::tag_t prototype, OM::tag_t transform);
+// Adds an entity id to the entities a gesture selected (entity id -> 1).
+void GEOMETRY__AddEntityToSelectedObjects(OM::tag_t entity, std::map<OM::tag_t, int>* selected);
 } // namespace Velkor::CamBuilder
 
 // The parameters of a feature record (a "Velkor::SURF_REG_PARMS" for a surface region).

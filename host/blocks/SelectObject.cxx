@@ -124,4 +124,10 @@ void SEL_add_to_list(Velkor::SEL_list_s* list, const Velkor::SEL_object_s* objec
         list->objects.push_back(*object);
 }
 
-void SEL_free_list_quietly(Velkor::SEL_list_s* list) { delete list; }
+void SEL_free_list_quietly(Velkor::SEL_list_s* list)
+{
+    standin::record("SEL_free_list_quietly", list && list->owner ? standin::args(list->owner) : "");
+    if (list && list->owner)
+        list->owner->collector_list_freed();
+    delete list;
+}

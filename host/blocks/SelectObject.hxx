@@ -12,9 +12,11 @@
 
 namespace Velkor {
 
-// A plain selection list the caller fills before making a block from it.
+// A plain selection list the caller fills before making a block from it;
+// or the list of a smart-collector selection's picks, which it owns.
 struct SEL_list_s {
     std::vector<SEL_object_s> objects;
+    UICOMP_sc_selection* owner = nullptr;
 };
 
 class UICOMP_select_object : public UICOMP_selection {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "contora/DriveProcessor.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
@@ -13,6 +14,7 @@ namespace {
 const int driveMethodClasses = [] {
     Velkor::OM::registry::add_host_class_of<Velkor::DPM>("Velkor::DPM", "Velkor::OM::TaggedObject");
     Velkor::OM::registry::add_host_class_of<Velkor::DPMAM>("Velkor::DPMAM", "Velkor::DPM");
+    Velkor::OM::registry::add_host_class_of<Velkor::DPMUD>("Velkor::DPMUD", "Velkor::DPM");
     return 0;
 }();
 
@@ -197,6 +199,7 @@ Velkor::DPM* set_drive_method(Velkor::PARAM* operation, int code, bool withObjec
                             : code == 40 ? "Velkor::DPMBD"
                             : code == 120 ? "Velkor::DPMCM"
                             : code == 70 ? "Velkor::DPMSP"
+                            : code == 90 ? "Velkor::DPMUD"
                                          : "Velkor::DPM";
     if (withObject)
         state.object = host_create<Velkor::DPM>(className);

@@ -95,8 +95,8 @@ namespace contora {
 #ifdef TESSARO_STANDIN
 // Stand-in: the operation's drive method: its code and, with `withObject`,
 // a drive-method object (a DPMAM for code 100, a DPMSA for 30, a DPMITP for
-// 35, a DPMBD for 40, a DPMCM for 120, a DPMSP for 70), which the host keeps
-// until the reset. Answers the object, or null.
+// 35, a DPMBD for 40, a DPMCM for 120, a DPMSP for 70, a DPMUD for 90),
+// which the host keeps until the reset. Answers the object, or null.
 Velkor::DPM* set_drive_method(Velkor::PARAM* operation, int code, bool withObject);
 // The next call of the drive-method operation `call` ("DPM::DisplayCutRegions",
 // "DPMAM::AddStartPoint", ...) raises host error `code`.

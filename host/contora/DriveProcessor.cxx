@@ -89,7 +89,7 @@ namespace {
 
 // A user exit runs only while its environment variable is defined; a
 // scripted failure comes first.
-void RunUserExit(Velkor::DPM* processor, const char* what)
+void RunUserExit(Velkor::DPMUD* processor, const char* what)
 {
     if (const int code = driveProcessorState().userExitError) {
         driveProcessorState().userExitError = 0;
@@ -103,19 +103,19 @@ void RunUserExit(Velkor::DPM* processor, const char* what)
 
 } // namespace
 
-void DPMUD_user_exit_proj_vec(Velkor::DPM* processor, Velkor::SCOPR* operation)
+void DPMUD_user_exit_proj_vec(Velkor::DPMUD* processor, Velkor::SCOPR* operation)
 {
     standin::record("DPMUD_user_exit_proj_vec", standin::args(processor, operation));
     RunUserExit(processor, "projection vector");
 }
 
-void DPMUD_user_exit_parms(Velkor::DPM* processor, Velkor::SCOPR* operation)
+void DPMUD_user_exit_parms(Velkor::DPMUD* processor, Velkor::SCOPR* operation)
 {
     standin::record("DPMUD_user_exit_parms", standin::args(processor, operation));
     RunUserExit(processor, "parameter entry");
 }
 
-const char* DPMUD_ask_env_var_name(Velkor::DPM* processor)
+const char* DPMUD_ask_env_var_name(Velkor::DPMUD* processor)
 {
     const char* name = processor ? facts_of(processor).userExitVariable.c_str() : "";
     standin::record("DPMUD_ask_env_var_name", standin::args(processor), standin::arg_text(name));

@@ -9,12 +9,22 @@
 #include <optional>
 #include <string>
 
+#include "contora/DriveMethod.hxx"
+
 struct UI_PARAM_s;
 
 namespace Velkor {
-class DPM;
 class PARAM;
 class SCOPR;
+
+// The processor of the user-defined drive method (code 90), which runs the user exit.
+class DPMUD : public DPM {
+protected:
+    DPMUD(int memoryType, void* owner) : DPM(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+};
+extern int DPMUDClassId;
+
 } // namespace Velkor
 
 // Whether the processor holds drive geometry.
@@ -26,11 +36,11 @@ bool SCOPR_is_fixed_taxis(Velkor::SCOPR* operation);
 
 // The user exit's projection vector of the operation; raises host error
 // 1350001 when the user exit's environment variable is not defined.
-void DPMUD_user_exit_proj_vec(Velkor::DPM* processor, Velkor::SCOPR* operation);
+void DPMUD_user_exit_proj_vec(Velkor::DPMUD* processor, Velkor::SCOPR* operation);
 // The user exit's parameter entry for the operation; fails as the projection vector does.
-void DPMUD_user_exit_parms(Velkor::DPM* processor, Velkor::SCOPR* operation);
+void DPMUD_user_exit_parms(Velkor::DPMUD* processor, Velkor::SCOPR* operation);
 // The name of the user exit's environment variable, without the host's prefix.
-const char* DPMUD_ask_env_var_name(Velkor::DPM* processor);
+const char* DPMUD_ask_env_var_name(Velkor::DPMUD* processor);
 // The full name of a user exit's environment variable (the host's prefix,
 // then `name`) in `out` of `size` bytes, cut to fit.
 void CAM_EXIT_create_prefix_env_var(const char* name, char* out, int size);

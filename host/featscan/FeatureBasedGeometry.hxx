@@ -14,6 +14,8 @@
 struct CMEM_pool_s;
 struct RING_header_s;
 struct UI_PARAM_s;
+// The legacy UI object of a feature-based geometry group (its feature geometry table).
+using UI_FBM_geom_s = UI_PARAM_s;
 namespace Velkor {
 class EASYTL_app;
 class FBM_geom;
@@ -94,19 +96,19 @@ Velkor::OM::tag_t FBM_geom_ask_group_with_entity(RING_header_s* ring, Velkor::OM
 void FBM_group_ask_features(Velkor::OM::tag_t group, int* count, Velkor::OM::tag_t** features);
 
 // The legacy UI object of the group (its parameter object is the geometry).
-void UI_FBM_geom_ask_classify_data(UI_PARAM_s* ui, UI_FBM_geom_classify_s* record);
-void UI_FBM_geom_clear_display(UI_PARAM_s* ui);
-void UI_FBM_geom_redisplay(UI_PARAM_s* ui);
+void UI_FBM_geom_ask_classify_data(UI_FBM_geom_s* ui, UI_FBM_geom_classify_s* record);
+void UI_FBM_geom_clear_display(UI_FBM_geom_s* ui);
+void UI_FBM_geom_redisplay(UI_FBM_geom_s* ui);
 // The group the UI object works on: its features become the ones it holds.
-void UI_FBM_geom_set_group(UI_PARAM_s* ui, Velkor::OM::tag_t group);
+void UI_FBM_geom_set_group(UI_FBM_geom_s* ui, Velkor::OM::tag_t group);
 // The features the UI object holds (host memory, SM_free).
-void UI_FBM_geom_ask_features(UI_PARAM_s* ui, int* count, Velkor::OM::tag_t** features);
-void UI_FBM_geom__act_selection(UI_PARAM_s* ui);
-void UI_FBM_geom__act_accessibility(UI_PARAM_s* ui);
-void UI_FBM_geom_display_access_vectors(UI_PARAM_s* ui);
+void UI_FBM_geom_ask_features(UI_FBM_geom_s* ui, int* count, Velkor::OM::tag_t** features);
+void UI_FBM_geom__act_selection(UI_FBM_geom_s* ui);
+void UI_FBM_geom__act_accessibility(UI_FBM_geom_s* ui);
+void UI_FBM_geom_display_access_vectors(UI_FBM_geom_s* ui);
 // Classifies the features anew into the ring.
-void UI_FBM_geom_reclassify(UI_PARAM_s* ui, RING_header_s* ring);
-void UI_FBM_geom_set_sensitivities(UI_PARAM_s* ui);
+void UI_FBM_geom_reclassify(UI_FBM_geom_s* ui, RING_header_s* ring);
+void UI_FBM_geom_set_sensitivities(UI_FBM_geom_s* ui);
 // The node callback of the classification tree; its data is the record.
 void UI_FBM_geom_table_notify_cb(Velkor::EASYTL_app* app, int reason, unsigned int node, void* data);
 

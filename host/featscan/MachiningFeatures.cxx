@@ -23,6 +23,8 @@ MachiningFeatureHost& machiningFeatureHost()
 
 const int machiningFeatureClasses = [] {
     Velkor::OM::registry::add_host_class_of<Velkor::Cam::Feature>("Velkor::Cam::Feature", "Velkor::OM::TaggedObject");
+    Velkor::OM::registry::add_host_class_of<Velkor::Cam::FeatureSet>("Velkor::Cam::FeatureSet",
+                                                                     "Velkor::OM::TaggedObject");
     Velkor::OM::registry::add_host_class_of<Velkor::Cam::FeatureRecognizer>("Velkor::Cam::FeatureRecognizer",
                                                                             "Velkor::OM::TaggedObject");
     Velkor::OM::registry::add_host_class_of<Velkor::Cam::CamModuleRoot>("Velkor::Cam::CamModuleRoot",
@@ -64,6 +66,12 @@ struct FeatureMaker {
         vellum::add_entity(OM_ask_object_tag(feature), name, entityType, 0);
         return feature;
     }
+    static FeatureSet* MakeSet(const std::vector<OM::tag_t>& features)
+    {
+        auto* set = MadeObject<FeatureSet>("Velkor::Cam::FeatureSet");
+        set->m_features = features;
+        return set;
+    }
 };
 
 std::string Feature::GetName() const
@@ -73,6 +81,30 @@ std::string Feature::GetName() const
 }
 
 std::string Feature::GetType() const { return m_type; }
+
+OM::Object* Feature::GetVolume() const
+{
+    OM::Object* volume = m_volume ? OM_ask_object_of_tag(m_volume) : nullptr;
+    standin::record("Feature::GetVolume", standin::args(this), standin::describe(volume));
+    return volume;
+}
+
+IFeatureSet::~IFeatureSet() = default;
+
+int FeatureSet::AskFeatureCount() const
+{
+    const int count = static_cast<int>(m_features.size());
+    standin::record("IFeatureSet::AskFeatureCount", standin::args(this), std::to_string(count));
+    return count;
+}
+
+IFeature* FeatureSet::AskFeature(int index) const
+{
+    const bool inside = index >= 0 && index < static_cast<int>(m_features.size());
+    auto* feature = inside ? dynamic_cast<Feature*>(OM_ask_object_of_tag(m_features[index])) : nullptr;
+    standin::record("IFeatureSet::AskFeature", standin::args(this, index), standin::describe(feature));
+    return feature;
+}
 
 // One recognizer a root, made when first asked for.
 FeatureRecognizer* CamModuleRoot::GetFeatureRecognizer()
@@ -110,6 +142,11 @@ Velkor::OM::tag_t make_machining_feature(const std::string& name, const std::str
                                          const std::vector<Velkor::OM::tag_t>& faces, int entityType)
 {
     return OM_ask_object_tag(Velkor::Cam::FeatureMaker::Make(name, type, faces, entityType));
+}
+
+Velkor::OM::tag_t make_feature_set(const std::vector<Velkor::OM::tag_t>& features)
+{
+    return OM_ask_object_tag(Velkor::Cam::FeatureMaker::MakeSet(features));
 }
 
 void set_cam_module_root(bool has) { machiningFeatureHost().hasRoot = has; }

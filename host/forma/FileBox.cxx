@@ -42,6 +42,28 @@ int BUI_create_filebox(int type, const char* prompt, const char* title, char* na
     return answer.first ? 0 : 1;
 }
 
+void bui_Util_ExtractDirName(const char* path, char* directory)
+{
+    const std::string whole = path ? path : "";
+    const std::string::size_type slash = whole.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? "" : whole.substr(0, slash);
+    if (directory) {
+        std::strncpy(directory, folder.c_str(), PART_file_name_size - 1);
+        directory[PART_file_name_size - 1] = '\0';
+    }
+    standin::record("bui_Util_ExtractDirName", standin::args(path), standin::arg_text(folder));
+}
+
+void bui_Util_SetDFRPath(int type, const char* directory)
+{
+    standin::record("bui_Util_SetDFRPath", standin::args(type, directory));
+}
+
+void bui_Util_SetDFRFilterPath(int type, const char* directory)
+{
+    standin::record("bui_Util_SetDFRFilterPath", standin::args(type, directory));
+}
+
 namespace forma {
 
 void script_filebox(bool ok, const std::string& path) { fileBoxAnswers().emplace_back(ok, path); }

@@ -9,6 +9,12 @@
 // 0 when the user chose OK (the path is in `name`, which holds
 // PART_file_name_size bytes), else 1; a Cancel leaves the buffer as it was.
 [[nodiscard]] int BUI_create_filebox(int type, const char* prompt, const char* title, char* name);
+// The folder of `path` (without its last separator) into `directory`, which
+// holds PART_file_name_size bytes.
+void bui_Util_ExtractDirName(const char* path, char* directory);
+// The folder the box of file type `type` opens in, and the folder of its filter.
+void bui_Util_SetDFRPath(int type, const char* directory);
+void bui_Util_SetDFRFilterPath(int type, const char* directory);
 
 namespace forma {
 #ifdef TESSARO_STANDIN

@@ -105,6 +105,7 @@
 #include "contora/BoundaryDrive.hxx"
 #include "contora/ContourProfileDrive.hxx"
 #include "contora/DriveMethod.hxx"
+#include "contora/DriveProcessor.hxx"
 #include "contora/SpiralDrive.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/FileBrowsers.hxx"
@@ -137,6 +138,7 @@
 int Velkor::CUTTERClassId = 0;
 int Velkor::Cam::ClrgeomClassId = 0;
 int Velkor::Cam::CylinderMillingClassId = 0;
+int Velkor::Cam::CylindricalGeometryClassId = 0;
 int Velkor::Cam::FeedDataClassId = 0;
 int Velkor::Cam::FringePlotOptionsDataClassId = 0;
 int Velkor::Cam::PauseDataObjectClassId = 0;
@@ -364,6 +366,7 @@ int Velkor::DPMBDClassId = 0;
 int Velkor::DPMCMClassId = 0;
 int Velkor::DPMSAClassId = 0;
 int Velkor::DPMSPClassId = 0;
+int Velkor::DPMUDClassId = 0;
 int Velkor::FBM_geomClassId = 0;
 int Velkor::FBM_geom_dataClassId = 0;
 int Velkor::FeatureProcessGeometryClassId = 0;
@@ -423,6 +426,7 @@ constinit const HostClassIdSlot hostClassIds[] = {
     {"Velkor::CUTTER", &Velkor::CUTTERClassId},
     {"Velkor::Cam::Clrgeom", &Velkor::Cam::ClrgeomClassId},
     {"Velkor::Cam::CylinderMilling", &Velkor::Cam::CylinderMillingClassId},
+    {"Velkor::Cam::CylindricalGeometry", &Velkor::Cam::CylindricalGeometryClassId},
     {"Velkor::Cam::FeedData", &Velkor::Cam::FeedDataClassId},
     {"Velkor::Cam::FringePlotOptionsData", &Velkor::Cam::FringePlotOptionsDataClassId},
     {"Velkor::Cam::PauseDataObject", &Velkor::Cam::PauseDataObjectClassId},
@@ -657,6 +661,7 @@ constinit const HostClassIdSlot hostClassIds[] = {
     {"Velkor::DPMCM", &Velkor::DPMCMClassId},
     {"Velkor::DPMSA", &Velkor::DPMSAClassId},
     {"Velkor::DPMSP", &Velkor::DPMSPClassId},
+    {"Velkor::DPMUD", &Velkor::DPMUDClassId},
     {"Velkor::FBM_geom", &Velkor::FBM_geomClassId},
     {"Velkor::FBM_geom_data", &Velkor::FBM_geom_dataClassId},
     {"Velkor::FeatureProcessGeometry", &Velkor::FeatureProcessGeometryClassId},

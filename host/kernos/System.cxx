@@ -94,18 +94,33 @@ const char* nat110(const char* text)
     return text;
 }
 
+namespace {
+
+// An override of the variable, else the process's; null when it is not set.
+const char* env_value(const char* name)
+{
+    if (!name)
+        return nullptr;
+    auto found = sys().env.find(name);
+    if (found == sys().env.end())
+        return std::getenv(name);
+    return found->second ? found->second->c_str() : nullptr;
+}
+
+} // namespace
+
 const char* ENV_translate_variable(const char* name)
 {
-    const char* value = nullptr;
-    if (name) {
-        auto found = sys().env.find(name);
-        if (found == sys().env.end())
-            value = std::getenv(name);
-        else if (found->second)
-            value = found->second->c_str();
-    }
+    const char* value = env_value(name);
     standin::record("ENV_translate_variable", standin::args(name), standin::arg_text(value));
     return value;
+}
+
+Velkor::System::EnvironmentVariable::EnvironmentVariable(const char* name)
+{
+    const char* value = env_value(name);
+    m_enabled = value && *value && std::string(value) != "0";
+    standin::record("System::EnvironmentVariable", standin::args(name), standin::arg_text(m_enabled));
 }
 
 int RDEBUG_ask_flag(const char* name, int level)

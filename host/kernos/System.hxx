@@ -7,6 +7,18 @@ const char* nat110(const char* text);
 char* TEXT_to_locale(const char* text);
 // The value of a host environment variable, or null when it is not set.
 const char* ENV_translate_variable(const char* name);
+namespace Velkor::System {
+// A host environment variable, read when made.
+class EnvironmentVariable {
+public:
+    explicit EnvironmentVariable(const char* name);
+    // Whether it is set to something other than nothing or "0".
+    bool IsEnabled() const { return m_enabled; }
+
+private:
+    bool m_enabled = false;
+};
+} // namespace Velkor::System
 // A run-time debug flag asked at `level`: 1 when it is set, else 0.
 int RDEBUG_ask_flag(const char* name, int level);
 // Appends the host's path delimiter unless the path ends with one; false when

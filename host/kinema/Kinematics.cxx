@@ -39,6 +39,43 @@ void DegofIterator::Next()
         ++m_index;
 }
 
+void DegofIterator::First(int kind)
+{
+    standin::record("DegofIterator::First", standin::args(kind));
+    m_index = 0;
+    while (axis() && axis()->motionKind != kind)
+        ++m_index;
+}
+
+void DegofIterator::Next(int kind)
+{
+    standin::record("DegofIterator::Next", standin::args(kind));
+    if (axis())
+        ++m_index;
+    while (axis() && axis()->motionKind != kind)
+        ++m_index;
+}
+
+SV_KIM::Axis* DegofIterator::Degof()
+{
+    SV_KIM::Axis* current = axis();
+    standin::record("DegofIterator::Degof", "", current ? current->name : "null");
+    return current;
+}
+
+DegofValuator DegofIterator::Valuator()
+{
+    standin::record("DegofIterator::Valuator");
+    return DegofValuator(axis());
+}
+
+double DegofValuator::GetValue() const
+{
+    const double value = m_axis ? m_axis->current : 0.0;
+    standin::record("DegofValuator::GetValue", "", standin::arg_text(value));
+    return value;
+}
+
 SV_KIM::Axis* DegofIterator::axis()
 {
     return m_model && m_index < m_model->axes().size() ? &m_model->axes()[m_index] : nullptr;

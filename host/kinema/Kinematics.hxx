@@ -26,6 +26,7 @@ public:
         bool nc = false;
         double velocity = 0.0;
         OM::tag_t junctionCsys = 0;
+        const char* GetName() const { return name.c_str(); }
     };
     struct Component {
         std::string name;
@@ -59,13 +60,29 @@ private:
 
 namespace Sim {
 
-// Walks the axes of a model in the host's order.
+// What gives an axis's position now.
+class DegofValuator {
+public:
+    explicit DegofValuator(const SV_KIM::Axis* axis) : m_axis(axis) {}
+    double GetValue() const;
+
+private:
+    const SV_KIM::Axis* m_axis;
+};
+
+// Walks the axes of a model in the host's order: all of them, or those of
+// one motion kind (1 linear, 2 rotary).
 class DegofIterator {
 public:
     explicit DegofIterator(SV_KIM* model);
     void Start();
     bool IsDone();
     void Next();
+    void First(int kind);
+    void Next(int kind);
+    // The axis the iterator stands on (null when done), and its valuator.
+    SV_KIM::Axis* Degof();
+    DegofValuator Valuator();
     const char* AskName();
     int AskMotionKind();
     bool AskLimitsOn();

@@ -8,6 +8,8 @@
 #include "kernos/OM.hxx"
 
 struct UI_PARAM_s;
+// The legacy UI object of a thread-turning operation.
+using UI_TTDOPR_t = UI_PARAM_s;
 
 // The offsets record of the end-offset computation; the host reads every member.
 struct UI_TTDOPR_offsets_data_t {
@@ -37,10 +39,10 @@ double TURN_map_angle_s_w(const double matrix[9], double angle);
 void UIPOS_in_view(Velkor::OM::tag_t view, double position[3]);
 void UIPOS_in_current_view(double position[3]);
 void UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line(Velkor::OM::tag_t line, bool direction, bool show,
-                                                                UI_PARAM_s* ui);
+                                                                UI_TTDOPR_t* ui);
 void UI_TOPR__set_line(Velkor::OM::tag_t line);
 void UI_TOPR__unset_line(Velkor::OM::tag_t line);
-int UI_TTDOPR_calculate_end_offset_from_tool(UI_PARAM_s* ui, const UI_TTDOPR_offsets_data_t* offsets, double* value);
+int UI_TTDOPR_calculate_end_offset_from_tool(UI_TTDOPR_t* ui, const UI_TTDOPR_offsets_data_t* offsets, double* value);
 
 namespace lathedlg {
 #ifdef TESSARO_STANDIN

@@ -10,13 +10,15 @@ class PARAM;
 } // namespace Velkor
 struct CMEM_pool_s;
 struct UI_PARAM_s;
+// The legacy UI object of a centerline-drilling operation.
+using UI_TCDOPR_s = UI_PARAM_s;
 
 // Switches the host's 2-D turning in-process-workpiece display callback on or off.
 void UI_SETUP_register_2d_turn_ipw_callback(bool registered);
 // The drilling cycle type of a centerline-drilling legacy UI object.
-int UI_TCDOPR_get_cycle_type(UI_PARAM_s* ui);
+int UI_TCDOPR_get_cycle_type(UI_TCDOPR_s* ui);
 // Draws the drilling start and end points of a centerline-drilling legacy UI object.
-void UI_TCDOPR_display_start_and_end_point(UI_PARAM_s* ui);
+void UI_TCDOPR_display_start_and_end_point(UI_TCDOPR_s* ui);
 // A legacy turning UI object of a parameter object; without a pool it is the
 // caller's, who gives it back with UI_TOPR_delete.
 UI_PARAM_s* UI_TOPR_create(CMEM_pool_s* pool, Velkor::PARAM* param);

@@ -29,7 +29,8 @@ struct GeometryState {
     std::set<const Velkor::PARAM*> curveProfile;
     std::set<const Velkor::PARAM*> blocked;
     bool oldStyleDialogs = false;
-    std::map<const Velkor::PARAM*, Velkor::OM::tag_t> cylindrical;
+    std::map<const Velkor::PARAM*, std::vector<Velkor::OM::tag_t>> geometryObjects;
+    std::map<const Velkor::PARAM*, std::vector<Velkor::OM::tag_t>> memberObjects;
 };
 
 GeometryState& geometryState()
@@ -54,6 +55,7 @@ const int geometryClasses = [] {
     OM::registry::add_host_class_of<TURN_bnd>("Velkor::TURN_bnd", "Velkor::PARAM");
     OM::registry::add_host_class_of<MILL_geom>("Velkor::MILL_geom", "Velkor::PARAM");
     OM::registry::add_host_class_of<MILL_area>("Velkor::MILL_area", "Velkor::PARAM");
+    OM::registry::add_host_class_of<Cam::CylindricalGeometry>("Velkor::Cam::CylindricalGeometry", "Velkor::PARAM");
     return 0;
 }();
 
@@ -346,12 +348,34 @@ void NCGEOM_display_auto_block(Velkor::PARAM* param, int colour)
 
 void NCGEOM_debug_info_geom(Velkor::PARAM* param) { standin::record("NCGEOM_debug_info_geom", standin::args(param)); }
 
-Velkor::OM::Object* UICAM_ask_cylindrical_geometry(Velkor::PARAM* param)
+namespace {
+
+// The live objects of a list the stand-in holds for a parameter object.
+std::vector<Velkor::OM::Object*> objects_of(const std::map<const Velkor::PARAM*, std::vector<Velkor::OM::tag_t>>& lists,
+                                            const Velkor::PARAM* param)
 {
-    auto found = geometryState().cylindrical.find(param);
-    Velkor::OM::Object* geometry = found == geometryState().cylindrical.end() ? nullptr : OM_ask_object_of_tag(found->second);
-    standin::record("UICAM_ask_cylindrical_geometry", standin::args(param), standin::describe(geometry));
-    return geometry;
+    std::vector<Velkor::OM::Object*> objects;
+    if (auto found = lists.find(param); found != lists.end())
+        for (Velkor::OM::tag_t tag : found->second)
+            if (Velkor::OM::Object* object = OM_ask_object_of_tag(tag))
+                objects.push_back(object);
+    return objects;
+}
+
+} // namespace
+
+std::vector<Velkor::OM::Object*> PARAM_ask_geometry_objects(Velkor::PARAM* param)
+{
+    std::vector<Velkor::OM::Object*> objects = objects_of(geometryState().geometryObjects, param);
+    standin::record("PARAM_ask_geometry_objects", standin::args(param), std::to_string(objects.size()));
+    return objects;
+}
+
+std::vector<Velkor::OM::Object*> PARAM_ask_member_objects(Velkor::PARAM* param)
+{
+    std::vector<Velkor::OM::Object*> objects = objects_of(geometryState().memberObjects, param);
+    standin::record("PARAM_ask_member_objects", standin::args(param), std::to_string(objects.size()));
+    return objects;
 }
 
 void UICAM_display_cylindrical_geometry(Velkor::OM::Object* geometry, int mode)
@@ -483,9 +507,14 @@ void set_user_defined_tool(Velkor::PARAM* operation, bool userDefined)
 void set_3d_curve_profile(Velkor::PARAM* operation, bool profile) { setFlag(geometryState().curveProfile, operation, profile); }
 void set_operation_blocked(Velkor::PARAM* operation, bool blocked) { setFlag(geometryState().blocked, operation, blocked); }
 void set_old_style_geometry_dialogs(bool old) { geometryState().oldStyleDialogs = old; }
-void set_cylindrical_geometry(Velkor::PARAM* param, Velkor::OM::Object* geometry)
+void add_geometry_object(Velkor::PARAM* param, Velkor::OM::Object* object)
 {
-    geometryState().cylindrical[param] = OM_ask_object_tag(geometry);
+    geometryState().geometryObjects[param].push_back(OM_ask_object_tag(object));
+}
+
+void add_member_object(Velkor::PARAM* param, Velkor::OM::Object* object)
+{
+    geometryState().memberObjects[param].push_back(OM_ask_object_tag(object));
 }
 
 } // namespace machina

@@ -36,6 +36,12 @@ MACHINA_GEOMETRY_CLASS(TURN_bnd, PARAM)
 MACHINA_GEOMETRY_CLASS(MILL_geom, PARAM)
 MACHINA_GEOMETRY_CLASS(MILL_area, PARAM)
 
+namespace Cam {
+// A cylindrical geometry object of a parameter object (its tag parameter
+// 7239 names the hole and boss features it machines).
+MACHINA_GEOMETRY_CLASS(CylindricalGeometry, PARAM)
+} // namespace Cam
+
 #undef MACHINA_GEOMETRY_CLASS
 
 } // namespace Velkor
@@ -108,9 +114,11 @@ void NCGEOM_display_camgeom_fr_dbase(Velkor::PARAM* param, int type, int mode);
 void NCGEOM_display_auto_block(Velkor::PARAM* param, int colour);
 void NCGEOM_debug_info_geom(Velkor::PARAM* param);
 
-// The object's cylindrical geometry whose hole/boss feature set holds
-// features (null: none), and its display (2).
-Velkor::OM::Object* UICAM_ask_cylindrical_geometry(Velkor::PARAM* param);
+// The geometry objects of a parameter object, in its order, and the
+// objects it reports as its members.
+std::vector<Velkor::OM::Object*> PARAM_ask_geometry_objects(Velkor::PARAM* param);
+std::vector<Velkor::OM::Object*> PARAM_ask_member_objects(Velkor::PARAM* param);
+// Displays a cylindrical geometry (2).
 void UICAM_display_cylindrical_geometry(Velkor::OM::Object* geometry, int mode);
 
 // The coordinate system of the object's automatic block: origin, then X, Y and Z axes.
@@ -166,6 +174,8 @@ void set_user_defined_tool(Velkor::PARAM* operation, bool userDefined);
 void set_3d_curve_profile(Velkor::PARAM* operation, bool profile);
 void set_operation_blocked(Velkor::PARAM* operation, bool blocked);
 void set_old_style_geometry_dialogs(bool old);
-void set_cylindrical_geometry(Velkor::PARAM* param, Velkor::OM::Object* geometry);
+// Objects the parameter object holds as geometry objects, or reports as members, in order.
+void add_geometry_object(Velkor::PARAM* param, Velkor::OM::Object* object);
+void add_member_object(Velkor::PARAM* param, Velkor::OM::Object* object);
 #endif
 } // namespace machina

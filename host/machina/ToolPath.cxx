@@ -17,6 +17,8 @@ const int linearMotionClass [[maybe_unused]] = PATH_3x_linearClassId =
 const int pathEntityClass [[maybe_unused]] =
     OM::registry::add_host_class_of<PATH_entity>("Velkor::PATH_entity", "Velkor::OM::TaggedObject");
 const int subopClass [[maybe_unused]] = OM::registry::add_host_class_of<Cam::Subop>("Velkor::Cam::Subop", "Velkor::OM::MethodicObject");
+const int manualMoveClass [[maybe_unused]] =
+    OM::registry::add_host_class_of<Cam::ManualMove>("Velkor::Cam::ManualMove", "Velkor::Cam::Subop");
 
 bool is_path_motion(const PATH_event* event) { return event && event->type() == PATH_MOTION_EVENT; }
 

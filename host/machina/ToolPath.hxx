@@ -259,6 +259,13 @@ private:
     Feed m_feed;
 };
 
+// A move of a tool path that the move dialogs make and edit one by one.
+class ManualMove : public Subop {
+protected:
+    ManualMove(int memoryType, void* owner) : Subop(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+};
+
 // A list of sub-operations; whoever asks for a new one deletes it.
 class SubopList {
 public:

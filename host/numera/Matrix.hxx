@@ -20,5 +20,9 @@ void MTX3_vec_multiply_t(const double v[3], const double m[9], double out[3]);
 [[nodiscard]] int MTX3_init_y_z(const double y[3], const double z[3], double m[9]);
 // The matrix whose rows are x, y and z, each made of unit length.
 void MTX3_init_x_y_z(const double x[3], const double y[3], const double z[3], double m[9]);
+// A 4x4 matrix, rows first.
+struct MTX4_s {
+    double m[16];
+};
 // 4x4 matrices, rows first, as 16 doubles: product := a·b; the output may be either input.
 void MTX4_multiply(const double a[16], const double b[16], double product[16]);

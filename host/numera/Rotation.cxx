@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numera/Matrix.hxx"
+#include "standin/Standin.hxx"
 
 void MTX3_rot_about_axis(const double axis[3], double angle, double matrix[9])
 {
@@ -21,4 +22,14 @@ void MTX3_rot_about_axis(const double axis[3], double angle, double matrix[9])
                                 t * x * z - s * y, t * y * z + s * x, t * z * z + c};
     for (int i = 0; i < 9; ++i)
         matrix[i] = rotation[i];
+}
+
+void vec_rotate(const double vector[3], const double axis[3], double angle, double rotated[3])
+{
+    standin::record("vec_rotate", standin::args(vector[0], vector[1], vector[2], angle));
+    double matrix[9];
+    MTX3_rot_about_axis(axis, angle, matrix);
+    const double v[3] = {vector[0], vector[1], vector[2]};
+    for (int row = 0; row < 3; ++row)
+        rotated[row] = matrix[3 * row] * v[0] + matrix[3 * row + 1] * v[1] + matrix[3 * row + 2] * v[2];
 }

@@ -5,3 +5,5 @@
 // `axis`, right-handed; the axis need not be a unit vector. A zero axis
 // gives the identity.
 void MTX3_rot_about_axis(const double axis[3], double angle, double matrix[9]);
+// `vector` turned by `angle` radians about `axis` (as above) into `rotated`.
+void vec_rotate(const double vector[3], const double axis[3], double angle, double rotated[3]);

@@ -100,6 +100,11 @@ void SCOPR__unload_Geometry_OnCancel(Velkor::SCOPR* operation)
     standin::record("SCOPR__unload_Geometry_OnCancel", standin::args(operation));
 }
 
+void SCOPR_unload_Geometry_OnCancel(Velkor::SCOPR* operation)
+{
+    standin::record("SCOPR_unload_Geometry_OnCancel", standin::args(operation));
+}
+
 namespace pathcalc {
 
 void script_drive_display_error(int code) { drive_display_state().error = code; }

@@ -53,6 +53,8 @@ void DSS_TEMP_display_coneheads(int label, int colour, int count, int style, dou
 Velkor::OM::tag_t DSS_VIEW_ask_work_view();
 // Lets go of the geometry a surface-contour operation loaded for a dialog that was cancelled.
 void SCOPR__unload_Geometry_OnCancel(Velkor::SCOPR* operation);
+// The same step as the interpolated tool-axis dialog asks it.
+void SCOPR_unload_Geometry_OnCancel(Velkor::SCOPR* operation);
 
 namespace pathcalc {
 // The work view's tag.

@@ -11,7 +11,7 @@ namespace {
 const int kinematicsEditorContextClass = Velkor::OM::registry::add_host_class_of<Velkor::Sim::KinematicsEditorContext>(
     "Velkor::Sim::KinematicsEditorContext", "Velkor::OM::MethodicObject");
 
-std::string KinematicsComponentName(const Velkor::Sim::KinematicComponent* component)
+std::string KinematicsComponentName(const Velkor::SV_KIM_component* component)
 {
     return component ? component->GetName() : "null";
 }
@@ -35,7 +35,7 @@ void UI_SIM_KIM_tree_node::RefreshColumns(UI_SIM_KIM_tree*, unsigned node)
     standin::record("UI_SIM_KIM_tree_node::RefreshColumns", standin::args(KinematicsComponentName(m_component), node));
 }
 
-UI_SIM_KIM_tree_node* UI_SIM_KIM_tree_nodeFactory::Create(Sim::KinematicComponent* component,
+UI_SIM_KIM_tree_node* UI_SIM_KIM_tree_nodeFactory::Create(SV_KIM_component* component,
                                                           UI_SIM_KIM_navigator* navigator)
 {
     standin::record("UI_SIM_KIM_tree_nodeFactory::Create",
@@ -75,7 +75,7 @@ void UI_SIM_KIM_tree::set_node_bits(unsigned node, int bits) { m_bits.emplace_ba
 
 namespace Velkor::Sim {
 
-KinematicComponent* KinematicsEditorOwner::GetCurrentComponent()
+SV_KIM_component* KinematicsEditorOwner::GetCurrentComponent()
 {
     standin::record("KinematicsEditorOwner::GetCurrentComponent", "", KinematicsComponentName(m_current));
     return m_current;
@@ -93,7 +93,7 @@ KinematicConfigurator* KinematicsEditorOwner::GetConfigurationList()
     return m_list;
 }
 
-void KinematicsEditorOwner::SelectComponent(KinematicComponent* component)
+void KinematicsEditorOwner::SelectComponent(SV_KIM_component* component)
 {
     standin::record("KinematicsEditorOwner::SelectComponent", KinematicsComponentName(component));
     m_current = component;

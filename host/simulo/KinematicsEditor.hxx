@@ -17,8 +17,8 @@
 
 namespace Velkor {
 class SV_KIM;
+class SV_KIM_component;
 namespace Sim {
-class KinematicComponent;
 class KinematicConfigurator;
 } // namespace Sim
 
@@ -33,10 +33,10 @@ class UI_SIM_KIM_tree;
 // An item of the kinematics tree for one component.
 class UI_SIM_KIM_tree_node {
 public:
-    UI_SIM_KIM_tree_node(Sim::KinematicComponent* component, UI_SIM_KIM_navigator* navigator)
+    UI_SIM_KIM_tree_node(SV_KIM_component* component, UI_SIM_KIM_navigator* navigator)
         : m_component(component), m_navigator(navigator)
     {}
-    Sim::KinematicComponent* GetComponent() const { return m_component; }
+    SV_KIM_component* GetComponent() const { return m_component; }
     UI_SIM_KIM_navigator* GetNavigator() const { return m_navigator; }
     // The item's own refresh operations, with the tree and the item's node.
     void RefreshLabel(UI_SIM_KIM_tree* tree, unsigned node);
@@ -44,13 +44,13 @@ public:
     void RefreshColumns(UI_SIM_KIM_tree* tree, unsigned node);
 
 private:
-    Sim::KinematicComponent* m_component;
+    SV_KIM_component* m_component;
     UI_SIM_KIM_navigator* m_navigator;
 };
 
 struct UI_SIM_KIM_tree_nodeFactory {
     // The tree takes the item when it is inserted.
-    static UI_SIM_KIM_tree_node* Create(Sim::KinematicComponent* component, UI_SIM_KIM_navigator* navigator);
+    static UI_SIM_KIM_tree_node* Create(SV_KIM_component* component, UI_SIM_KIM_navigator* navigator);
 };
 
 // The kinematics tree: nodes 1, 2, ... each on a component.
@@ -87,13 +87,13 @@ namespace Velkor::Sim {
 class KinematicsEditorOwner {
 public:
     // The tree's current component: the edited one, or the parent of the one to make (may be null).
-    KinematicComponent* GetCurrentComponent();
+    SV_KIM_component* GetCurrentComponent();
     SV_KIM* GetKinematicModel();
     // The configuration list: the model-wide user classes, holding systems, channels.
     KinematicConfigurator* GetConfigurationList();
     UI_SIM_KIM_navigator* GetNavigator() { return &m_navigator; }
     // Makes the component the tree's current one.
-    void SelectComponent(KinematicComponent* component);
+    void SelectComponent(SV_KIM_component* component);
     // The three refresh operations, with the tree and node of the current component.
     void RefreshLabels(UI_SIM_KIM_tree* tree, unsigned node);
     void RefreshNodes(UI_SIM_KIM_tree* tree, unsigned node);
@@ -101,13 +101,13 @@ public:
 
 #ifdef TESSARO_STANDIN
     // Stand-in set-up.
-    void set_current_component(KinematicComponent* component) { m_current = component; }
+    void set_current_component(SV_KIM_component* component) { m_current = component; }
     void set_model(SV_KIM* model) { m_model = model; }
     void set_configuration_list(KinematicConfigurator* list) { m_list = list; }
 #endif
 
 private:
-    KinematicComponent* m_current = nullptr;
+    SV_KIM_component* m_current = nullptr;
     SV_KIM* m_model = nullptr;
     KinematicConfigurator* m_list = nullptr;
     UI_SIM_KIM_navigator m_navigator;

@@ -31,7 +31,7 @@ constexpr int MachineOccurrenceType = 63;
 constexpr int MachineOccurrenceSubtype = 1;
 
 struct MachineModelState {
-    std::vector<std::unique_ptr<Velkor::Sim::KinematicComponent>> components;
+    std::vector<std::unique_ptr<Velkor::SV_KIM_component>> components;
     Velkor::OM::tag_t assembly = 0;
     bool setupRoot = true;
     bool headSupport = false;
@@ -50,88 +50,88 @@ const bool machineModelResetHook = [] {
 
 } // namespace
 
-namespace Velkor::Sim {
+namespace Velkor {
 
-bool KinematicComponent::HasUserClass(const char* name) const
+bool SV_KIM_component::HasUserClass(const char* name) const
 {
     return name && std::find(m_userClasses.begin(), m_userClasses.end(), name) != m_userClasses.end();
 }
 
-bool KinematicComponent::HasJunctionOfClass(int junctionClass) const
+bool SV_KIM_component::HasJunctionOfClass(int junctionClass) const
 {
-    return std::any_of(m_junctions.begin(), m_junctions.end(), [junctionClass](const KinematicJunction& junction) {
+    return std::any_of(m_junctions.begin(), m_junctions.end(), [junctionClass](const SV_KIM_junction& junction) {
         return junction.classBits == junctionClass;
     });
 }
 
-void KinematicComponent::AddJunction(int junctionClass)
+void SV_KIM_component::AddJunction(int junctionClass)
 {
-    KinematicJunction junction;
+    SV_KIM_junction junction;
     junction.name = m_name + "_JCT_" + std::to_string(m_junctions.size());
     junction.classBits = junctionClass;
     m_junctions.push_back(junction);
 }
 
-bool KinematicComponent::HasHoldingSystem(const char* name) const
+bool SV_KIM_component::HasHoldingSystem(const char* name) const
 {
     return name && std::find(m_holdingSystems.begin(), m_holdingSystems.end(), name) != m_holdingSystems.end();
 }
 
-bool KinematicComponent::HasChannel(const char* name) const
+bool SV_KIM_component::HasChannel(const char* name) const
 {
     return name && std::find(m_channels.begin(), m_channels.end(), name) != m_channels.end();
 }
 
-bool KinematicComponent::IsPocket(bool exact) const
+bool SV_KIM_component::IsPocket(bool exact) const
 {
     if (m_classId == 0)
         return false;
     return exact ? m_classId == SIM_KIM_pocketClassId : OM::registry::is_subclass(m_classId, SIM_KIM_pocketClassId);
 }
 
-void KinematicComponent::RunCompanionOperation()
+void SV_KIM_component::RunCompanionOperation()
 {
-    standin::record("KinematicComponent::RunCompanionOperation", m_name);
+    standin::record("SV_KIM_component::RunCompanionOperation", m_name);
     ++m_companionRuns;
 }
 
-void KinematicComponent::RemoveGeometry(OM::tag_t object) { std::erase(m_geometry, object); }
+void SV_KIM_component::RemoveGeometry(OM::tag_t object) { std::erase(m_geometry, object); }
 
-KinematicComponent* KinematicComponent::FindComponent(const char* name)
+SV_KIM_component* SV_KIM_component::FindComponent(const char* name)
 {
-    KinematicComponent* found = nullptr;
-    Visit([&](KinematicComponent* component) {
+    SV_KIM_component* found = nullptr;
+    Visit([&](SV_KIM_component* component) {
         if (!found && name && component->m_name == name)
             found = component;
     });
-    standin::record("KinematicComponent::FindComponent", standin::args(GetName(), name),
+    standin::record("SV_KIM_component::FindComponent", standin::args(GetName(), name),
                     found ? found->GetName() : "null");
     return found;
 }
 
-KinematicComponent* KinematicComponent::FindComponentOfObject(OM::tag_t object)
+SV_KIM_component* SV_KIM_component::FindComponentOfObject(OM::tag_t object)
 {
-    KinematicComponent* found = nullptr;
-    Visit([&](KinematicComponent* component) {
+    SV_KIM_component* found = nullptr;
+    Visit([&](SV_KIM_component* component) {
         const std::vector<OM::tag_t>& geometry = component->m_geometry;
         if (!found && object && std::find(geometry.begin(), geometry.end(), object) != geometry.end())
             found = component;
     });
-    standin::record("KinematicComponent::FindComponentOfObject", standin::args(GetName(), object),
+    standin::record("SV_KIM_component::FindComponentOfObject", standin::args(GetName(), object),
                     found ? found->GetName() : "null");
     return found;
 }
 
-void KinematicComponent::Visit(const std::function<void(KinematicComponent*)>& visit)
+void SV_KIM_component::Visit(const std::function<void(SV_KIM_component*)>& visit)
 {
     visit(this);
-    for (KinematicComponent* child : m_children)
+    for (SV_KIM_component* child : m_children)
         child->Visit(visit);
 }
 
-void KinematicComponent::AddChild(KinematicComponent* child)
+void SV_KIM_component::AddChild(SV_KIM_component* child)
 {
-    for (const KinematicComponent* above = this; above; above = above->m_parent)
+    for (const SV_KIM_component* above = this; above; above = above->m_parent)
         if (!child || above == child)
             return; // a component does not go below itself
     if (child->m_parent)
@@ -140,7 +140,7 @@ void KinematicComponent::AddChild(KinematicComponent* child)
     m_children.push_back(child);
 }
 
-void KinematicComponent::DetachChild(KinematicComponent* child)
+void SV_KIM_component::DetachChild(SV_KIM_component* child)
 {
     if (child && child->m_parent == this) {
         std::erase(m_children, child);
@@ -148,11 +148,11 @@ void KinematicComponent::DetachChild(KinematicComponent* child)
     }
 }
 
-} // namespace Velkor::Sim
+} // namespace Velkor
 
-Velkor::Sim::KinematicComponent* SIM_KIM_ask_machine_root_component(SIM_KIM_s* kim)
+Velkor::SV_KIM_component* SIM_KIM_ask_machine_root_component(SIM_KIM_s* kim)
 {
-    Velkor::Sim::KinematicComponent* root = kim && machineModel().setupRoot ? simulo::machine_root() : nullptr;
+    Velkor::SV_KIM_component* root = kim && machineModel().setupRoot ? simulo::machine_root() : nullptr;
     standin::record("SIM_KIM_ask_machine_root_component", kim ? "kim" : "null", root ? root->GetName() : "null");
     return root;
 }
@@ -163,21 +163,21 @@ bool SIM_KIM_isv_head()
     return machineModel().headSupport;
 }
 
-std::vector<Velkor::Sim::KinematicComponent*> SIM_KIM_ask_root_components(Velkor::SV_KIM* model)
+std::vector<Velkor::SV_KIM_component*> SIM_KIM_ask_root_components(Velkor::SV_KIM* model)
 {
-    std::vector<Velkor::Sim::KinematicComponent*> roots;
+    std::vector<Velkor::SV_KIM_component*> roots;
     if (model && model->has_machine_root() && simulo::machine_root())
         roots.push_back(simulo::machine_root());
     standin::record("SIM_KIM_ask_root_components", model ? "model" : "null", std::to_string(roots.size()));
     return roots;
 }
 
-const Velkor::Sim::KinematicJunction* SV_KIM_find_junction_by_name(Velkor::SV_KIM* model, const char* name)
+const Velkor::SV_KIM_junction* SV_KIM_find_junction_by_name(Velkor::SV_KIM* model, const char* name)
 {
-    const Velkor::Sim::KinematicJunction* found = nullptr;
+    const Velkor::SV_KIM_junction* found = nullptr;
     if (model && model->has_machine_root() && simulo::machine_root() && name)
-        simulo::machine_root()->Visit([&](Velkor::Sim::KinematicComponent* component) {
-            for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions())
+        simulo::machine_root()->Visit([&](Velkor::SV_KIM_component* component) {
+            for (const Velkor::SV_KIM_junction& junction : component->GetJunctions())
                 if (!found && junction.name == name)
                     found = &junction;
         });
@@ -189,9 +189,9 @@ const Velkor::Sim::KinematicJunction* SV_KIM_find_junction_by_name(Velkor::SV_KI
 bool SIM_KIM_has_classification(Velkor::SV_KIM* model, int bit)
 {
     bool found = false;
-    for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(model))
+    for (Velkor::SV_KIM_component* root : SIM_KIM_ask_root_components(model))
         root->Visit(
-            [&](Velkor::Sim::KinematicComponent* component) { found = found || component->HasClassification(bit); });
+            [&](Velkor::SV_KIM_component* component) { found = found || component->HasClassification(bit); });
     standin::record("SIM_KIM_has_classification", std::to_string(bit), standin::arg_text(found));
     return found;
 }
@@ -199,20 +199,20 @@ bool SIM_KIM_has_classification(Velkor::SV_KIM* model, int bit)
 bool SIM_KIM_has_junction_of_class(Velkor::SV_KIM* model, int junctionClass)
 {
     bool found = false;
-    for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(model))
-        root->Visit([&](Velkor::Sim::KinematicComponent* component) {
+    for (Velkor::SV_KIM_component* root : SIM_KIM_ask_root_components(model))
+        root->Visit([&](Velkor::SV_KIM_component* component) {
             found = found || component->HasJunctionOfClass(junctionClass);
         });
     standin::record("SIM_KIM_has_junction_of_class", std::to_string(junctionClass), standin::arg_text(found));
     return found;
 }
 
-const Velkor::Sim::KinematicJunction* SIM_KIM_ask_mtcs_junction(Velkor::SV_KIM* model)
+const Velkor::SV_KIM_junction* SIM_KIM_ask_mtcs_junction(Velkor::SV_KIM* model)
 {
-    const Velkor::Sim::KinematicJunction* found = nullptr;
-    for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(model))
-        root->Visit([&](Velkor::Sim::KinematicComponent* component) {
-            for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions())
+    const Velkor::SV_KIM_junction* found = nullptr;
+    for (Velkor::SV_KIM_component* root : SIM_KIM_ask_root_components(model))
+        root->Visit([&](Velkor::SV_KIM_component* component) {
+            for (const Velkor::SV_KIM_junction& junction : component->GetJunctions())
                 if (!found && junction.classBits == 2)
                     found = &junction;
         });
@@ -220,7 +220,7 @@ const Velkor::Sim::KinematicJunction* SIM_KIM_ask_mtcs_junction(Velkor::SV_KIM* 
     return found;
 }
 
-const char* SV_KIM_create_default_comp_name(Velkor::SV_KIM* model, Velkor::Sim::KinematicComponent* parent,
+const char* SV_KIM_create_default_comp_name(Velkor::SV_KIM* model, Velkor::SV_KIM_component* parent,
                                             const char* base)
 {
     static std::string name;
@@ -235,25 +235,25 @@ const char* SV_KIM_create_default_comp_name(Velkor::SV_KIM* model, Velkor::Sim::
 
 namespace simulo {
 
-std::vector<Velkor::Sim::KinematicComponent*> machine_components()
+std::vector<Velkor::SV_KIM_component*> machine_components()
 {
-    std::vector<Velkor::Sim::KinematicComponent*> all;
+    std::vector<Velkor::SV_KIM_component*> all;
     for (const auto& component : machineModel().components)
         all.push_back(component.get());
     return all;
 }
 
-bool remove_machine_component(Velkor::Sim::KinematicComponent* component)
+bool remove_machine_component(Velkor::SV_KIM_component* component)
 {
     MachineModelState& state = machineModel();
     auto found = std::find_if(state.components.begin(), state.components.end(),
                               [component](const auto& held) { return held.get() == component; });
     if (!component || found == state.components.end() || component == machine_root())
         return false;
-    if (Velkor::Sim::KinematicComponent* parent = component->GetParent())
+    if (Velkor::SV_KIM_component* parent = component->GetParent())
         parent->DetachChild(component);
-    for (Velkor::Sim::KinematicComponent* child :
-         std::vector<Velkor::Sim::KinematicComponent*>(component->GetChildren()))
+    for (Velkor::SV_KIM_component* child :
+         std::vector<Velkor::SV_KIM_component*>(component->GetChildren()))
         remove_machine_component(child);
     found = std::find_if(state.components.begin(), state.components.end(),
                          [component](const auto& held) { return held.get() == component; });
@@ -261,12 +261,12 @@ bool remove_machine_component(Velkor::Sim::KinematicComponent* component)
     return true;
 }
 
-Velkor::Sim::KinematicComponent* machine_root()
+Velkor::SV_KIM_component* machine_root()
 {
     return machineModel().components.empty() ? nullptr : machineModel().components.front().get();
 }
 
-Velkor::Sim::KinematicComponent* machine_component(const std::string& name)
+Velkor::SV_KIM_component* machine_component(const std::string& name)
 {
     for (const auto& component : machineModel().components)
         if (name == component->GetName())
@@ -274,26 +274,26 @@ Velkor::Sim::KinematicComponent* machine_component(const std::string& name)
     return nullptr;
 }
 
-Velkor::Sim::KinematicComponent* add_machine_component(const std::string& name, int flags, const std::string& parent)
+Velkor::SV_KIM_component* add_machine_component(const std::string& name, int flags, const std::string& parent)
 {
     MachineModelState& state = machineModel();
     if (state.components.empty())
-        state.components.push_back(std::make_unique<Velkor::Sim::KinematicComponent>("MACHINE", 0));
-    Velkor::Sim::KinematicComponent* component = machine_component(name);
-    Velkor::Sim::KinematicComponent* above = parent.empty() ? nullptr : machine_component(parent);
+        state.components.push_back(std::make_unique<Velkor::SV_KIM_component>("MACHINE", 0));
+    Velkor::SV_KIM_component* component = machine_component(name);
+    Velkor::SV_KIM_component* above = parent.empty() ? nullptr : machine_component(parent);
     if (component) {
         component->SetFlags(flags);
         if (above)
             above->AddChild(component);
         return component;
     }
-    state.components.push_back(std::make_unique<Velkor::Sim::KinematicComponent>(name, flags));
+    state.components.push_back(std::make_unique<Velkor::SV_KIM_component>(name, flags));
     component = state.components.back().get();
     (above ? above : machine_root())->AddChild(component);
     return component;
 }
 
-Velkor::OM::tag_t add_machine_geometry(Velkor::Sim::KinematicComponent* component, const std::string& name)
+Velkor::OM::tag_t add_machine_geometry(Velkor::SV_KIM_component* component, const std::string& name)
 {
     MachineModelState& state = machineModel();
     // The machine assembly is the parent of every component's occurrence.

@@ -14,7 +14,7 @@ struct PartMountingModelState {
     std::string mountComponent;
     std::string mountJunction;
     bool initialKim = true;
-    std::map<const Velkor::Sim::KinematicComponent*, int> componentOperations;
+    std::map<const Velkor::SV_KIM_component*, int> componentOperations;
     int junctionOperations = 0;
 };
 
@@ -38,15 +38,15 @@ Velkor::OM::tag_t NCMCT_find_main_mcs_in_setup()
     return csys;
 }
 
-Velkor::Sim::KinematicJunction* SIM_KIM_ask_part_mount_junction(SIM_KIM_s* kim)
+Velkor::SV_KIM_junction* SIM_KIM_ask_part_mount_junction(SIM_KIM_s* kim)
 {
-    Velkor::Sim::KinematicJunction* found = nullptr;
-    Velkor::Sim::KinematicComponent* root = kim ? SIM_KIM_ask_machine_root_component(kim) : nullptr;
-    Velkor::Sim::KinematicComponent* component = root && !partMountingModel().mountComponent.empty()
+    Velkor::SV_KIM_junction* found = nullptr;
+    Velkor::SV_KIM_component* root = kim ? SIM_KIM_ask_machine_root_component(kim) : nullptr;
+    Velkor::SV_KIM_component* component = root && !partMountingModel().mountComponent.empty()
                                                      ? root->FindComponent(partMountingModel().mountComponent.c_str())
                                                      : nullptr;
     if (component)
-        for (Velkor::Sim::KinematicJunction& junction : component->Junctions())
+        for (Velkor::SV_KIM_junction& junction : component->Junctions())
             if (junction.name == partMountingModel().mountJunction)
                 found = &junction;
     standin::record("SIM_KIM_ask_part_mount_junction", standin::args(kim != nullptr),
@@ -57,8 +57,8 @@ Velkor::Sim::KinematicJunction* SIM_KIM_ask_part_mount_junction(SIM_KIM_s* kim)
 void SIM_KIM_find_geo_by_system_class(SIM_KIM_s* kim, int classBit, int* count, Velkor::OM::tag_t** tags)
 {
     std::vector<Velkor::OM::tag_t> found;
-    if (Velkor::Sim::KinematicComponent* root = kim ? SIM_KIM_ask_machine_root_component(kim) : nullptr)
-        root->Visit([&](Velkor::Sim::KinematicComponent* component) {
+    if (Velkor::SV_KIM_component* root = kim ? SIM_KIM_ask_machine_root_component(kim) : nullptr)
+        root->Visit([&](Velkor::SV_KIM_component* component) {
             if (component->HasClassification(classBit))
                 found.insert(found.end(), component->GetGeometry().begin(), component->GetGeometry().end());
         });
@@ -75,14 +75,14 @@ void SIM_KIM_find_geo_by_system_class(SIM_KIM_s* kim, int classBit, int* count, 
     std::memcpy(*tags, found.data(), found.size() * sizeof(Velkor::OM::tag_t));
 }
 
-void SIM_KIM_component_operation(Velkor::Sim::KinematicComponent* component, int operation, bool on)
+void SIM_KIM_component_operation(Velkor::SV_KIM_component* component, int operation, bool on)
 {
     standin::record("SIM_KIM_component_operation", standin::args(component ? component->GetName() : "", operation, on));
     if (component)
         partMountingModel().componentOperations[component] = operation;
 }
 
-void SIM_KIM_junction_operation(Velkor::Sim::KinematicJunction* junction, int operation)
+void SIM_KIM_junction_operation(Velkor::SV_KIM_junction* junction, int operation)
 {
     standin::record("SIM_KIM_junction_operation", standin::args(junction ? junction->name : std::string(), operation));
     if (junction)
@@ -103,7 +103,7 @@ void set_setup_initial_kim(bool present) { partMountingModel().initialKim = pres
 
 bool setup_has_initial_kim() { return partMountingModel().initialKim; }
 
-int component_operation_of(const Velkor::Sim::KinematicComponent* component)
+int component_operation_of(const Velkor::SV_KIM_component* component)
 {
     const auto found = partMountingModel().componentOperations.find(component);
     return found == partMountingModel().componentOperations.end() ? -1 : found->second;

@@ -16,16 +16,21 @@
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/OrientGeomBuilders.hxx"
 #include "blocks/CoordSystem.hxx"
+#include "featscan/MachiningFeatures.hxx"
 #include "framecalc/Csys.hxx"
 #include "frameset/Session.hxx"
 #include "kernos/Registry.hxx"
 #include "navis/DrillSurfaceData.hxx"
 #include "machina/Geometry.hxx"
+#include "machina/ParamValues.hxx"
 #include "navis/HoleGeometry.hxx"
 
 namespace hostprogram {
 
 namespace {
+
+// The tag parameter of a cylindrical geometry that names its hole/boss feature set.
+constexpr int HoleBossGeometryType = 7239;
 
 namespace GCB = Velkor::CamBuilder;
 
@@ -62,8 +67,12 @@ void set_up_hole_boss(HostSetup& host, Velkor::OM::Object* builder, const Geomet
         holeBoss->SetSetCount(*group.holeBossSets);
         geometry->SetHoleBossGeom(holeBoss);
     }
-    if (group.cylindricalGeometry)
-        machina::set_cylindrical_geometry(host.param(), host.make<GCB::Geometry>("Velkor::CamBuilder::Geometry"));
+    if (group.cylindricalGeometry) {
+        auto* cylinder = host.make<Velkor::Cam::CylindricalGeometry>("Velkor::Cam::CylindricalGeometry");
+        PARAM_set_tag(cylinder, HoleBossGeometryType,
+                      featscan::make_feature_set({featscan::make_machining_feature("HOLE_1", "STEP1HOLE", {})}));
+        machina::add_geometry_object(host.param(), cylinder);
+    }
 }
 
 void set_up_drill_group(GCB::DrillGeomBuilder* builder, const GeometryGroupScenario& group)

@@ -38,8 +38,8 @@ std::string read_pick_junction(const std::string& rest, Action& action)
 // The coordinate system of the junction named `name`, 0 when none is.
 Velkor::OM::tag_t KimAxisJunctionCsys(const std::string& name)
 {
-    for (Velkor::Sim::KinematicComponent* component : simulo::machine_components())
-        for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions())
+    for (Velkor::SV_KIM_component* component : simulo::machine_components())
+        for (const Velkor::SV_KIM_junction& junction : component->GetJunctions())
             if (junction.name == name)
                 return junction.csys;
     return 0;

@@ -88,9 +88,9 @@ const HostSetupSteps kinematicsJunctionsSetupSteps = {
          const KinematicsJunctionsScenario& model = scenario.part<KinematicsJunctionsScenario>();
          std::vector<std::pair<std::string, Velkor::OM::tag_t>> made;
          for (const auto& [component, name, bits] : model.junctions)
-             if (Velkor::Sim::KinematicComponent* holder = simulo::machine_component(component)) {
+             if (Velkor::SV_KIM_component* holder = simulo::machine_component(component)) {
                  const Velkor::OM::tag_t csys = artisan::new_junction_csys();
-                 holder->AddJunction(Velkor::Sim::KinematicJunction{name, bits, csys, true});
+                 holder->AddJunction(Velkor::SV_KIM_junction{name, bits, csys, true});
                  made.emplace_back(name, csys);
              }
          for (const std::string& title : model.partAttributes)

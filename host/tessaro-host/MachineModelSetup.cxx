@@ -108,13 +108,13 @@ const HostSetupSteps machineModelSetupSteps = {
                  data->componentNames.push_back(name);
          }
          for (const auto& [name, userClass] : model.userClasses)
-             if (Velkor::Sim::KinematicComponent* component = simulo::machine_component(name))
+             if (Velkor::SV_KIM_component* component = simulo::machine_component(name))
                  component->AddUserClass(userClass);
          for (const auto& [name, channel] : model.channels)
-             if (Velkor::Sim::KinematicComponent* component = simulo::machine_component(name))
+             if (Velkor::SV_KIM_component* component = simulo::machine_component(name))
                  component->AddChannel(channel);
          for (const auto& [name, junctionClass] : model.junctions)
-             if (Velkor::Sim::KinematicComponent* component = simulo::machine_component(name))
+             if (Velkor::SV_KIM_component* component = simulo::machine_component(name))
                  component->AddJunction(junctionClass);
          for (const auto& [name, parent] : model.occurrences)
              simulo::add_part_occurrence(name, vellum::entity_named(parent));

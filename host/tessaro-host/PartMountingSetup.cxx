@@ -72,8 +72,8 @@ const HostSetupSteps partMountingSetupSteps = {
          if (!mounting.junction)
              return;
          const auto& [component, name, csys, valid] = *mounting.junction;
-         if (Velkor::Sim::KinematicComponent* holder = simulo::machine_component(component)) {
-             holder->AddJunction(Velkor::Sim::KinematicJunction{name, 0, static_cast<Velkor::OM::tag_t>(csys), valid});
+         if (Velkor::SV_KIM_component* holder = simulo::machine_component(component)) {
+             holder->AddJunction(Velkor::SV_KIM_junction{name, 0, static_cast<Velkor::OM::tag_t>(csys), valid});
              simulo::set_part_mount_junction(component, name);
          }
      }},

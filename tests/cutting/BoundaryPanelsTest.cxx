@@ -62,7 +62,7 @@ protected:
         return shown;
     }
 
-    CamBuilder::CutDirectionBuilder* direction() const { return m_planar->GetMillCutParameters()->GetCutDirection(); }
+    CamBuilder::BndCutDirCiBuilder* direction() const { return m_planar->GetMillCutParameters()->GetCutDirection(); }
 
     CamBuilder::PlanarOperationBuilder* m_planar = nullptr;
     std::unique_ptr<ItemList> m_items;

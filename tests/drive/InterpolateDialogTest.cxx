@@ -256,7 +256,7 @@ TEST_F(InterpolateDialogTest, OKCommitsTheVectorBuilderAndCancelRevertsItOnlyWhe
     openVector();
     m_session->cancel();
     EXPECT_EQ(vectors()->reverts(), 0) << "nothing to revert";
-    EXPECT_EQ(standin::count("SCOPR__unload_Geometry_OnCancel"), 1u);
+    EXPECT_EQ(standin::count("SCOPR_unload_Geometry_OnCancel"), 1u);
 
     ToolAxisInterpolateVector* dialog = openVector();
     Velkor::UICOMP_list* rows = dialog->GetInterpolationList()->GetCamList();

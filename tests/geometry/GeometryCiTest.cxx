@@ -10,9 +10,11 @@
 #include "artisan/DrillBuilders.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
 #include "artisan/ObjectList.hxx"
+#include "featscan/MachiningFeatures.hxx"
 #include "blocks/Plane.hxx"
 #include "forma/Commands.hxx"
 #include "frameset/Session.hxx"
+#include "kernos/Control.hxx"
 #include "machina/ParamValues.hxx"
 #include "navis/GeometryUi.hxx"
 #include "toolbelt/Status.hxx"
@@ -527,8 +529,9 @@ TEST_F(GeometryBlockTest, HoleBossDisplayFallsBackToCylindricalGeometry)
     useOperation("Velkor::PARAM");
     auto* holes = make<CamBuilder::HoleBossGeom>("Velkor::CamBuilder::HoleBossGeom");
     m_geometry->SetHoleBossGeom(holes);
-    auto* cylinder = make<CamBuilder::Geometry>("Velkor::CamBuilder::Geometry");
-    machina::set_cylindrical_geometry(m_param, cylinder);
+    auto* cylinder = make<Velkor::Cam::CylindricalGeometry>("Velkor::Cam::CylindricalGeometry");
+    PARAM_set_tag(cylinder, 7239, featscan::make_feature_set({featscan::make_machining_feature("HOLE_1", "HOLE", {})}));
+    machina::add_geometry_object(m_param, cylinder);
     openBlock({7});
     EXPECT_TRUE(displaySensitive(0));
     pressDisplay(0);
@@ -541,11 +544,104 @@ TEST_F(GeometryBlockTest, HoleBossDisplayFallsBackToCylindricalGeometry)
     pressDisplay(0);
     EXPECT_EQ(calls("HoleBossGeom::Display"), 1u);
     EXPECT_EQ(calls("UICAM_display_cylindrical_geometry"), 1u);
+}
 
-    holes->SetSetCount(0);
-    machina::set_cylindrical_geometry(m_param, nullptr);
-    block()->UpdateSensitivity();
-    EXPECT_FALSE(displaySensitive(0));
+// Of the object's geometry objects, the first cylindrical geometry whose
+// hole/boss tag names a feature set decides, by whether the set holds a feature.
+TEST_F(GeometryBlockTest, TheFirstCylindricalGeometryWithAFeatureSetDecides)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> sets; // per cylindrical geometry: -1 no feature set, else its feature count
+        int shown;             // index of the geometry displayed, -1 none
+    };
+    const Case cases[] = {
+        {"none", {}, -1},
+        {"one without a set", {-1}, -1},
+        {"one with an empty set", {0}, -1},
+        {"a set after one without", {-1, 1}, 1},
+        {"an empty set before a full one", {0, 2}, -1},
+        {"a full set before an empty one", {1, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        useOperation("Velkor::PARAM");
+        m_geometry->SetHoleBossGeom(make<CamBuilder::HoleBossGeom>("Velkor::CamBuilder::HoleBossGeom"));
+        // Geometry of another class, even with a set, is passed over.
+        auto* other = make<Velkor::PARAM>("Velkor::PARAM");
+        PARAM_set_tag(other, 7239, featscan::make_feature_set({featscan::make_machining_feature("H", "HOLE", {})}));
+        machina::add_geometry_object(m_param, other);
+        std::vector<OM::Object*> cylinders;
+        for (int count : c.sets) {
+            auto* cylinder = make<Velkor::Cam::CylindricalGeometry>("Velkor::Cam::CylindricalGeometry");
+            std::vector<OM::tag_t> features;
+            for (int i = 0; i < count; ++i)
+                features.push_back(featscan::make_machining_feature("H", "HOLE", {}));
+            if (count >= 0)
+                PARAM_set_tag(cylinder, 7239, featscan::make_feature_set(features));
+            machina::add_geometry_object(m_param, cylinder);
+            cylinders.push_back(cylinder);
+        }
+        openBlock({7});
+        EXPECT_EQ(displaySensitive(0), c.shown >= 0);
+        const std::size_t before = calls("UICAM_display_cylindrical_geometry");
+        pressDisplay(0);
+        const auto shown = standin::calls("UICAM_display_cylindrical_geometry");
+        ASSERT_EQ(shown.size(), before + (c.shown >= 0 ? 1u : 0u));
+        if (c.shown >= 0) {
+            EXPECT_EQ(shown.back().args, standin::args(cylinders[static_cast<std::size_t>(c.shown)], 2));
+        }
+        m_session.reset();
+        standin::reset();
+    }
+}
+
+// Leaving the dialog deletes the preview; with the cut-volume preview
+// enabled it also shows the volume of every feature of the cut-volume sets
+// of the object and its members, then refreshes the feature navigator.
+TEST_F(GeometryBlockTest, LeavingShowsTheFeatureVolumesOnlyWhenThePreviewIsEnabled)
+{
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled);
+        GeometryCi::ForgetCutVolumePreview();
+        if (enabled)
+            kernos::set_env("VQII_CAM_CUT_VOLUME_PREVIEW", "1");
+        useOperation("Velkor::PARAM");
+        const OM::tag_t volumeA = featscan::make_machining_feature("VOLUME_A", "VOLUME", {});
+        const OM::tag_t volumeB = featscan::make_machining_feature("VOLUME_B", "VOLUME", {});
+        const OM::tag_t withA = featscan::make_machining_feature("POCKET_A", "POCKET", {});
+        const OM::tag_t without = featscan::make_machining_feature("POCKET_0", "POCKET", {});
+        const OM::tag_t withB = featscan::make_machining_feature("POCKET_B", "POCKET", {});
+        dynamic_cast<Velkor::Cam::Feature*>(OM_ask_object_of_tag(withA))->SetVolume(volumeA);
+        dynamic_cast<Velkor::Cam::Feature*>(OM_ask_object_of_tag(withB))->SetVolume(volumeB);
+        PARAM_set_tag(m_param, 7362, featscan::make_feature_set({withA, without}));
+        // A member parameter object with a set counts; a member that is no parameter object does not.
+        auto* member = make<Velkor::PARAM>("Velkor::PARAM");
+        PARAM_set_tag(member, 7362, featscan::make_feature_set({withB}));
+        machina::add_member_object(m_param, make<CamBuilder::HoleBossGeom>("Velkor::CamBuilder::HoleBossGeom"));
+        machina::add_member_object(m_param, member);
+        openBlock({4});
+        const std::size_t log = standin::log().size();
+        block()->deactivate();
+        std::vector<std::string> seen;
+        for (std::size_t at = log; at < standin::log().size(); ++at) {
+            const standin::LogEntry& entry = standin::log()[at];
+            if (entry.call == "UIFW_delete_preview" || entry.call == "UI_MFN_refresh")
+                seen.push_back(entry.call);
+            else if (entry.call.rfind("JAM:Features.Feature", 0) == 0)
+                seen.push_back(entry.call + " " + entry.args);
+        }
+        const std::vector<std::string> expected =
+            enabled ? std::vector<std::string>{"UIFW_delete_preview",
+                                               "JAM:Features.Feature 13 " + std::to_string(volumeA),
+                                               "JAM:Features.Feature 13 " + std::to_string(volumeB), "UI_MFN_refresh"}
+                    : std::vector<std::string>{"UIFW_delete_preview"};
+        EXPECT_EQ(seen, expected);
+        m_session.reset();
+        kernos::unset_env("VQII_CAM_CUT_VOLUME_PREVIEW");
+        standin::reset();
+    }
+    GeometryCi::ForgetCutVolumePreview();
 }
 
 // A dialog the host cannot open changed nothing: the block neither shows

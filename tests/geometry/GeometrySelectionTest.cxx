@@ -111,6 +111,32 @@ TEST_F(GeometrySelectionTest, OnePrototypeThroughASecondOccurrenceIsParkedForIts
     EXPECT_TRUE(selection->HasPendingEntities());
 }
 
+// Taken up again, the selection shows what its collector holds: the list of
+// its picks is freed and made anew from the collector.
+TEST_F(GeometrySelectionTest, AHijackShowsTheCollectorsPicksAgain)
+{
+    GeometrySelection* selection = openRow(m_set)->GetSelection();
+    ASSERT_TRUE(selection->user_gesture_pick(2, {m_pInA, m_qInA}));
+    ASSERT_EQ(collected(selection), (std::vector<tag_t>{m_pInA, m_qInA}));
+    // The interaction's list went astray of the collector.
+    selection->ask_selection_list().clear();
+    selection->ask_selection_list().push_back(SEL_object_s{m_rInB});
+    const std::size_t from = standin::log().size();
+    selection->on_hijack();
+    std::vector<tag_t> shown;
+    for (const SEL_object_s& object : selection->ask_selection_list())
+        shown.push_back(object.tag);
+    EXPECT_EQ(shown, (std::vector<tag_t>{m_pInA, m_qInA}));
+    std::vector<std::string> steps;
+    for (std::size_t at = from; at < standin::log().size(); ++at)
+        for (const char* step : {"UICOMP_sc_selection::GetCollectorList", "SEL_free_list_quietly",
+                                 "UICOMP_sc_selection::create_sel_list_from_collector"})
+            if (standin::log()[at].call == step)
+                steps.push_back(step);
+    EXPECT_EQ(steps, (std::vector<std::string>{"UICOMP_sc_selection::GetCollectorList", "SEL_free_list_quietly",
+                                               "UICOMP_sc_selection::create_sel_list_from_collector"}));
+}
+
 TEST_F(GeometrySelectionTest, ARectangleOverTwoComponentsKeepsTheSetsComponentAndParksTheRest)
 {
     GeometrySet* row = openRow(m_set);

@@ -374,6 +374,22 @@ TEST_F(CustomLoopsTest, SelectedRowsHaveTheirLoopsHighlightedAndClosingLeavesNon
     EXPECT_TRUE(loopDark(1)) << "nothing stays highlighted";
 }
 
+TEST_F(CustomLoopsTest, AFailedListOfHoleLoopsGoesToTheHostsErrorHandlerAndHighlightsNothing)
+{
+    UICOMP_list* list = m_dialog->GetLoops();
+    CB::script_hole_loops_failure(650011);
+    ASSERT_TRUE(list->user_select(0));
+    m_session->focus(list->ask_row(0));
+    const auto handled = standin::calls("pxerr");
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_EQ(handled[0].args, "650011");
+    EXPECT_TRUE(loopDark(0));
+    // The next listing succeeds again.
+    ASSERT_TRUE(list->user_select(1));
+    EXPECT_TRUE(loopHighlighted(1));
+    EXPECT_EQ(standin::count("pxerr"), 1u);
+}
+
 TEST_F(CustomLoopsTest, PickingAnEdgeSelectsItsLoopsRowOrIsRefused)
 {
     ASSERT_TRUE(blocks::user_picks_in_graphics(m_dialog, m_edges[1][0]));

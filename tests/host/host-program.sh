@@ -776,7 +776,7 @@ geometry)
     printf 'param Velkor::PARAM MILL_1 MILL\ngeometry\nhole-boss-sets 0\ncylindrical-geometry\n' >"$work/host"
     printf 'press Display\npress Select or Edit the Hole or Boss Geometry\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::Operation --log --items "$work/items" --host "$work/host" --script "$work/script"
-    grep -qE '^UICAM_display_cylindrical_geometry\(Velkor::CamBuilder::Geometry#[0-9]+, 2\)$' "$work/out" ||
+    grep -qE '^UICAM_display_cylindrical_geometry\(Velkor::Cam::CylindricalGeometry#[0-9]+, 2\)$' "$work/out" ||
         fail "the cylindrical geometry was not displayed"
     grep -qE '^UIFW_dialog::Open\("Velkor::CamUI::HoleBossGeom", Velkor::CamBuilder::HoleBossGeom#[0-9]+\)$' "$work/out" ||
         fail "the hole/boss dialog did not open on the block's builder"
@@ -3238,10 +3238,13 @@ sim-control-panel)
     grep -A1 '^UIFW::error([^,]*, 1, ' "$work/out" | grep -qE '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 0\)$' ||
         fail "the mode did not go back to the builder's"
     has_line '    Velkor::UICOMP_enum "Visualization" = "Machine Code Simulate" (1)'
-    # An NC program run: a missing file is refused and the box opens again.
+    # An NC program run: a missing file is refused and the box opens again;
+    # the folder of the file found is where the next box of NC programs opens.
     run 0 open Velkor::CamUI::IsvControlPanel --log --items "$examples/sim-panel.items" --host "$examples/sim-nc-program.host"
     has_pattern '^mtErrorDialog\("Open NC Program", .*Cannot find NC program file /work/programs/missing.ptp'
     has_line 'SimulationData::SetFilename("/work/programs/part.ptp")'
+    has_line 'bui_Util_SetDFRPath(35, "/work/programs")'
+    has_line 'bui_Util_SetDFRFilterPath(35, "/work/programs")'
     # Its file box cancelled, the panel does not open.
     printf 'sim-file-box cancel\n' >"$work/host"
     run 1 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" --host "$work/host"
@@ -7650,7 +7653,7 @@ create-move)
     has_line '    Velkor::UICOMP_double "Delta XC" = 12.5'
     has_pattern '^JAM:Session 1\(0, "Create Move", out\) -> 0$'
     has_pattern '^JAM:Builder 1\([0-9]+, out\) -> 0$'
-    has_pattern '^SubopMoveBuilder::SetNewSubop\(Velkor::CamBuilder::SubopMoveBuilder#[0-9]+, Velkor::Cam::Subop#[0-9]+\)$'
+    has_pattern '^SubopMoveBuilder::SetNewSubop\(Velkor::CamBuilder::SubopMoveBuilder#[0-9]+, Velkor::Cam::ManualMove#[0-9]+\)$'
     has_pattern '^SubopRootContainer::Insert\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, "MOVE_1", ""\) -> true$'
     has_line 'DSS_REFRSH_unregister_callback(ptr)'
     # Apply yielding no move: told, the dialog stays open on the type; Cancel.

@@ -68,6 +68,23 @@ TEST_F(MoveEditFlagTest, APageEditsTheCurrentMoveOnlyWhenTheCommandEditsIt)
     }
 }
 
+// Only a manual move is a move a page edits: a command that edits a
+// sub-operation of another kind (a group) leaves its pages making a new move.
+TEST_F(MoveEditFlagTest, OnlyAManualMoveIsEditedByAPage)
+{
+    Velkor::Cam::Subop* group = m_container->AddGroup("GROUP");
+    for (const char* page : {"Velkor::CamUI::AlongToolAxisMove", "Velkor::CamUI::MoveToPoint",
+                             "Velkor::CamUI::RotateToolMove"}) {
+        SCOPED_TRACE(page);
+        use_command(group);
+        ASSERT_TRUE(m_command->GetEditFlag());
+        const std::size_t mark = standin::log().size();
+        open_page(page);
+        EXPECT_EQ(moves_edited_by_builders(mark), std::vector<std::string>{"0"});
+        m_session.reset();
+    }
+}
+
 // The page normal to the tool axis shows its vector where the edited move
 // starts; a new move's page places nothing.
 TEST_F(MoveEditFlagTest, OnlyAnEditedMovesNormalVectorStandsAtItsStart)

@@ -17,6 +17,7 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/SessionFiles.hxx"
 #include "navis/Navigation.hxx"
 #include "scribe/Journal.hxx"
 #include "simpanel/Ticker.hxx"
@@ -283,6 +284,23 @@ TEST_F(IsvControlPanelTest, ACancelledNcProgramBoxEndsInTheError)
         EXPECT_EQ(error.askCode(), 690029);
     }
     EXPECT_EQ(standin::count("IsvControlPanelBuilderFactory::Create"), 0u);
+}
+
+TEST_F(IsvControlPanelTest, AnNcProgramFoundIsRunAndItsFolderIsWhereTheNextBoxOpens)
+{
+    kernos::add_file("/nc/programs/part.ptp");
+    forma::script_filebox(true, "/nc/programs/missing.ptp");
+    forma::script_filebox(true, "/nc/programs/part.ptp");
+    ASSERT_TRUE(open());
+    const auto refused = standin::calls("mtErrorDialog");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].args, "\"Open NC Program\", \"Cannot find NC program file /nc/programs/missing.ptp | "
+                               "Please choose another file.\", 2, 0");
+    EXPECT_EQ(calls_among({"bui_Util_ExtractDirName", "bui_Util_SetDFRPath", "bui_Util_SetDFRFilterPath"}),
+              (std::vector<std::string>{"bui_Util_ExtractDirName(\"/nc/programs/part.ptp\")",
+                                        "bui_Util_SetDFRPath(35, \"/nc/programs\")",
+                                        "bui_Util_SetDFRFilterPath(35, \"/nc/programs\")"}));
+    EXPECT_STREQ(m_data->GetFilename(), "/nc/programs/part.ptp");
 }
 
 TEST_F(IsvControlPanelTest, NoSelectedOperationIsWarnedAndEndsInTheError)

@@ -54,10 +54,10 @@ protected:
     // is a setup element, and a part component holding one part.
     void machine(bool validJunction)
     {
-        Velkor::Sim::KinematicComponent* table = simulo::add_machine_component("TABLE", 0);
-        table->AddJunction(Velkor::Sim::KinematicJunction{"PART_MOUNT", 0, PartMountingJunctionCsys, validJunction});
+        Velkor::SV_KIM_component* table = simulo::add_machine_component("TABLE", 0);
+        table->AddJunction(Velkor::SV_KIM_junction{"PART_MOUNT", 0, PartMountingJunctionCsys, validJunction});
         simulo::add_machine_component("FIXTURE", 0x80, "TABLE");
-        Velkor::Sim::KinematicComponent* part = simulo::add_machine_component("WORKPIECE", 0x20, "TABLE");
+        Velkor::SV_KIM_component* part = simulo::add_machine_component("WORKPIECE", 0x20, "TABLE");
         m_modelPart = simulo::add_machine_geometry(part, "BLOCK");
         simulo::set_part_mount_junction("TABLE", "PART_MOUNT");
     }

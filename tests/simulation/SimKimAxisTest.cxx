@@ -58,7 +58,7 @@ protected:
 
     Velkor::OM::tag_t add_junction(const std::string& name)
     {
-        Velkor::Sim::KinematicJunction junction;
+        Velkor::SV_KIM_junction junction;
         junction.name = name;
         junction.csys = artisan::new_junction_csys();
         m_arm->AddJunction(junction);
@@ -108,7 +108,7 @@ protected:
 
     Velkor::SV_KIM* m_model = nullptr;
     Velkor::Sim::KinematicsEditorContext* m_context = nullptr;
-    Velkor::Sim::KinematicComponent* m_arm = nullptr;
+    Velkor::SV_KIM_component* m_arm = nullptr;
     std::unique_ptr<frameset::Session> m_session;
 };
 
@@ -237,7 +237,7 @@ TEST_F(SimKimAxisTest, DuplicateNameIsRefusedAndTheFieldRestored)
     artisan::add_junction_axis(m_model, "X", csys);
     add_junction("J2");
     m_arm = simulo::add_machine_component("HEAD", 0);
-    Velkor::Sim::KinematicJunction head;
+    Velkor::SV_KIM_junction head;
     head.name = "H1";
     head.csys = artisan::new_junction_csys();
     m_arm->AddJunction(head);
@@ -487,8 +487,8 @@ TEST_F(SimKimAxisTest, ClosingInModeOneRunsTheRootsCompanionOperation)
     simulo::machine_root()->SetFlags(0x100);
     open(1);
     m_session->cancel();
-    ASSERT_EQ(standin::count("KinematicComponent::RunCompanionOperation"), 1u);
-    EXPECT_EQ(standin::calls("KinematicComponent::RunCompanionOperation")[0].args, "MACHINE");
+    ASSERT_EQ(standin::count("SV_KIM_component::RunCompanionOperation"), 1u);
+    EXPECT_EQ(standin::calls("SV_KIM_component::RunCompanionOperation")[0].args, "MACHINE");
     EXPECT_EQ(simulo::machine_root()->companion_runs(), 1);
 }
 

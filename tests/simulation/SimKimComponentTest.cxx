@@ -65,7 +65,7 @@ protected:
         HostTest::TearDown();
     }
 
-    SimKimComponent* open(int action, Velkor::Sim::KinematicComponent* current, int mode = 1)
+    SimKimComponent* open(int action, Velkor::SV_KIM_component* current, int mode = 1)
     {
         m_context->set_action_code(action);
         m_context->GetOwner()->set_current_component(current);
@@ -97,8 +97,8 @@ protected:
 
     Velkor::SV_KIM* m_model = nullptr;
     Velkor::Sim::KinematicsEditorContext* m_context = nullptr;
-    Velkor::Sim::KinematicComponent* m_base = nullptr;
-    Velkor::Sim::KinematicComponent* m_arm = nullptr;
+    Velkor::SV_KIM_component* m_base = nullptr;
+    Velkor::SV_KIM_component* m_arm = nullptr;
     Velkor::OM::tag_t m_armBody = 0;
     Velkor::OM::tag_t m_armOwnBody = 0;
     Velkor::OM::tag_t m_freeBody = 0;
@@ -191,7 +191,7 @@ TEST_F(SimKimComponentTest, TheGroupsShownFollowTheClassificationAndTheMode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Velkor::Sim::KinematicComponent* edited =
+        Velkor::SV_KIM_component* edited =
             simulo::add_machine_component("EDITED", c.flags, c.underDevice ? "ARM" : "BASE");
         SimKimComponent* dialog = open(c.action, edited, c.mode);
         ASSERT_TRUE(builder());
@@ -491,7 +491,7 @@ TEST_F(SimKimComponentTest, ClosingACreationPutsTheNewComponentIntoTheTree)
         if (holdsItems)
             m_context->GetTree()->set_node_bits(1, 0x40);
         open(1, m_arm);
-        Velkor::Sim::KinematicComponent* made = builder()->GetComponent();
+        Velkor::SV_KIM_component* made = builder()->GetComponent();
         m_session->cancel();
         EXPECT_EQ(calls_since("UI_SIM_KIM_tree::InsertItem", from).size(), holdsItems ? 1u : 0u);
         EXPECT_EQ(calls_since("UI_SIM_KIM_tree::NodeOperation", from),

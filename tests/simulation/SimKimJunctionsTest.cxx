@@ -65,7 +65,7 @@ protected:
     }
 
     // The editor on the kinematics tree's context for `action` on `current`.
-    void open(int action, Velkor::Sim::KinematicComponent* current, const char* builderName = "ARM")
+    void open(int action, Velkor::SV_KIM_component* current, const char* builderName = "ARM")
     {
         m_context = simulo::make_kinematics_editor_context();
         m_context->set_action_code(action);
@@ -135,7 +135,7 @@ protected:
 
     Velkor::SV_KIM* m_model = nullptr;
     Velkor::Sim::KinematicConfigurator* m_configurator = nullptr;
-    Velkor::Sim::KinematicComponent* m_arm = nullptr;
+    Velkor::SV_KIM_component* m_arm = nullptr;
     Velkor::Sim::KinematicsEditorContext* m_context = nullptr;
     Velkor::CamBuilder::SimKimComponentBuilder* m_builder = nullptr;
     std::unique_ptr<frameset::Session> m_session;
@@ -161,9 +161,9 @@ TEST_P(SimKimJunctionLoadTest, TheRowsFollowTheAction)
     const JunctionLoadCase& c = GetParam();
     if (c.toolAttribute)
         artisan::add_work_part_attribute(c.toolAttribute);
-    Velkor::Sim::KinematicJunction zero{"ARM_ZERO", 2, 0x7C000101u, true};
-    Velkor::Sim::KinematicJunction tip{"ARM_TIP", 8, 0x7C000102u, true};
-    Velkor::Sim::KinematicJunction broken{"ARM_BROKEN", 0, 0x7C000103u, false};
+    Velkor::SV_KIM_junction zero{"ARM_ZERO", 2, 0x7C000101u, true};
+    Velkor::SV_KIM_junction tip{"ARM_TIP", 8, 0x7C000102u, true};
+    Velkor::SV_KIM_junction broken{"ARM_BROKEN", 0, 0x7C000103u, false};
     m_arm->AddJunction(zero);
     m_arm->AddJunction(broken);
     m_arm->AddJunction(tip);
@@ -296,8 +296,8 @@ TEST_F(SimKimJunctionsTest, OnAToolBaseTheMountIsAToolMount)
 
 TEST_F(SimKimJunctionsTest, WhileOneRowIsMachineZeroOnlyThatRowOffersIt)
 {
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_ZERO", 2, 0x7C000601u, true});
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_FREE", 0, 0x7C000602u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_ZERO", 2, 0x7C000601u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_FREE", 0, 0x7C000602u, true});
     open(10, m_arm);
     dialog()->ActivateJunctionRow(row(1));
     EXPECT_FALSE(component()->GetEnableMachineZeroJunction());
@@ -347,7 +347,7 @@ TEST_F(SimKimJunctionsTest, ACoordinateSystemPickedReachesTheBuilderAndTheOneItR
 
 TEST_F(SimKimJunctionsTest, FocusWithNoRowSelectedStartsARowNamedAfterTheComponent)
 {
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_A", 2, 0x7C000801u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_A", 2, 0x7C000801u, true});
     open(10, m_arm);
     ASSERT_EQ(list()->ask_row_count(), 1);
     list()->unselect_all();
@@ -369,8 +369,8 @@ TEST_F(SimKimJunctionsTest, FocusWithNoRowSelectedStartsARowNamedAfterTheCompone
 
 TEST_F(SimKimJunctionsTest, ANewRowTakesTheFirstFreeDefaultName)
 {
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_JCT", 0, 0x7C000201u, true});
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_JCT_1", 0, 0x7C000202u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_JCT", 0, 0x7C000201u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_JCT_1", 0, 0x7C000202u, true});
     open(10, m_arm);
     ASSERT_EQ(list()->ask_row_count(), 2);
     ASSERT_TRUE(list()->user_add());
@@ -398,8 +398,8 @@ class SimKimJunctionNameTest : public SimKimJunctionsTest, public ::testing::Wit
 TEST_P(SimKimJunctionNameTest, ARefusedNameIsShownAndTheRowGoesBack)
 {
     const JunctionNameCase& c = GetParam();
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_A", 0, 0x7C000301u, true});
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_B", 0, 0x7C000302u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_A", 0, 0x7C000301u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_B", 0, 0x7C000302u, true});
     open(10, m_arm);
     dialog()->ActivateJunctionRow(row(1));
     if (c.answer)
@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SimKimJunctionsTest, AnAcceptedNameReplacesTheOldOneInUse)
 {
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_A", 0, 0x7C000401u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_A", 0, 0x7C000401u, true});
     open(10, m_arm);
     dialog()->ActivateJunctionRow(row(0));
     user_edits(0, "Name", "  spindle_zero ");
@@ -443,8 +443,8 @@ TEST_F(SimKimJunctionsTest, AnAcceptedNameReplacesTheOldOneInUse)
 
 TEST_F(SimKimJunctionsTest, SelectingARenamedRowAgainIsNoRename)
 {
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_A", 0, 0x7C000901u, true});
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_B", 0, 0x7C000902u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_A", 0, 0x7C000901u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_B", 0, 0x7C000902u, true});
     open(10, m_arm);
     ASSERT_TRUE(list()->user_select(0));
     user_edits(0, "Name", "SPINDLE");
@@ -460,7 +460,7 @@ TEST_F(SimKimJunctionsTest, SelectingARenamedRowAgainIsNoRename)
 
 TEST_F(SimKimJunctionsTest, ARowStartedOnFocusTakesAFreeNameWithoutComplaint)
 {
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_JCT", 0, 0x7C000A01u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_JCT", 0, 0x7C000A01u, true});
     open(10, m_arm);
     ASSERT_EQ(list()->ask_row_count(), 1);
     list()->unselect_all();
@@ -480,7 +480,7 @@ TEST_F(SimKimJunctionsTest, ARowStartedOnFocusTakesAFreeNameWithoutComplaint)
 
 TEST_F(SimKimJunctionsTest, AFocusThatMakesNoRowLeavesTheLastRowAlone)
 {
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_ZERO", 2, 0x7C000B01u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_ZERO", 2, 0x7C000B01u, true});
     open(10, m_arm);
     list()->unselect_all();
     scribe::refuse("SIM.KinematicConfigurator", 1, 7);
@@ -508,7 +508,7 @@ TEST_P(SimKimJunctionRefusalTest, ARefusedWriteIsReportedAndTakenBack)
     const JunctionRefusalCase& c = GetParam();
     const Velkor::OM::tag_t held = 0x7C000C01u;
     const Velkor::OM::tag_t picked = 0x7C000C02u;
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_A", 0, held, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_A", 0, held, true});
     open(10, m_arm);
     offer_every_classification();
     ASSERT_TRUE(list()->user_select(0));
@@ -576,8 +576,8 @@ TEST_F(SimKimJunctionsTest, ASeedNameTheHostRefusesNeverReachesTheJunction)
 
 TEST_F(SimKimJunctionsTest, AJunctionAnAxisUsesIsNotDeletedAndTheMessageNamesTheAxis)
 {
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_X", 0, 0x7C000501u, true});
-    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_Y", 0, 0x7C000502u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_X", 0, 0x7C000501u, true});
+    m_arm->AddJunction(Velkor::SV_KIM_junction{"ARM_Y", 0, 0x7C000502u, true});
     artisan::add_junction_axis(m_model, "X_SLIDE", 0x7C000501u);
     open(10, m_arm);
     ASSERT_TRUE(list()->user_delete(0));

@@ -68,7 +68,7 @@ protected:
 
     // Opens the editor for `action` on `component` (the edited one, or the
     // parent of the one to make) in the editor's `mode`.
-    SimKimComponent* open(int action, Velkor::Sim::KinematicComponent* component, int mode = 1)
+    SimKimComponent* open(int action, Velkor::SV_KIM_component* component, int mode = 1)
     {
         m_context->set_action_code(action);
         m_context->GetMode()->set_mode(mode);
@@ -164,7 +164,7 @@ protected:
     Velkor::SV_KIM* m_model = nullptr;
     Velkor::Sim::KinematicConfigurator* m_configurator = nullptr;
     Velkor::Sim::KinematicsEditorContext* m_context = nullptr;
-    Velkor::Sim::KinematicComponent* m_root = nullptr;
+    Velkor::SV_KIM_component* m_root = nullptr;
     std::unique_ptr<frameset::Session> m_session;
     SimKimComponent* m_dialog = nullptr;
     Velkor::CamBuilder::SimKimComponentBuilder* m_builder = nullptr;
@@ -242,7 +242,7 @@ TEST_F(SimKimTreesTest, SystemClassificationsInAndOutOfModeOne)
         SCOPED_TRACE(one.name);
         standin::reset();
         m_root = simulo::add_machine_component("MACHINE_BASE", SimKimComponent::MachineBaseBit);
-        Velkor::Sim::KinematicComponent* current = m_root;
+        Velkor::SV_KIM_component* current = m_root;
         int action = SimKimComponent::CreateComponentAction;
         if (one.editedFlags >= 0) {
             current = simulo::add_machine_component(std::string("EDITED_") + one.name, one.editedFlags, "MACHINE_BASE");

@@ -231,7 +231,7 @@ TEST_F(CenterlineDrillTurningTest, ChoicesThatChangeThePathCommitSkippingValidat
     EXPECT_FALSE(m_drill->GetSkipValidationOnCommit());
 }
 
-TEST_F(CenterlineDrillTurningTest, DisplayStartAndEndCommitsDrawsAndMakesNoLegacyObject)
+TEST_F(CenterlineDrillTurningTest, DisplayStartAndEndCommitsAndDrawsOnTheLegacyObjectOfTheEvent)
 {
     Dialog* d = open({16, 9});
     const std::size_t legacyObjects = standin::count("UI_CAM_create_ui_obj");
@@ -240,9 +240,9 @@ TEST_F(CenterlineDrillTurningTest, DisplayStartAndEndCommitsDrawsAndMakesNoLegac
     EXPECT_EQ(standin::count("UI_TCDOPR_display_start_and_end_point"), 2u);
     EXPECT_EQ(standin::count("JAM:Builder 1"), 2u);
     EXPECT_FALSE(m_drill->GetSkipValidationOnCommit());
-    // Every event uses the legacy object the dialog made when it opened.
+    // Every event makes the legacy object it draws on afresh, in the dialog's pool.
     user_sets(d->GetReverseDirection(), "1");
-    EXPECT_EQ(standin::count("UI_CAM_create_ui_obj"), legacyObjects);
+    EXPECT_EQ(standin::count("UI_CAM_create_ui_obj"), legacyObjects + 3);
     // Nothing is drawn for a parameter object the builder did not take.
     scribe::refuse("Builder", 1, 1576033, 1);
     m_session->deliver(d->GetDisplayStartEnd());

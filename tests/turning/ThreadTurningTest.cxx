@@ -308,7 +308,8 @@ TEST_F(ThreadTurningTest, DrawingAndTheEndOffsetCommitSkippingValidationAndPutTh
     // The record holds the crest and root offsets and nothing else.
     EXPECT_DOUBLE_EQ(m_thread->GetEndOffsetBuilder()->GetValue(), 5.75);
     EXPECT_DOUBLE_EQ(d->GetEndOffset()->GetDoubleValue()->ask_value(), 5.75);
-    EXPECT_EQ(standin::count("UI_CAM_create_ui_obj"), legacyObjects);
+    // Each of the four events drew or computed on a legacy object made for it.
+    EXPECT_EQ(standin::count("UI_CAM_create_ui_obj"), legacyObjects + 4);
 }
 
 TEST_F(ThreadTurningTest, TheSubDialogsRunTheirListsWithValidationSkippedAndPutBack)
