@@ -105,4 +105,10 @@ void ChipControl::cascade_destroy()
     CamBuilder::cascade_destroy();
 }
 
+void TurnRoughVariableIncrementBuilder::SetSelectedItem(int index)
+{
+    standin::record("TurnRoughVariableIncrementBuilder::SetSelectedItem", standin::args(this, index));
+    SetSelectedIndex(index);
+}
+
 } // namespace Velkor::CamBuilder
