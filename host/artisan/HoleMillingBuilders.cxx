@@ -5,6 +5,7 @@
 #include "artisan/Stepover.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/CollectionBuilders.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 

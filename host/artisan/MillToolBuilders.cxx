@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "artisan/Inheritable.hxx"
 #include "artisan/UdtSectionBuilder.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Turning.hxx"

@@ -1,6 +1,7 @@
 #include "artisan/NcmAvoidancePointBuilder.hxx"
 
 #include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 

@@ -2,6 +2,7 @@
 
 #include "artisan/PropertyReads.hxx"
 #include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 

@@ -8,6 +8,7 @@
 #include "artisan/TurnRoughFinishNcmBuilders.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 

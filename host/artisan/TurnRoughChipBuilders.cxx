@@ -5,6 +5,7 @@
 #include "artisan/Inheritable.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 
