@@ -6,6 +6,7 @@
 #include "artisan/GeometrySetBuilder.hxx"
 #include "blocks/SelectObject.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
+#include "frameset/Util.hxx"
 #include "geometry/CamUI_GeometrySet.hxx"
 #include "kernos/Error.hxx"
 #include "machina/ToolDisplay.hxx"
@@ -257,11 +258,12 @@ bool GeometrySelection::StoreEntity(Velkor::OM::tag_t tag)
         return true;
     if (OBJ_ask_entity_type(tag) != DirectlyStoredType)
         return false;
-    store_direct(tag);
+    Velkor::UIFW_git* interaction = ask_git();
+    interaction->store_entity(tag);
     update_handle_location();
     redefine_label_string(3);
     cg009(this);
-    HighlightSelection(true);
+    interaction->HighlightSelection(true);
     if (GeometrySet* row = OwnerRow())
         row->SetUpdateType(GeometrySet::DirectEntityStored);
     Velkor::UIFW_events::Notify(this, 2);

@@ -13,7 +13,7 @@ namespace Velkor::CamUI {
 namespace {
 
 // "CAM.MoveCollection": the builder of a move along the machine axes.
-constexpr int MachineAxesMoveCollection = 11;
+constexpr int create_along_machine_axis_move_builder = 11;
 // Axes 0 to 5 are X, Y, Z, A, B, C; the last three are rotary.
 constexpr int MachineAxisCount = 6;
 constexpr int MachineAxisA = 3;
@@ -45,7 +45,8 @@ void AlongMachineAxisMove::implement_destroy() { ReleaseBuilderData(this); }
 void AlongMachineAxisMove::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder = StartMovePage<Velkor::CamBuilder::AlongMachineAxisMoveBuilder>(
-        this, data, MachineAxesMoveCollection, "Machine Axes Move", "Specify distance along the machine axis");
+        this, data, create_along_machine_axis_move_builder, "Machine Axes Move",
+        "Specify distance along the machine axis");
     if (!builder)
         return;
     Velkor::UICOMP* members[MachineAxisCount * 2];

@@ -13,7 +13,7 @@ namespace Velkor::CamUI {
 namespace {
 
 // "CAM.MoveCollection": the builder of a move along the MCS axes.
-constexpr int McsAxesMoveCollection = 7;
+constexpr int create_along_mcs_axis_move_builder = 7;
 
 } // namespace
 
@@ -22,7 +22,7 @@ void AlongMcsAxisMove::implement_destroy() { ReleaseBuilderData(this); }
 void AlongMcsAxisMove::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder = StartMovePage<Velkor::CamBuilder::AlongMcsAxisMoveBuilder>(
-        this, data, McsAxesMoveCollection, "Move along MCS Axis", "Specify distance along the MCS axis");
+        this, data, create_along_mcs_axis_move_builder, "Move along MCS Axis", "Specify distance along the MCS axis");
     if (!builder)
         return;
     const char* const labels[] = {"MCS X-axis", "MCS Y-axis", "MCS Z-axis"};

@@ -13,7 +13,7 @@ namespace Velkor::CamUI {
 namespace {
 
 // "CAM.MoveCollection": the builder of a move along the tool axis.
-constexpr int ToolAxisMoveCollection = 5;
+constexpr int create_along_tool_axis_move_builder = 5;
 
 } // namespace
 
@@ -21,8 +21,8 @@ void AlongToolAxisMove::implement_destroy() { ReleaseBuilderData(this); }
 
 void AlongToolAxisMove::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = StartMovePage<Velkor::CamBuilder::AlongToolAxisMoveBuilder>(this, data, ToolAxisMoveCollection,
-                                                                                "Distance Move", "Specify Distance");
+    auto* builder = StartMovePage<Velkor::CamBuilder::AlongToolAxisMoveBuilder>(
+        this, data, create_along_tool_axis_move_builder, "Distance Move", "Specify Distance");
     if (!builder)
         return;
     Velkor::UICOMP_double* distance = Velkor::UICOMP_doubleFactory::Create("Distance", builder->GetDistance(), 0);

@@ -13,10 +13,11 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr int CircularMoveCollection = 10;
+// "CAM.MoveCollection": the builder of a circular move about an axis.
+constexpr int create_circular_about_axis_move_builder = 10;
 constexpr int CircularSmartUpdate = 2;
 // "CAM.CircularAboutAxisMoveBuilder": the arc axis (builder, direction or none).
-constexpr int SetArcAxisOperation = 6;
+constexpr int set_arc_axis = 6;
 
 const char* const CircularArcAxisTypes[] = {"Tool Vector", "Specify Vector"};
 constexpr int CircularSpecifiedAxis = 1;
@@ -39,7 +40,8 @@ Block* CircularDialogBlock(Block* block)
 void CircularAboutAxisMove::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder = StartMovePage<Velkor::CamBuilder::CircularAboutAxisMoveBuilder>(
-        this, data, CircularMoveCollection, "Move Circular about an Axis", "Specify Circular Move Parameters");
+        this, data, create_circular_about_axis_move_builder, "Move Circular about an Axis",
+        "Specify Circular Move Parameters");
     if (!builder)
         return;
 
@@ -133,7 +135,7 @@ void CircularAboutAxisMove::PlaceArcAxisDisplay()
 void CircularAboutAxisMove::DropArcAxis()
 {
     const int answer = Journalled("CAM.CircularAboutAxisMoveBuilder")
-                           ->Call(SetArcAxisOperation, {OM_ask_object_tag(PageBuilder()), Velkor::OM::tag_t{0}});
+                           ->Call(set_arc_axis, {OM_ask_object_tag(PageBuilder()), Velkor::OM::tag_t{0}});
     if (RefusedAndReported(this, answer)) {
         // The builder keeps its axis: so does the page.
         m_arcAxisType->set_value(CircularSpecifiedAxis);

@@ -11,7 +11,8 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr int DeltaMoveCollection = 3;
+// "CAM.MoveCollection": the builder of a delta move.
+constexpr int create_delta_move_builder = 3;
 const char* const DeltaMoveIntents[] = {"WCS", "MCS"};
 constexpr int DeltaMoveMcsIntent = 1;
 const char* const DeltaWorkLabels[] = {"Delta XC", "Delta YC", "Delta ZC"};
@@ -22,8 +23,8 @@ const char* const DeltaMoveProperties[] = {"deltaX", "deltaY", "deltaZ"};
 
 void DeltaMove::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = StartMovePage<Velkor::CamBuilder::DeltaMoveBuilder>(this, data, DeltaMoveCollection, "Delta Move",
-                                                                        "Specify delta distances");
+    auto* builder = StartMovePage<Velkor::CamBuilder::DeltaMoveBuilder>(this, data, create_delta_move_builder,
+                                                                        "Delta Move", "Specify delta distances");
     if (!builder)
         return;
 

@@ -27,11 +27,11 @@ const char* const FeedTypeChoices[] = {"Use Motion", "##26Custom "};
 const char* const InchFeedUnitChoices[] = {"##159None", "ipm", "ipr"};
 const char* const MetricFeedUnitChoices[] = {"##158None", "mmpm", "mmpr"};
 
-// The journalled setters of a move builder.
-constexpr int SetMotionTypeOperation = 4;
-constexpr int SetFeedTypeOperation = 6;
-constexpr int SetFeedRateOperation = 8;
-constexpr int SetProtectedMoveOperation = 12;
+// "CAM.MoveBuilder": the journalled setters of a move builder.
+constexpr int set_motion_type = 4;
+constexpr int set_feed_type = 6;
+constexpr int set_feed_rate = 8;
+constexpr int set_protected_move = 12;
 
 // What the move-mode calculation generates, and the kind of the motion that seeds a scratch path.
 constexpr int GenerateMoveMode = 10;
@@ -137,23 +137,21 @@ Velkor::OM::UpdateResult Write(const Widgets& widgets, Velkor::CamBuilder::MoveB
     Velkor::JAM::Interface* moveBuilder = Journalled("CAM.MoveBuilder");
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     if (widgets.motionType->ask_event()) {
-        ShowRefusal(moveBuilder->Call(SetMotionTypeOperation, {tag, widgets.motionType->ask_value() + 1}), widgets,
-                    builder);
+        ShowRefusal(moveBuilder->Call(set_motion_type, {tag, widgets.motionType->ask_value() + 1}), widgets, builder);
         return Velkor::OM::UpdateHandled;
     }
     if (widgets.feedType->ask_event()) {
-        const int refused = moveBuilder->Call(SetFeedTypeOperation, {tag, widgets.feedType->ask_value()});
+        const int refused = moveBuilder->Call(set_feed_type, {tag, widgets.feedType->ask_value()});
         ShowFeedRate(widgets, widgets.feedType->ask_value());
         ShowRefusal(refused, widgets, builder);
         return Velkor::OM::UpdateHandled;
     }
     if (widgets.feedRate->ask_event()) {
-        ShowRefusal(moveBuilder->Call(SetFeedRateOperation, {tag, widgets.feedRate->ask_value()}), widgets, builder);
+        ShowRefusal(moveBuilder->Call(set_feed_rate, {tag, widgets.feedRate->ask_value()}), widgets, builder);
         return Velkor::OM::UpdateHandled;
     }
     if (widgets.protectedMove->ask_event()) {
-        ShowRefusal(moveBuilder->Call(SetProtectedMoveOperation, {tag, widgets.protectedMove->ask_value()}), widgets,
-                    builder);
+        ShowRefusal(moveBuilder->Call(set_protected_move, {tag, widgets.protectedMove->ask_value()}), widgets, builder);
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

@@ -16,14 +16,14 @@ namespace Velkor::CamUI {
 namespace {
 
 // "CAM.MoveCollection": the builder of a move to a point.
-constexpr int MoveToPointCollection = 2;
+constexpr int create_move_to_point_builder = 2;
 constexpr int MoveToPointSmartUpdate = 2;
 
 } // namespace
 
 void MoveToPoint::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = StartMovePage<Velkor::CamBuilder::MoveToPointBuilder>(this, data, MoveToPointCollection,
+    auto* builder = StartMovePage<Velkor::CamBuilder::MoveToPointBuilder>(this, data, create_move_to_point_builder,
                                                                           "Move To Point", "Specify point");
     if (!builder)
         return;

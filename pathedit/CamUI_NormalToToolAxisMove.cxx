@@ -15,7 +15,7 @@ namespace Velkor::CamUI {
 namespace {
 
 // "CAM.MoveCollection": the builder of a move normal to the tool axis.
-constexpr int NormalMoveCollection = 6;
+constexpr int create_normal_to_tool_axis_move_builder = 6;
 // Move types: along the vector, or towards the point.
 constexpr int NormalMoveAlongVector = 0;
 const char* const NormalMoveTypes[] = {"Along Vector", "Towards Point"};
@@ -36,7 +36,7 @@ void NormalToToolAxisMove::implement_destroy() { ReleaseBuilderData(this); }
 void NormalToToolAxisMove::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder = StartMovePage<Velkor::CamBuilder::NormalToToolAxisMoveBuilder>(
-        this, data, NormalMoveCollection, "Move normal to Tool Axis", "Specify a vector");
+        this, data, create_normal_to_tool_axis_move_builder, "Move normal to Tool Axis", "Specify a vector");
     if (!builder)
         return;
     Velkor::UICOMP_enum* type = Velkor::UICOMP_enumFactory::Create("##103Type", 2, NormalMoveTypes);

@@ -23,7 +23,7 @@ namespace Velkor::CamUI {
 namespace {
 
 // "CAM.MoveCollection": the builder of a move to a rotary point.
-constexpr int RotaryPointCollection = 8;
+constexpr int create_rotary_point_move_builder = 8;
 constexpr int RotaryPointSmartUpdate = 2;
 
 bool RotaryPointOffsetIsZero(Velkor::CamBuilder::OffsetDataBuilder* offset)
@@ -36,7 +36,7 @@ bool RotaryPointOffsetIsZero(Velkor::CamBuilder::OffsetDataBuilder* offset)
 void RotaryPointMove::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder = StartRotaryMovePage<Velkor::CamBuilder::RotaryPointMoveBuilder>(
-        this, data, RotaryPointCollection, "Rotary Move To Point", {__FILE__, __LINE__});
+        this, data, create_rotary_point_move_builder, "Rotary Move To Point", {__FILE__, __LINE__});
     if (!builder)
         return;
 

@@ -16,7 +16,7 @@ namespace Velkor::CamUI {
 namespace {
 
 // "CAM.MoveCollection": the builder of a move to a point with polar output.
-constexpr int RotaryPolarCollection = 9;
+constexpr int create_rotary_polar_move_builder = 9;
 constexpr int RotaryPolarSmartUpdate = 2;
 const char* const RotaryPolarLockAxes[] = {"X-axis", "Y-axis", "Z-axis"};
 const char* const RotaryPolarLockPlanes[] = {"X-Y Plane", "Y-Z Plane", "Z-X Plane"};
@@ -26,7 +26,7 @@ const char* const RotaryPolarLockPlanes[] = {"X-Y Plane", "Y-Z Plane", "Z-X Plan
 void RotaryPolarMove::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder = StartRotaryMovePage<Velkor::CamBuilder::RotaryPolarMoveBuilder>(
-        this, data, RotaryPolarCollection, "Rotary Move to Point - Polar Output", {__FILE__, __LINE__});
+        this, data, create_rotary_polar_move_builder, "Rotary Move to Point - Polar Output", {__FILE__, __LINE__});
     if (!builder)
         return;
 

@@ -24,7 +24,7 @@ namespace Velkor::CamUI {
 namespace {
 
 // "CAM.MoveCollection": the builder of a rotate-tool move.
-constexpr int RotateToolCollection = 13;
+constexpr int create_rotate_tool_move_builder = 13;
 constexpr int RotateToolPoolSizeClass = 8;
 constexpr int RotateToolTrackingList = 1060;
 // The most tracking points the page reads of one tool.
@@ -145,8 +145,9 @@ Velkor::CamBuilder::RotateToolMoveBuilder* RotateToolMove::MakeRotateToolBuilder
     auto* current = dynamic_cast<Velkor::OM::Object*>(container->GetCurrentSubop());
     Velkor::OM::tag_t made = 0;
     if (Journalled("CAM.MoveCollection")
-            ->Call(RotateToolCollection, {OM_ask_object_tag(operation), edited ? OM_ask_object_tag(edited) : 0,
-                                          current ? OM_ask_object_tag(current) : 0, &made}) != 0)
+            ->Call(create_rotate_tool_move_builder,
+                   {OM_ask_object_tag(operation), edited ? OM_ask_object_tag(edited) : 0,
+                    current ? OM_ask_object_tag(current) : 0, &made}) != 0)
         return nullptr;
     Velkor::OM::Object* object = OM_ask_object_of_tag(made);
     auto* builder = dynamic_cast<Velkor::CamBuilder::RotateToolMoveBuilder*>(object);

@@ -16,8 +16,9 @@ namespace {
 constexpr const char* RoundingChoices[] = {"None", "1000", "100", "10", "1", ".1", ".01", ".001", ".0001", ".00001",
                                            ".000001", ".0000001"};
 constexpr int RoundingChoiceCount = static_cast<int>(std::size(RoundingChoices));
-constexpr int SetRoundingOperation = 2;
-constexpr int SetDecimalsOperation = 4;
+// "CAM.RoundPointBuilder": rounding on or off, and the decimals (builder tag, value).
+constexpr int set_rounding = 2;
+constexpr int set_decimals = 4;
 
 int HeldRoundingChoice(Velkor::CamBuilder::RoundPointBuilder* builder)
 {
@@ -51,8 +52,8 @@ Velkor::OM::UpdateResult RoundPoint::update()
     WrittenOrShowingHeld(
         this,
         [&] {
-            const int refused = journal->Call(SetRoundingOperation, {tag, index > 0});
-            return refused || index == 0 ? refused : journal->Call(SetDecimalsOperation, {tag, index});
+            const int refused = journal->Call(set_rounding, {tag, index > 0});
+            return refused || index == 0 ? refused : journal->Call(set_decimals, {tag, index});
         },
         [this] { m_decimals->set_value(HeldRoundingChoice(m_builder)); });
     return Velkor::OM::UpdateHandled;

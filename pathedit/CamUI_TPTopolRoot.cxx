@@ -31,7 +31,7 @@ Velkor::EASYTL_node_t InsertTopologyRow(Velkor::EASYTL_tree_list* list, Velkor::
 
 void TPTopolRoot::InitCreate(Velkor::CamBuilder::SubopRootContainer* container)
 {
-    SetAvailableItems(nullptr);
+    SetAvailableSubopList(nullptr);
     SetRootObject(container);
     SetProcessor(nullptr);
 }
@@ -39,8 +39,8 @@ void TPTopolRoot::InitCreate(Velkor::CamBuilder::SubopRootContainer* container)
 // The offered moves and the processor go with the root, when it has any.
 void TPTopolRoot::implement_destroy()
 {
-    if (CAM_items_list_s* items = GetAvailableItems()) {
-        SetAvailableItems(nullptr);
+    if (CAM_items_list_s* items = GetAvailableSubopList()) {
+        SetAvailableSubopList(nullptr);
         SM_free(items->items);
         SM_free(items);
     }

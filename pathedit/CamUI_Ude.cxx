@@ -15,7 +15,7 @@ namespace Velkor::CamUI {
 namespace {
 
 // "CAM.MoveCollection": the builder of a user-defined events move.
-constexpr int UdeMoveCollection = 12;
+constexpr int create_ude_move_builder = 12;
 // "CAM.UdeMoveBuilder": the move's event set (builder; out: set).
 constexpr int UdeMoveEventSetOperation = 1;
 
@@ -28,7 +28,7 @@ void Ude::implement_destroy() { ReleaseBuilderData(this); }
 void Ude::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder = StartTeachmodePage<Velkor::CamBuilder::UdeMoveBuilder>(
-        this, data, UdeMoveCollection, "User Defined Events", false, {__FILE__, __LINE__});
+        this, data, create_ude_move_builder, "User Defined Events", false, {__FILE__, __LINE__});
     if (!builder)
         return;
     // Without its event set the page has nothing to edit: no empty editor.

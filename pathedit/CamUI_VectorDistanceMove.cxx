@@ -14,7 +14,8 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr int VectorDistanceMoveCollection = 4;
+// "CAM.MoveCollection": the builder of a move along a vector.
+constexpr int create_vector_distance_move_builder = 4;
 constexpr int VectorDistanceSmartUpdate = 2;
 const char* const VectorDistanceMoveEnds[] = {"Distance", "##56Point"};
 constexpr int VectorDistanceToPoint = 1;
@@ -24,7 +25,7 @@ constexpr int VectorDistanceToPoint = 1;
 void VectorDistanceMove::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* builder = StartMovePage<Velkor::CamBuilder::VectorDistanceMoveBuilder>(
-        this, data, VectorDistanceMoveCollection, "Along Vector Move", "Specify vector and distance");
+        this, data, create_vector_distance_move_builder, "Along Vector Move", "Specify vector and distance");
     if (!builder)
         return;
 

@@ -112,9 +112,9 @@ int IsvControlPanel::Journal(int operation, Values... values)
 class IsvStopGoListener final : public Velkor::Sim::IStopGoListener {
 public:
     explicit IsvStopGoListener(IsvControlPanel* panel) : m_panel(panel) {}
-    void Stopped() override;
-    void Running() override;
-    void Finished() override;
+    void OnStopped() override;
+    void OnStarted() override;
+    void OnEnded() override;
 
 private:
     IsvControlPanel* m_panel;
@@ -280,7 +280,7 @@ private:
     IsvControlPanel* m_panel;
 };
 
-void IsvStopGoListener::Stopped()
+void IsvStopGoListener::OnStopped()
 {
     m_panel->SetControlsEnabled(true);
     Velkor::Sim::SimManager* manager = m_panel->Manager();
@@ -295,7 +295,7 @@ void IsvStopGoListener::Stopped()
     m_panel->set_m_lastVcrAction(-1);
 }
 
-void IsvStopGoListener::Running()
+void IsvStopGoListener::OnStarted()
 {
     m_panel->SetControlsEnabled(false);
     if (m_panel->IsInspectionRun())
@@ -307,7 +307,7 @@ void IsvStopGoListener::Running()
     m_panel->SetIpwAnalysisSensitivity(false);
 }
 
-void IsvStopGoListener::Finished()
+void IsvStopGoListener::OnEnded()
 {
     m_panel->SetControlsEnabled(true);
     if (IsSimulationDebugActive())

@@ -31,9 +31,9 @@ class StopGoListener : public Velkor::Sim::IStopGoListener {
 public:
     explicit StopGoListener(Animation* block) : m_block(block) {}
     void SetBlock(Animation* block) { m_block = block; }
-    void Stopped() override { ShowRunning(false); }
-    void Running() override { ShowRunning(true); }
-    void Finished() override { ShowRunning(false); }
+    void OnStopped() override { ShowRunning(false); }
+    void OnStarted() override { ShowRunning(true); }
+    void OnEnded() override { ShowRunning(false); }
 
 private:
     void ShowRunning(bool running)

@@ -83,4 +83,69 @@ StepParamsBuilder* DrillStepToolBuilder::GetStepParamsBuilder()
     return steps;
 }
 
+InheritableDoubleBuilder* DrillToolBuilder::GetTLPointAngBuilder()
+{
+    return standin::answered("DrillToolBuilder::GetTLPointAngBuilder", this, Drill(PointAnglePart));
+}
+
+InheritableDoubleBuilder* DrillToolBuilder::GetTLXOffsetBuilder()
+{
+    return standin::answered("DrillToolBuilder::GetTLXOffsetBuilder", this, Drill(XOffsetPart));
+}
+
+InheritableDoubleBuilder* DrillToolBuilder::GetTLYZOffsetBuilder()
+{
+    return standin::answered("DrillToolBuilder::GetTLYZOffsetBuilder", this, Drill(YZOffsetPart));
+}
+
+InheritableDoubleBuilder* DrillToolBuilder::GetTLPilotDiaBuilder()
+{
+    return standin::answered("DrillToolBuilder::GetTLPilotDiaBuilder", this, Drill(PilotDiameterPart));
+}
+
+InheritableDoubleBuilder* DrillToolBuilder::GetTLPilotLengthBuilder()
+{
+    return standin::answered("DrillToolBuilder::GetTLPilotLengthBuilder", this, Drill(PilotLengthPart));
+}
+
+InheritableDoubleBuilder* DrillToolBuilder::GetTLTipLengthBuilder()
+{
+    return standin::answered("DrillToolBuilder::GetTLTipLengthBuilder", this, Drill(TipLengthPart));
+}
+
+InheritableDoubleBuilder* DrillToolBuilder::GetTLIncludedAngBuilder()
+{
+    return standin::answered("DrillToolBuilder::GetTLIncludedAngBuilder", this, Drill(IncludedAnglePart));
+}
+
+InheritableDoubleBuilder* DrillToolBuilder::GetTLTipDiameterBuilder()
+{
+    return standin::answered("DrillToolBuilder::GetTLTipDiameterBuilder", this, Drill(TipDiameterPart));
+}
+
+InheritableDoubleBuilder* DrillToolBuilder::GetTLTaperDiaDistBuilder()
+{
+    return standin::answered("DrillToolBuilder::GetTLTaperDiaDistBuilder", this, Drill(TaperDiameterDistancePart));
+}
+
+InheritableDoubleBuilder* DrillToolBuilder::GetTLPitchBuilder()
+{
+    return standin::answered("DrillToolBuilder::GetTLPitchBuilder", this, Drill(PitchPart));
+}
+
+InheritableDoubleBuilder* DrillCenterBellToolBuilder::GetTLBellAngBuilder()
+{
+    return standin::answered("DrillCenterBellToolBuilder::GetTLBellAngBuilder", this, Drill(BellAnglePart));
+}
+
+InheritableDoubleBuilder* DrillCenterBellToolBuilder::GetTLBellDiameterBuilder()
+{
+    return standin::answered("DrillCenterBellToolBuilder::GetTLBellDiameterBuilder", this, Drill(BellDiameterPart));
+}
+
+InheritableDoubleBuilder* DrillStepToolBuilder::GetTlShoulderDistBuilder()
+{
+    return standin::answered("DrillStepToolBuilder::GetTlShoulderDistBuilder", this, Drill(ShoulderDistancePart));
+}
+
 } // namespace Velkor::CamBuilder

@@ -15,16 +15,16 @@ class StepParamsBuilder;
 
 class DrillToolBuilder : public MillingToolBuilder {
 public:
-    InheritableDoubleBuilder* GetTLPointAngBuilder() { return Drill(PointAnglePart); }
-    InheritableDoubleBuilder* GetTLXOffsetBuilder() { return Drill(XOffsetPart); }
-    InheritableDoubleBuilder* GetTLYZOffsetBuilder() { return Drill(YZOffsetPart); }
-    InheritableDoubleBuilder* GetTLPilotDiaBuilder() { return Drill(PilotDiameterPart); }
-    InheritableDoubleBuilder* GetTLPilotLengthBuilder() { return Drill(PilotLengthPart); }
-    InheritableDoubleBuilder* GetTLTipLengthBuilder() { return Drill(TipLengthPart); }
-    InheritableDoubleBuilder* GetTLIncludedAngBuilder() { return Drill(IncludedAnglePart); }
-    InheritableDoubleBuilder* GetTLTipDiameterBuilder() { return Drill(TipDiameterPart); }
-    InheritableDoubleBuilder* GetTLTaperDiaDistBuilder() { return Drill(TaperDiameterDistancePart); }
-    InheritableDoubleBuilder* GetTLPitchBuilder() { return Drill(PitchPart); }
+    InheritableDoubleBuilder* GetTLPointAngBuilder();
+    InheritableDoubleBuilder* GetTLXOffsetBuilder();
+    InheritableDoubleBuilder* GetTLYZOffsetBuilder();
+    InheritableDoubleBuilder* GetTLPilotDiaBuilder();
+    InheritableDoubleBuilder* GetTLPilotLengthBuilder();
+    InheritableDoubleBuilder* GetTLTipLengthBuilder();
+    InheritableDoubleBuilder* GetTLIncludedAngBuilder();
+    InheritableDoubleBuilder* GetTLTipDiameterBuilder();
+    InheritableDoubleBuilder* GetTLTaperDiaDistBuilder();
+    InheritableDoubleBuilder* GetTLPitchBuilder();
     const char* GetTLDesignation() const { return Text("tl_designation"); }
 
 #ifdef TESSARO_STANDIN
@@ -63,8 +63,8 @@ extern int DrillToolBuilderClassId;
 
 class DrillCenterBellToolBuilder : public DrillToolBuilder {
 public:
-    InheritableDoubleBuilder* GetTLBellAngBuilder() { return Drill(BellAnglePart); }
-    InheritableDoubleBuilder* GetTLBellDiameterBuilder() { return Drill(BellDiameterPart); }
+    InheritableDoubleBuilder* GetTLBellAngBuilder();
+    InheritableDoubleBuilder* GetTLBellDiameterBuilder();
 
 protected:
     using DrillToolBuilder::DrillToolBuilder;
@@ -74,7 +74,7 @@ extern int DrillCenterBellToolBuilderClassId;
 
 class DrillStepToolBuilder : public DrillToolBuilder {
 public:
-    InheritableDoubleBuilder* GetTlShoulderDistBuilder() { return Drill(ShoulderDistancePart); }
+    InheritableDoubleBuilder* GetTlShoulderDistBuilder();
     // The steps, tied to the builder's tool.
     StepParamsBuilder* GetStepParamsBuilder();
 

@@ -102,4 +102,10 @@ FormEdgesBuilder* FormToolBuilder::GetFormEdgesBuilder()
     return edges;
 }
 
+void FormEdgesBuilder::SetSelectedFormEdge(int index)
+{
+    standin::record("FormEdgesBuilder::SetSelectedFormEdge", standin::args(this, index));
+    SetSelectedIndex(index);
+}
+
 } // namespace Velkor::CamBuilder

@@ -22,7 +22,7 @@ public:
     void GetNoseSegments(int* count, double** radii, double** angles, double** lengths) const;
     int GetNumberOfNoseSegments() const;
     int GetMaximumNumberOfNoseSegments() const;
-    void SetSelectedFormEdge(int index) { SetSelectedIndex(index); }
+    void SetSelectedFormEdge(int index);
     int GetSelectedFormEdge() const { return GetSelectedIndex(); }
 
 #ifdef TESSARO_STANDIN

@@ -113,4 +113,10 @@ void HolderSectionBuilder::cascade_destroy()
     ToolListBuilder::cascade_destroy();
 }
 
+void HolderSectionBuilder::SetSelectedHolderSection(int index)
+{
+    standin::record("HolderSectionBuilder::SetSelectedHolderSection", standin::args(this, index));
+    SetSelectedIndex(index);
+}
+
 } // namespace Velkor::CamBuilder

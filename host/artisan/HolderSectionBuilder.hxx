@@ -33,7 +33,7 @@ public:
     // The tool's offset into the holder; an error code, 0 when set.
     [[nodiscard]] int SetTlHolderOffset(double offset);
     InheritableDoubleBuilder* GetTlHolderOffsetBuilder();
-    void SetSelectedHolderSection(int index) { SetSelectedIndex(index); }
+    void SetSelectedHolderSection(int index);
     int GetSelectedHolderSection() const { return GetSelectedIndex(); }
 
     void cascade_destroy() override;

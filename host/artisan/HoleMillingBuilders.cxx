@@ -5,6 +5,7 @@
 #include "artisan/Stepover.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/CollectionBuilders.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -67,5 +68,40 @@ bool CylinderMillingBuilder::GetOppositeDirection() const { return Velkor::CamBu
 bool CylinderMillingBuilder::GetCleanupPasses() const { return Velkor::CamBuilder::FlagProperty(*this, "cleanup_passes", false); }
 
 int ThreadMillingBuilder::GetSpringPasses() const { return Velkor::CamBuilder::IntProperty(*this, "spring_passes", 0); }
+
+InheritableToolDepBuilder* CylinderMillingBuilder::GetStartDiameter()
+{
+    return standin::answered("CylinderMillingBuilder::GetStartDiameter", this, ToolDepPart(10));
+}
+
+InheritableToolDepBuilder* CylinderMillingBuilder::GetBlankDistance()
+{
+    return standin::answered("CylinderMillingBuilder::GetBlankDistance", this, ToolDepPart(11));
+}
+
+InheritableToolDepBuilder* CylinderMillingBuilder::GetSpiralThickness()
+{
+    return standin::answered("CylinderMillingBuilder::GetSpiralThickness", this, ToolDepPart(12));
+}
+
+InheritableToolDepBuilder* CylinderMillingBuilder::GetHelixDiameter()
+{
+    return standin::answered("CylinderMillingBuilder::GetHelixDiameter", this, ToolDepPart(13));
+}
+
+InheritableToolDepBuilder* CylinderMillingBuilder::GetAxialDistance()
+{
+    return standin::answered("CylinderMillingBuilder::GetAxialDistance", this, ToolDepPart(14));
+}
+
+InheritableToolDepBuilder* CylinderMillingBuilder::GetMinimumHelixDiameter()
+{
+    return standin::answered("CylinderMillingBuilder::GetMinimumHelixDiameter", this, ToolDepPart(15));
+}
+
+InheritableDoubleBuilder* CylinderMillingBuilder::GetRampAngle()
+{
+    return standin::answered("CylinderMillingBuilder::GetRampAngle", this, DoublePart(16));
+}
 
 } // namespace Velkor::CamBuilder

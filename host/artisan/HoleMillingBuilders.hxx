@@ -41,13 +41,13 @@ public:
     int GetDepthPerRevolution() const;
     bool GetOppositeDirection() const;
     bool GetCleanupPasses() const;
-    InheritableToolDepBuilder* GetStartDiameter() { return ToolDepPart(10); }
-    InheritableToolDepBuilder* GetBlankDistance() { return ToolDepPart(11); }
-    InheritableToolDepBuilder* GetSpiralThickness() { return ToolDepPart(12); }
-    InheritableToolDepBuilder* GetHelixDiameter() { return ToolDepPart(13); }
-    InheritableToolDepBuilder* GetAxialDistance() { return ToolDepPart(14); }
-    InheritableToolDepBuilder* GetMinimumHelixDiameter() { return ToolDepPart(15); }
-    InheritableDoubleBuilder* GetRampAngle() { return DoublePart(16); }
+    InheritableToolDepBuilder* GetStartDiameter();
+    InheritableToolDepBuilder* GetBlankDistance();
+    InheritableToolDepBuilder* GetSpiralThickness();
+    InheritableToolDepBuilder* GetHelixDiameter();
+    InheritableToolDepBuilder* GetAxialDistance();
+    InheritableToolDepBuilder* GetMinimumHelixDiameter();
+    InheritableDoubleBuilder* GetRampAngle();
 
 protected:
     using HoleMillingBuilder::HoleMillingBuilder;

@@ -206,4 +206,90 @@ bool MinMaterialThickness::CheckFault()
     return fault;
 }
 
+InheritableDoubleBuilder* CornerControlBuilder::GetCornerTlDiamPercentBuilder()
+{
+    return standin::answered("CornerControlBuilder::GetCornerTlDiamPercentBuilder", this, DoublePart(0));
+}
+
+InheritableDoubleBuilder* CornerControlBuilder::GetCornerPrevTlDiamBuilder()
+{
+    return standin::answered("CornerControlBuilder::GetCornerPrevTlDiamBuilder", this, DoublePart(1));
+}
+
+InheritableDoubleBuilder* CornerControlBuilder::GetCornerFeedAdjustPercentBuilder()
+{
+    InheritableDoubleBuilder* value = DoublePart(2);
+    standin::record("CornerControlBuilder::GetCornerFeedAdjustPercentBuilder", standin::args(this),
+                    standin::args(value));
+    return value;
+}
+
+InheritableDoubleBuilder* CornerControlBuilder::GetMinCompFactorBuilder()
+{
+    return standin::answered("CornerControlBuilder::GetMinCompFactorBuilder", this, DoublePart(3));
+}
+
+InheritableDoubleBuilder* CornerControlBuilder::GetMaxCompFactorBuilder()
+{
+    return standin::answered("CornerControlBuilder::GetMaxCompFactorBuilder", this, DoublePart(4));
+}
+
+InheritableDoubleBuilder* CornerControlBuilder::GetCornerMinAngleBuilder()
+{
+    return standin::answered("CornerControlBuilder::GetCornerMinAngleBuilder", this, DoublePart(5));
+}
+
+InheritableDoubleBuilder* CornerControlBuilder::GetCornerMaxAngleBuilder()
+{
+    return standin::answered("CornerControlBuilder::GetCornerMaxAngleBuilder", this, DoublePart(6));
+}
+
+InheritableToolDepBuilder* CornerControlBuilder::GetCornerFilletPathRadiusBuilder()
+{
+    InheritableToolDepBuilder* value = ToolDepPart(7);
+    standin::record("CornerControlBuilder::GetCornerFilletPathRadiusBuilder", standin::args(this),
+                    standin::args(value));
+    return value;
+}
+
+InheritableToolDepBuilder* ExtendAtEdges::GetDistance()
+{
+    return standin::answered("ExtendAtEdges::GetDistance", this, ToolDepPart(0));
+}
+
+InheritableToolDepBuilder* AcrossVoids::GetMinTraverseDistance()
+{
+    return standin::answered("AcrossVoids::GetMinTraverseDistance", this, ToolDepPart(0));
+}
+
+InheritableToolDepBuilder* TrochoidalSettings::GetPathWidthDistance()
+{
+    return standin::answered("TrochoidalSettings::GetPathWidthDistance", this, ToolDepPart(0));
+}
+
+InheritableToolDepBuilder* TrochoidalSettings::GetPathMinWidthDistance()
+{
+    return standin::answered("TrochoidalSettings::GetPathMinWidthDistance", this, ToolDepPart(1));
+}
+
+InheritableToolDepBuilder* TrochoidalSettings::GetPathStepoverDistance()
+{
+    return standin::answered("TrochoidalSettings::GetPathStepoverDistance", this, ToolDepPart(2));
+}
+
+InheritableToolDepBuilder* MaxCutTraverse::GetDistance()
+{
+    return standin::answered("MaxCutTraverse::GetDistance", this, ToolDepPart(0));
+}
+
+InheritableDoubleBuilder* SteepContainment::GetAngle()
+{
+    return standin::answered("SteepContainment::GetAngle", this, DoublePart(0));
+}
+
+InheritableDoubleBuilder* MinMaterialThickness::GetValue()
+{
+    return standin::answered("MinMaterialThickness::GetValue", this, DoublePart(0));
+}
+
 } // namespace Velkor::CamBuilder

@@ -34,13 +34,13 @@ public:
 #ifdef TESSARO_STANDIN
     bool GetCornerLoopsStatus() const;
 #endif
-    InheritableDoubleBuilder* GetCornerTlDiamPercentBuilder() { return DoublePart(0); }
-    InheritableDoubleBuilder* GetCornerPrevTlDiamBuilder() { return DoublePart(1); }
-    InheritableDoubleBuilder* GetCornerFeedAdjustPercentBuilder() { return DoublePart(2); }
-    InheritableDoubleBuilder* GetMinCompFactorBuilder() { return DoublePart(3); }
-    InheritableDoubleBuilder* GetMaxCompFactorBuilder() { return DoublePart(4); }
-    InheritableDoubleBuilder* GetCornerMinAngleBuilder() { return DoublePart(5); }
-    InheritableDoubleBuilder* GetCornerMaxAngleBuilder() { return DoublePart(6); }
+    InheritableDoubleBuilder* GetCornerTlDiamPercentBuilder();
+    InheritableDoubleBuilder* GetCornerPrevTlDiamBuilder();
+    InheritableDoubleBuilder* GetCornerFeedAdjustPercentBuilder();
+    InheritableDoubleBuilder* GetMinCompFactorBuilder();
+    InheritableDoubleBuilder* GetMaxCompFactorBuilder();
+    InheritableDoubleBuilder* GetCornerMinAngleBuilder();
+    InheritableDoubleBuilder* GetCornerMaxAngleBuilder();
     int GetSmoothingOption() const;
     // Where corners are smoothed, "smooth_corners_at" (0 boundary, 1 part
     // surface, 2 both; artisan/BoundaryFlowBuilders.cxx).
@@ -48,7 +48,7 @@ public:
     int GetConvexCornerMethod() const;
     // The one-byte flag that offers smoothing (set unless the stand-in clears it).
     bool GetCornerFilletFlag() const;
-    InheritableToolDepBuilder* GetCornerFilletPathRadiusBuilder() { return ToolDepPart(7); }
+    InheritableToolDepBuilder* GetCornerFilletPathRadiusBuilder();
     // The cut parameters that hold this builder.
     MillCutParameters* GetCutParameters() const { return m_cutParameters; }
 
@@ -84,7 +84,7 @@ protected:
 class ExtendAtEdges : public PanelBuilder {
 public:
     bool GetStatus() const;
-    InheritableToolDepBuilder* GetDistance() { return ToolDepPart(0); }
+    InheritableToolDepBuilder* GetDistance();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -117,7 +117,7 @@ private:
 class AcrossVoids : public PanelBuilder {
 public:
     int GetMotionType() const;
-    InheritableToolDepBuilder* GetMinTraverseDistance() { return ToolDepPart(0); }
+    InheritableToolDepBuilder* GetMinTraverseDistance();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -126,9 +126,9 @@ protected:
 
 class TrochoidalSettings : public PanelBuilder {
 public:
-    InheritableToolDepBuilder* GetPathWidthDistance() { return ToolDepPart(0); }
-    InheritableToolDepBuilder* GetPathMinWidthDistance() { return ToolDepPart(1); }
-    InheritableToolDepBuilder* GetPathStepoverDistance() { return ToolDepPart(2); }
+    InheritableToolDepBuilder* GetPathWidthDistance();
+    InheritableToolDepBuilder* GetPathMinWidthDistance();
+    InheritableToolDepBuilder* GetPathStepoverDistance();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -140,7 +140,7 @@ class MaxCutTraverse : public PanelBuilder {
 public:
     bool GetFeedOnShortMoves() const;
     void SetFeedOnShortMoves(bool feed);
-    InheritableToolDepBuilder* GetDistance() { return ToolDepPart(0); }
+    InheritableToolDepBuilder* GetDistance();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -177,7 +177,7 @@ private:
 class SteepContainment : public PanelBuilder {
 public:
     int GetType() const;
-    InheritableDoubleBuilder* GetAngle() { return DoublePart(0); }
+    InheritableDoubleBuilder* GetAngle();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -187,7 +187,7 @@ protected:
 // The minimum material removed: an inheritable value whose check may report a fault.
 class MinMaterialThickness : public PanelBuilder {
 public:
-    InheritableDoubleBuilder* GetValue() { return DoublePart(0); }
+    InheritableDoubleBuilder* GetValue();
     // True when the value is faulty (below zero).
     bool CheckFault();
 

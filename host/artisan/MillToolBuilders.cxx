@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "artisan/Inheritable.hxx"
 #include "artisan/UdtSectionBuilder.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Turning.hxx"
@@ -103,6 +104,51 @@ void refuse_tool_builder_operation(int operation, int code)
 void refuse_tool_builder_operation(const char* collection, int operation, int code)
 {
     toolBuilderRefusals()[{collection, operation}] = code;
+}
+
+InheritableDoubleBuilder* MillToolBuilder::GetTLTipAngBuilder()
+{
+    return standin::answered("MillToolBuilder::GetTLTipAngBuilder", this, Dimension(TipAnglePart));
+}
+
+InheritableDoubleBuilder* MillToolBuilder::GetTLXCenCor1Builder()
+{
+    return standin::answered("MillToolBuilder::GetTLXCenCor1Builder", this, Dimension(XCenter1Part));
+}
+
+InheritableDoubleBuilder* MillToolBuilder::GetTLYCenCor1Builder()
+{
+    return standin::answered("MillToolBuilder::GetTLYCenCor1Builder", this, Dimension(YCenter1Part));
+}
+
+InheritableDoubleBuilder* MillToolBuilder::GetTLCor2RadBuilder()
+{
+    return standin::answered("MillToolBuilder::GetTLCor2RadBuilder", this, Dimension(UpperRadiusPart));
+}
+
+InheritableDoubleBuilder* MillToolBuilder::GetTLXcenCor2Builder()
+{
+    return standin::answered("MillToolBuilder::GetTLXcenCor2Builder", this, Dimension(XCenter2Part));
+}
+
+InheritableDoubleBuilder* MillToolBuilder::GetTLYcenCor2Builder()
+{
+    return standin::answered("MillToolBuilder::GetTLYcenCor2Builder", this, Dimension(YCenter2Part));
+}
+
+InheritableDoubleBuilder* MillToolBuilder::GetTLChamferLengthBuilder()
+{
+    return standin::answered("MillToolBuilder::GetTLChamferLengthBuilder", this, Dimension(ChamferLengthPart));
+}
+
+InheritableDoubleBuilder* BarrelToolBuilder::GetTLBarrelRadBuilder()
+{
+    return standin::answered("BarrelToolBuilder::GetTLBarrelRadBuilder", this, Dimension(FirstKindPart));
+}
+
+InheritableDoubleBuilder* BarrelToolBuilder::GetTLYcenBarrelBuilder()
+{
+    return standin::answered("BarrelToolBuilder::GetTLYcenBarrelBuilder", this, Dimension(FirstKindPart + 1));
 }
 
 } // namespace Velkor::CamBuilder

@@ -18,13 +18,13 @@ class MillToolBuilder : public MillingToolBuilder {
 public:
     int GetSubtype() const { return m_subtype; }
     void SetSubtype(int subtype) { m_subtype = subtype; }
-    InheritableDoubleBuilder* GetTLTipAngBuilder() { return Dimension(TipAnglePart); }
-    InheritableDoubleBuilder* GetTLXCenCor1Builder() { return Dimension(XCenter1Part); }
-    InheritableDoubleBuilder* GetTLYCenCor1Builder() { return Dimension(YCenter1Part); }
-    InheritableDoubleBuilder* GetTLCor2RadBuilder() { return Dimension(UpperRadiusPart); }
-    InheritableDoubleBuilder* GetTLXcenCor2Builder() { return Dimension(XCenter2Part); }
-    InheritableDoubleBuilder* GetTLYcenCor2Builder() { return Dimension(YCenter2Part); }
-    InheritableDoubleBuilder* GetTLChamferLengthBuilder() { return Dimension(ChamferLengthPart); }
+    InheritableDoubleBuilder* GetTLTipAngBuilder();
+    InheritableDoubleBuilder* GetTLXCenCor1Builder();
+    InheritableDoubleBuilder* GetTLYCenCor1Builder();
+    InheritableDoubleBuilder* GetTLCor2RadBuilder();
+    InheritableDoubleBuilder* GetTLXcenCor2Builder();
+    InheritableDoubleBuilder* GetTLYcenCor2Builder();
+    InheritableDoubleBuilder* GetTLChamferLengthBuilder();
 
 protected:
     using MillingToolBuilder::MillingToolBuilder;
@@ -38,8 +38,8 @@ extern int MillToolBuilderClassId;
 
 class BarrelToolBuilder : public MillingToolBuilder {
 public:
-    InheritableDoubleBuilder* GetTLBarrelRadBuilder() { return Dimension(FirstKindPart); }
-    InheritableDoubleBuilder* GetTLYcenBarrelBuilder() { return Dimension(FirstKindPart + 1); }
+    InheritableDoubleBuilder* GetTLBarrelRadBuilder();
+    InheritableDoubleBuilder* GetTLYcenBarrelBuilder();
 
 protected:
     using MillingToolBuilder::MillingToolBuilder;

@@ -132,4 +132,59 @@ void PlungeMillingBuilder::cascade_destroy()
     PlanarOperationBuilder::cascade_destroy();
 }
 
+InheritableToolDepBuilder* FinishPassesBuilder::GetFinishStepoverBuilder()
+{
+    return standin::answered("FinishPassesBuilder::GetFinishStepoverBuilder", this, ToolDepPart(0));
+}
+
+InheritableToolDepBuilder* SmallAreaBuilder::GetAreaSize()
+{
+    return standin::answered("SmallAreaBuilder::GetAreaSize", this, ToolDepPart(0));
+}
+
+InheritableToolDepBuilder* ZAxisSmoothingBuilder::GetRadius()
+{
+    return standin::answered("ZAxisSmoothingBuilder::GetRadius", this, ToolDepPart(0));
+}
+
+InheritableDoubleBuilder* ZAxisSmoothingBuilder::GetRampAngle()
+{
+    return standin::answered("ZAxisSmoothingBuilder::GetRampAngle", this, DoublePart(1));
+}
+
+InheritableToolDepBuilder* StepUpBuilder::GetStepUpDistanceBuilder()
+{
+    return standin::answered("StepUpBuilder::GetStepUpDistanceBuilder", this, ToolDepPart(0));
+}
+
+InheritableDoubleBuilder* MultiplePassesBaseBuilder::GetTotalThicknessBuilder()
+{
+    return standin::answered("MultiplePassesBaseBuilder::GetTotalThicknessBuilder", this, DoublePart(0));
+}
+
+InheritableDoubleBuilder* MultiplePassesBaseBuilder::GetSideIncrementBuilder()
+{
+    return standin::answered("MultiplePassesBaseBuilder::GetSideIncrementBuilder", this, DoublePart(1));
+}
+
+InheritableIntBuilder* MultiplePassesBaseBuilder::GetNumSidePassesBuilder()
+{
+    return standin::answered("MultiplePassesBaseBuilder::GetNumSidePassesBuilder", this, IntPart(2));
+}
+
+InheritableDoubleBuilder* MultiplePassesBaseBuilder::GetTotalDepthBuilder()
+{
+    return standin::answered("MultiplePassesBaseBuilder::GetTotalDepthBuilder", this, DoublePart(3));
+}
+
+InheritableDoubleBuilder* MultiplePassesBaseBuilder::GetDepthIncrementBuilder()
+{
+    return standin::answered("MultiplePassesBaseBuilder::GetDepthIncrementBuilder", this, DoublePart(4));
+}
+
+InheritableIntBuilder* MultiplePassesBaseBuilder::GetNumDepthPassesBuilder()
+{
+    return standin::answered("MultiplePassesBaseBuilder::GetNumDepthPassesBuilder", this, IntPart(5));
+}
+
 } // namespace Velkor::CamBuilder

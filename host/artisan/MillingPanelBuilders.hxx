@@ -39,7 +39,7 @@ private:
 class FinishPassesBuilder : public PanelBuilder {
 public:
     int GetNumberOfFinishPasses() const;
-    InheritableToolDepBuilder* GetFinishStepoverBuilder() { return ToolDepPart(0); }
+    InheritableToolDepBuilder* GetFinishStepoverBuilder();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -51,7 +51,7 @@ extern int FinishPassesBuilderClassId;
 class SmallAreaBuilder : public PanelBuilder {
 public:
     int GetSmallAreaStatus() const;
-    InheritableToolDepBuilder* GetAreaSize() { return ToolDepPart(0); }
+    InheritableToolDepBuilder* GetAreaSize();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -63,8 +63,8 @@ extern int SmallAreaBuilderClassId;
 class ZAxisSmoothingBuilder : public PanelBuilder {
 public:
     int GetOption() const;
-    InheritableToolDepBuilder* GetRadius() { return ToolDepPart(0); }
-    InheritableDoubleBuilder* GetRampAngle() { return DoublePart(1); }
+    InheritableToolDepBuilder* GetRadius();
+    InheritableDoubleBuilder* GetRampAngle();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -74,7 +74,7 @@ extern int ZAxisSmoothingBuilderClassId;
 
 class StepUpBuilder : public PanelBuilder {
 public:
-    InheritableToolDepBuilder* GetStepUpDistanceBuilder() { return ToolDepPart(0); }
+    InheritableToolDepBuilder* GetStepUpDistanceBuilder();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -99,12 +99,12 @@ public:
 #ifdef TESSARO_STANDIN
     int GetOrder() const;
 #endif
-    InheritableDoubleBuilder* GetTotalThicknessBuilder() { return DoublePart(0); }
-    InheritableDoubleBuilder* GetSideIncrementBuilder() { return DoublePart(1); }
-    InheritableIntBuilder* GetNumSidePassesBuilder() { return IntPart(2); }
-    InheritableDoubleBuilder* GetTotalDepthBuilder() { return DoublePart(3); }
-    InheritableDoubleBuilder* GetDepthIncrementBuilder() { return DoublePart(4); }
-    InheritableIntBuilder* GetNumDepthPassesBuilder() { return IntPart(5); }
+    InheritableDoubleBuilder* GetTotalThicknessBuilder();
+    InheritableDoubleBuilder* GetSideIncrementBuilder();
+    InheritableIntBuilder* GetNumSidePassesBuilder();
+    InheritableDoubleBuilder* GetTotalDepthBuilder();
+    InheritableDoubleBuilder* GetDepthIncrementBuilder();
+    InheritableIntBuilder* GetNumDepthPassesBuilder();
     // The builder that holds the depth step method.
     JAX_BUILDER* GetDepthStepMethodBuilder() { return this; }
 

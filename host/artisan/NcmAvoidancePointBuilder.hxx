@@ -11,12 +11,12 @@ namespace Velkor::CamBuilder {
 class NcmAvoidancePointBuilder : public NcmBuilder {
 public:
     // 0 none, 1 same as the from point, 2 go home without a point, 3 a point.
-    int GetPointStatus() const { return Integer("point_status", 0); }
+    int GetPointStatus() const;
     // Tags of the smart point and direction the bound blocks hand over (0: none).
-    OM::tag_t GetPoint() const { return static_cast<OM::tag_t>(Integer("point", 0)); }
+    OM::tag_t GetPoint() const;
     // 0 none, 1 a tool axis is specified.
-    int GetToolAxisUsage() const { return Integer("tool_axis_usage", 0); }
-    OM::tag_t GetToolAxis() const { return static_cast<OM::tag_t>(Integer("tool_axis", 0)); }
+    int GetToolAxisUsage() const;
+    OM::tag_t GetToolAxis() const;
     bool GetAllowToolAxis() const { return m_allowToolAxis; }
 
 #ifdef TESSARO_STANDIN

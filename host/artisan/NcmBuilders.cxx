@@ -563,4 +563,131 @@ void NcmPlanarEngRetBuilder::SetPlane(OM::tag_t plane)
     m_plane = plane;
 }
 
+bool NcmSubopBuilder::GetCollisionCheck() const
+{
+    return standin::answered("NcmSubopBuilder::GetCollisionCheck", this, Logical("collision_check"));
+}
+
+bool NcmPlanarBuilder::GetLimitEngRetToCutRegion() const
+{
+    return standin::answered("NcmPlanarBuilder::GetLimitEngRetToCutRegion", this,
+                             Logical("limit_eng_ret_to_cut_region"));
+}
+
+int NcmPlanarBuilder::GetDefaultRegionStartType() const
+{
+    return standin::answered("NcmPlanarBuilder::GetDefaultRegionStartType", this,
+                             Integer("default_region_start_type", 0));
+}
+
+int NcmPlanarBuilder::GetPredrillPointsOutput() const
+{
+    return standin::answered("NcmPlanarBuilder::GetPredrillPointsOutput", this, Integer("predrill_points_output", 0));
+}
+
+bool NcmPlanarBuilder::GetStartPointsUseEffectDist() const
+{
+    return standin::answered("NcmPlanarBuilder::GetStartPointsUseEffectDist", this,
+                             Logical("start_points_use_effect_dist"));
+}
+
+bool NcmPlanarBuilder::GetPredrillPointsUseEffectDist() const
+{
+    return standin::answered("NcmPlanarBuilder::GetPredrillPointsUseEffectDist", this,
+                             Logical("predrill_points_use_effect_dist"));
+}
+
+int NcmPlanarBuilder::GetTransferWithinLevelsWith() const
+{
+    return standin::answered("NcmPlanarBuilder::GetTransferWithinLevelsWith", this,
+                             Integer("transfer_within_levels_with", 0));
+}
+
+int NcmPlanarBuilder::GetTransferBetweenLevelsType() const
+{
+    return standin::answered("NcmPlanarBuilder::GetTransferBetweenLevelsType", this,
+                             Integer("transfer_between_levels_type", 0));
+}
+
+int NcmPlanarBuilder::GetCutcomType() const
+{
+    return standin::answered("NcmPlanarBuilder::GetCutcomType", this, Integer("cutcom_type", 0));
+}
+
+double NcmPlanarBuilder::GetCutcomMinimumAngle() const
+{
+    return standin::answered("NcmPlanarBuilder::GetCutcomMinimumAngle", this, Real("cutcom_minimum_angle", 0.0));
+}
+
+bool NcmPlanarBuilder::GetSuppressCutcom() const
+{
+    return standin::answered("NcmPlanarBuilder::GetSuppressCutcom", this, Logical("suppress_cutcom"));
+}
+
+bool NcmPlanarBuilder::GetCutcomOutputPlane() const
+{
+    return standin::answered("NcmPlanarBuilder::GetCutcomOutputPlane", this, Logical("cutcom_output_plane"));
+}
+
+bool NcmPlanarBuilder::GetCutcomOutputContactPoint() const
+{
+    return standin::answered("NcmPlanarBuilder::GetCutcomOutputContactPoint", this,
+                             Logical("cutcom_output_contact_point"));
+}
+
+double NcmClearanceBuilder::GetSafeDistance() const
+{
+    return standin::answered("NcmClearanceBuilder::GetSafeDistance", this, Real("safe_distance", 0.0));
+}
+
+double NcmClearanceBuilder::GetRadius() const
+{
+    return standin::answered("NcmClearanceBuilder::GetRadius", this, Real("radius", 0.0));
+}
+
+double NcmClearanceBuilder::GetBoundingBoxClearance() const
+{
+    return standin::answered("NcmClearanceBuilder::GetBoundingBoxClearance", this, Real("bounding_box_clearance", 0.0));
+}
+
+int NcmPlanarEngRetBuilder::GetHeightFrom() const
+{
+    return standin::answered("NcmPlanarEngRetBuilder::GetHeightFrom", this, Integer("height_from", 0));
+}
+
+double NcmPlanarEngRetBuilder::GetArcAngle() const
+{
+    return standin::answered("NcmPlanarEngRetBuilder::GetArcAngle", this, Real("arc_angle", 0.0));
+}
+
+double NcmPlanarEngRetBuilder::GetSwingAngle() const
+{
+    return standin::answered("NcmPlanarEngRetBuilder::GetSwingAngle", this, Real("swing_angle", 0.0));
+}
+
+double NcmPlanarEngRetBuilder::GetRampAngle() const
+{
+    return standin::answered("NcmPlanarEngRetBuilder::GetRampAngle", this, Real("ramp_angle", 0.0));
+}
+
+bool NcmPlanarEngRetBuilder::GetUseEffectDist() const
+{
+    return standin::answered("NcmPlanarEngRetBuilder::GetUseEffectDist", this, Logical("use_effect_dist"));
+}
+
+bool NcmPlanarEngRetBuilder::GetUseMaxWidth() const
+{
+    return standin::answered("NcmPlanarEngRetBuilder::GetUseMaxWidth", this, Logical("use_max_width"));
+}
+
+bool NcmPlanarEngRetBuilder::GetTrim() const
+{
+    return standin::answered("NcmPlanarEngRetBuilder::GetTrim", this, Logical("trim"));
+}
+
+bool NcmPlanarEngRetBuilder::GetStartAtArcCenter() const
+{
+    return standin::answered("NcmPlanarEngRetBuilder::GetStartAtArcCenter", this, Logical("start_at_arc_center"));
+}
+
 } // namespace Velkor::CamBuilder

@@ -51,7 +51,7 @@ private:
 class NcmSubopBuilder : public NcmBuilder {
 public:
     // The widget bound to "collision_check" writes it.
-    bool GetCollisionCheck() const { return Logical("collision_check"); }
+    bool GetCollisionCheck() const;
     // The builder's validation: 0 when it is valid, else the error code; it raises nothing.
     [[nodiscard]] int Validate();
 #ifdef TESSARO_STANDIN
@@ -84,14 +84,14 @@ public:
 
     // Engage and retract containment: whether the operation offers it, and its value.
     bool OffersContainment() const { return m_offersContainment; }
-    bool GetLimitEngRetToCutRegion() const { return Logical("limit_eng_ret_to_cut_region"); }
+    bool GetLimitEngRetToCutRegion() const;
 
     // Start and pre-drill points. The lists come in arrays the caller frees
     // with SM_free (null when empty).
     InheritableToolDepBuilder* GetOverlapDistanceBuilder();
     InheritableToolDepBuilder* GetStartPointsEffectDistBuilder();
     InheritableToolDepBuilder* GetPredrillPointsEffectDistBuilder();
-    int GetDefaultRegionStartType() const { return Integer("default_region_start_type", 0); }
+    int GetDefaultRegionStartType() const;
     void GetRegionStartPoints(int* count, OM::tag_t** points) const;
 #ifdef TESSARO_STANDIN
     void SetRegionStartPoints(std::vector<OM::tag_t> points);
@@ -100,21 +100,21 @@ public:
 #ifdef TESSARO_STANDIN
     void SetPredrillPoints(std::vector<OM::tag_t> points);
 #endif
-    int GetPredrillPointsOutput() const { return Integer("predrill_points_output", 0); }
-    bool GetStartPointsUseEffectDist() const { return Logical("start_points_use_effect_dist"); }
-    bool GetPredrillPointsUseEffectDist() const { return Logical("predrill_points_use_effect_dist"); }
+    int GetPredrillPointsOutput() const;
+    bool GetStartPointsUseEffectDist() const;
+    bool GetPredrillPointsUseEffectDist() const;
 
     // Transfers, by builder code.
     int GetTransferBetweenRegionsType() const { return m_betweenRegionsType; }
 #ifdef TESSARO_STANDIN
     void SetTransferBetweenRegionsType(int code);
 #endif
-    int GetTransferWithinLevelsWith() const { return Integer("transfer_within_levels_with", 0); }
+    int GetTransferWithinLevelsWith() const;
     int GetTransferWithinLevelsType() const { return m_withinLevelsType; }
 #ifdef TESSARO_STANDIN
     void SetTransferWithinLevelsType(int code);
 #endif
-    int GetTransferBetweenLevelsType() const { return Integer("transfer_between_levels_type", 0); }
+    int GetTransferBetweenLevelsType() const;
     int GetInitialType() const { return m_initialType; }
 #ifdef TESSARO_STANDIN
     void SetInitialType(int code);
@@ -134,12 +134,12 @@ public:
     InheritableToolDepBuilder* GetFinalSafeDistanceBuilder();
 
     // Cutter compensation.
-    int GetCutcomType() const { return Integer("cutcom_type", 0); }
+    int GetCutcomType() const;
     InheritableToolDepBuilder* GetCutcomMinimumMoveBuilder();
-    double GetCutcomMinimumAngle() const { return Real("cutcom_minimum_angle", 0.0); }
-    bool GetSuppressCutcom() const { return Logical("suppress_cutcom"); }
-    bool GetCutcomOutputPlane() const { return Logical("cutcom_output_plane"); }
-    bool GetCutcomOutputContactPoint() const { return Logical("cutcom_output_contact_point"); }
+    double GetCutcomMinimumAngle() const;
+    bool GetSuppressCutcom() const;
+    bool GetCutcomOutputPlane() const;
+    bool GetCutcomOutputContactPoint() const;
     int GetTrackingPointType() const { return m_trackingPointType; }
 #ifdef TESSARO_STANDIN
     void SetTrackingPointType(int index);
@@ -210,9 +210,9 @@ public:
     OM::tag_t GetAxis() const;
     OM::tag_t GetPlane() const { return m_plane; }
     void SetPlane(OM::tag_t plane);
-    double GetSafeDistance() const { return Real("safe_distance", 0.0); }
-    double GetRadius() const { return Real("radius", 0.0); }
-    double GetBoundingBoxClearance() const { return Real("bounding_box_clearance", 0.0); }
+    double GetSafeDistance() const;
+    double GetRadius() const;
+    double GetBoundingBoxClearance() const;
     // The geometry the host computes from the operation's geometry; false
     // when it cannot be computed.
     bool AskAutomaticPlane(double origin[3], double normal[3]) const;
@@ -266,20 +266,20 @@ public:
     void SetType(int type);
     OM::tag_t GetVector() const;
     // 0 the current level, 1 the previous level, 2 a plane.
-    int GetHeightFrom() const { return Integer("height_from", 0); }
+    int GetHeightFrom() const;
 #ifdef TESSARO_STANDIN
     void SetHeightFrom(int from);
 #endif
     // The points, in an array the caller frees with SM_free (null when none).
     void GetPoints(int* count, OM::tag_t** points) const;
     void SetPoints(std::vector<OM::tag_t> points);
-    double GetArcAngle() const { return Real("arc_angle", 0.0); }
-    double GetSwingAngle() const { return Real("swing_angle", 0.0); }
-    double GetRampAngle() const { return Real("ramp_angle", 0.0); }
-    bool GetUseEffectDist() const { return Logical("use_effect_dist"); }
-    bool GetUseMaxWidth() const { return Logical("use_max_width"); }
-    bool GetTrim() const { return Logical("trim"); }
-    bool GetStartAtArcCenter() const { return Logical("start_at_arc_center"); }
+    double GetArcAngle() const;
+    double GetSwingAngle() const;
+    double GetRampAngle() const;
+    bool GetUseEffectDist() const;
+    bool GetUseMaxWidth() const;
+    bool GetTrim() const;
+    bool GetStartAtArcCenter() const;
     InheritableToolDepBuilder* GetLengthBuilder();
     InheritableToolDepBuilder* GetRadiusBuilder();
     InheritableToolDepBuilder* GetDiameterBuilder();

@@ -69,46 +69,57 @@ NcmHoleMachiningEngRet* NcmHoleMachining::GetEngage()
 {
     return static_cast<NcmHoleMachiningEngRet*>(Part(HoleEngageSlot, HoleEngRetName));
 }
+
 NcmHoleMachiningEngRet* NcmHoleMachining::GetInitialEngage()
 {
     return static_cast<NcmHoleMachiningEngRet*>(Part(HoleInitialEngageSlot, HoleEngRetName));
 }
+
 NcmHoleMachiningEngRet* NcmHoleMachining::GetRetract()
 {
     return static_cast<NcmHoleMachiningEngRet*>(Part(HoleRetractSlot, HoleEngRetName));
 }
+
 NcmHoleMachiningEngRet* NcmHoleMachining::GetFinalRetract()
 {
     return static_cast<NcmHoleMachiningEngRet*>(Part(HoleFinalRetractSlot, HoleEngRetName));
 }
+
 NcmClearanceBuilder* NcmHoleMachining::GetTransferClearance()
 {
     return static_cast<NcmClearanceBuilder*>(Part(HoleClearanceSlot, "Velkor::CamBuilder::NcmClearanceBuilder"));
 }
+
 NcmAvoidancePointBuilder* NcmHoleMachining::GetTransferAvoidanceFrom()
 {
     return static_cast<NcmAvoidancePointBuilder*>(Part(HoleFromSlot, HoleAvoidanceName));
 }
+
 NcmAvoidancePointBuilder* NcmHoleMachining::GetTransferAvoidanceStart()
 {
     return static_cast<NcmAvoidancePointBuilder*>(Part(HoleStartSlot, HoleAvoidanceName));
 }
+
 NcmAvoidancePointBuilder* NcmHoleMachining::GetTransferAvoidanceReturn()
 {
     return static_cast<NcmAvoidancePointBuilder*>(Part(HoleReturnSlot, HoleAvoidanceName));
 }
+
 NcmAvoidancePointBuilder* NcmHoleMachining::GetTransferAvoidanceGohome()
 {
     return static_cast<NcmAvoidancePointBuilder*>(Part(HoleGohomeSlot, HoleAvoidanceName));
 }
+
 InheritableToolDepBuilder* NcmHoleMachining::GetCutcomMinimumMove()
 {
     return static_cast<InheritableToolDepBuilder*>(Part(HoleCutcomMinimumMoveSlot, HoleDistanceName));
 }
+
 InheritableToolDepBuilder* NcmHoleMachining::GetInitialSafeDistance()
 {
     return static_cast<InheritableToolDepBuilder*>(Part(HoleInitialSafeSlot, HoleDistanceName));
 }
+
 InheritableToolDepBuilder* NcmHoleMachining::GetFinalSafeDistance()
 {
     return static_cast<InheritableToolDepBuilder*>(Part(HoleFinalSafeSlot, HoleDistanceName));
@@ -140,6 +151,57 @@ InheritableToolDepBuilder* NcmHoleMachiningEngRet::GetHeight()
 InheritableToolDepBuilder* NcmHoleMachiningEngRet::GetMinClearance()
 {
     return static_cast<InheritableToolDepBuilder*>(Part(HoleMinClearanceSlot, HoleDistanceName));
+}
+
+int NcmHoleMachining::GetOverlapType() const
+{
+    return standin::answered("NcmHoleMachining::GetOverlapType", this, Integer("overlap_type", 0));
+}
+
+double NcmHoleMachining::GetNumberOfThreads() const
+{
+    return standin::answered("NcmHoleMachining::GetNumberOfThreads", this, Real("number_of_threads", 0.0));
+}
+
+double NcmHoleMachining::GetOverlapDistance() const
+{
+    return standin::answered("NcmHoleMachining::GetOverlapDistance", this, Real("overlap_distance", 0.0));
+}
+
+double NcmHoleMachining::GetOverlapAngle() const
+{
+    return standin::answered("NcmHoleMachining::GetOverlapAngle", this, Real("overlap_angle", 0.0));
+}
+
+int NcmHoleMachining::GetCutcomType() const
+{
+    return standin::answered("NcmHoleMachining::GetCutcomType", this, Integer("cutcom_type", 0));
+}
+
+double NcmHoleMachining::GetCutcomMinimumAngle() const
+{
+    return standin::answered("NcmHoleMachining::GetCutcomMinimumAngle", this, Real("cutcom_minimum_angle", 0.0));
+}
+
+bool NcmHoleMachining::GetSuppressCutcom() const
+{
+    return standin::answered("NcmHoleMachining::GetSuppressCutcom", this, Logical("suppress_cutcom"));
+}
+
+bool NcmHoleMachining::GetCutcomOutputPlane() const
+{
+    return standin::answered("NcmHoleMachining::GetCutcomOutputPlane", this, Logical("cutcom_output_plane"));
+}
+
+bool NcmHoleMachining::GetCutcomOutputContactPoint() const
+{
+    return standin::answered("NcmHoleMachining::GetCutcomOutputContactPoint", this,
+                             Logical("cutcom_output_contact_point"));
+}
+
+bool NcmHoleMachiningEngRet::GetStartFromCenter() const
+{
+    return standin::answered("NcmHoleMachiningEngRet::GetStartFromCenter", this, Logical("start_from_center"));
 }
 
 } // namespace Velkor::CamBuilder

@@ -27,18 +27,18 @@ public:
     NcmAvoidancePointBuilder* GetTransferAvoidanceGohome();
 
     // Overlap: 0 axial, 1 along the cut, 2 an angle.
-    int GetOverlapType() const { return Integer("overlap_type", 0); }
-    double GetNumberOfThreads() const { return Real("number_of_threads", 0.0); }
-    double GetOverlapDistance() const { return Real("overlap_distance", 0.0); }
-    double GetOverlapAngle() const { return Real("overlap_angle", 0.0); }
+    int GetOverlapType() const;
+    double GetNumberOfThreads() const;
+    double GetOverlapDistance() const;
+    double GetOverlapAngle() const;
 
     // Cutter compensation: 0 none, 1 all passes, 2 the final pass.
-    int GetCutcomType() const { return Integer("cutcom_type", 0); }
+    int GetCutcomType() const;
     InheritableToolDepBuilder* GetCutcomMinimumMove();
-    double GetCutcomMinimumAngle() const { return Real("cutcom_minimum_angle", 0.0); }
-    bool GetSuppressCutcom() const { return Logical("suppress_cutcom"); }
-    bool GetCutcomOutputPlane() const { return Logical("cutcom_output_plane"); }
-    bool GetCutcomOutputContactPoint() const { return Logical("cutcom_output_contact_point"); }
+    double GetCutcomMinimumAngle() const;
+    bool GetSuppressCutcom() const;
+    bool GetCutcomOutputPlane() const;
+    bool GetCutcomOutputContactPoint() const;
 
     // Initial transfer codes: 0 clearance, 1 relative plane, 2 none, 3 blank
     // plane; final: 0 clearance, 1 relative plane, 2 none.
@@ -79,7 +79,7 @@ public:
     void SetType(int type);
     InheritableToolDepBuilder* GetHeight();
     InheritableToolDepBuilder* GetMinClearance();
-    bool GetStartFromCenter() const { return Logical("start_from_center"); }
+    bool GetStartFromCenter() const;
     // Whether the circular and the none types are allowed.
     bool AllowsCircular() const { return m_allowCircular; }
     bool AllowsNone() const { return m_allowNone; }

@@ -12,10 +12,10 @@ class NcmTransferBuilder;
 
 class NcmScBuilder : public NcmSubopBuilder {
 public:
-    bool GetOutputContactData() const { return Logical("output_contact_data"); }
-    double GetMaxToolAxisChange() const { return Real("max_tool_axis_change", 0.0); }
+    bool GetOutputContactData() const;
+    double GetMaxToolAxisChange() const;
     // 0 on, 1 off.
-    int GetSmoothingOption() const { return Integer("smoothing_option", 0); }
+    int GetSmoothingOption() const;
     InheritableToolDepBuilder* GetTransferRegionDistanceBuilder();
     InheritableToolDepBuilder* GetSmoothingRadiusBuilder();
 

@@ -145,54 +145,67 @@ NcmScEngRetBuilder* NcmScBuilder::GetEngageOpenAreaBuilder()
 {
     return static_cast<NcmScEngRetBuilder*>(Part(ScEngageOpenAreaSlot, ScEngRetName));
 }
+
 NcmScEngRetBuilder* NcmScBuilder::GetEngageAgainstCheckBuilder()
 {
     return static_cast<NcmScEngRetBuilder*>(Part(ScEngageAgainstCheckSlot, ScEngRetName));
 }
+
 NcmScEngRetBuilder* NcmScBuilder::GetEngageInitialBuilder()
 {
     return static_cast<NcmScEngRetBuilder*>(Part(ScEngageInitialSlot, ScEngRetName));
 }
+
 NcmScEngRetBuilder* NcmScBuilder::GetRetractOpenAreaBuilder()
 {
     return static_cast<NcmScEngRetBuilder*>(Part(ScRetractOpenAreaSlot, ScEngRetName));
 }
+
 NcmScEngRetBuilder* NcmScBuilder::GetRetractAgainstCheckBuilder()
 {
     return static_cast<NcmScEngRetBuilder*>(Part(ScRetractAgainstCheckSlot, ScEngRetName));
 }
+
 NcmScEngRetBuilder* NcmScBuilder::GetRetractFinalBuilder()
 {
     return static_cast<NcmScEngRetBuilder*>(Part(ScRetractFinalSlot, ScEngRetName));
 }
+
 NcmClearanceBuilder* NcmScBuilder::GetTransferCommonClearanceBuilder()
 {
     return static_cast<NcmClearanceBuilder*>(Part(ScCommonClearanceSlot, ScClearanceName));
 }
+
 NcmTransferBuilder* NcmScBuilder::GetTransferBetweenRegionsBuilder()
 {
     return static_cast<NcmTransferBuilder*>(Part(ScBetweenRegionsSlot, ScTransferName));
 }
+
 NcmTransferBuilder* NcmScBuilder::GetTransferWithinRegionsBuilder()
 {
     return static_cast<NcmTransferBuilder*>(Part(ScWithinRegionsSlot, ScTransferName));
 }
+
 NcmTransferBuilder* NcmScBuilder::GetTransferInitialFinalBuilder()
 {
     return static_cast<NcmTransferBuilder*>(Part(ScInitialFinalSlot, ScTransferName));
 }
+
 NcmAvoidancePointBuilder* NcmScBuilder::GetTransferAvoidanceFromBuilder()
 {
     return static_cast<NcmAvoidancePointBuilder*>(Part(ScAvoidanceFromSlot, ScAvoidanceName));
 }
+
 NcmAvoidancePointBuilder* NcmScBuilder::GetTransferAvoidanceStartBuilder()
 {
     return static_cast<NcmAvoidancePointBuilder*>(Part(ScAvoidanceStartSlot, ScAvoidanceName));
 }
+
 NcmAvoidancePointBuilder* NcmScBuilder::GetTransferAvoidanceReturnBuilder()
 {
     return static_cast<NcmAvoidancePointBuilder*>(Part(ScAvoidanceReturnSlot, ScAvoidanceName));
 }
+
 NcmAvoidancePointBuilder* NcmScBuilder::GetTransferAvoidanceGohomeBuilder()
 {
     return static_cast<NcmAvoidancePointBuilder*>(Part(ScAvoidanceGohomeSlot, ScAvoidanceName));
@@ -257,30 +270,37 @@ NcmClearanceBuilder* NcmTransferBuilder::GetApproachClearanceBuilder()
 {
     return static_cast<NcmClearanceBuilder*>(Part(TransferApproachClearanceSlot, ScClearanceName));
 }
+
 NcmClearanceBuilder* NcmTransferBuilder::GetDepartureClearanceBuilder()
 {
     return static_cast<NcmClearanceBuilder*>(Part(TransferDepartureClearanceSlot, ScClearanceName));
 }
+
 NcmClearanceBuilder* NcmTransferBuilder::GetTraverseClearanceBuilder()
 {
     return static_cast<NcmClearanceBuilder*>(Part(TransferTraverseClearanceSlot, ScClearanceName));
 }
+
 InheritableToolDepBuilder* NcmTransferBuilder::GetApproachHeightBuilder()
 {
     return static_cast<InheritableToolDepBuilder*>(Part(TransferApproachHeightSlot, ScDistanceName));
 }
+
 InheritableToolDepBuilder* NcmTransferBuilder::GetApproachLengthBuilder()
 {
     return static_cast<InheritableToolDepBuilder*>(Part(TransferApproachLengthSlot, ScDistanceName));
 }
+
 InheritableToolDepBuilder* NcmTransferBuilder::GetDepartureHeightBuilder()
 {
     return static_cast<InheritableToolDepBuilder*>(Part(TransferDepartureHeightSlot, ScDistanceName));
 }
+
 InheritableToolDepBuilder* NcmTransferBuilder::GetDepartureLengthBuilder()
 {
     return static_cast<InheritableToolDepBuilder*>(Part(TransferDepartureLengthSlot, ScDistanceName));
 }
+
 InheritableToolDepBuilder* NcmTransferBuilder::GetTraverseDistanceBuilder()
 {
     return static_cast<InheritableToolDepBuilder*>(Part(TransferTraverseDistanceSlot, ScDistanceName));
@@ -318,6 +338,102 @@ void NcmTransferBuilder::SetParts(bool approach, bool departure, bool traverse)
     m_has[Approach] = approach;
     m_has[Departure] = departure;
     m_has[Traverse] = traverse;
+}
+
+bool NcmScBuilder::GetOutputContactData() const
+{
+    return standin::answered("NcmScBuilder::GetOutputContactData", this, Logical("output_contact_data"));
+}
+
+double NcmScBuilder::GetMaxToolAxisChange() const
+{
+    return standin::answered("NcmScBuilder::GetMaxToolAxisChange", this, Real("max_tool_axis_change", 0.0));
+}
+
+int NcmScBuilder::GetSmoothingOption() const
+{
+    return standin::answered("NcmScBuilder::GetSmoothingOption", this, Integer("smoothing_option", 0));
+}
+
+OM::tag_t NcmScEngRetBuilder::GetVector() const
+{
+    return standin::answered("NcmScEngRetBuilder::GetVector", this, static_cast<OM::tag_t>(Integer("vector", 0)));
+}
+
+int NcmScEngRetBuilder::GetMeasureFrom() const
+{
+    return standin::answered("NcmScEngRetBuilder::GetMeasureFrom", this, Integer("measure_from", 0));
+}
+
+double NcmScEngRetBuilder::GetArcAngle() const
+{
+    return standin::answered("NcmScEngRetBuilder::GetArcAngle", this, Real("arc_angle", 0.0));
+}
+
+double NcmScEngRetBuilder::GetSwingAngle() const
+{
+    return standin::answered("NcmScEngRetBuilder::GetSwingAngle", this, Real("swing_angle", 0.0));
+}
+
+double NcmScEngRetBuilder::GetRampAngle() const
+{
+    return standin::answered("NcmScEngRetBuilder::GetRampAngle", this, Real("ramp_angle", 0.0));
+}
+
+bool NcmScEngRetBuilder::GetUseEffectDist() const
+{
+    return standin::answered("NcmScEngRetBuilder::GetUseEffectDist", this, Logical("use_effect_dist"));
+}
+
+int NcmTransferBuilder::GetApproachMethod() const
+{
+    return standin::answered("NcmTransferBuilder::GetApproachMethod", this, Integer("approach_method", 1));
+}
+
+int NcmTransferBuilder::GetDepartureMethod() const
+{
+    return standin::answered("NcmTransferBuilder::GetDepartureMethod", this, Integer("departure_method", 1));
+}
+
+int NcmTransferBuilder::GetTraverseType() const
+{
+    return standin::answered("NcmTransferBuilder::GetTraverseType", this, Integer("traverse_type", 1));
+}
+
+int NcmTransferBuilder::GetApproachToolAxisOption() const
+{
+    return standin::answered("NcmTransferBuilder::GetApproachToolAxisOption", this,
+                             Integer("approach_tool_axis_option", 0));
+}
+
+int NcmTransferBuilder::GetDepartureToolAxisOption() const
+{
+    return standin::answered("NcmTransferBuilder::GetDepartureToolAxisOption", this,
+                             Integer("departure_tool_axis_option", 0));
+}
+
+OM::tag_t NcmTransferBuilder::GetApproachVector() const
+{
+    return standin::answered("NcmTransferBuilder::GetApproachVector", this,
+                             static_cast<OM::tag_t>(Integer("approach_vector", 0)));
+}
+
+OM::tag_t NcmTransferBuilder::GetDepartureVector() const
+{
+    return standin::answered("NcmTransferBuilder::GetDepartureVector", this,
+                             static_cast<OM::tag_t>(Integer("departure_vector", 0)));
+}
+
+OM::tag_t NcmTransferBuilder::GetApproachToolAxis() const
+{
+    return standin::answered("NcmTransferBuilder::GetApproachToolAxis", this,
+                             static_cast<OM::tag_t>(Integer("approach_tool_axis", 0)));
+}
+
+OM::tag_t NcmTransferBuilder::GetDepartureToolAxis() const
+{
+    return standin::answered("NcmTransferBuilder::GetDepartureToolAxis", this,
+                             static_cast<OM::tag_t>(Integer("departure_tool_axis", 0)));
 }
 
 } // namespace Velkor::CamBuilder

@@ -23,16 +23,16 @@ class NcmScEngRetBuilder : public NcmBuilder {
 public:
     int GetType() const { return m_type; }
     void SetType(int type);
-    OM::tag_t GetVector() const { return static_cast<OM::tag_t>(Integer("vector", 0)); }
+    OM::tag_t GetVector() const;
     // 0 a distance, 1 a plane.
-    int GetMeasureFrom() const { return Integer("measure_from", 0); }
+    int GetMeasureFrom() const;
     // The points, in an array the caller frees with SM_free (null when none).
     void GetPoints(int* count, OM::tag_t** points) const;
     void SetPoints(std::vector<OM::tag_t> points);
-    double GetArcAngle() const { return Real("arc_angle", 0.0); }
-    double GetSwingAngle() const { return Real("swing_angle", 0.0); }
-    double GetRampAngle() const { return Real("ramp_angle", 0.0); }
-    bool GetUseEffectDist() const { return Logical("use_effect_dist"); }
+    double GetArcAngle() const;
+    double GetSwingAngle() const;
+    double GetRampAngle() const;
+    bool GetUseEffectDist() const;
     InheritableToolDepBuilder* GetLengthBuilder();
     InheritableToolDepBuilder* GetHeightBuilder();
     InheritableToolDepBuilder* GetRadiusBuilder();
@@ -72,15 +72,15 @@ public:
     bool AllowSame() const { return m_allowSame; }
     bool AllowToolAxis() const { return m_allowToolAxis; }
 
-    int GetApproachMethod() const { return Integer("approach_method", 1); }
-    int GetDepartureMethod() const { return Integer("departure_method", 1); }
-    int GetTraverseType() const { return Integer("traverse_type", 1); }
-    int GetApproachToolAxisOption() const { return Integer("approach_tool_axis_option", 0); }
-    int GetDepartureToolAxisOption() const { return Integer("departure_tool_axis_option", 0); }
-    OM::tag_t GetApproachVector() const { return static_cast<OM::tag_t>(Integer("approach_vector", 0)); }
-    OM::tag_t GetDepartureVector() const { return static_cast<OM::tag_t>(Integer("departure_vector", 0)); }
-    OM::tag_t GetApproachToolAxis() const { return static_cast<OM::tag_t>(Integer("approach_tool_axis", 0)); }
-    OM::tag_t GetDepartureToolAxis() const { return static_cast<OM::tag_t>(Integer("departure_tool_axis", 0)); }
+    int GetApproachMethod() const;
+    int GetDepartureMethod() const;
+    int GetTraverseType() const;
+    int GetApproachToolAxisOption() const;
+    int GetDepartureToolAxisOption() const;
+    OM::tag_t GetApproachVector() const;
+    OM::tag_t GetDepartureVector() const;
+    OM::tag_t GetApproachToolAxis() const;
+    OM::tag_t GetDepartureToolAxis() const;
     NcmClearanceBuilder* GetApproachClearanceBuilder();
     NcmClearanceBuilder* GetDepartureClearanceBuilder();
     NcmClearanceBuilder* GetTraverseClearanceBuilder();

@@ -121,4 +121,10 @@ NcmctPartMountingBuilder* NcmctPartMountingBuilderFactory::Create(int positionin
     return builder;
 }
 
+void NcmctPartMountingBuilder::SetPositioning(int choice)
+{
+    standin::record("NcmctPartMountingBuilder::SetPositioning", standin::args(this, choice));
+    SetProperty("positioning", choice);
+}
+
 } // namespace Velkor::CamBuilder

@@ -19,7 +19,7 @@ public:
     int GetPositioning() const;
     int GetLayerOption() const;
     int GetLayer() const;
-    void SetPositioning(int choice) { SetProperty("positioning", choice); }
+    void SetPositioning(int choice);
 #ifdef TESSARO_STANDIN
     void SetLayerOption(int choice) { SetProperty("layer_options", choice); }
     void SetLayer(int layer) { SetProperty("layer", layer); }

@@ -192,4 +192,36 @@ void TurnOrientGeomBuilder::AskWcsOriginAndOrientation(double origin[3], double 
     standin::record("TurnOrientGeomBuilder::AskWcsOriginAndOrientation", standin::args(this));
 }
 
+NcmAvoidancePointBuilder* MillOrientGeomBuilder::GetTransferAvoidanceFromBuilder()
+{
+    NcmAvoidancePointBuilder* value = AvoidancePoint(1);
+    standin::record("MillOrientGeomBuilder::GetTransferAvoidanceFromBuilder", standin::args(this),
+                    standin::args(value));
+    return value;
+}
+
+NcmAvoidancePointBuilder* MillOrientGeomBuilder::GetTransferAvoidanceStartBuilder()
+{
+    NcmAvoidancePointBuilder* value = AvoidancePoint(2);
+    standin::record("MillOrientGeomBuilder::GetTransferAvoidanceStartBuilder", standin::args(this),
+                    standin::args(value));
+    return value;
+}
+
+NcmAvoidancePointBuilder* MillOrientGeomBuilder::GetTransferAvoidanceReturnBuilder()
+{
+    NcmAvoidancePointBuilder* value = AvoidancePoint(3);
+    standin::record("MillOrientGeomBuilder::GetTransferAvoidanceReturnBuilder", standin::args(this),
+                    standin::args(value));
+    return value;
+}
+
+NcmAvoidancePointBuilder* MillOrientGeomBuilder::GetTransferAvoidanceGohomeBuilder()
+{
+    NcmAvoidancePointBuilder* value = AvoidancePoint(4);
+    standin::record("MillOrientGeomBuilder::GetTransferAvoidanceGohomeBuilder", standin::args(this),
+                    standin::args(value));
+    return value;
+}
+
 } // namespace Velkor::CamBuilder

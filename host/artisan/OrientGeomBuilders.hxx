@@ -62,10 +62,10 @@ extern int OrientGeomBuilderClassId;
 class MillOrientGeomBuilder : public OrientGeomBuilder {
 public:
     NcmClearanceBuilder* GetTransferClearanceBuilder();
-    NcmAvoidancePointBuilder* GetTransferAvoidanceFromBuilder() { return AvoidancePoint(1); }
-    NcmAvoidancePointBuilder* GetTransferAvoidanceStartBuilder() { return AvoidancePoint(2); }
-    NcmAvoidancePointBuilder* GetTransferAvoidanceReturnBuilder() { return AvoidancePoint(3); }
-    NcmAvoidancePointBuilder* GetTransferAvoidanceGohomeBuilder() { return AvoidancePoint(4); }
+    NcmAvoidancePointBuilder* GetTransferAvoidanceFromBuilder();
+    NcmAvoidancePointBuilder* GetTransferAvoidanceStartBuilder();
+    NcmAvoidancePointBuilder* GetTransferAvoidanceReturnBuilder();
+    NcmAvoidancePointBuilder* GetTransferAvoidanceGohomeBuilder();
     CamPlane* GetPlaneBuilder();
 #ifdef TESSARO_STANDIN
     int GetLowerLimitOption() const { return m_lowerLimit; }

@@ -113,4 +113,34 @@ InheritableDoubleBuilder* PlungeMillingBuilder::GetClrVertBuilder()
     return m_own.Get<InheritableDoubleBuilder>(ClearanceVerticalRole, "Velkor::CamBuilder::InheritableDoubleBuilder");
 }
 
+InheritableDoubleBuilder* CutLevelPlanar::GetIncSideStock()
+{
+    return standin::answered("CutLevelPlanar::GetIncSideStock", this, DoublePart(0));
+}
+
+InheritableDoubleBuilder* CutLevelPlanar::GetDistFromFloor()
+{
+    return standin::answered("CutLevelPlanar::GetDistFromFloor", this, DoublePart(1));
+}
+
+InheritableDoubleBuilder* CutLevelPlanar::GetDistFromTop()
+{
+    return standin::answered("CutLevelPlanar::GetDistFromTop", this, DoublePart(2));
+}
+
+InheritableDoubleBuilder* CutLevelPlanar::GetMinimumDepth()
+{
+    return standin::answered("CutLevelPlanar::GetMinimumDepth", this, DoublePart(3));
+}
+
+InheritableDoubleBuilder* CutLevelPlanar::GetCommonDepth()
+{
+    return standin::answered("CutLevelPlanar::GetCommonDepth", this, DoublePart(4));
+}
+
+InheritableDoubleBuilder* LevelToLevel::GetRampAngle()
+{
+    return standin::answered("LevelToLevel::GetRampAngle", this, DoublePart(0));
+}
+
 } // namespace Velkor::CamBuilder

@@ -14,11 +14,11 @@ namespace Velkor::CamBuilder {
 class CutLevelPlanar : public PanelBuilder {
 public:
     int GetCutLevelType() const;
-    InheritableDoubleBuilder* GetIncSideStock() { return DoublePart(0); }
-    InheritableDoubleBuilder* GetDistFromFloor() { return DoublePart(1); }
-    InheritableDoubleBuilder* GetDistFromTop() { return DoublePart(2); }
-    InheritableDoubleBuilder* GetMinimumDepth() { return DoublePart(3); }
-    InheritableDoubleBuilder* GetCommonDepth() { return DoublePart(4); }
+    InheritableDoubleBuilder* GetIncSideStock();
+    InheritableDoubleBuilder* GetDistFromFloor();
+    InheritableDoubleBuilder* GetDistFromTop();
+    InheritableDoubleBuilder* GetMinimumDepth();
+    InheritableDoubleBuilder* GetCommonDepth();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -30,7 +30,7 @@ protected:
 class LevelToLevel : public PanelBuilder {
 public:
     int GetType() const;
-    InheritableDoubleBuilder* GetRampAngle() { return DoublePart(0); }
+    InheritableDoubleBuilder* GetRampAngle();
 
 protected:
     using PanelBuilder::PanelBuilder;

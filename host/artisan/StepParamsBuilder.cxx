@@ -60,4 +60,10 @@ void StepParamsBuilder::GetStepParams(int* count, double** diameters, double** l
     standin::record("StepParamsBuilder::GetStepParams", standin::args(this), standin::args(*count));
 }
 
+void StepParamsBuilder::SetSelectedStepParams(int index)
+{
+    standin::record("StepParamsBuilder::SetSelectedStepParams", standin::args(this, index));
+    SetSelectedIndex(index);
+}
+
 } // namespace Velkor::CamBuilder

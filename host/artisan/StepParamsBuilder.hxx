@@ -15,7 +15,7 @@ public:
     int GetNumberOfSteps() const { return GetNumberOfRows(); }
     int GetMaximumNumberOfSteps() const { return GetMaximumNumberOfRows(); }
     int GetSelectedStepParams() const { return GetSelectedIndex(); }
-    void SetSelectedStepParams(int index) { SetSelectedIndex(index); }
+    void SetSelectedStepParams(int index);
     // The steps as four arrays, each allocated with SM_alloc (null when
     // there is no step): the caller frees them with SM_free.
     void GetStepParams(int* count, double** diameters, double** lengths, double** angles, double** cornerRadii) const;

@@ -226,4 +226,69 @@ void StepoverBuilder::cascade_destroy()
     JAX_BUILDER::cascade_destroy();
 }
 
+InheritableToolDepBuilder* StepoverBuilder::GetDistanceBuilder()
+{
+    return standin::answered("StepoverBuilder::GetDistanceBuilder", this, ToolDep(Distance));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetDistanceMaximumBuilder()
+{
+    return standin::answered("StepoverBuilder::GetDistanceMaximumBuilder", this, ToolDep(DistanceMaximum));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetDistanceMinimumBuilder()
+{
+    return standin::answered("StepoverBuilder::GetDistanceMinimumBuilder", this, ToolDep(DistanceMinimum));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetToolDependentScallop()
+{
+    return standin::answered("StepoverBuilder::GetToolDependentScallop", this, ToolDep(ToolDependentScallop));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetVerticalLimitBuilder()
+{
+    return standin::answered("StepoverBuilder::GetVerticalLimitBuilder", this, ToolDep(VerticalLimit));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetHorizontalLimitBuilder()
+{
+    return standin::answered("StepoverBuilder::GetHorizontalLimitBuilder", this, ToolDep(HorizontalLimit));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetMaximumBuilder()
+{
+    return standin::answered("StepoverBuilder::GetMaximumBuilder", this, ToolDep(Maximum));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetMaximumVariableBuilder()
+{
+    return standin::answered("StepoverBuilder::GetMaximumVariableBuilder", this, ToolDep(MaximumVariable));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetMinimumVariableBuilder()
+{
+    return standin::answered("StepoverBuilder::GetMinimumVariableBuilder", this, ToolDep(MinimumVariable));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetMaxVariableOnlyBuilder()
+{
+    return standin::answered("StepoverBuilder::GetMaxVariableOnlyBuilder", this, ToolDep(MaxVariableOnly));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetMaximumAverageBuilder()
+{
+    return standin::answered("StepoverBuilder::GetMaximumAverageBuilder", this, ToolDep(MaximumAverage));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetMinimumAverageBuilder()
+{
+    return standin::answered("StepoverBuilder::GetMinimumAverageBuilder", this, ToolDep(MinimumAverage));
+}
+
+InheritableToolDepBuilder* StepoverBuilder::GetMaxAverageOnlyBuilder()
+{
+    return standin::answered("StepoverBuilder::GetMaxAverageOnlyBuilder", this, ToolDep(MaxAverageOnly));
+}
+
 } // namespace Velkor::CamBuilder

@@ -103,23 +103,23 @@ private:
 
 class StepoverBuilder : public JAX_BUILDER {
 public:
-    InheritableToolDepBuilder* GetDistanceBuilder() { return ToolDep(Distance); }
+    InheritableToolDepBuilder* GetDistanceBuilder();
     InheritableDoubleBuilder* GetInheritableDistance() { return Double(InheritableDistance); }
-    InheritableToolDepBuilder* GetDistanceMaximumBuilder() { return ToolDep(DistanceMaximum); }
-    InheritableToolDepBuilder* GetDistanceMinimumBuilder() { return ToolDep(DistanceMinimum); }
+    InheritableToolDepBuilder* GetDistanceMaximumBuilder();
+    InheritableToolDepBuilder* GetDistanceMinimumBuilder();
     InheritableDoubleBuilder* GetScallopBuilder() { return Double(Scallop); }
-    InheritableToolDepBuilder* GetToolDependentScallop() { return ToolDep(ToolDependentScallop); }
-    InheritableToolDepBuilder* GetVerticalLimitBuilder() { return ToolDep(VerticalLimit); }
-    InheritableToolDepBuilder* GetHorizontalLimitBuilder() { return ToolDep(HorizontalLimit); }
+    InheritableToolDepBuilder* GetToolDependentScallop();
+    InheritableToolDepBuilder* GetVerticalLimitBuilder();
+    InheritableToolDepBuilder* GetHorizontalLimitBuilder();
     InheritableDoubleBuilder* GetPercentToolFlatBuilder() { return Double(PercentToolFlat); }
-    InheritableToolDepBuilder* GetMaximumBuilder() { return ToolDep(Maximum); }
-    InheritableToolDepBuilder* GetMaximumVariableBuilder() { return ToolDep(MaximumVariable); }
-    InheritableToolDepBuilder* GetMinimumVariableBuilder() { return ToolDep(MinimumVariable); }
-    InheritableToolDepBuilder* GetMaxVariableOnlyBuilder() { return ToolDep(MaxVariableOnly); }
+    InheritableToolDepBuilder* GetMaximumBuilder();
+    InheritableToolDepBuilder* GetMaximumVariableBuilder();
+    InheritableToolDepBuilder* GetMinimumVariableBuilder();
+    InheritableToolDepBuilder* GetMaxVariableOnlyBuilder();
     InheritableDoubleBuilder* GetWireBuilder() { return Double(Wire); }
-    InheritableToolDepBuilder* GetMaximumAverageBuilder() { return ToolDep(MaximumAverage); }
-    InheritableToolDepBuilder* GetMinimumAverageBuilder() { return ToolDep(MinimumAverage); }
-    InheritableToolDepBuilder* GetMaxAverageOnlyBuilder() { return ToolDep(MaxAverageOnly); }
+    InheritableToolDepBuilder* GetMaximumAverageBuilder();
+    InheritableToolDepBuilder* GetMinimumAverageBuilder();
+    InheritableToolDepBuilder* GetMaxAverageOnlyBuilder();
     InheritableDoubleBuilder* GetPercentOfRemainingBuilder() { return Double(PercentOfRemaining); }
     InheritableDoubleBuilder* GetMaxPercentOfRemainingBuilder() { return Double(MaxPercentOfRemaining); }
     InheritableDoubleBuilder* GetMinPercentOfRemainingBuilder() { return Double(MinPercentOfRemaining); }

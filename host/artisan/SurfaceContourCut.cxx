@@ -122,50 +122,62 @@ InheritableDoubleBuilder* MillCutParameters::GetShroudStock()
 {
     return cut_part<InheritableDoubleBuilder>(m_parts, ShroudStockPart, ScDoubleClass);
 }
+
 InheritableDoubleBuilder* MillCutParameters::GetBladeStock()
 {
     return cut_part<InheritableDoubleBuilder>(m_parts, BladeStockPart, ScDoubleClass);
 }
+
 InheritableDoubleBuilder* MillCutParameters::GetHubStock()
 {
     return cut_part<InheritableDoubleBuilder>(m_parts, HubStockPart, ScDoubleClass);
 }
+
 InheritableDoubleBuilder* MillCutParameters::GetBlendStock()
 {
     return cut_part<InheritableDoubleBuilder>(m_parts, BlendStockPart, ScDoubleClass);
 }
+
 InheritableDoubleBuilder* MillCutParameters::GetPartStockOffset()
 {
     return cut_part<InheritableDoubleBuilder>(m_parts, PartStockOffsetPart, ScDoubleClass);
 }
+
 InheritableToolDepBuilder* MillCutParameters::GetMaxCutStep()
 {
     return cut_part<InheritableToolDepBuilder>(m_parts, MaxCutStepPart, ScToolDepClass);
 }
+
 InheritableToolDepBuilder* MillCutParameters::GetFromLeadingEdge()
 {
     return cut_part<InheritableToolDepBuilder>(m_parts, FromLeadingEdgePart, ScToolDepClass);
 }
+
 InheritableToolDepBuilder* MillCutParameters::GetFromTrailingEdge()
 {
     return cut_part<InheritableToolDepBuilder>(m_parts, FromTrailingEdgePart, ScToolDepClass);
 }
+
 MultiDepthCut* MillCutParameters::GetMultiDepthCut()
 {
     return cut_part<MultiDepthCut>(m_parts, MultiDepthCutPart, "Velkor::CamBuilder::MultiDepthCut");
 }
+
 ToolAxisChange* MillCutParameters::GetToolAxisChange()
 {
     return cut_part<ToolAxisChange>(m_parts, ToolAxisChangePart, "Velkor::CamBuilder::ToolAxisChange");
 }
+
 UpDownCutting* MillCutParameters::GetUpDownCutting()
 {
     return cut_part<UpDownCutting>(m_parts, UpDownCuttingPart, "Velkor::CamBuilder::UpDownCutting");
 }
+
 CleanupSettings* MillCutParameters::GetCleanupSettings()
 {
     return cut_part<CleanupSettings>(m_parts, CleanupSettingsPart, "Velkor::CamBuilder::CleanupSettings");
 }
+
 CleanupOutput* MillCutParameters::GetCleanupOutput()
 {
     return cut_part<CleanupOutput>(m_parts, CleanupOutputPart, "Velkor::CamBuilder::CleanupOutput");
@@ -175,14 +187,17 @@ StepoverBuilder* DriveMethodBuilder::GetStepoverBuilder()
 {
     return Parts().Get<StepoverBuilder>(DmStepoverPart, "Velkor::CamBuilder::StepoverBuilder");
 }
+
 CutPatternBuilder* DriveMethodBuilder::GetCutPatternBuilder()
 {
     return Parts().Get<CutPatternBuilder>(DmOwnCutPatternPart, "Velkor::CamBuilder::CutPatternBuilder");
 }
+
 CutAngle* DmBndBuilder::GetCutAngBuilder()
 {
     return Parts().Get<CutAngle>(DmBndCutAnglePart, "Velkor::CamBuilder::CutAngle");
 }
+
 UICOMPJA_list* DmAmBuilder::GetFromCurveList()
 {
     return Parts().Get<UICOMPJA_list>(DmFromCurvesPart, "Velkor::UICOMPJA_list");
@@ -209,6 +224,7 @@ InheritableIntBuilder* SurfaceContourBuilder::GetNumberOfBlades()
 {
     return m_parts.Get<InheritableIntBuilder>(ScNumberOfBladesPart, "Velkor::CamBuilder::InheritableIntBuilder");
 }
+
 int SurfaceContourBuilder::GetDriveMethodCutPattern()
 {
     switch (GetDriveMethodType()) {
@@ -217,6 +233,71 @@ int SurfaceContourBuilder::GetDriveMethodCutPattern()
     case 30: return GetDmSurfBuilder()->GetCutPatternBuilder()->GetCutPattern();
     default: return 0;
     }
+}
+
+InheritableDoubleBuilder* MultiDepthCut::GetCutMultiDepthIncrBuilder()
+{
+    return standin::answered("MultiDepthCut::GetCutMultiDepthIncrBuilder", this, DoublePart(0));
+}
+
+InheritableIntBuilder* MultiDepthCut::GetCutMultiDepthPassesBuilder()
+{
+    return standin::answered("MultiDepthCut::GetCutMultiDepthPassesBuilder", this, IntPart(1));
+}
+
+InheritableDoubleBuilder* ToolAxisChange::GetMaxCornerAngle()
+{
+    return standin::answered("ToolAxisChange::GetMaxCornerAngle", this, DoublePart(0));
+}
+
+InheritableDoubleBuilder* ToolAxisChange::GetMaxToolAxisChange()
+{
+    return standin::answered("ToolAxisChange::GetMaxToolAxisChange", this, DoublePart(1));
+}
+
+InheritableDoubleBuilder* ToolAxisChange::GetMinToolAxisChange()
+{
+    return standin::answered("ToolAxisChange::GetMinToolAxisChange", this, DoublePart(2));
+}
+
+InheritableDoubleBuilder* ToolAxisChange::GetTiltAngle()
+{
+    return standin::answered("ToolAxisChange::GetTiltAngle", this, DoublePart(3));
+}
+
+InheritableDoubleBuilder* UpDownCutting::GetRampUpAngle()
+{
+    return standin::answered("UpDownCutting::GetRampUpAngle", this, DoublePart(0));
+}
+
+InheritableDoubleBuilder* UpDownCutting::GetRampDownAngle()
+{
+    return standin::answered("UpDownCutting::GetRampDownAngle", this, DoublePart(1));
+}
+
+InheritableDoubleBuilder* CleanupSettings::GetValleySteepAngleBuilder()
+{
+    return standin::answered("CleanupSettings::GetValleySteepAngleBuilder", this, DoublePart(0));
+}
+
+InheritableDoubleBuilder* CleanupOutput::GetValleyOverlapDistBuilder()
+{
+    return standin::answered("CleanupOutput::GetValleyOverlapDistBuilder", this, DoublePart(0));
+}
+
+InheritableDoubleBuilder* CleanupOutput::GetValleyMergeDistBuilder()
+{
+    return standin::answered("CleanupOutput::GetValleyMergeDistBuilder", this, DoublePart(1));
+}
+
+InheritableDoubleBuilder* CleanupOutput::GetSteepOverlapDistBuilder()
+{
+    return standin::answered("CleanupOutput::GetSteepOverlapDistBuilder", this, DoublePart(2));
+}
+
+InheritableDoubleBuilder* CleanupOutput::GetSteepMergeDistBuilder()
+{
+    return standin::answered("CleanupOutput::GetSteepMergeDistBuilder", this, DoublePart(3));
 }
 
 } // namespace Velkor::CamBuilder

@@ -20,8 +20,8 @@ public:
 #ifdef TESSARO_STANDIN
     int GetStepMethod() const;
 #endif
-    InheritableDoubleBuilder* GetCutMultiDepthIncrBuilder() { return DoublePart(0); }
-    InheritableIntBuilder* GetCutMultiDepthPassesBuilder() { return IntPart(1); }
+    InheritableDoubleBuilder* GetCutMultiDepthIncrBuilder();
+    InheritableIntBuilder* GetCutMultiDepthPassesBuilder();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -36,10 +36,10 @@ public:
     static constexpr const char* Interface = "CAM.ToolAxisChange";
     static constexpr int AskMethodOperation = 5;
     int GetMethod() const;
-    InheritableDoubleBuilder* GetMaxCornerAngle() { return DoublePart(0); }
-    InheritableDoubleBuilder* GetMaxToolAxisChange() { return DoublePart(1); }
-    InheritableDoubleBuilder* GetMinToolAxisChange() { return DoublePart(2); }
-    InheritableDoubleBuilder* GetTiltAngle() { return DoublePart(3); }
+    InheritableDoubleBuilder* GetMaxCornerAngle();
+    InheritableDoubleBuilder* GetMaxToolAxisChange();
+    InheritableDoubleBuilder* GetMinToolAxisChange();
+    InheritableDoubleBuilder* GetTiltAngle();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -49,8 +49,8 @@ protected:
 // "apply_at_stepover", "optimize_path", "extend_to_boundary" and the two ramp angles.
 class UpDownCutting : public PanelBuilder {
 public:
-    InheritableDoubleBuilder* GetRampUpAngle() { return DoublePart(0); }
-    InheritableDoubleBuilder* GetRampDownAngle() { return DoublePart(1); }
+    InheritableDoubleBuilder* GetRampUpAngle();
+    InheritableDoubleBuilder* GetRampDownAngle();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -80,7 +80,7 @@ public:
 #ifdef TESSARO_STANDIN
     void SetDirectional(int directional);
 #endif
-    InheritableDoubleBuilder* GetValleySteepAngleBuilder() { return DoublePart(0); }
+    InheritableDoubleBuilder* GetValleySteepAngleBuilder();
 
 protected:
     using PanelBuilder::PanelBuilder;
@@ -96,10 +96,10 @@ public:
     static constexpr int SetTypeOperation = 6;
     int GetType() const;
     void SetType(int type);
-    InheritableDoubleBuilder* GetValleyOverlapDistBuilder() { return DoublePart(0); }
-    InheritableDoubleBuilder* GetValleyMergeDistBuilder() { return DoublePart(1); }
-    InheritableDoubleBuilder* GetSteepOverlapDistBuilder() { return DoublePart(2); }
-    InheritableDoubleBuilder* GetSteepMergeDistBuilder() { return DoublePart(3); }
+    InheritableDoubleBuilder* GetValleyOverlapDistBuilder();
+    InheritableDoubleBuilder* GetValleyMergeDistBuilder();
+    InheritableDoubleBuilder* GetSteepOverlapDistBuilder();
+    InheritableDoubleBuilder* GetSteepMergeDistBuilder();
 
 protected:
     using PanelBuilder::PanelBuilder;

@@ -303,4 +303,105 @@ const bool toolJournal = [] {
 
 } // namespace
 
+bool ToolBuilder::GetTLManualToolChange() const
+{
+    return standin::answered("ToolBuilder::GetTLManualToolChange", this, Flag("tl_manual_tool_change"));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTLDiameterBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTLDiameterBuilder", this, Dimension(DiameterPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTLHeightBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTLHeightBuilder", this, Dimension(HeightPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTLFluteLNBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTLFluteLNBuilder", this, Dimension(FluteLengthPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTLCor1RadBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTLCor1RadBuilder", this, Dimension(LowerRadiusPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTLZMountBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTLZMountBuilder", this, Dimension(ZMountPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTLZOffsetBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTLZOffsetBuilder", this, Dimension(ZOffsetPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTLTaperAngBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTLTaperAngBuilder", this, Dimension(TaperAnglePart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTLShankDiaBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTLShankDiaBuilder", this, Dimension(NeckDiameterPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTLLowCorRadBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTLLowCorRadBuilder", this, Dimension(LowCornerRadiusPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTLUpCorRadBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTLUpCorRadBuilder", this, Dimension(UpCornerRadiusPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTaperedShankDiameterBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTaperedShankDiameterBuilder", this, Dimension(ShankDiameterPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTaperedShankLengthBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTaperedShankLengthBuilder", this, Dimension(ShankLengthPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetTaperedShankTaperLengthBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetTaperedShankTaperLengthBuilder", this,
+                             Dimension(ShankTaperLengthPart));
+}
+
+InheritableDoubleBuilder* MillingToolBuilder::GetHelicalRampAngleBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetHelicalRampAngleBuilder", this, Dimension(RampAnglePart));
+}
+
+InheritableToolDepBuilder* MillingToolBuilder::GetMinRampLengthBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetMinRampLengthBuilder", this, ToolDependent(MinRampLengthPart));
+}
+
+InheritableToolDepBuilder* MillingToolBuilder::GetHelicalDiameterBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetHelicalDiameterBuilder", this, ToolDependent(HelicalDiameterPart));
+}
+
+InheritableToolDepBuilder* MillingToolBuilder::GetMaxCutWidthBuilder()
+{
+    return standin::answered("MillingToolBuilder::GetMaxCutWidthBuilder", this, ToolDependent(MaxCutWidthPart));
+}
+
+bool MillingToolBuilder::GetCoolantThrough() const
+{
+    return standin::answered("MillingToolBuilder::GetCoolantThrough", this, Flag("coolant_through"));
+}
+
+bool MillingToolBuilder::GetUseTaperedShank() const
+{
+    return standin::answered("MillingToolBuilder::GetUseTaperedShank", this, Flag("use_tapered_shank"));
+}
+
 } // namespace Velkor::CamBuilder

@@ -151,7 +151,7 @@ public:
     InheritableIntBuilder* GetTLNumberBuilder();
     InheritableIntBuilder* GetTLHolderNumberBuilder();
     ManageToolPartBuilder* GetManageToolPartBuilder();
-    bool GetTLManualToolChange() const { return Flag("tl_manual_tool_change"); }
+    bool GetTLManualToolChange() const;
     const char* GetTLCtlgNum() const { return Text("tl_ctlg_num"); }
     const char* GetTLDescription() const { return Text("tl_description"); }
     const char* GetTLText() const { return Text("tl_text"); }
@@ -205,26 +205,26 @@ extern int ToolBuilderClassId;
 // write "coolant_through" and "use_tapered_shank".
 class MillingToolBuilder : public ToolBuilder {
 public:
-    InheritableDoubleBuilder* GetTLDiameterBuilder() { return Dimension(DiameterPart); }
-    InheritableDoubleBuilder* GetTLHeightBuilder() { return Dimension(HeightPart); }
+    InheritableDoubleBuilder* GetTLDiameterBuilder();
+    InheritableDoubleBuilder* GetTLHeightBuilder();
 #ifdef TESSARO_STANDIN
     InheritableDoubleBuilder* GetTLFluteLnBuilder() { return Dimension(FluteLengthPart); }
 #endif
-    InheritableDoubleBuilder* GetTLFluteLNBuilder() { return Dimension(FluteLengthPart); }
-    InheritableDoubleBuilder* GetTLCor1RadBuilder() { return Dimension(LowerRadiusPart); }
-    InheritableDoubleBuilder* GetTLZMountBuilder() { return Dimension(ZMountPart); }
-    InheritableDoubleBuilder* GetTLZOffsetBuilder() { return Dimension(ZOffsetPart); }
-    InheritableDoubleBuilder* GetTLTaperAngBuilder() { return Dimension(TaperAnglePart); }
-    InheritableDoubleBuilder* GetTLShankDiaBuilder() { return Dimension(NeckDiameterPart); }
-    InheritableDoubleBuilder* GetTLLowCorRadBuilder() { return Dimension(LowCornerRadiusPart); }
-    InheritableDoubleBuilder* GetTLUpCorRadBuilder() { return Dimension(UpCornerRadiusPart); }
-    InheritableDoubleBuilder* GetTaperedShankDiameterBuilder() { return Dimension(ShankDiameterPart); }
-    InheritableDoubleBuilder* GetTaperedShankLengthBuilder() { return Dimension(ShankLengthPart); }
-    InheritableDoubleBuilder* GetTaperedShankTaperLengthBuilder() { return Dimension(ShankTaperLengthPart); }
-    InheritableDoubleBuilder* GetHelicalRampAngleBuilder() { return Dimension(RampAnglePart); }
-    InheritableToolDepBuilder* GetMinRampLengthBuilder() { return ToolDependent(MinRampLengthPart); }
-    InheritableToolDepBuilder* GetHelicalDiameterBuilder() { return ToolDependent(HelicalDiameterPart); }
-    InheritableToolDepBuilder* GetMaxCutWidthBuilder() { return ToolDependent(MaxCutWidthPart); }
+    InheritableDoubleBuilder* GetTLFluteLNBuilder();
+    InheritableDoubleBuilder* GetTLCor1RadBuilder();
+    InheritableDoubleBuilder* GetTLZMountBuilder();
+    InheritableDoubleBuilder* GetTLZOffsetBuilder();
+    InheritableDoubleBuilder* GetTLTaperAngBuilder();
+    InheritableDoubleBuilder* GetTLShankDiaBuilder();
+    InheritableDoubleBuilder* GetTLLowCorRadBuilder();
+    InheritableDoubleBuilder* GetTLUpCorRadBuilder();
+    InheritableDoubleBuilder* GetTaperedShankDiameterBuilder();
+    InheritableDoubleBuilder* GetTaperedShankLengthBuilder();
+    InheritableDoubleBuilder* GetTaperedShankTaperLengthBuilder();
+    InheritableDoubleBuilder* GetHelicalRampAngleBuilder();
+    InheritableToolDepBuilder* GetMinRampLengthBuilder();
+    InheritableToolDepBuilder* GetHelicalDiameterBuilder();
+    InheritableToolDepBuilder* GetMaxCutWidthBuilder();
     InheritableIntBuilder* GetTLNumFlutesBuilder() { return Count(FlutesPart); }
     InheritableIntBuilder* GetTLAdjRegBuilder() { return Count(AdjustRegisterPart); }
     InheritableIntBuilder* GetTLCutcomRegBuilder() { return Count(CutcomRegisterPart); }
@@ -237,8 +237,8 @@ public:
 #ifdef TESSARO_STANDIN
     void SetTLDirection(int direction) { m_direction = direction; }
 #endif
-    bool GetCoolantThrough() const { return Flag("coolant_through"); }
-    bool GetUseTaperedShank() const { return Flag("use_tapered_shank"); }
+    bool GetCoolantThrough() const;
+    bool GetUseTaperedShank() const;
     // Whether the tool offers a tapered shank, and helical entry data.
     bool IsTaperedShankAvailable() const { return m_shankOffered; }
     bool IsHelicalDataAvailable() const { return m_helicalOffered; }

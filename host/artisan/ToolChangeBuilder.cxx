@@ -5,6 +5,7 @@
 
 #include "artisan/Inheritable.hxx"
 #include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -53,6 +54,61 @@ void ToolChangeCiBuilder::cascade_destroy()
 {
     m_parts.DeleteAll();
     JAX_BUILDER::cascade_destroy();
+}
+
+bool ToolChangeCiBuilder::GetNumberToggle() const
+{
+    return standin::answered("ToolChangeCiBuilder::GetNumberToggle", this, Flag("number_toggle"));
+}
+
+bool ToolChangeCiBuilder::GetXoffsetToggle() const
+{
+    return standin::answered("ToolChangeCiBuilder::GetXoffsetToggle", this, Flag("xoffset_toggle"));
+}
+
+bool ToolChangeCiBuilder::GetYoffsetToggle() const
+{
+    return standin::answered("ToolChangeCiBuilder::GetYoffsetToggle", this, Flag("yoffset_toggle"));
+}
+
+bool ToolChangeCiBuilder::GetZoffsetToggle() const
+{
+    return standin::answered("ToolChangeCiBuilder::GetZoffsetToggle", this, Flag("zoffset_toggle"));
+}
+
+bool ToolChangeCiBuilder::GetAdjustRegisterToggle() const
+{
+    return standin::answered("ToolChangeCiBuilder::GetAdjustRegisterToggle", this, Flag("adjust_register_toggle"));
+}
+
+bool ToolChangeCiBuilder::GetHolderToggle() const
+{
+    return standin::answered("ToolChangeCiBuilder::GetHolderToggle", this, Flag("holder_toggle"));
+}
+
+bool ToolChangeCiBuilder::GetCutcomRegisterToggle() const
+{
+    return standin::answered("ToolChangeCiBuilder::GetCutcomRegisterToggle", this, Flag("cutcom_register_toggle"));
+}
+
+bool ToolChangeCiBuilder::GetAngleToggle() const
+{
+    return standin::answered("ToolChangeCiBuilder::GetAngleToggle", this, Flag("angle_toggle"));
+}
+
+bool ToolChangeCiBuilder::GetRadiusToggle() const
+{
+    return standin::answered("ToolChangeCiBuilder::GetRadiusToggle", this, Flag("radius_toggle"));
+}
+
+bool ToolChangeCiBuilder::GetTextToggle() const
+{
+    return standin::answered("ToolChangeCiBuilder::GetTextToggle", this, Flag("text_toggle"));
+}
+
+bool ToolChangeCiBuilder::GetManualToolChange() const
+{
+    return standin::answered("ToolChangeCiBuilder::GetManualToolChange", this, Flag("manual_tool_change"));
 }
 
 } // namespace Velkor::CamBuilder

@@ -18,17 +18,17 @@ class InheritableIntBuilder;
 class ToolChangeCiBuilder : public CamBuilder {
 public:
     // The switches, by the properties they are bound to.
-    bool GetNumberToggle() const { return Flag("number_toggle"); }
-    bool GetXoffsetToggle() const { return Flag("xoffset_toggle"); }
-    bool GetYoffsetToggle() const { return Flag("yoffset_toggle"); }
-    bool GetZoffsetToggle() const { return Flag("zoffset_toggle"); }
-    bool GetAdjustRegisterToggle() const { return Flag("adjust_register_toggle"); }
-    bool GetHolderToggle() const { return Flag("holder_toggle"); }
-    bool GetCutcomRegisterToggle() const { return Flag("cutcom_register_toggle"); }
-    bool GetAngleToggle() const { return Flag("angle_toggle"); }
-    bool GetRadiusToggle() const { return Flag("radius_toggle"); }
-    bool GetTextToggle() const { return Flag("text_toggle"); }
-    bool GetManualToolChange() const { return Flag("manual_tool_change"); }
+    bool GetNumberToggle() const;
+    bool GetXoffsetToggle() const;
+    bool GetYoffsetToggle() const;
+    bool GetZoffsetToggle() const;
+    bool GetAdjustRegisterToggle() const;
+    bool GetHolderToggle() const;
+    bool GetCutcomRegisterToggle() const;
+    bool GetAngleToggle() const;
+    bool GetRadiusToggle() const;
+    bool GetTextToggle() const;
+    bool GetManualToolChange() const;
     const char* GetToolTextValue() const;
     // 0 none, 1 front, 2 rear, 3 right, 4 left, 5 side, 6 saddle.
     int GetHeadDesignation() const;

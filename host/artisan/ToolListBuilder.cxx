@@ -37,12 +37,6 @@ double* ToolListBuilder::NewColumnArray(std::size_t column) const
     return values;
 }
 
-void ToolListBuilder::SetSelectedIndex(int index)
-{
-    standin::record(std::string(RecordName()) + "::SetSelected", standin::args(this, index));
-    m_selected = index;
-}
-
 void ToolListBuilder::SetMemoryPool(void* pool)
 {
     standin::record(std::string(RecordName()) + "::SetMemoryPool", standin::args(this));

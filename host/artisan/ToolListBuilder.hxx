@@ -34,7 +34,6 @@ public:
     double* NewColumnArray(std::size_t column) const;
 #endif
     int GetSelectedIndex() const { return m_selected; }
-    void SetSelectedIndex(int index);
     int GetMaximumNumberOfRows() const { return m_limit; }
     void SetMemoryPool(void* pool);
     void* GetMemoryPool() const { return m_pool; }
@@ -67,6 +66,8 @@ protected:
     friend struct OM::detail::RegistryAccess;
     // The name the builder's calls are recorded under.
     virtual const char* RecordName() const { return "ToolListBuilder"; }
+    // Each list's own setter of the selected row logs the call.
+    void SetSelectedIndex(int index) { m_selected = index; }
 
 private:
     CUTTER* m_tool = nullptr;

@@ -28,12 +28,12 @@ public:
 
     // The older build's group builder holds the avoidance values itself,
     // under the names the avoidance panels bind on the sub-builders.
-    OM::tag_t GetFromPoint() const { return HeldTag("from_point"); }
-    OM::tag_t GetStartPoint() const { return HeldTag("start_point"); }
-    OM::tag_t GetReturnPoint() const { return HeldTag("return_point"); }
-    OM::tag_t GetGohomePoint() const { return HeldTag("gohome_point"); }
-    OM::tag_t GetRadialPlanePoint() const { return HeldTag("radial_plane_point"); }
-    OM::tag_t GetAxialPlanePoint() const { return HeldTag("axial_plane_point"); }
+    OM::tag_t GetFromPoint() const;
+    OM::tag_t GetStartPoint() const;
+    OM::tag_t GetReturnPoint() const;
+    OM::tag_t GetGohomePoint() const;
+    OM::tag_t GetRadialPlanePoint() const;
+    OM::tag_t GetAxialPlanePoint() const;
     OM::tag_t GetStartDeltaVector() const { return HeldTag("start_delta_vector"); }
     OM::tag_t GetReturnDeltaVector() const { return HeldTag("return_delta_vector"); }
 

@@ -8,6 +8,7 @@
 #include "artisan/TurnRoughFinishNcmBuilders.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -52,6 +53,7 @@ TurnValuesBuilder* TurnCutParameters::GetContourDiameterAngle()
 {
     return m_turnParts.Get<TurnValuesBuilder>(DiameterAnglePart, TurnValuesClass);
 }
+
 TurnValuesBuilder* TurnCutParameters::GetTurnCutterClearance()
 {
     return m_turnParts.Get<TurnValuesBuilder>(CutterClearancePart, TurnValuesClass);
@@ -117,5 +119,20 @@ TurnEngageRetractBuilder* NcmTurnRoughFinishBuilder::GetEngageProfileBuilder() {
 TurnEngageRetractBuilder* NcmTurnRoughFinishBuilder::GetRetractProfileBuilder() { return Profile(RetractProfilePart, false); }
 
 OM::tag_t RoughFinishTurningBuilder::GetCutRegionSelectionPoint() const { return TagProperty(*this, "region_selection_point"); }
+
+InheritableDoubleBuilder* TurnStock::GetConstantStock()
+{
+    return standin::answered("TurnStock::GetConstantStock", this, Amount(0));
+}
+
+InheritableDoubleBuilder* TurnStock::GetFaceStock()
+{
+    return standin::answered("TurnStock::GetFaceStock", this, Amount(1));
+}
+
+InheritableDoubleBuilder* TurnStock::GetRadialStock()
+{
+    return standin::answered("TurnStock::GetRadialStock", this, Amount(2));
+}
 
 } // namespace Velkor::CamBuilder

@@ -25,9 +25,9 @@ protected:
 // A stock of rough and finish turning: the constant, face and radial amounts.
 class TurnStock : public JAX_BUILDER {
 public:
-    InheritableDoubleBuilder* GetConstantStock() { return Amount(0); }
-    InheritableDoubleBuilder* GetFaceStock() { return Amount(1); }
-    InheritableDoubleBuilder* GetRadialStock() { return Amount(2); }
+    InheritableDoubleBuilder* GetConstantStock();
+    InheritableDoubleBuilder* GetFaceStock();
+    InheritableDoubleBuilder* GetRadialStock();
 
     void SetParamObject(PARAM* param) { m_param = param; }
     void cascade_destroy() override;

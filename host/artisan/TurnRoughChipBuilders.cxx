@@ -5,6 +5,7 @@
 #include "artisan/Inheritable.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -103,6 +104,12 @@ void ChipControl::cascade_destroy()
 {
     m_parts.DeleteAll();
     CamBuilder::cascade_destroy();
+}
+
+void TurnRoughVariableIncrementBuilder::SetSelectedItem(int index)
+{
+    standin::record("TurnRoughVariableIncrementBuilder::SetSelectedItem", standin::args(this, index));
+    SetSelectedIndex(index);
 }
 
 } // namespace Velkor::CamBuilder

@@ -61,7 +61,7 @@ public:
     // GetNumberOfEntries() elements.
     void GetEntries(int* passes, double* increments) const;
     int GetSelectedItem() const { return GetSelectedIndex(); }
-    void SetSelectedItem(int index) { SetSelectedIndex(index); }
+    void SetSelectedItem(int index);
     int GetEntryLimit() const { return GetMaximumNumberOfRows(); }
 
 #ifdef TESSARO_STANDIN

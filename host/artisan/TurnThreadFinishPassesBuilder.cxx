@@ -64,4 +64,10 @@ int TurnThreadFinishPassesBuilder::GetNumberOfPasses(int index) const { return s
 
 double TurnThreadFinishPassesBuilder::GetIncrement(int index) const { return GetRow(index).at(1); }
 
+void TurnThreadFinishPassesBuilder::SetSelectedTurnThreadFinishPasses(int index)
+{
+    standin::record("TurnThreadFinishPassesBuilder::SetSelectedTurnThreadFinishPasses", standin::args(this, index));
+    SetSelectedIndex(index);
+}
+
 } // namespace Velkor::CamBuilder

@@ -29,7 +29,7 @@ public:
     int GetNumberOfPasses(int index) const;
     double GetIncrement(int index) const;
     int GetSelectedTurnThreadFinishPasses() const { return GetSelectedIndex(); }
-    void SetSelectedTurnThreadFinishPasses(int index) { SetSelectedIndex(index); }
+    void SetSelectedTurnThreadFinishPasses(int index);
     int GetEntryLimit() const { return GetMaximumNumberOfRows(); }
 
 #ifdef TESSARO_STANDIN

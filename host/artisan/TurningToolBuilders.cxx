@@ -140,4 +140,238 @@ const bool turningToolJournal [[maybe_unused]] = [] {
 
 } // namespace
 
+int TurningToolBuilder::GetInsertPosition() const
+{
+    return standin::answered("TurningToolBuilder::GetInsertPosition", this, Integer("insert_position"));
+}
+
+bool TurningToolBuilder::GetMinFacingDiameterToggle() const
+{
+    return standin::answered("TurningToolBuilder::GetMinFacingDiameterToggle", this,
+                             Flag("min_facing_diameter_toggle"));
+}
+
+bool TurningToolBuilder::GetMaxFacingDiameterToggle() const
+{
+    return standin::answered("TurningToolBuilder::GetMaxFacingDiameterToggle", this,
+                             Flag("max_facing_diameter_toggle"));
+}
+
+bool TurningToolBuilder::GetMaxDepthToggle() const
+{
+    return standin::answered("TurningToolBuilder::GetMaxDepthToggle", this, Flag("max_depth_toggle"));
+}
+
+bool TurningToolBuilder::GetMaxToolReachToggle() const
+{
+    return standin::answered("TurningToolBuilder::GetMaxToolReachToggle", this, Flag("max_tool_reach_toggle"));
+}
+
+bool TurningToolBuilder::GetMinBoringDiameterToggle() const
+{
+    return standin::answered("TurningToolBuilder::GetMinBoringDiameterToggle", this,
+                             Flag("min_boring_diameter_toggle"));
+}
+
+bool TurningToolBuilder::GetHolderUse() const
+{
+    return standin::answered("TurningToolBuilder::GetHolderUse", this, Flag("holder_use"));
+}
+
+bool TurningToolBuilder::GetHolderLock() const
+{
+    return standin::answered("TurningToolBuilder::GetHolderLock", this, Flag("holder_lock"));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetOrientAngleBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetOrientAngleBuilder", this, Dimension(OrientAnglePart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetMinFacingDiameterBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetMinFacingDiameterBuilder", this, Dimension(MinFacingDiameterPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetMaxFacingDiameterBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetMaxFacingDiameterBuilder", this, Dimension(MaxFacingDiameterPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetMaxDepthBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetMaxDepthBuilder", this, Dimension(MaxDepthPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetMaxToolReachBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetMaxToolReachBuilder", this, Dimension(MaxToolReachPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetMinBoringDiameterBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetMinBoringDiameterBuilder", this, Dimension(MinBoringDiameterPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetXMountBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetXMountBuilder", this, Dimension(XMountPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetYMountBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetYMountBuilder", this, Dimension(YMountPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetHolderAngleBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetHolderAngleBuilder", this, Dimension(HolderAnglePart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetHolderLengthBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetHolderLengthBuilder", this, Dimension(HolderLengthPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetHolderWidthBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetHolderWidthBuilder", this, Dimension(HolderWidthPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetHolderShankWidthBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetHolderShankWidthBuilder", this, Dimension(HolderShankWidthPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetHolderShankLineBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetHolderShankLineBuilder", this, Dimension(HolderShankLinePart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetNoseRadiusBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetNoseRadiusBuilder", this, Dimension(NoseRadiusPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetThicknessBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetThicknessBuilder", this, Dimension(ThicknessPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetInsertLengthBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetInsertLengthBuilder", this, Dimension(InsertLengthPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetInsertWidthBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetInsertWidthBuilder", this, Dimension(InsertWidthPart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetLeftAngleBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetLeftAngleBuilder", this, Dimension(LeftAnglePart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetRightAngleBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetRightAngleBuilder", this, Dimension(RightAnglePart));
+}
+
+InheritableDoubleBuilder* TurningToolBuilder::GetNoseWidthBuilder()
+{
+    return standin::answered("TurningToolBuilder::GetNoseWidthBuilder", this, Dimension(NoseWidthPart));
+}
+
+int TurnToolBuilder::GetInsertShape() const
+{
+    return standin::answered("TurnToolBuilder::GetInsertShape", this, Integer("insert_shape"));
+}
+
+int TurnToolBuilder::GetHolderStyle() const
+{
+    return standin::answered("TurnToolBuilder::GetHolderStyle", this, Integer("holder_style"));
+}
+
+int TurnToolBuilder::GetHolderHand() const
+{
+    return standin::answered("TurnToolBuilder::GetHolderHand", this, Integer("holder_hand"));
+}
+
+InheritableDoubleBuilder* TurnToolBuilder::GetNoseAngleBuilder()
+{
+    return standin::answered("TurnToolBuilder::GetNoseAngleBuilder", this, Dimension(NoseAnglePart));
+}
+
+InheritableDoubleBuilder* TurnToolBuilder::GetSizeBuilder()
+{
+    return standin::answered("TurnToolBuilder::GetSizeBuilder", this, Dimension(SizePart));
+}
+
+InheritableDoubleBuilder* TurnToolBuilder::GetButtonDiameterBuilder()
+{
+    return standin::answered("TurnToolBuilder::GetButtonDiameterBuilder", this, Dimension(ButtonDiameterPart));
+}
+
+InheritableDoubleBuilder* TurnToolBuilder::GetHolderControlWidthBuilder()
+{
+    return standin::answered("TurnToolBuilder::GetHolderControlWidthBuilder", this, Dimension(HolderControlWidthPart));
+}
+
+InheritableDoubleBuilder* TurnToolBuilder::GetHolderControlAngleBuilder()
+{
+    return standin::answered("TurnToolBuilder::GetHolderControlAngleBuilder", this, Dimension(HolderControlAnglePart));
+}
+
+InheritableDoubleBuilder* TurnToolBuilder::GetReliefAngleBuilder()
+{
+    return standin::answered("TurnToolBuilder::GetReliefAngleBuilder", this, Dimension(ReliefAnglePart));
+}
+
+InheritableDoubleBuilder* ThreadToolBuilder::GetTipOffsetBuilder()
+{
+    return standin::answered("ThreadToolBuilder::GetTipOffsetBuilder", this, Dimension(TipOffsetPart));
+}
+
+int GrooveToolBuilder::GetHolderStyle() const
+{
+    return standin::answered("GrooveToolBuilder::GetHolderStyle", this, Integer("holder_style"));
+}
+
+int GrooveToolBuilder::GetHolderHand() const
+{
+    return standin::answered("GrooveToolBuilder::GetHolderHand", this, Integer("holder_groove_hand"));
+}
+
+InheritableDoubleBuilder* GrooveToolBuilder::GetRadiusBuilder()
+{
+    return standin::answered("GrooveToolBuilder::GetRadiusBuilder", this, Dimension(RadiusPart));
+}
+
+InheritableDoubleBuilder* GrooveToolBuilder::GetLeftRadiusBuilder()
+{
+    return standin::answered("GrooveToolBuilder::GetLeftRadiusBuilder", this, Dimension(LeftRadiusPart));
+}
+
+InheritableDoubleBuilder* GrooveToolBuilder::GetRightRadiusBuilder()
+{
+    return standin::answered("GrooveToolBuilder::GetRightRadiusBuilder", this, Dimension(RightRadiusPart));
+}
+
+InheritableDoubleBuilder* GrooveToolBuilder::GetSideAngleBuilder()
+{
+    return standin::answered("GrooveToolBuilder::GetSideAngleBuilder", this, Dimension(SideAnglePart));
+}
+
+InheritableDoubleBuilder* GrooveToolBuilder::GetTipAngleBuilder()
+{
+    return standin::answered("GrooveToolBuilder::GetTipAngleBuilder", this, Dimension(TipAnglePart));
+}
+
+InheritableDoubleBuilder* GrooveToolBuilder::GetHolderInsertExtensionBuilder()
+{
+    return standin::answered("GrooveToolBuilder::GetHolderInsertExtensionBuilder", this,
+                             Dimension(InsertExtensionPart));
+}
+
 } // namespace Velkor::CamBuilder

@@ -26,38 +26,38 @@ class TrackingBuilder;
 
 class TurningToolBuilder : public ToolBuilder {
 public:
-    int GetInsertPosition() const { return Integer("insert_position"); }
-    bool GetMinFacingDiameterToggle() const { return Flag("min_facing_diameter_toggle"); }
-    bool GetMaxFacingDiameterToggle() const { return Flag("max_facing_diameter_toggle"); }
-    bool GetMaxDepthToggle() const { return Flag("max_depth_toggle"); }
-    bool GetMaxToolReachToggle() const { return Flag("max_tool_reach_toggle"); }
-    bool GetMinBoringDiameterToggle() const { return Flag("min_boring_diameter_toggle"); }
-    bool GetHolderUse() const { return Flag("holder_use"); }
+    int GetInsertPosition() const;
+    bool GetMinFacingDiameterToggle() const;
+    bool GetMaxFacingDiameterToggle() const;
+    bool GetMaxDepthToggle() const;
+    bool GetMaxToolReachToggle() const;
+    bool GetMinBoringDiameterToggle() const;
+    bool GetHolderUse() const;
 #ifdef TESSARO_STANDIN
     int GetHolderShankType() const { return Integer("holder_shank_type"); }
 #endif
-    bool GetHolderLock() const { return Flag("holder_lock"); }
+    bool GetHolderLock() const;
 
-    InheritableDoubleBuilder* GetOrientAngleBuilder() { return Dimension(OrientAnglePart); }
-    InheritableDoubleBuilder* GetMinFacingDiameterBuilder() { return Dimension(MinFacingDiameterPart); }
-    InheritableDoubleBuilder* GetMaxFacingDiameterBuilder() { return Dimension(MaxFacingDiameterPart); }
-    InheritableDoubleBuilder* GetMaxDepthBuilder() { return Dimension(MaxDepthPart); }
-    InheritableDoubleBuilder* GetMaxToolReachBuilder() { return Dimension(MaxToolReachPart); }
-    InheritableDoubleBuilder* GetMinBoringDiameterBuilder() { return Dimension(MinBoringDiameterPart); }
-    InheritableDoubleBuilder* GetXMountBuilder() { return Dimension(XMountPart); }
-    InheritableDoubleBuilder* GetYMountBuilder() { return Dimension(YMountPart); }
-    InheritableDoubleBuilder* GetHolderAngleBuilder() { return Dimension(HolderAnglePart); }
-    InheritableDoubleBuilder* GetHolderLengthBuilder() { return Dimension(HolderLengthPart); }
-    InheritableDoubleBuilder* GetHolderWidthBuilder() { return Dimension(HolderWidthPart); }
-    InheritableDoubleBuilder* GetHolderShankWidthBuilder() { return Dimension(HolderShankWidthPart); }
-    InheritableDoubleBuilder* GetHolderShankLineBuilder() { return Dimension(HolderShankLinePart); }
-    InheritableDoubleBuilder* GetNoseRadiusBuilder() { return Dimension(NoseRadiusPart); }
-    InheritableDoubleBuilder* GetThicknessBuilder() { return Dimension(ThicknessPart); }
-    InheritableDoubleBuilder* GetInsertLengthBuilder() { return Dimension(InsertLengthPart); }
-    InheritableDoubleBuilder* GetInsertWidthBuilder() { return Dimension(InsertWidthPart); }
-    InheritableDoubleBuilder* GetLeftAngleBuilder() { return Dimension(LeftAnglePart); }
-    InheritableDoubleBuilder* GetRightAngleBuilder() { return Dimension(RightAnglePart); }
-    InheritableDoubleBuilder* GetNoseWidthBuilder() { return Dimension(NoseWidthPart); }
+    InheritableDoubleBuilder* GetOrientAngleBuilder();
+    InheritableDoubleBuilder* GetMinFacingDiameterBuilder();
+    InheritableDoubleBuilder* GetMaxFacingDiameterBuilder();
+    InheritableDoubleBuilder* GetMaxDepthBuilder();
+    InheritableDoubleBuilder* GetMaxToolReachBuilder();
+    InheritableDoubleBuilder* GetMinBoringDiameterBuilder();
+    InheritableDoubleBuilder* GetXMountBuilder();
+    InheritableDoubleBuilder* GetYMountBuilder();
+    InheritableDoubleBuilder* GetHolderAngleBuilder();
+    InheritableDoubleBuilder* GetHolderLengthBuilder();
+    InheritableDoubleBuilder* GetHolderWidthBuilder();
+    InheritableDoubleBuilder* GetHolderShankWidthBuilder();
+    InheritableDoubleBuilder* GetHolderShankLineBuilder();
+    InheritableDoubleBuilder* GetNoseRadiusBuilder();
+    InheritableDoubleBuilder* GetThicknessBuilder();
+    InheritableDoubleBuilder* GetInsertLengthBuilder();
+    InheritableDoubleBuilder* GetInsertWidthBuilder();
+    InheritableDoubleBuilder* GetLeftAngleBuilder();
+    InheritableDoubleBuilder* GetRightAngleBuilder();
+    InheritableDoubleBuilder* GetNoseWidthBuilder();
     // The tracking points of the tool; its parameter object is the tool.
     TrackingBuilder* GetTrackingBuilder();
     // The spindle group the tool is assigned to, null for none.
@@ -102,21 +102,21 @@ extern int TurningToolBuilderClassId;
 // neutral, 2 right), and the standard values of the codes.
 class TurnToolBuilder : public TurningToolBuilder {
 public:
-    int GetInsertShape() const { return Integer("insert_shape"); }
+    int GetInsertShape() const;
 #ifdef TESSARO_STANDIN
     int GetSizeOption() const { return Integer("size_option"); }
     int GetReliefAngleType() const { return Integer("relief_angle_type"); }
     int GetThicknessType() const { return Integer("thickness_type"); }
 #endif
-    int GetHolderStyle() const { return Integer("holder_style"); }
-    int GetHolderHand() const { return Integer("holder_hand"); }
+    int GetHolderStyle() const;
+    int GetHolderHand() const;
 
-    InheritableDoubleBuilder* GetNoseAngleBuilder() { return Dimension(NoseAnglePart); }
-    InheritableDoubleBuilder* GetSizeBuilder() { return Dimension(SizePart); }
-    InheritableDoubleBuilder* GetButtonDiameterBuilder() { return Dimension(ButtonDiameterPart); }
-    InheritableDoubleBuilder* GetHolderControlWidthBuilder() { return Dimension(HolderControlWidthPart); }
-    InheritableDoubleBuilder* GetHolderControlAngleBuilder() { return Dimension(HolderControlAnglePart); }
-    InheritableDoubleBuilder* GetReliefAngleBuilder() { return Dimension(ReliefAnglePart); }
+    InheritableDoubleBuilder* GetNoseAngleBuilder();
+    InheritableDoubleBuilder* GetSizeBuilder();
+    InheritableDoubleBuilder* GetButtonDiameterBuilder();
+    InheritableDoubleBuilder* GetHolderControlWidthBuilder();
+    InheritableDoubleBuilder* GetHolderControlAngleBuilder();
+    InheritableDoubleBuilder* GetReliefAngleBuilder();
 
     // The standard nose angle of an insert shape in degrees (0 for the round
     // and the user-defined shape, and for a shape out of range).
@@ -147,7 +147,7 @@ extern int TurnToolBuilderClassId;
 class ThreadToolBuilder : public TurningToolBuilder {
 public:
     int GetInsertShape() const { return Integer("insert_shape"); }
-    InheritableDoubleBuilder* GetTipOffsetBuilder() { return Dimension(TipOffsetPart); }
+    InheritableDoubleBuilder* GetTipOffsetBuilder();
 
 protected:
     using TurningToolBuilder::TurningToolBuilder;
@@ -165,14 +165,14 @@ extern int ThreadToolBuilderClassId;
 class GrooveToolBuilder : public TurningToolBuilder {
 public:
     int GetInsertShape() const { return Integer("insert_shape"); }
-    int GetHolderStyle() const { return Integer("holder_style"); }
-    int GetHolderHand() const { return Integer("holder_groove_hand"); }
-    InheritableDoubleBuilder* GetRadiusBuilder() { return Dimension(RadiusPart); }
-    InheritableDoubleBuilder* GetLeftRadiusBuilder() { return Dimension(LeftRadiusPart); }
-    InheritableDoubleBuilder* GetRightRadiusBuilder() { return Dimension(RightRadiusPart); }
-    InheritableDoubleBuilder* GetSideAngleBuilder() { return Dimension(SideAnglePart); }
-    InheritableDoubleBuilder* GetTipAngleBuilder() { return Dimension(TipAnglePart); }
-    InheritableDoubleBuilder* GetHolderInsertExtensionBuilder() { return Dimension(InsertExtensionPart); }
+    int GetHolderStyle() const;
+    int GetHolderHand() const;
+    InheritableDoubleBuilder* GetRadiusBuilder();
+    InheritableDoubleBuilder* GetLeftRadiusBuilder();
+    InheritableDoubleBuilder* GetRightRadiusBuilder();
+    InheritableDoubleBuilder* GetSideAngleBuilder();
+    InheritableDoubleBuilder* GetTipAngleBuilder();
+    InheritableDoubleBuilder* GetHolderInsertExtensionBuilder();
 
 protected:
     using TurningToolBuilder::TurningToolBuilder;

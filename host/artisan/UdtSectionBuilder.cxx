@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -47,6 +48,12 @@ void UdtSectionBuilder::GetUdtSections(int* count, double** lengths, double** an
     double** columns[] = {lengths, angles, radii, sweeps};
     for (std::size_t column = 0; column < SectionValues; ++column)
         *columns[column] = NewColumnArray(column);
+}
+
+void UdtSectionBuilder::SetSelectedUdtSection(int index)
+{
+    standin::record("UdtSectionBuilder::SetSelectedUdtSection", standin::args(this, index));
+    SetSelectedIndex(index);
 }
 
 } // namespace Velkor::CamBuilder

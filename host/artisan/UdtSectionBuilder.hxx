@@ -14,7 +14,7 @@ public:
     // The sections in four new arrays the caller frees (SM_free), null when none.
     void GetUdtSections(int* count, double** lengths, double** angles, double** radii, double** sweeps) const;
     int GetNumberOfUdtSections() const { return GetNumberOfRows(); }
-    void SetSelectedUdtSection(int index) { SetSelectedIndex(index); }
+    void SetSelectedUdtSection(int index);
     int GetSelectedUdtSection() const { return GetSelectedIndex(); }
     int GetMaximumNumberOfUdtSections() const { return GetMaximumNumberOfRows(); }
 

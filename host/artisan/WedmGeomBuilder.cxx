@@ -1,6 +1,7 @@
 #include "artisan/WedmGeomBuilder.hxx"
 
 #include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -23,6 +24,11 @@ void WedmGeomBuilder::cascade_destroy()
 {
     DeleteWedmParts();
     ParamBuilder::cascade_destroy();
+}
+
+NcmWedmBuilder* WedmGeomBuilder::GetNcmWedmBuilder()
+{
+    return standin::answered("WedmGeomBuilder::GetNcmWedmBuilder", this, WedmNonCutting());
 }
 
 } // namespace Velkor::CamBuilder

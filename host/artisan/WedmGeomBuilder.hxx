@@ -18,7 +18,7 @@ public:
     static constexpr const char* Interface = "CAM.WedmGeomBuilder";
     static constexpr int CollectionOperation = 23;
 
-    NcmWedmBuilder* GetNcmWedmBuilder() { return WedmNonCutting(); }
+    NcmWedmBuilder* GetNcmWedmBuilder();
 
     void cascade_destroy() override;
 

@@ -273,13 +273,6 @@ bool UICOMP_sc_selection::get_handle_location(double point[3]) const
     return true;
 }
 
-void UICOMP_sc_selection::HighlightSelection(bool on)
-{
-    standin::record("UIFW_git::HighlightSelection", standin::args(this, on));
-    for (SEL_object_s& object : ask_selection_list())
-        set_highlight(object, on);
-}
-
 void UICOMP_sc_selection::update_handle_location()
 {
     standin::record("UICOMP_sc_selection::update_handle_location", standin::args(this));
@@ -288,13 +281,6 @@ void UICOMP_sc_selection::update_handle_location()
 void UICOMP_sc_selection::redefine_label_string(int how)
 {
     standin::record("UICOMP_sc_selection::redefine_label_string", standin::args(this, how));
-}
-
-void UICOMP_sc_selection::store_direct(OM::tag_t entity)
-{
-    standin::record("UIFW_git::store_entity", standin::args(this, entity));
-    if (SelectObjectList* list = ask_selection_list_attribute())
-        list->add(entity);
 }
 
 void UICOMP_sc_selection::SetBodyMethod(int rule, int mask, int bits)

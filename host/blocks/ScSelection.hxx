@@ -162,10 +162,6 @@ public:
     bool get_handle_location(double point[3]) const;
     void update_handle_location();
     void redefine_label_string(int how);
-    // The interaction takes a directly stored entity as the selection's own.
-    void store_direct(OM::tag_t entity);
-    // The interaction highlights (or not) every object the selection holds.
-    void HighlightSelection(bool on);
     // The interaction's options: whether it moves on to the next step by itself.
     void SetAutoProgress(bool on);
 #ifdef TESSARO_STANDIN

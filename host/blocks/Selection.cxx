@@ -1,5 +1,6 @@
 #include "blocks/Selection.hxx"
 #include "blocks/SelectionExtras.hxx"
+#include "frameset/Util.hxx"
 
 #include <algorithm>
 #include <cstddef>
@@ -170,15 +171,30 @@ std::vector<OM::tag_t> UICOMP_selection::selected_tags() const
     return tags;
 }
 
+UIFW_git* UICOMP_selection::ask_git()
+{
+    if (!m_git)
+        m_git = UIFW_gitFactory::CreateOwn(this);
+    standin::record("UICOMP_selection::ask_git", standin::args(this), standin::describe(m_git));
+    return m_git;
+}
+
 void UICOMP_selection::cascade_destroy()
 {
-    m_lastSelected.clear();
-    m_lastDeselected.clear();
-    m_selected.clear();
-    m_removed.clear();
-    m_preselected = SEL_object_s{};
-    SEL_forget_selection(this);
-    UICOMP::cascade_destroy();
+    UIFW_git* git = m_git;
+    m_git = nullptr;
+    OM::registry::DestroyParts parts;
+    parts.run([&] { UIFW_git::DeleteOwned(git, this); });
+    parts.run([&] {
+        m_lastSelected.clear();
+        m_lastDeselected.clear();
+        m_selected.clear();
+        m_removed.clear();
+        m_preselected = SEL_object_s{};
+        SEL_forget_selection(this);
+        UICOMP::cascade_destroy();
+    });
+    parts.pass_on();
 }
 
 bool UICOMP_selection::can_pick(OM::tag_t tag)

@@ -79,6 +79,7 @@ struct SEL_object_s {
 };
 
 class SelectObjectList;
+class UIFW_git;
 
 class UICOMP_selection : public UICOMP {
 public:
@@ -102,6 +103,8 @@ public:
     // builder property as the user's picks do.
     void insert(OM::tag_t tag);
     void set_highlight(SEL_object_s& object, bool on);
+    // The selection's interaction object in the graphics window, which the selection owns.
+    UIFW_git* ask_git();
     // The block's next selection step takes over.
     void advance_to_next();
     // The picture of the block's selection icon.
@@ -224,9 +227,12 @@ protected:
     friend void SEL_set_mask(UICOMP_selection* selection, int mask);
     friend void SEL_set_presel_hiliting(UICOMP_selection* selection, bool on);
     friend struct UICOMP_selectionFactory;
+    friend class UIFW_git;
 
 private:
     bool can_pick(OM::tag_t tag);
+
+    UIFW_git* m_git = nullptr;
 
     bool m_many = false;
     bool m_confirm = true;

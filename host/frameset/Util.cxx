@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "blocks/ScSelection.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/Gestures.hxx"
 #include "kernos/Registry.hxx"
@@ -51,10 +52,7 @@ void UICOMP_util::cascade_destroy()
     UIFW_git* git = m_git;
     m_git = nullptr;
     OM::registry::DestroyParts parts;
-    parts.run([&] {
-        if (git && OM::registry::is_live(git) && git->GetOwner() == this)
-            OM_delete_object(git);
-    });
+    parts.run([&] { UIFW_git::DeleteOwned(git, this); });
     parts.run([&] { UICOMP::cascade_destroy(); });
     parts.pass_on();
 }
@@ -67,10 +65,40 @@ void UICOMP_util::SetSelectionProgression(int progression)
 
 SEL_selection_s* UIFW_git::ask_selection() { return reinterpret_cast<SEL_selection_s*>(this); }
 
-UIFW_git* UIFW_gitFactory::Create(UICOMP* component, void*)
+void UIFW_git::store_entity(OM::tag_t entity)
+{
+    standin::record("UIFW_git::store_entity", standin::args(this, entity));
+    auto* selection = dynamic_cast<UICOMP_selection*>(m_client);
+    if (SelectObjectList* list = selection ? selection->ask_selection_list_attribute() : nullptr)
+        list->add(entity);
+}
+
+void UIFW_git::HighlightSelection(bool on)
+{
+    standin::record("UIFW_git::HighlightSelection", standin::args(this, on));
+    auto* selection = dynamic_cast<UICOMP_selection*>(m_client);
+    if (!selection)
+        return;
+    for (SEL_object_s& object : selection->ask_selection_list())
+        selection->set_highlight(object, on);
+}
+
+void UIFW_git::DeleteOwned(UIFW_git* git, const UICOMP* owner)
+{
+    if (git && OM::registry::is_live(git) && git->GetOwner() == owner)
+        OM_delete_object(git);
+}
+
+UIFW_git* UIFW_gitFactory::CreateOwn(UICOMP* component)
 {
     auto* git = static_cast<UIFW_git*>(OM::registry::create(gitClass, 1, component));
     git->m_client = component;
+    return git;
+}
+
+UIFW_git* UIFW_gitFactory::Create(UICOMP* component, void*)
+{
+    UIFW_git* git = CreateOwn(component);
     if (auto* util = dynamic_cast<UICOMP_util*>(component))
         util->m_git = git;
     standin::record("UIFW_gitFactory::Create", standin::args(component), standin::describe(git));

@@ -44,6 +44,15 @@ protected:
 public:
     SEL_selection_s* ask_selection();
     UICOMP* ask_client() const { return m_client; }
+    // For a selection's interaction: the entity, which the geometry stores
+    // directly, becomes one of the selection's own; every object the
+    // selection holds is highlighted (or not).
+    void store_entity(OM::tag_t entity);
+    void HighlightSelection(bool on);
+#ifdef TESSARO_STANDIN
+    // Stand-in: deletes the interaction object when `owner` still owns it.
+    static void DeleteOwned(UIFW_git* git, const UICOMP* owner);
+#endif
 
 private:
     friend struct UIFW_gitFactory;
@@ -52,6 +61,10 @@ private:
 
 struct UIFW_gitFactory {
     static UIFW_git* Create(UICOMP* component, void* options);
+#ifdef TESSARO_STANDIN
+    // Stand-in: the interaction object a component makes for itself, unlogged.
+    static UIFW_git* CreateOwn(UICOMP* component);
+#endif
 };
 
 } // namespace Velkor

@@ -67,7 +67,7 @@ SubopTreeRoot* make_tree_root(const char* factory, int classId, CamBuilder::Subo
 {
     auto* root = static_cast<SubopTreeRoot*>(OM::registry::create(classId, 1, nullptr));
     root->SetRootObject(container);
-    root->SetAvailableItems(items);
+    root->SetAvailableSubopList(items);
     root->SetKinds(kinds.selection, kinds.display, kinds.extension, false);
     root->SetPermissions(true, true, container && container->mass_edit());
     standin::record(factory, standin::args(container, items ? items->count : 0), standin::describe(root));
@@ -143,20 +143,72 @@ void add_topology_rows(EASYTL_tree_list* list, EASYTL_node_t parent,
 
 } // namespace
 
+// What the host's tree items answer unless an item says otherwise: no
+// icons, no dragging, no editing of a row's text in place.
+void ISubopTreeItem::OnInsertIntoTree(EASYTL_tree_list*, EASYTL_node_t) {}
+void ISubopTreeItem::OnRemoveFromTree(EASYTL_tree_list*, EASYTL_node_t) {}
+void ISubopTreeItem::OnInsertColumn(EASYTL_tree_list*, EASYTL_node_t, int) {}
+void ISubopTreeItem::OnStateChange(EASYTL_tree_list*, EASYTL_node_t, int) {}
+void ISubopTreeItem::OnPreSelected(EASYTL_tree_list*, EASYTL_node_t) {}
+int ISubopTreeItem::GetIcon() { return 0; }
+int ISubopTreeItem::GetStateIcon() { return 0; }
+bool ISubopTreeItem::IsDragAllowed() { return false; }
+bool ISubopTreeItem::IsValidDropSite(ISubopTreeItem*) { return false; }
+bool ISubopTreeItem::OnDrop(EASYTL_tree_list*, EASYTL_node_t, ISubopTreeItem*, int) { return false; }
+
+char** ISubopTreeItem::GetDropMenu(ISubopTreeItem*, int* count)
+{
+    if (count)
+        *count = 0;
+    return nullptr;
+}
+
+void ISubopTreeItem::FreeMenu(char** menu, int count)
+{
+    for (int i = 0; menu && i < count; ++i)
+        SM_free(menu[i]);
+    SM_free(menu);
+}
+
+bool ISubopTreeItem::OnBeginLabelEdit(EASYTL_tree_list*, EASYTL_node_t) { return false; }
+bool ISubopTreeItem::OnEndLabelEdit(EASYTL_tree_list*, EASYTL_node_t, const char*) { return false; }
+const char* ISubopTreeItem::GetTooltipText() { return ""; }
+const char* ISubopTreeItem::GetText() { return ""; }
+const char* ISubopTreeItem::GetStateIconName() { return ""; }
 bool ISubopTreeItem::AllowInsert() { return true; }
+bool ISubopTreeItem::NeedToRebuildTree() { return false; }
 bool ISubopTreeItem::AllowEdit() { return true; }
 bool ISubopTreeItem::AllowDelete() { return true; }
 bool ISubopTreeItem::AllowMove() { return true; }
 bool ISubopTreeItem::QueryItem(int) { return false; }
-bool ISubopTreeItem::NeedToRebuildTree() { return false; }
-const char* ISubopTreeItem::GetText() { return ""; }
+const char* ISubopTreeItem::GetIconName() { return ""; }
+CAM_items_list_s* ISubopTreeItem::GetAvailableSubopList() { return nullptr; }
 void ISubopTreeItem::CreateSubop(EASYTL_tree_list*, EASYTL_node_t, ToolDisplay*) {}
 void ISubopTreeItem::EditSubop(EASYTL_tree_list*, EASYTL_node_t, ToolDisplay*) {}
+void ISubopTreeItem::DeleteSubop(EASYTL_tree_list*, EASYTL_node_t) {}
+void ISubopTreeItem::CutSubop(EASYTL_tree_list*, EASYTL_node_t) {}
+void ISubopTreeItem::CopySubop(EASYTL_tree_list*, EASYTL_node_t) {}
 void ISubopTreeItem::PasteSubop(EASYTL_tree_list*, EASYTL_node_t, bool) {}
 void ISubopTreeItem::UpdateState(EASYTL_tree_list*, EASYTL_node_t) {}
 ISubopTreeItem::~ISubopTreeItem() = default;
 
 void ISubopTree::SetUpTree(EASYTL_tree_list*) {}
+
+// Rows keep the order of the sub-operations; several may be selected at once.
+bool ISubopTree::ShowHeader() { return false; }
+bool ISubopTree::ShowColumns() { return false; }
+bool ISubopTree::ShowToolTips() { return false; }
+bool ISubopTree::ShowLinesAtRoot() { return false; }
+bool ISubopTree::AllowMultipleSelection() { return true; }
+bool ISubopTree::SortRootNodes() { return false; }
+const char* ISubopTree::ShortName() { return ""; }
+const char* ISubopTree::LongName() { return ""; }
+const char* ISubopTree::Identifier() { return ""; }
+void ISubopTree::Refresh() {}
+OM::MethodicObject* ISubopTree::GetProcessor() { return nullptr; }
+int ISubopTree::AskSelectionKind() { return 0; }
+int ISubopTree::GetAnimationType() { return 0; }
+int ISubopTree::AskDisplayKind() { return 0; }
 
 OM::UpdateResult ISubopTree::RebuildTree(EASYTL_tree_list* list)
 {
@@ -170,10 +222,6 @@ OM::UpdateResult ISubopTree::RebuildTree(EASYTL_tree_list* list)
     return OM::UpdateHandled;
 }
 
-void ISubopTree::Refresh() {}
-OM::MethodicObject* ISubopTree::GetProcessor() { return nullptr; }
-int ISubopTree::AskSelectionKind() { return 0; }
-int ISubopTree::AskDisplayKind() { return 0; }
 int ISubopTree::AskExtensionKind() { return 0; }
 bool ISubopTree::AskAppendMode() { return false; }
 ISubopTree::~ISubopTree() = default;
@@ -510,9 +558,9 @@ void SubopTreeRoot::SetPermissions(bool insert, bool remove, bool massEdit)
     m_allowMassEdit = massEdit;
 }
 
-void SubopTreeRoot::SetAvailableItems(CAM_items_list_s* items)
+void SubopTreeRoot::SetAvailableSubopList(CAM_items_list_s* items)
 {
-    standin::record("SubopTreeRoot::SetAvailableItems", standin::args(this, items ? items->count : 0));
+    standin::record("SubopTreeRoot::SetAvailableSubopList", standin::args(this, items ? items->count : 0));
     m_items = items;
 }
 
@@ -651,7 +699,7 @@ Velkor::EASYTL_node_t SUBOP_TREE_insert_item(Velkor::EASYTL_tree_list* list, Vel
     auto* object = dynamic_cast<Velkor::OM::Object*>(item);
     Velkor::EASYTL_app* app = list ? list->ask_app() : nullptr;
     const Velkor::OM::tag_t row = item ? Velkor::CamUI::subop_row_of(item->GetSubop()) : 0;
-    const bool added = app && row && app->AddItemNode(parent, row, item->GetText(), "", object);
+    const bool added = app && row && app->AddItemNode(parent, row, item->GetText(), item->GetIconName(), object);
     if (!app || !row)
         OM_delete_object(object);
     standin::record("SUBOP_TREE_insert_item", standin::args(parent, row), std::to_string(added ? row : 0));
@@ -664,7 +712,8 @@ Velkor::EASYTL_node_t SUBOP_TREE_insert_node(Velkor::EASYTL_tree_list* list, Vel
     auto* object = dynamic_cast<Velkor::OM::Object*>(item);
     Velkor::EASYTL_app* app = list ? list->ask_app() : nullptr;
     const Velkor::OM::tag_t row = row_of_item(item);
-    const bool added = app && row && app->InsertItemNode(parent, position, row, item->GetText(), "", object);
+    const bool added =
+        app && row && app->InsertItemNode(parent, position, row, item->GetText(), item->GetIconName(), object);
     if (!app || !row)
         OM_delete_object(object);
     standin::record("SUBOP_TREE_insert_node", standin::args(parent, row, position), std::to_string(added ? row : 0));

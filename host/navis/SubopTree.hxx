@@ -29,29 +29,61 @@ namespace Velkor::CamUI {
 class SubopTreeRoot;
 class ToolDisplay;
 
+// The slots of both interfaces are in the host's order.
 class ISubopTreeItem {
 public:
     // Whether the item has rows under its own.
     virtual bool HasChildren() = 0;
+    // The tree list tells the item of its row coming and going, and of a
+    // column added to the tree.
+    virtual void OnInsertIntoTree(EASYTL_tree_list* list, EASYTL_node_t node);
+    virtual void OnRemoveFromTree(EASYTL_tree_list* list, EASYTL_node_t node);
+    virtual void OnInsertColumn(EASYTL_tree_list* list, EASYTL_node_t node, int column);
     // Adds the rows of the item's children under `parent`.
     virtual void FillTree(EASYTL_tree_list* list, EASYTL_node_t parent) = 0;
+    virtual void OnStateChange(EASYTL_tree_list* list, EASYTL_node_t node, int state);
+    virtual void OnPreSelected(EASYTL_tree_list* list, EASYTL_node_t node);
+    // The row's icons by number (0: none).
+    virtual int GetIcon();
+    virtual int GetStateIcon();
+    // Dragging rows onto rows: what a drop may do is a menu of `count`
+    // entries, which FreeMenu frees; `choice` is the entry taken.
+    virtual bool IsDragAllowed();
+    virtual bool IsValidDropSite(ISubopTreeItem* dragged);
+    virtual bool OnDrop(EASYTL_tree_list* list, EASYTL_node_t node, ISubopTreeItem* dropped, int choice);
+    virtual char** GetDropMenu(ISubopTreeItem* dropped, int* count);
+    virtual void FreeMenu(char** menu, int count);
+    // Editing the row's text in place: whether it may begin, and whether
+    // the text the user ended with is taken.
+    virtual bool OnBeginLabelEdit(EASYTL_tree_list* list, EASYTL_node_t node);
+    virtual bool OnEndLabelEdit(EASYTL_tree_list* list, EASYTL_node_t node, const char* text);
+    virtual const char* GetTooltipText();
+    virtual const char* GetText();
+    virtual const char* GetStateIconName();
     virtual bool AllowInsert();
+    virtual bool NeedToRebuildTree();
     virtual bool AllowEdit();
     virtual bool AllowDelete();
     virtual bool AllowMove();
     // The item query the tree list asks with a value.
     virtual bool QueryItem(int value);
-    virtual bool NeedToRebuildTree();
-    // The sub-operation of the item; null for the root.
-    virtual Cam::ISubop* GetSubop() = 0;
-    virtual const char* GetText();
+    // The icon the row is shown with ("": none).
+    virtual const char* GetIconName();
+    // The moves a new sub-operation may be, null for none.
+    virtual CAM_items_list_s* GetAvailableSubopList();
     // At the row `node` of `list`: a new sub-operation (after the item's,
     // into a group as its last, at the end for the root), an edit of the
     // item's sub-operation, and the root container's clipboard pasted (its
-    // items themselves, or copies of them with `copies`).
+    // items themselves, or copies of them with `copies`). Deleting, cutting
+    // and copying at a row the navigator does with the root container.
     virtual void CreateSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* tool);
     virtual void EditSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* tool);
+    virtual void DeleteSubop(EASYTL_tree_list* list, EASYTL_node_t node);
+    virtual void CutSubop(EASYTL_tree_list* list, EASYTL_node_t node);
+    virtual void CopySubop(EASYTL_tree_list* list, EASYTL_node_t node);
     virtual void PasteSubop(EASYTL_tree_list* list, EASYTL_node_t node, bool copies);
+    // The sub-operation of the item; null for the root.
+    virtual Cam::ISubop* GetSubop() = 0;
     // Shows the item's state on its row again.
     virtual void UpdateState(EASYTL_tree_list* list, EASYTL_node_t node);
     virtual ~ISubopTreeItem();
@@ -66,17 +98,30 @@ class ISubopTree {
 public:
     // Prepares the tree list's columns.
     virtual void SetUpTree(EASYTL_tree_list* list);
+    // How the tree list shows the tree.
+    virtual bool ShowHeader();
+    virtual bool ShowColumns();
+    virtual bool ShowToolTips();
+    virtual bool ShowLinesAtRoot();
+    virtual bool AllowMultipleSelection();
+    virtual bool SortRootNodes();
+    // The tree's names ("": none).
+    virtual const char* ShortName();
+    virtual const char* LongName();
+    virtual const char* Identifier();
+    virtual void Refresh();
+    virtual OM::MethodicObject* GetProcessor();
+    // How its navigator works: selection kind (0 none, 1 a path selection, 2
+    // one filtered by the root container), animation type (0 none), display
+    // kind (1 a path display), tool-path editor extension kind (1 the
+    // selection filter), append mode.
+    virtual int AskSelectionKind();
+    virtual int GetAnimationType();
+    virtual int AskDisplayKind();
     // The root container the tree stands on.
     virtual OM::Object* GetRootObject() = 0;
     // Empties the tree list and fills it again.
     virtual OM::UpdateResult RebuildTree(EASYTL_tree_list* list);
-    virtual void Refresh();
-    virtual OM::MethodicObject* GetProcessor();
-    // How its navigator works: selection kind (0 none, 1 a path selection, 2
-    // one filtered by the root container), display kind (1 a path display),
-    // tool-path editor extension kind (1 the selection filter), append mode.
-    virtual int AskSelectionKind();
-    virtual int AskDisplayKind();
     virtual int AskExtensionKind();
     virtual bool AskAppendMode();
     virtual ~ISubopTree();
@@ -186,8 +231,8 @@ public:
     virtual void EditSubops(EASYTL_tree_list* list, Cam::SubopList* subops);
 
     // The moves it offers: a list in SM_alloc memory (items too), which it frees.
-    void SetAvailableItems(CAM_items_list_s* items);
-    CAM_items_list_s* GetAvailableItems() const { return m_items; }
+    void SetAvailableSubopList(CAM_items_list_s* items);
+    CAM_items_list_s* GetAvailableSubopList() override { return m_items; }
     void SetRootObject(OM::Object* root);
     // It deletes its processor.
     void SetProcessor(OM::MethodicObject* processor);

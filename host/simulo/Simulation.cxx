@@ -100,7 +100,7 @@ OM::tag_t SimVcr::FindStationaryComponent()
 void SimVcr::Halt()
 {
     standin::record("SimVcr::Halt");
-    notify(&IStopGoListener::Stopped);
+    notify(&IStopGoListener::OnStopped);
 }
 
 void* SimVcr::AskToolpathObject()
@@ -161,7 +161,7 @@ void SimManager::run(const char* request, int direction)
     m_lastRequest = std::string(request) + " " + std::to_string(direction);
     if (!m_running) {
         m_running = true;
-        m_vcr.notify(&IStopGoListener::Running);
+        m_vcr.notify(&IStopGoListener::OnStarted);
     }
 }
 
@@ -170,7 +170,7 @@ void SimManager::Stop()
     standin::record("SimManager::Stop");
     m_lastRequest = "Stop";
     m_running = false;
-    m_vcr.notify(&IStopGoListener::Stopped);
+    m_vcr.notify(&IStopGoListener::OnStopped);
 }
 
 void SimManager::finish()
@@ -178,7 +178,7 @@ void SimManager::finish()
     if (!m_running)
         return;
     m_running = false;
-    m_vcr.notify(&IStopGoListener::Finished);
+    m_vcr.notify(&IStopGoListener::OnEnded);
 }
 
 void SimManager::pause()
@@ -186,7 +186,7 @@ void SimManager::pause()
     if (!m_running)
         return;
     m_running = false;
-    m_vcr.notify(&IStopGoListener::Stopped);
+    m_vcr.notify(&IStopGoListener::OnStopped);
 }
 
 void SimManager::Play(int direction) { run("Play", direction); }

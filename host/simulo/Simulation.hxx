@@ -23,9 +23,9 @@ namespace Velkor::Sim {
 // Hears whether the simulation runs.
 class IStopGoListener {
 public:
-    virtual void Stopped() = 0;
-    virtual void Running() = 0;
-    virtual void Finished() = 0;
+    virtual void OnStopped() = 0;
+    virtual void OnStarted() = 0;
+    virtual void OnEnded() = 0;
     virtual ~IStopGoListener();
 
 protected:

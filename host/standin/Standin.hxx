@@ -205,6 +205,9 @@ int raised_count(const std::string& call);
 // for the call, the object goes (`discard`) before the error passes on.
 template <class T, class Discard>
 T* record_made(std::string_view call, const Logged& args, T* object, Discard discard);
+// Logs a query of `object` with what it answers, and answers it.
+template <class Object, class T>
+T answered(std::string_view call, const Object* object, T answer);
 // The names of those that can, in order.
 std::vector<std::string> failing_calls();
 // At the start of such a function: raises the host error of a raise
@@ -328,6 +331,13 @@ T* record_made(std::string_view call, const Logged& args, T* object, Discard dis
         throw;
     }
     return object;
+}
+
+template <class Object, class T>
+T answered(std::string_view call, const Object* object, T answer)
+{
+    record(call, args(object), args(answer));
+    return answer;
 }
 
 } // namespace standin

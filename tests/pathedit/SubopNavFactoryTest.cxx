@@ -30,7 +30,7 @@ SubopTreeRoot* as_root(ISubopTreeItem* item) { return dynamic_cast<SubopTreeRoot
 std::vector<std::pair<int, std::string>> offered(ISubopTreeItem* item)
 {
     std::vector<std::pair<int, std::string>> items;
-    CAM_items_list_s* list = as_root(item)->GetAvailableItems();
+    CAM_items_list_s* list = as_root(item)->GetAvailableSubopList();
     for (int i = 0; list && i < list->count; ++i)
         items.emplace_back(list->items[i].code, list->items[i].title);
     return items;
@@ -88,8 +88,8 @@ TEST_F(SubopNavFactoryTest, TheOperationsRootsOfferItsMovesWithTheNamesOfUserDef
 TEST_F(SubopNavFactoryTest, AnOperationWithoutMovesGivesAnEmptyListAndNoOperationIsAnInternalFault)
 {
     ISubopTreeItem* root = SUBOP_NAV_FACTORY_create_gmc_root_subop(m_container);
-    ASSERT_NE(as_root(root)->GetAvailableItems(), nullptr);
-    EXPECT_EQ(as_root(root)->GetAvailableItems()->count, 0);
+    ASSERT_NE(as_root(root)->GetAvailableSubopList(), nullptr);
+    EXPECT_EQ(as_root(root)->GetAvailableSubopList()->count, 0);
     OM_delete_object(as_root(root));
     m_container->SetOperation(nullptr);
     EXPECT_THROW(SUBOP_NAV_FACTORY_create_teachmode_root(m_container), Velkor::Error::InternalFault);

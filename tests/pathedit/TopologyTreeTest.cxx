@@ -84,7 +84,7 @@ protected:
 TEST_F(TopologyTreeTest, IsARootOnTheViewedContainerThatOffersNothing)
 {
     EXPECT_EQ(m_root->GetRootObject(), m_topology);
-    EXPECT_EQ(m_root->GetAvailableItems(), nullptr);
+    EXPECT_EQ(m_root->GetAvailableSubopList(), nullptr);
     EXPECT_EQ(m_root->GetProcessor(), nullptr);
     EXPECT_TRUE(m_root->HasChildren());
     EXPECT_EQ(m_root->AskSelectionKind(), 0);
@@ -146,7 +146,7 @@ TEST_F(TopologyTreeTest, ItsOfferedMovesAndProcessorGoWithTheRoot)
     auto* items = static_cast<CAM_items_list_s*>(SM_alloc(sizeof(CAM_items_list_s)));
     items->count = 1;
     items->items = static_cast<CAM_item_id_s*>(SM_alloc(sizeof(CAM_item_id_s)));
-    m_root->SetAvailableItems(items);
+    m_root->SetAvailableSubopList(items);
     auto* processor = host_create<Velkor::OM::MethodicObject>("Velkor::CamUI::PathDisplay");
     m_root->SetProcessor(processor);
     OM_delete_object(m_root);

@@ -467,7 +467,7 @@ TEST_F(IsvControlPanelTest, AStoppedRunJournalsTheActionItStoppedAfterAndTheEnd)
             for (int operation = 10; operation <= 14; ++operation)
                 before[operation] = standin::count(panel_journal(operation));
             press_vcr(panel->GetAnimation(), c.button);
-            manager->GetVcr()->notify(&Velkor::Sim::IStopGoListener::Stopped);
+            manager->GetVcr()->notify(&Velkor::Sim::IStopGoListener::OnStopped);
             for (int operation = 10; operation <= 14; ++operation)
                 EXPECT_EQ(standin::count(panel_journal(operation)),
                           before[operation] + (debug && operation == c.operation ? 1 : 0));
