@@ -524,7 +524,7 @@ void DriveChainList::focus(bool gained)
 
 void DriveChainList::implement_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->focus_notify(child, gained);
 }
 

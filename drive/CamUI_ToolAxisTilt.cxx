@@ -185,7 +185,7 @@ void ToolAxisTilt::implement_keyboard_focus_notify(Velkor::OM::Object* child, bo
         UpdateVisibility();
     if (const char* image = gained ? ImageOf(child) : nullptr)
         SetActiveImage(image);
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

@@ -344,17 +344,17 @@ void CreateFeatureProcess::set_default_configuration()
         const char* icon = "fileopen_sc";
         Velkor::UI::FW::SetStringsProperty(m_fileOpen, "Icon", 1, &icon);
         m_fileOpen->SetTooltipText("Browse for template");
-        m_fileOpen->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+        m_fileOpen->ask_dialog_layout().set_right_attachment(nullptr);
         m_fileOpen->SetPresentation(1);
     }
     if (m_templateName) {
         m_templateName->set_label("Name");
         m_templateName->set_visibility(true);
         Velkor::UI::FW::SetLogicalProperty(m_templateName, "TitleVisibility", false);
-        Velkor::UIFW_layout& layout = m_templateName->ask_dialog_layout();
-        layout.AttachTo(Velkor::Side::Right, m_fileOpen);
-        layout.ClearAttachment(Velkor::Side::Left);
-        layout.ClearAttachment(Velkor::Side::Top);
+        Velkor::UIFW_dialog_layout& layout = m_templateName->ask_dialog_layout();
+        layout.set_right_attachment(m_fileOpen);
+        layout.set_left_attachment(nullptr);
+        layout.set_top_attachment(nullptr);
     }
     FillTemplateNames();
 

@@ -77,8 +77,8 @@ void CutVolume::set_default_configuration()
         m_groupParameters->set_label("Parameters");
     if (m_btnCreateFeature) {
         Velkor::UI::FW::SetLogicalProperty(m_btnCreateFeature, "TitleVisibility", false);
-        m_btnCreateFeature->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
-        m_btnCreateFeature->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
+        m_btnCreateFeature->ask_dialog_layout().set_right_attachment(nullptr);
+        m_btnCreateFeature->ask_dialog_layout().set_top_attachment(nullptr);
         m_btnCreateFeature->set_label("");
         m_btnCreateFeature->set_icon("create_machining_feature.bmp");
     }
@@ -94,9 +94,9 @@ void CutVolume::set_default_configuration()
             m_wallStock->set_value(builder->GetWallStock());
     }
     if (m_selection) {
-        m_selection->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
+        m_selection->ask_dialog_layout().set_left_attachment(nullptr);
         if (m_btnCreateFeature)
-            m_selection->ask_dialog_layout().AttachTo(Velkor::Side::Right, m_btnCreateFeature);
+            m_selection->ask_dialog_layout().set_right_attachment(m_btnCreateFeature);
         SEL_enable_rm_types(m_selection->ask_filter(), 2, CutVolumeFeatureTypes);
         m_selection->set_label("Select Feature");
         m_selection->SetInferInterpartSCSelection(true);

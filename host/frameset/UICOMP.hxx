@@ -32,6 +32,8 @@ class IResetter;
 
 enum class Side { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
+// One side of a component's layout: as the host placed it (Default), attached
+// to no neighbour, which is the edge of the form (Cleared), or to a neighbour.
 struct Attachment {
     enum Mode { Default, Cleared, Attached };
     Mode mode = Default;
@@ -39,19 +41,27 @@ struct Attachment {
     int offset = 0;
 };
 
-// Where a component sits relative to its neighbours in the dialog.
-class UIFW_layout {
+// Where a component sits relative to its neighbours in the dialog: a side
+// attached to a neighbour, or to none (the edge of the form), at an offset.
+class UIFW_dialog_layout {
 public:
-    void ClearAttachment(Side side);
-    void AttachTo(Side side, UICOMP* target, int offset = 0);
-    const Attachment& Ask(Side side) const { return m_sides[static_cast<int>(side)]; }
+    void set_left_attachment(UICOMP* target);
+    void set_right_attachment(UICOMP* target);
+    void set_top_attachment(UICOMP* target);
+    void set_bottom_attachment(UICOMP* target);
+    void set_left_attachment_offset(UICOMP* target, int offset);
+    void set_right_attachment_offset(UICOMP* target, int offset);
+    void set_top_attachment_offset(UICOMP* target, int offset);
     // Centres the component horizontally between its left and right neighbours.
-    void SetCentered();
+    void center();
 #ifdef TESSARO_STANDIN
+    const Attachment& Ask(Side side) const { return m_sides[static_cast<int>(side)]; }
     bool IsCentered() const { return m_centered; }
 #endif
 
 private:
+    void attach(const char* call, Side side, UICOMP* target, int offset);
+
     Attachment m_sides[4];
     bool m_centered = false;
 };
@@ -178,9 +188,13 @@ public:
     void SetBuilder(JAX_BUILDER* builder);
     JAX_BUILDER* GetBuilder() const { return m_builder; }
     void set_delete_builder_on_destroy(bool remove);
-    UIFW_layout& ask_dialog_layout();
+    UIFW_dialog_layout& ask_dialog_layout();
     // The component that owns this one, if it is a component.
-    UICOMP* ask_parent_component() const;
+    UICOMP* ask_parent() const;
+#ifdef TESSARO_STANDIN
+    // The row list's stand-in units still ask by their former name.
+    UICOMP* ask_parent_component() const { return ask_parent(); }
+#endif
     void set_label(const char* label);
     const char* ask_label() const { return m_label.c_str(); }
     void SetTooltipText(const char* text);
@@ -241,7 +255,7 @@ private:
     bool m_sensitive = true;
     bool m_visible = true;
     bool m_deleteBuilder = true;
-    UIFW_layout m_layout;
+    UIFW_dialog_layout m_layout;
     JAX_BUILDER* m_builder = nullptr;
     JAX_BASE_BUILDER* m_parentBuilder = nullptr;
     std::string m_boundProperty;
