@@ -500,7 +500,7 @@ void CreateFeatureProcess::dialog_post_constructor(DLG_cb_data_s* shown)
     } else {
         SelectTemplate(CurrentTemplateName());
     }
-    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    Velkor::UIFW_command* command = ask_command();
     Velkor::UIFW_options* options = ask_ui_options();
     if (command && options)
         command->SetModify(options->preview_mode());
@@ -535,7 +535,7 @@ int CreateFeatureProcess::OnNavigatorSelection(UI_ONT_navigator_s* navigator, vo
 
 OM::UpdateResult CreateFeatureProcess::update()
 {
-    if (Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this))
+    if (Velkor::UIFW_command* command = ask_command())
         command->SetModify(true);
     const auto changed = [](Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; };
     if (changed(m_templateName)) {
@@ -566,7 +566,7 @@ OM::UpdateResult CreateFeatureProcess::update()
 
 bool CreateFeatureProcess::okay()
 {
-    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    Velkor::UIFW_command* command = ask_command();
     if (!command || !command->IsModified())
         return false;
     return CreationType() == TemplateBased ? !CollectCheckedProcessTypes().empty() : !CollectCheckedRules().empty();
@@ -574,7 +574,7 @@ bool CreateFeatureProcess::okay()
 
 int CreateFeatureProcess::on_apply()
 {
-    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    Velkor::UIFW_command* command = ask_command();
     if (!command || !command->IsModified())
         return ApplyNotModified;
     ABORT_decrement_lock_level();
@@ -866,7 +866,7 @@ void CreateFeatureProcess::StatusPrintf(const char* format, ...)
 
 void CreateFeatureProcess::NoteTreeCheck(bool anyChecked)
 {
-    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    Velkor::UIFW_command* command = ask_command();
     if (!command)
         return;
     command->SetModify(true);

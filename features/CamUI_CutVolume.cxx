@@ -25,7 +25,7 @@ namespace CB = Velkor::CamBuilder;
 // The entity types of machining features.
 constexpr int CutVolumeFeatureTypes[] = {111, 210};
 
-std::string CutVolumeStockText(double stock)
+Velkor::UString CutVolumeStockText(double stock)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%6.3f", stock);
@@ -168,7 +168,7 @@ void CutVolume::CreateFeatures()
         builder->AddToSelection(entity);
 }
 
-void CutVolume::GetColumnLabels(std::vector<std::string>& labels)
+void CutVolume::GetColumnLabels(std::vector<Velkor::UString>& labels)
 {
     labels.push_back("Feature");
     CB::CutVolume* builder = GetCutVolumeBuilder();
@@ -178,7 +178,7 @@ void CutVolume::GetColumnLabels(std::vector<std::string>& labels)
     labels.push_back("Wall Stock");
 }
 
-std::string CutVolume::GetColumnValue(int /*row*/, int column)
+Velkor::UString CutVolume::GetColumnValue(int /*row*/, int column)
 {
     CB::CutVolume* builder = GetCutVolumeBuilder();
     if (!builder || IsEmptySelection())
@@ -192,7 +192,7 @@ std::string CutVolume::GetColumnValue(int /*row*/, int column)
                 ERROR_assertion_failed("CamUI_CutVolume", __LINE__, "pFeature");
             return {};
         }
-        return feature->GetName();
+        return feature->GetName().c_str();
     }
     if (builder->GetFloorStock() < 0.0)
         return {};

@@ -93,13 +93,13 @@ void MachiningFeature::set_default_configuration()
     }
 }
 
-void MachiningFeature::GetColumnLabels(std::vector<std::string>& labels)
+void MachiningFeature::GetColumnLabels(std::vector<Velkor::UString>& labels)
 {
     labels.push_back("Feature");
     labels.push_back("# Faces");
 }
 
-std::string MachiningFeature::GetColumnValue(int /*row*/, int column)
+Velkor::UString MachiningFeature::GetColumnValue(int /*row*/, int column)
 {
     if (column == 0) {
         if (IsEmptySelection())
@@ -107,7 +107,7 @@ std::string MachiningFeature::GetColumnValue(int /*row*/, int column)
         return m_featureType ? m_featureType->ask_value() : "";
     }
     if (column == 1)
-        return std::to_string(GetNumberOfItems());
+        return std::to_string(GetNumberOfItems()).c_str();
     return {};
 }
 

@@ -506,7 +506,7 @@ int Param::RunSubDialog(CAM_items_list_s* items, const char* title, const char* 
     data->SetItemList(items);
     data->SetCommitBuilderOnApply(false);
     data->SetTitle(title);
-    data->SetCue(cue);
+    data->SetDialogCue(cue);
     data->SetHelpContext(helpContext);
     int result = 0;
     try {

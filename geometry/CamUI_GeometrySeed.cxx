@@ -45,7 +45,7 @@ int GeometrySeed::GetNumberOfItems()
 
 int GeometrySeed::GetNumberOfColumns()
 {
-    std::vector<std::string> labels;
+    std::vector<Velkor::UString> labels;
     GetColumnLabels(labels);
     return static_cast<int>(labels.size());
 }

@@ -114,7 +114,7 @@ void IsvNcProgram::implement_init(Velkor::OM::MethodicObject* data)
     set_m_treeControlCseVariable(Velkor::UICOMP_tree_controlFactory::Create(""));
     m_treeControlCseVariable->SetHeight(140);
     m_treeControlCseVariable->SetMinimumHeight(rows);
-    Velkor::UI::FW::SetLogicalProperty(m_treeControlCseVariable, "StretchHeight", true);
+    m_treeControlCseVariable->SetStretchHeight(true);
     set_m_addButtonCseVariable(Velkor::UICOMP_buttonFactory::ActionIcon("Add CSE Variable", "add_new"));
     Velkor::UICOMP* variables[] = {m_treeControlCseVariable, m_addButtonCseVariable};
     set_m_groupCseVariable(Velkor::UICOMP_groupFactory::Create("CSE Variables", 2, variables));

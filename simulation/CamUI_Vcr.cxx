@@ -154,8 +154,8 @@ void Vcr::SetDefaultAction(VCR_dialog_items_e code)
 {
     const bool mayBeDefault = code == VCR_PLAY || code == VCR_STOP || code == VCR_NC_START || code == VCR_NC_STOP;
     if (Velkor::UICOMP* button = mayBeDefault ? WidgetOf(code) : nullptr)
-        Velkor::UIFW_set_default_action(button);
-    if (Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this))
+        button->set_default_action();
+    if (Velkor::UIFW_command* command = ask_command())
         command->SetDefaultLocked(true);
 }
 #endif

@@ -415,7 +415,7 @@ int TeachmodeProfileMove::RunCuttingDialog()
     data->SetItemList(list);
     data->SetCommitBuilderOnApply(false);
     data->SetTitle("Cutting Parameters");
-    data->SetCue("Specify cutting parameters");
+    data->SetDialogCue("Specify cutting parameters");
     data->SetHelpContext("UI_CAM_TEACHMODE_PROFILE_CUTTING");
     return UI_CAM_run_component_dialog("Velkor::CamUI::TeachmodeProfileCutting", data.get());
 }

@@ -17,6 +17,7 @@ namespace Velkor {
 class JAX_BASE_BUILDER;
 class JAX_BUILDER;
 class UICOMP;
+class UIFW_command;
 class UIFW_options;
 class UIFW_framework;
 class UIFW_state_manager;
@@ -73,7 +74,20 @@ struct UIFW_popup_item_s {
     void* clientData;
 };
 
-class UICOMP : public OM::SubObject {
+// The host's bases of every component beside the object model's; the
+// library reaches their operations through UICOMP.
+class UIFW_observer_owner {};
+class UIFW_git_client {};
+class UIFW_base {};
+namespace State {
+class INotifier {};
+} // namespace State
+
+class UICOMP : public UIFW_observer_owner,
+               public UIFW_git_client,
+               public UIFW_base,
+               public OM::SubObject,
+               public State::INotifier {
 public:
     virtual void init(OM::MethodicObject* data);
     virtual void post_init();
@@ -117,6 +131,8 @@ public:
     // of the page's type; the host's own log the call and do nothing else.
     virtual void on_back();
     virtual int preview();
+    // Erases what the component's preview shows (frameset/Preview.hxx).
+    void delete_preview();
     virtual void type_changed(int type);
     virtual void set_default_configuration();
     // The user's own defaults, applied after the default configuration.
@@ -154,6 +170,10 @@ public:
     UIFW_options* ask_ui_options();
     // The framework running this component's dialog, if any.
     UIFW_framework* ask_framework();
+    // The command of the dialog that shows the component (null outside an
+    // open dialog), and the button Enter presses in it (frameset/Command.hxx).
+    UIFW_command* ask_command();
+    void set_default_action();
     void set_title(const char* title);
     const char* ask_title() const { return m_title.c_str(); }
     void set_cue(const char* cue);
