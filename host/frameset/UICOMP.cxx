@@ -111,7 +111,17 @@ void UICOMP::reactivate() { standin::record("UICOMP::reactivate", standin::args(
 
 void UICOMP::deactivate() { standin::record("UICOMP::deactivate", standin::args(this)); }
 
-void UICOMP::init(OM::MethodicObject* data) { standin::record("UICOMP::init", standin::args(this, data)); }
+void UICOMP::init(OM::MethodicObject* data)
+{
+    standin::record("UICOMP::init", standin::args(this, data));
+    m_component = data;
+}
+
+OM::MethodicObject* UICOMP::ask_component()
+{
+    standin::record("UICOMP::ask_component", standin::args(this), standin::describe(m_component));
+    return m_component;
+}
 
 // Once a component's widgets exist the host gives it its default
 // configuration, then the user's own defaults, before its creator goes on:

@@ -215,6 +215,8 @@ public:
     // The row list's stand-in units still ask by their former name.
     UICOMP* ask_parent_component() const { return ask_parent(); }
 #endif
+    // The object the component works on: what its init was given (null: none).
+    OM::MethodicObject* ask_component();
     void set_label(const char* label);
     const char* ask_label() const { return m_label.c_str(); }
     void SetTooltipText(const char* text);
@@ -295,6 +297,7 @@ private:
     std::map<std::string, int> m_integerProperties;
     std::map<std::string, std::vector<std::string>> m_stringsProperties;
     char* m_status = nullptr;
+    OM::MethodicObject* m_component = nullptr;
 };
 extern int UICOMPClassId;
 
