@@ -50,7 +50,7 @@ void CornerFindingOptions::UpdateImage(Velkor::OM::Object* widget)
         if (option == 0 || option == 1)
             SetActiveImage(option == 0 ? "cd_find_corners_0" : "cd_find_corners_1");
     }
-    if (auto* dialog = ObjectAs<Cstd>(ask_parent_component(), Velkor::CamUI::CstdClassId))
+    if (auto* dialog = ObjectAs<Cstd>(ask_parent(), Velkor::CamUI::CstdClassId))
         dialog->UpdateImage(this);
 }
 

@@ -44,7 +44,7 @@ inline void NotifyCornerPanelFocus(CamCiBaseComp& panel, Velkor::OM::Object* chi
             panel.SetActiveImage(picture);
             break;
         }
-    if (Velkor::UICOMP* parent = panel.ask_parent_component())
+    if (Velkor::UICOMP* parent = panel.ask_parent())
         parent->keyboard_focus_notify(&panel, gained);
 }
 

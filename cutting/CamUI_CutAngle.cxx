@@ -556,7 +556,7 @@ void CutAngle::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool g
         HideHandles();
         set_m_handleAvailable(false);
         if (TakesHandles(Method()))
-            if (Velkor::UICOMP* parent = ask_parent_component())
+            if (Velkor::UICOMP* parent = ask_parent())
                 UIFW_ask_uifw()->SetFocus(parent);
     }
     static const char* const MethodPictures[] = {"cd_cut_angle_method_0", "cd_cut_angle_method_1",
@@ -569,7 +569,7 @@ void CutAngle::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool g
         SetActiveImage("cd_cut_angle_method_1");
     else if (child && child == m_displayCutDir)
         SetActiveImage("cd_cut_angle");
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

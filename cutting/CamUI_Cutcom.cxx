@@ -167,7 +167,7 @@ void Cutcom::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gai
     }
     if (key)
         SetActiveImage(key);
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

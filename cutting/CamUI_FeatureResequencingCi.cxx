@@ -20,12 +20,12 @@ void FeatureResequencingCi::InitCreate(const char* label, Velkor::PARAM* param)
 
 void FeatureResequencingCi::SetAttachments()
 {
-    Velkor::UIFW_layout& button = m_editButton->ask_dialog_layout();
-    button.ClearAttachment(Velkor::Side::Top);
-    button.ClearAttachment(Velkor::Side::Right);
-    Velkor::UIFW_layout& menu = m_optionMenu->ask_dialog_layout();
-    menu.ClearAttachment(Velkor::Side::Left);
-    menu.AttachTo(Velkor::Side::Right, m_editButton);
+    Velkor::UIFW_dialog_layout& button = m_editButton->ask_dialog_layout();
+    button.set_top_attachment(nullptr);
+    button.set_right_attachment(nullptr);
+    Velkor::UIFW_dialog_layout& menu = m_optionMenu->ask_dialog_layout();
+    menu.set_left_attachment(nullptr);
+    menu.set_right_attachment(m_editButton);
 }
 
 // The host's dialog of the chosen method runs on a legacy UI object that

@@ -61,7 +61,7 @@ void Filleting::UpdateImage(Velkor::OM::Object* widget)
     } else if (m_cornerFilletStepoverLimit && IsWidgetOrInside(widget, m_cornerFilletStepoverLimit)) {
         SetActiveImage("corner_control_fillet_stepover_limit");
     }
-    if (auto* dialog = ObjectAs<Cstd>(ask_parent_component(), Velkor::CamUI::CstdClassId))
+    if (auto* dialog = ObjectAs<Cstd>(ask_parent(), Velkor::CamUI::CstdClassId))
         dialog->UpdateImage(this);
 }
 

@@ -95,7 +95,7 @@ void FinishPasses::implement_keyboard_focus_notify(Velkor::OM::Object* child, bo
         SetActiveImage(FinishPassesPicture(m_numberOfFinishPasses->ask_value() >= 1));
     else if (IsWidgetOrInside(child, m_finishStepover))
         SetActiveImage("cd_finish_stepover");
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

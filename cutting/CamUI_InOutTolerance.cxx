@@ -25,7 +25,7 @@ void InOutTolerance::implement_keyboard_focus_notify(Velkor::OM::Object* child, 
 {
     if (child && child == m_tolerances)
         SetActiveImage(m_tolerances->GetKeyboardFocusIndex() == 1 ? GetOuttolImageName() : GetIntolImageName());
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

@@ -214,7 +214,7 @@ void MultiplePasses::implement_keyboard_focus_notify(Velkor::OM::Object* child, 
 {
     if (const char* picture = PictureOf(child))
         SetActiveImage(picture);
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

@@ -35,7 +35,7 @@ void NotifyOptionPanelFocus(Panel& panel, Velkor::OM::Object* child, bool gained
     if (!gained || !IsA(child, Velkor::UICOMPClassId))
         return;
     panel.SetActiveImageForComp(child);
-    if (Velkor::UICOMP* parent = panel.ask_parent_component())
+    if (Velkor::UICOMP* parent = panel.ask_parent())
         parent->keyboard_focus_notify(&panel, gained);
 }
 

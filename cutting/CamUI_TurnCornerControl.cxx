@@ -108,7 +108,7 @@ void TurnCornerControl::implement_keyboard_focus_notify(Velkor::OM::Object* chil
     } else if (child == m_shallowAngle) {
         SetActiveImage("turn_corner_control_shallow_angle");
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 
@@ -181,7 +181,7 @@ void TurnConcaveCornerControl::implement_keyboard_focus_notify(Velkor::OM::Objec
                            ? "turn_concave_corners_radius_increment"
                            : "turn_concave_corners_radius");
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

@@ -104,7 +104,7 @@ void TurnRoughFinishCutMethod::implement_keyboard_focus_notify(Velkor::OM::Objec
         const bool known = strategy >= 0 && strategy < FinishStrategyChoices;
         SetActiveImage(known ? FinishStrategyPictures[strategy] : "cd_no_picture");
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

@@ -40,7 +40,7 @@ void TurnRoughFinishDirection::implement_keyboard_focus_notify(Velkor::OM::Objec
                        : direction == 1 ? "turn_directions_forward"
                                         : "cd_no_picture");
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

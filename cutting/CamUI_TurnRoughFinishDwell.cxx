@@ -73,7 +73,7 @@ void TurnRoughFinishDwell::implement_keyboard_focus_notify(Velkor::OM::Object* c
         else if (mode == DwellRevolutions)
             SetActiveImage("turn_finish_dwell_revolutions");
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

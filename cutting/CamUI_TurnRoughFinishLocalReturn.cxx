@@ -548,7 +548,7 @@ void TurnRoughFinishLocalReturn::implement_keyboard_focus_notify(Velkor::OM::Obj
         picture = "turn_local_return_resequence_output";
     if (picture)
         SetActiveImage(picture);
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

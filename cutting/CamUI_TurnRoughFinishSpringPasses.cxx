@@ -68,7 +68,7 @@ void TurnRoughFinishSpringPasses::implement_keyboard_focus_notify(Velkor::OM::Ob
     } else if (child == m_springPasses) {
         SetActiveImage("turn_spring_passes_number");
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

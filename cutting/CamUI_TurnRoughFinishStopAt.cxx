@@ -87,7 +87,7 @@ void TurnRoughFinishStopAt::implement_keyboard_focus_notify(Velkor::OM::Object* 
     } else if (m_stopAtPoint && IsWidgetOrInside(child, m_stopAtPoint)) {
         SetActiveImage("turn_stop_at_point");
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

@@ -393,7 +393,7 @@ void TurnRoughFinishTestCut::implement_keyboard_focus_notify(Velkor::OM::Object*
         return;
     if (const char* picture = PictureOf(child))
         SetActiveImage(picture);
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

@@ -66,7 +66,7 @@ void TurnRoughRampingMode::implement_keyboard_focus_notify(Velkor::OM::Object* c
         const int mode = m_rampingMode->ask_value();
         SetActiveImage(mode >= 0 && mode < RampingModeChoices ? RampingModePictures[mode] : "cd_no_picture");
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

@@ -78,7 +78,7 @@ void VerticalPosition::implement_keyboard_focus_notify(Velkor::OM::Object* child
         else
             SetActiveImage(teeth ? "cd_bottom_offset_number_of_teeth_tm" : "cd_bottom_offset_distance_tm");
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

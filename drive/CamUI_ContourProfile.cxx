@@ -296,7 +296,7 @@ Velkor::OM::UpdateResult UpdateCutEnd(CutEnd end, SCDriveMethodCi* panel, const 
         call.role = &role;
         UIFW_ask_uifw()->RunModally(&RunReferencePointSelection, &call);
     }
-    if (handled && panel->ask_parent_component())
+    if (handled && panel->ask_parent())
         panel->UpdateDialog();
     if (guided && widgets.vector)
         UIFW_ask_uifw()->SetFocus(widgets.vector);

@@ -8,9 +8,9 @@ void AttachStartPointButtons(Velkor::UICOMP_enum* choice, const StartPointButton
 {
     Velkor::UICOMP* row[] = {buttons.add, buttons.select, buttons.display, nullptr};
     for (int i = 0; i < 3; ++i) {
-        Velkor::UIFW_layout& layout = row[i]->ask_dialog_layout();
-        layout.AttachTo(Velkor::Side::Top, choice);
-        layout.AttachTo(Velkor::Side::Right, row[i + 1]);
+        Velkor::UIFW_dialog_layout& layout = row[i]->ask_dialog_layout();
+        layout.set_top_attachment(choice);
+        layout.set_right_attachment(row[i + 1]);
     }
 }
 

@@ -72,12 +72,12 @@ void DmAmCutRegionParmsCi::implement_init(Velkor::OM::MethodicObject*)
     set_m_amCutRegionParmsLabel(Velkor::UICOMP_labelFactory::Create("Cut Regions", nullptr));
     set_m_amCutRegionParmsOptions(Velkor::UICOMP_buttonFactory::ActionIcon("Options", "properties"));
     set_m_amCutRegionParmsDisplay(Velkor::UICOMP_buttonFactory::ActionIcon("Display", "flashlight"));
-    Velkor::UIFW_layout& label = m_amCutRegionParmsLabel->ask_dialog_layout();
-    label.AttachTo(Velkor::Side::Top, nullptr, 8);
-    label.ClearAttachment(Velkor::Side::Left);
-    label.AttachTo(Velkor::Side::Right, m_amCutRegionParmsOptions);
-    m_amCutRegionParmsOptions->ask_dialog_layout().AttachTo(Velkor::Side::Right, m_amCutRegionParmsDisplay);
-    m_amCutRegionParmsDisplay->ask_dialog_layout().AttachTo(Velkor::Side::Right, nullptr);
+    Velkor::UIFW_dialog_layout& label = m_amCutRegionParmsLabel->ask_dialog_layout();
+    label.set_top_attachment_offset(nullptr, 8);
+    label.set_left_attachment(nullptr);
+    label.set_right_attachment(m_amCutRegionParmsOptions);
+    m_amCutRegionParmsOptions->ask_dialog_layout().set_right_attachment(m_amCutRegionParmsDisplay);
+    m_amCutRegionParmsDisplay->ask_dialog_layout().set_right_attachment(nullptr);
 }
 
 void DmAmCutRegionParmsCi::RunOptions(Velkor::CamBuilder::DmAmBuilder* builder)

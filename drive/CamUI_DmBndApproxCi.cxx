@@ -41,7 +41,7 @@ Velkor::OM::UpdateResult DmBndApproxCi::update()
                                                                     Velkor::CamBuilder::MillCutParametersClassId))
         cut->SetBoundaryApproximation(approximate);
     // The milling dialog's own toggle shows the cut parameters' flag.
-    if (auto* dialog = ObjectAs<MillOperation>(ask_parent_component(), Velkor::CamUI::MillOperationClassId))
+    if (auto* dialog = ObjectAs<MillOperation>(ask_parent(), Velkor::CamUI::MillOperationClassId))
         if (Velkor::UICOMP_toggle* shown = dialog->GetBndApprox())
             shown->refresh_dialog();
     return Velkor::OM::UpdateHandled;

@@ -64,7 +64,7 @@ void DmBndCornerCtrl::implement_keyboard_focus_notify(Velkor::OM::Object* object
         if (place >= 0 && place < 3)
             SetActiveImage(pictures[place]);
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

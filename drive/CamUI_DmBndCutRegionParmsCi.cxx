@@ -95,10 +95,10 @@ void DmBndCutRegionParmsCi::implement_init(Velkor::OM::MethodicObject*)
     for (Velkor::UICOMP* widget : {static_cast<Velkor::UICOMP*>(m_bndCutRegionParamLabel),
                                    static_cast<Velkor::UICOMP*>(m_bndCutRegionParamOption),
                                    static_cast<Velkor::UICOMP*>(m_bndCutRegionParamDisplay)})
-        widget->ask_dialog_layout().AttachTo(Velkor::Side::Top, nullptr);
-    m_bndCutRegionParamLabel->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
-    m_bndCutRegionParamOption->ask_dialog_layout().AttachTo(Velkor::Side::Right, m_bndCutRegionParamDisplay);
-    m_bndCutRegionParamDisplay->ask_dialog_layout().AttachTo(Velkor::Side::Right, nullptr);
+        widget->ask_dialog_layout().set_top_attachment(nullptr);
+    m_bndCutRegionParamLabel->ask_dialog_layout().set_left_attachment(nullptr);
+    m_bndCutRegionParamOption->ask_dialog_layout().set_right_attachment(m_bndCutRegionParamDisplay);
+    m_bndCutRegionParamDisplay->ask_dialog_layout().set_right_attachment(nullptr);
 }
 
 // The host's sub-dialog of start points and display options writes the
@@ -125,7 +125,7 @@ void DmBndCutRegionParmsCi::RunOptions(Velkor::CamBuilder::DmBndBuilder* builder
     builder->SetDispContactNormal(PARAM_ask_logical(param, DisplayContactNormalParameter));
     builder->SetDispToolEndProj(PARAM_ask_logical(param, DisplayToolEndProjectionParameter));
     // The dialog's own start choice and display toggles show what the builder took.
-    if (auto* dialog = ObjectAs<SurfaceContour>(ask_parent_component(), Velkor::CamUI::SurfaceContourClassId)) {
+    if (auto* dialog = ObjectAs<SurfaceContour>(ask_parent(), Velkor::CamUI::SurfaceContourClassId)) {
         if (DmBndCutRegionStartCi* start = dialog->GetBoundaryCutRegionStart())
             start->ShowHeldStart();
         if (DmBndCutRegionDispCi* display = dialog->GetBoundaryCutRegionDisplay())

@@ -37,7 +37,7 @@ void DmBndPocketDirCi::SetCompSensitivity()
 // No picture of its own: the dialog hears of the panel, so that its picture follows.
 void DmBndPocketDirCi::implement_keyboard_focus_notify(Velkor::OM::Object*, bool gained)
 {
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

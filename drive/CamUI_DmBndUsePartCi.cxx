@@ -113,12 +113,12 @@ void DmBndUsePartCi::implement_init(Velkor::OM::MethodicObject*)
     m_bndUsePartEnum->set_parent_builder(builder, "use_part");
     set_m_bndUsePartEditButton(Velkor::UICOMP_buttonFactory::ActionIcon("Edit", "edit"));
     set_m_bndUsePartDisplayButton(Velkor::UICOMP_buttonFactory::ActionIcon("Display", "flashlight"));
-    Velkor::UIFW_layout& edit = m_bndUsePartEditButton->ask_dialog_layout();
-    edit.AttachTo(Velkor::Side::Top, m_bndUsePartEnum);
-    edit.AttachTo(Velkor::Side::Right, m_bndUsePartDisplayButton);
-    Velkor::UIFW_layout& display = m_bndUsePartDisplayButton->ask_dialog_layout();
-    display.AttachTo(Velkor::Side::Top, m_bndUsePartEnum);
-    display.AttachTo(Velkor::Side::Right, nullptr);
+    Velkor::UIFW_dialog_layout& edit = m_bndUsePartEditButton->ask_dialog_layout();
+    edit.set_top_attachment(m_bndUsePartEnum);
+    edit.set_right_attachment(m_bndUsePartDisplayButton);
+    Velkor::UIFW_dialog_layout& display = m_bndUsePartDisplayButton->ask_dialog_layout();
+    display.set_top_attachment(m_bndUsePartEnum);
+    display.set_right_attachment(nullptr);
 }
 
 // A builder without a parameter object counts as one without a valid part.

@@ -114,7 +114,7 @@ Velkor::OM::UpdateResult DmCmDisplayPreviewCi::update()
     if (!display && !preview)
         return Velkor::OM::UpdateNotHandled;
     DisplayStartEndOrPreview(LegacyUiObject(builder->GetParamObject()), display ? StartAndEnd : PathPreview);
-    if (ask_parent_component())
+    if (ask_parent())
         UpdateDialog();
     return Velkor::OM::UpdateHandled;
 }

@@ -65,7 +65,7 @@ Velkor::OM::UpdateResult DmCmFloorWallStockCi::update()
         return Velkor::OM::UpdateNotHandled;
     // The dialog's picture follows the widget that changed.
     keyboard_focus_notify(changed, true);
-    if (ask_parent_component())
+    if (ask_parent())
         UpdateDialog();
     return Velkor::OM::UpdateHandled;
 }
@@ -78,7 +78,7 @@ void DmCmFloorWallStockCi::implement_keyboard_focus_notify(Velkor::OM::Object* c
         SetActiveImage("cd_stock_wall_sc");
     else if (m_stockFloor && IsWidgetOrInside(child, m_stockFloor))
         SetActiveImage("cd_stock_floor_sc");
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

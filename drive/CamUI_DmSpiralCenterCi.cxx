@@ -27,16 +27,16 @@ void DmSpiralCenterCi::implement_init(Velkor::OM::MethodicObject*)
     m_dmSpiralCenterSelect->set_option(true);
     m_dmSpiralCenterDisplay->set_option(true);
     // One row: the title, then "Select", then "Display" at the right.
-    Velkor::UIFW_layout& display = m_dmSpiralCenterDisplay->ask_dialog_layout();
-    display.ClearAttachment(Velkor::Side::Top);
-    display.ClearAttachment(Velkor::Side::Right);
-    Velkor::UIFW_layout& select = m_dmSpiralCenterSelect->ask_dialog_layout();
-    select.ClearAttachment(Velkor::Side::Top);
-    select.AttachTo(Velkor::Side::Right, m_dmSpiralCenterDisplay);
-    Velkor::UIFW_layout& title = m_dmSpiralCenterTitle->ask_dialog_layout();
-    title.ClearAttachment(Velkor::Side::Top);
-    title.ClearAttachment(Velkor::Side::Left);
-    title.AttachTo(Velkor::Side::Right, m_dmSpiralCenterSelect);
+    Velkor::UIFW_dialog_layout& display = m_dmSpiralCenterDisplay->ask_dialog_layout();
+    display.set_top_attachment(nullptr);
+    display.set_right_attachment(nullptr);
+    Velkor::UIFW_dialog_layout& select = m_dmSpiralCenterSelect->ask_dialog_layout();
+    select.set_top_attachment(nullptr);
+    select.set_right_attachment(m_dmSpiralCenterDisplay);
+    Velkor::UIFW_dialog_layout& title = m_dmSpiralCenterTitle->ask_dialog_layout();
+    title.set_top_attachment(nullptr);
+    title.set_left_attachment(nullptr);
+    title.set_right_attachment(m_dmSpiralCenterSelect);
     CreateCenterPointComp();
 }
 

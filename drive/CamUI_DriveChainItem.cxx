@@ -92,7 +92,7 @@ void DriveChainItem::focus(bool gained)
 void DriveChainItem::implement_focus_notify(Velkor::OM::Object* child, bool gained)
 {
     (void)child;
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->focus_notify(this, gained);
 }
 

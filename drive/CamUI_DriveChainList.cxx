@@ -288,7 +288,7 @@ bool DriveChainList::IsObjectInList(Velkor::OM::tag_t object)
 void DriveChainList::AskSectionTolerances(double tolerances[3])
 {
     tolerances[0] = tolerances[1] = tolerances[2] = 0.0;
-    if (Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this))
+    if (Velkor::UIFW_command* command = ask_command())
         command->AskTolerances(tolerances);
     if (tolerances[0] < SmallestTolerance)
         tolerances[0] = TOLER_ask_distance_tol();
@@ -540,7 +540,7 @@ void DriveChainList::focus(bool gained)
 
 void DriveChainList::implement_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->focus_notify(child, gained);
 }
 

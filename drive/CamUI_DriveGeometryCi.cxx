@@ -88,7 +88,7 @@ void DriveGeometryCi::SetSelBtnIcon(const char* icon)
 // host's dialogs wrote.
 void DriveGeometryCi::SelectOrEdit()
 {
-    auto* dialog = ObjectAs<SurfaceContour>(ask_parent_component(), Velkor::CamUI::SurfaceContourClassId);
+    auto* dialog = ObjectAs<SurfaceContour>(ask_parent(), Velkor::CamUI::SurfaceContourClassId);
     Velkor::CamBuilder::SurfaceContourBuilder* builder = dialog ? dialog->GetSurfaceContourBuilder() : nullptr;
     Velkor::SCOPR* operation = SurfaceContourOperation(m_paramObject);
     Velkor::DPM* processor = operation ? SCOPR_ask_dpm(operation) : nullptr;
@@ -122,7 +122,7 @@ void DriveGeometryCi::SelectOrEdit()
 
 void DriveGeometryCi::Display()
 {
-    auto* dialog = ObjectAs<SurfaceContour>(ask_parent_component(), Velkor::CamUI::SurfaceContourClassId);
+    auto* dialog = ObjectAs<SurfaceContour>(ask_parent(), Velkor::CamUI::SurfaceContourClassId);
     Velkor::CamBuilder::SurfaceContourBuilder* builder = dialog ? dialog->GetSurfaceContourBuilder() : nullptr;
     Velkor::SCOPR* operation = SurfaceContourOperation(m_paramObject);
     Velkor::DPM* processor = operation ? SCOPR_ask_dpm(operation) : nullptr;

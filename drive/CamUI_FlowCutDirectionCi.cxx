@@ -66,7 +66,7 @@ void FlowCutDirectionCi::implement_keyboard_focus_notify(Velkor::OM::Object* obj
         else if (m_flowCutDirection->ask_value() == 2)
             SetActiveImage("cd_cut_direction_1");
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

@@ -37,7 +37,7 @@ void FlowCutPocketDirection::implement_keyboard_focus_notify(Velkor::OM::Object*
 {
     if (!IsA(object, Velkor::UICOMPClassId))
         return;
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

@@ -28,8 +28,8 @@ double InterpolateSquaredDistance(const double a[3], const double b[3])
 
 InterpolateList* ListOfRow(const Velkor::UICOMP* row)
 {
-    Velkor::UICOMP* rows = row ? row->ask_parent_component() : nullptr;
-    return dynamic_cast<InterpolateList*>(rows ? rows->ask_parent_component() : nullptr);
+    Velkor::UICOMP* rows = row ? row->ask_parent() : nullptr;
+    return dynamic_cast<InterpolateList*>(rows ? rows->ask_parent() : nullptr);
 }
 
 bool KeepsSystemPoint(Velkor::UICOMP* row, Velkor::CamBuilder::ToolAxisInterpolate* builder)
@@ -54,7 +54,7 @@ void ShowSystemPointKept()
 
 void ForwardRowFocus(Velkor::UICOMP* row, bool keyboard, bool gained, bool ownPart)
 {
-    Velkor::UICOMP* parent = row->ask_parent_component();
+    Velkor::UICOMP* parent = row->ask_parent();
     if (!gained || !ownPart || !parent)
         return;
     if (keyboard)

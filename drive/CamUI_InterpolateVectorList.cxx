@@ -324,7 +324,7 @@ void InterpolateVectorList::OnItemFocus(Velkor::OM::Object* component, bool gain
     const int index = DataPointIndex(row);
     if (builder->GetSelectedItem() != index) {
         builder->SetSelectedItem(index);
-        if (Velkor::UICOMP* parent = ask_parent_component())
+        if (Velkor::UICOMP* parent = ask_parent())
             parent->update();
     }
     ShowToolAtSelectedItem();
@@ -558,7 +558,7 @@ void InterpolateVectorList::SetSelectedVector(const double vector[3])
     if (!row || row->IsNewItem() || !GiveRowVector(row, vector))
         return;
     UIFW_ask_uifw()->SetFocus(row->GetVectorBlock());
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->update();
 }
 
@@ -573,7 +573,7 @@ void InterpolateVectorList::ResetSelectedItem()
         processor->AskDefaultVector(DataPointIndex(row), vector);
     if (!GiveRowVector(row, vector))
         return;
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->update();
 }
 

@@ -23,7 +23,7 @@ Velkor::DPM* DriveMethodObject(Velkor::PARAM* param)
 
 Cstd* OwningDialog(const Velkor::UICOMP* panel)
 {
-    Velkor::UICOMP* parent = panel ? panel->ask_parent_component() : nullptr;
+    Velkor::UICOMP* parent = panel ? panel->ask_parent() : nullptr;
     return ObjectAs<Cstd>(parent, Velkor::CamUI::CstdClassId);
 }
 

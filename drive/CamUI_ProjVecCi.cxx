@@ -113,13 +113,13 @@ void ProjVecCi::implement_init(Velkor::OM::MethodicObject*)
     Velkor::UICOMP* members[] = {m_projVecEnum, m_projVecEditButton, m_focalPoint, m_vector};
     set_m_projVecGroup(Velkor::UICOMP_groupFactory::Create("Projection Vector", 4, members));
     m_projVecGroup->set_expanded(false);
-    Velkor::UIFW_layout& choice = m_projVecEnum->ask_dialog_layout();
-    choice.ClearAttachment(Velkor::Side::Top);
-    choice.ClearAttachment(Velkor::Side::Left);
-    choice.AttachTo(Velkor::Side::Right, m_projVecEditButton);
-    Velkor::UIFW_layout& button = m_projVecEditButton->ask_dialog_layout();
-    button.ClearAttachment(Velkor::Side::Top);
-    button.ClearAttachment(Velkor::Side::Right);
+    Velkor::UIFW_dialog_layout& choice = m_projVecEnum->ask_dialog_layout();
+    choice.set_top_attachment(nullptr);
+    choice.set_left_attachment(nullptr);
+    choice.set_right_attachment(m_projVecEditButton);
+    Velkor::UIFW_dialog_layout& button = m_projVecEditButton->ask_dialog_layout();
+    button.set_top_attachment(nullptr);
+    button.set_right_attachment(nullptr);
 }
 
 bool ProjVecCi::SetJournalledType(Velkor::CamBuilder::ProjVecCiBuilder* builder, int type)

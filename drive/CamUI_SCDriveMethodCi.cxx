@@ -10,7 +10,7 @@ void SCDriveMethodCi::SetCompSensitivity() {}
 // A panel placed in a dialog of another class refreshes nothing.
 void SCDriveMethodCi::UpdateDialog()
 {
-    Velkor::UICOMP* parent = ask_parent_component();
+    Velkor::UICOMP* parent = ask_parent();
     if (IsA(parent, Velkor::CamUI::SurfaceContourClassId))
         static_cast<SurfaceContour*>(parent)->UpdateDialog();
 }

@@ -1,6 +1,7 @@
 #include "drive/CamUI_ToolAxisTilt.hxx"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "artisan/ToolAxisBuilders.hxx"
@@ -123,6 +124,19 @@ void ToolAxisTilt::implement_init(Velkor::OM::MethodicObject* data)
     SEL_enable_all_wires_and_edges(m_curve->ask_filter(), false);
 }
 
+void ToolAxisTilt::HandCurvesToBuilder()
+{
+    auto* builder = ObjectAs<Velkor::CamBuilder::ToolAxisTiltBuilder>(
+        ask_component(), Velkor::CamBuilder::ToolAxisTiltBuilderClassId);
+    if (!builder)
+        return;
+    Velkor::OM::tag_t* curves = nullptr;
+    const int count = m_curve->flatten(&curves);
+    // The host's list goes also when the builder raises.
+    const std::unique_ptr<Velkor::OM::tag_t, void (*)(void*)> held(curves, &SM_free);
+    builder->UpdateSelection(count, curves);
+}
+
 int ToolAxisTilt::CurrentDirection() const { return m_tlaxisType ? m_tlaxisType->ask_value() : NoTilt; }
 
 void ToolAxisTilt::UpdateVisibility()
@@ -172,6 +186,10 @@ Velkor::OM::UpdateResult ToolAxisTilt::update()
         SetActiveImage(ImageOf(m_autoTilt));
         return Velkor::OM::UpdateHandled;
     }
+    if (m_curve->ask_event()) {
+        HandCurvesToBuilder();
+        return Velkor::OM::UpdateNotHandled;
+    }
     if (m_effectiveHeight->ask_event() || m_tlaxisTiltAngle->ask_event()) {
         SetActiveImage(ImageOf(m_effectiveHeight->ask_event() ? m_effectiveHeight : m_tlaxisTiltAngle));
         return Velkor::OM::UpdateHandled;
@@ -185,7 +203,7 @@ void ToolAxisTilt::implement_keyboard_focus_notify(Velkor::OM::Object* child, bo
         UpdateVisibility();
     if (const char* image = gained ? ImageOf(child) : nullptr)
         SetActiveImage(image);
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

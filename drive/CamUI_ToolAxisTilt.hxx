@@ -43,6 +43,8 @@ public:
 private:
     // The picture of `widget` as it stands; null for no widget of the panel.
     const char* ImageOf(const Velkor::OM::Object* widget) const;
+    // The selected curves go to the builder the panel works on.
+    void HandCurvesToBuilder();
     int CurrentDirection() const;
 };
 

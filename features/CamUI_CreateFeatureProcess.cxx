@@ -344,17 +344,17 @@ void CreateFeatureProcess::set_default_configuration()
         const char* icon = "fileopen_sc";
         Velkor::UI::FW::SetStringsProperty(m_fileOpen, "Icon", 1, &icon);
         m_fileOpen->SetTooltipText("Browse for template");
-        m_fileOpen->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+        m_fileOpen->ask_dialog_layout().set_right_attachment(nullptr);
         m_fileOpen->SetPresentation(1);
     }
     if (m_templateName) {
         m_templateName->set_label("Name");
         m_templateName->set_visibility(true);
         Velkor::UI::FW::SetLogicalProperty(m_templateName, "TitleVisibility", false);
-        Velkor::UIFW_layout& layout = m_templateName->ask_dialog_layout();
-        layout.AttachTo(Velkor::Side::Right, m_fileOpen);
-        layout.ClearAttachment(Velkor::Side::Left);
-        layout.ClearAttachment(Velkor::Side::Top);
+        Velkor::UIFW_dialog_layout& layout = m_templateName->ask_dialog_layout();
+        layout.set_right_attachment(m_fileOpen);
+        layout.set_left_attachment(nullptr);
+        layout.set_top_attachment(nullptr);
     }
     FillTemplateNames();
 
@@ -500,7 +500,7 @@ void CreateFeatureProcess::dialog_post_constructor(DLG_cb_data_s* shown)
     } else {
         SelectTemplate(CurrentTemplateName());
     }
-    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    Velkor::UIFW_command* command = ask_command();
     Velkor::UIFW_options* options = ask_ui_options();
     if (command && options)
         command->SetModify(options->preview_mode());
@@ -535,7 +535,7 @@ int CreateFeatureProcess::OnNavigatorSelection(UI_ONT_navigator_s* navigator, vo
 
 OM::UpdateResult CreateFeatureProcess::update()
 {
-    if (Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this))
+    if (Velkor::UIFW_command* command = ask_command())
         command->SetModify(true);
     const auto changed = [](Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; };
     if (changed(m_templateName)) {
@@ -566,7 +566,7 @@ OM::UpdateResult CreateFeatureProcess::update()
 
 bool CreateFeatureProcess::okay()
 {
-    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    Velkor::UIFW_command* command = ask_command();
     if (!command || !command->IsModified())
         return false;
     return CreationType() == TemplateBased ? !CollectCheckedProcessTypes().empty() : !CollectCheckedRules().empty();
@@ -574,7 +574,7 @@ bool CreateFeatureProcess::okay()
 
 int CreateFeatureProcess::on_apply()
 {
-    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    Velkor::UIFW_command* command = ask_command();
     if (!command || !command->IsModified())
         return ApplyNotModified;
     ABORT_decrement_lock_level();
@@ -866,7 +866,7 @@ void CreateFeatureProcess::StatusPrintf(const char* format, ...)
 
 void CreateFeatureProcess::NoteTreeCheck(bool anyChecked)
 {
-    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    Velkor::UIFW_command* command = ask_command();
     if (!command)
         return;
     command->SetModify(true);

@@ -25,7 +25,7 @@ namespace CB = Velkor::CamBuilder;
 // The entity types of machining features.
 constexpr int CutVolumeFeatureTypes[] = {111, 210};
 
-std::string CutVolumeStockText(double stock)
+Velkor::UString CutVolumeStockText(double stock)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%6.3f", stock);
@@ -77,8 +77,8 @@ void CutVolume::set_default_configuration()
         m_groupParameters->set_label("Parameters");
     if (m_btnCreateFeature) {
         Velkor::UI::FW::SetLogicalProperty(m_btnCreateFeature, "TitleVisibility", false);
-        m_btnCreateFeature->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
-        m_btnCreateFeature->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
+        m_btnCreateFeature->ask_dialog_layout().set_right_attachment(nullptr);
+        m_btnCreateFeature->ask_dialog_layout().set_top_attachment(nullptr);
         m_btnCreateFeature->set_label("");
         m_btnCreateFeature->set_icon("create_machining_feature.bmp");
     }
@@ -94,9 +94,9 @@ void CutVolume::set_default_configuration()
             m_wallStock->set_value(builder->GetWallStock());
     }
     if (m_selection) {
-        m_selection->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
+        m_selection->ask_dialog_layout().set_left_attachment(nullptr);
         if (m_btnCreateFeature)
-            m_selection->ask_dialog_layout().AttachTo(Velkor::Side::Right, m_btnCreateFeature);
+            m_selection->ask_dialog_layout().set_right_attachment(m_btnCreateFeature);
         SEL_enable_rm_types(m_selection->ask_filter(), 2, CutVolumeFeatureTypes);
         m_selection->set_label("Select Feature");
         m_selection->SetInferInterpartSCSelection(true);
@@ -168,7 +168,7 @@ void CutVolume::CreateFeatures()
         builder->AddToSelection(entity);
 }
 
-void CutVolume::GetColumnLabels(std::vector<std::string>& labels)
+void CutVolume::GetColumnLabels(std::vector<Velkor::UString>& labels)
 {
     labels.push_back("Feature");
     CB::CutVolume* builder = GetCutVolumeBuilder();
@@ -178,7 +178,7 @@ void CutVolume::GetColumnLabels(std::vector<std::string>& labels)
     labels.push_back("Wall Stock");
 }
 
-std::string CutVolume::GetColumnValue(int /*row*/, int column)
+Velkor::UString CutVolume::GetColumnValue(int /*row*/, int column)
 {
     CB::CutVolume* builder = GetCutVolumeBuilder();
     if (!builder || IsEmptySelection())
@@ -192,7 +192,7 @@ std::string CutVolume::GetColumnValue(int /*row*/, int column)
                 ERROR_assertion_failed("CamUI_CutVolume", __LINE__, "pFeature");
             return {};
         }
-        return feature->GetName();
+        return feature->GetName().c_str();
     }
     if (builder->GetFloorStock() < 0.0)
         return {};

@@ -17,8 +17,8 @@ class CAMUI_EXPORT CutVolume : public GeometrySeed {
 public:
     Velkor::OM::UpdateResult update() override;
     void set_default_configuration() override;
-    void GetColumnLabels(std::vector<std::string>& labels) override;
-    std::string GetColumnValue(int row, int column) override;
+    void GetColumnLabels(std::vector<Velkor::UString>& labels) override;
+    Velkor::UString GetColumnValue(int row, int column) override;
 
     double GetFloorStock() const;
     double GetWallStock() const;

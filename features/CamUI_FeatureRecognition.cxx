@@ -529,7 +529,7 @@ void FeatureRecognition::RefreshSensitivities()
         const bool findable = geometry && checked > 0;
         m_btnFindFeatures->set_sensitivity(findable);
         if (findable)
-            UIFW_set_default_action(m_btnFindFeatures);
+            m_btnFindFeatures->set_default_action();
     }
     if (m_btnTeachFeature)
         m_btnTeachFeature->set_sensitivity(checked == 1 && m_limitFaces && m_limitFaces->ask_count() > 0);

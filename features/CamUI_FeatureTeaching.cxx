@@ -284,9 +284,9 @@ void FeatureTeaching::set_default_configuration()
     // A rule is taught from several example faces.
     m_faceSelector->set_many(true);
     Velkor::UI::FW::SetLogicalProperty(m_teachButton, "Sensitivity", true);
-    m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
-    m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
-    m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+    m_teachButton->ask_dialog_layout().set_top_attachment(nullptr);
+    m_teachButton->ask_dialog_layout().set_left_attachment(nullptr);
+    m_teachButton->ask_dialog_layout().set_right_attachment(nullptr);
     Velkor::UI::FW::SetLogicalProperty(m_ruleMatchOptionsGroup, "Expanded", false);
 }
 

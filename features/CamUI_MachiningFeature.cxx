@@ -53,16 +53,18 @@ void MachiningFeature::set_default_configuration()
         Velkor::UI::FW::SetLogicalProperty(m_featureType, "Translated", false);
         Velkor::UI::FW::SetLogicalProperty(m_featureType, "IsIti", true);
         Velkor::UI::FW::SetIntegerProperty(m_featureType, "PresentationStyle", 3);
-        for (Velkor::Side side : {Velkor::Side::Top, Velkor::Side::Left, Velkor::Side::Right})
-            m_featureType->ask_dialog_layout().ClearAttachment(side);
+        Velkor::UIFW_dialog_layout& layout = m_featureType->ask_dialog_layout();
+        layout.set_top_attachment(nullptr);
+        layout.set_left_attachment(nullptr);
+        layout.set_right_attachment(nullptr);
         Velkor::UI::FW::SetStringsProperty(m_featureType, "ListItems", 4, MachiningFeatureRowTypes);
         m_featureType->set_value(MachiningFeatureRowTypes[0]);
     }
     if (m_selection) {
         if (m_featureType)
-            m_selection->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_featureType);
-        m_selection->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
-        m_selection->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+            m_selection->ask_dialog_layout().set_top_attachment(m_featureType);
+        m_selection->ask_dialog_layout().set_left_attachment(nullptr);
+        m_selection->ask_dialog_layout().set_right_attachment(nullptr);
         m_selection->set_many(true);
         m_selection->set_cue("Select a Manufacturing Feature");
         m_selection->set_face_method(0x8000, UI_SC_getAllFaceMethodMask(), 16);
@@ -79,9 +81,9 @@ void MachiningFeature::set_default_configuration()
         }
         m_orientationGroup->set_label("Orientation");
         if (m_selection)
-            m_orientationGroup->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_selection);
-        m_orientationGroup->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
-        m_orientationGroup->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+            m_orientationGroup->ask_dialog_layout().set_top_attachment(m_selection);
+        m_orientationGroup->ask_dialog_layout().set_left_attachment(nullptr);
+        m_orientationGroup->ask_dialog_layout().set_right_attachment(nullptr);
         Velkor::UI::FW::SetLogicalProperty(m_orientationGroup, "Expanded", false);
     }
     if (m_orientation) {
@@ -91,13 +93,13 @@ void MachiningFeature::set_default_configuration()
     }
 }
 
-void MachiningFeature::GetColumnLabels(std::vector<std::string>& labels)
+void MachiningFeature::GetColumnLabels(std::vector<Velkor::UString>& labels)
 {
     labels.push_back("Feature");
     labels.push_back("# Faces");
 }
 
-std::string MachiningFeature::GetColumnValue(int /*row*/, int column)
+Velkor::UString MachiningFeature::GetColumnValue(int /*row*/, int column)
 {
     if (column == 0) {
         if (IsEmptySelection())
@@ -105,7 +107,7 @@ std::string MachiningFeature::GetColumnValue(int /*row*/, int column)
         return m_featureType ? m_featureType->ask_value() : "";
     }
     if (column == 1)
-        return std::to_string(GetNumberOfItems());
+        return std::to_string(GetNumberOfItems()).c_str();
     return {};
 }
 

@@ -15,8 +15,8 @@ class CAMUI_EXPORT MachiningFeature : public GeometrySeed {
     CAMUI_CLASS(MachiningFeature)
 public:
     void set_default_configuration() override;
-    void GetColumnLabels(std::vector<std::string>& labels) override;
-    std::string GetColumnValue(int row, int column) override;
+    void GetColumnLabels(std::vector<Velkor::UString>& labels) override;
+    Velkor::UString GetColumnValue(int row, int column) override;
 
     void SetCustomization(Velkor::Cam::FeatureRecognizer* recognizer);
     // The recognizer of the work part's CAM module; null when the part has

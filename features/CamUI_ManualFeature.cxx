@@ -141,7 +141,7 @@ void ManualFeature::focus(bool on)
         return;
     if (m_edtFeatureName)
         m_edtFeatureName->set_value(AskBuilderName().c_str());
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->refresh_dialog();
 }
 
@@ -196,7 +196,7 @@ bool ManualFeature::LiesInAnotherPart(Velkor::OM::tag_t face)
 bool ManualFeature::FilterFaceOfOwner(void* block, Velkor::OM::tag_t face)
 {
     auto* selection = static_cast<Velkor::UICOMP*>(block);
-    Velkor::UICOMP* owner = selection ? selection->ask_parent_component() : nullptr;
+    Velkor::UICOMP* owner = selection ? selection->ask_parent() : nullptr;
     if (auto* panel = dynamic_cast<ManualFeature*>(owner))
         return panel->FilterSearchFace(selection, face);
     if (auto* dialog = dynamic_cast<FeatureRecognition*>(owner))

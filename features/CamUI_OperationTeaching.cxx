@@ -138,9 +138,9 @@ void OperationTeaching::set_default_configuration()
     m_teachButton->set_label("Teach Machining Rules");
     m_teachButton->set_icon("teach");
     Velkor::UI::FW::SetLogicalProperty(m_teachButton, "Sensitivity", true);
-    m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
-    m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
-    m_teachButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+    m_teachButton->ask_dialog_layout().set_top_attachment(nullptr);
+    m_teachButton->ask_dialog_layout().set_left_attachment(nullptr);
+    m_teachButton->ask_dialog_layout().set_right_attachment(nullptr);
 }
 
 void OperationTeaching::set_data_from_customer_default() {}

@@ -14,35 +14,23 @@ bool IsWidgetOrInside(const Velkor::OM::Object* object, const Velkor::UICOMP* wi
 {
     if (!object || !widget || !IsA(object, Velkor::UICOMPClassId))
         return false;
-    for (auto* inside = static_cast<const Velkor::UICOMP*>(object); inside; inside = inside->ask_parent_component())
+    for (auto* inside = static_cast<const Velkor::UICOMP*>(object); inside; inside = inside->ask_parent())
         if (inside == widget)
             return true;
     return false;
 }
 
-namespace {
-
-void AttachTop(UIFW_layout& layout, UICOMP* below)
-{
-    if (below)
-        layout.AttachTo(Side::Top, below);
-    else
-        layout.ClearAttachment(Side::Top);
-}
-
-} // namespace
-
 void SetSideBySideAttachments(UICOMP* left, UICOMP* right, UICOMP* below)
 {
     if (!left || !right)
         return;
-    UIFW_layout& rightLayout = right->ask_dialog_layout();
-    rightLayout.ClearAttachment(Side::Right);
-    AttachTop(rightLayout, below);
-    UIFW_layout& leftLayout = left->ask_dialog_layout();
-    leftLayout.ClearAttachment(Side::Left);
-    leftLayout.AttachTo(Side::Right, right);
-    AttachTop(leftLayout, below);
+    UIFW_dialog_layout& rightLayout = right->ask_dialog_layout();
+    rightLayout.set_right_attachment(nullptr);
+    rightLayout.set_top_attachment(below);
+    UIFW_dialog_layout& leftLayout = left->ask_dialog_layout();
+    leftLayout.set_left_attachment(nullptr);
+    leftLayout.set_right_attachment(right);
+    leftLayout.set_top_attachment(below);
 }
 
 } // namespace Velkor::CamUI

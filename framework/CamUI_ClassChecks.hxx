@@ -2,9 +2,7 @@
 // are false for null.
 #pragma once
 
-namespace Velkor::OM {
-class Object;
-}
+#include "kernos/OM.hxx"
 
 namespace Velkor::CamUI {
 
@@ -12,6 +10,10 @@ namespace Velkor::CamUI {
 bool IsA(const Velkor::OM::Object* object, int classId);
 // Of that class itself, not of a class derived from it.
 bool IsExactly(const Velkor::OM::Object* object, int classId);
+
+// The object of `tag`, which must be of the class `classId`: a tag of no
+// object raises the host's deleted-tag error, another class its bad-object error.
+Velkor::OM::Object* ObjectOfTagOfClass(Velkor::OM::tag_t tag, int classId);
 
 // `object` as a T when it is of the class `classId` (IsA), else null.
 template <class T, class From>

@@ -482,13 +482,13 @@ void Cstd::PlacePictureGroup(CstdPlacement& walk, bool topLevel, int code, char*
     char noTitle[] = "";
     StoreComponent(picture, -1, noTitle);
 
-    Velkor::UIFW_layout& pictureLayout = picture->ask_dialog_layout();
-    pictureLayout.ClearAttachment(Velkor::Side::Right);
-    pictureLayout.ClearAttachment(Velkor::Side::Top);
-    Velkor::UIFW_layout& innerLayout = inner->ask_dialog_layout();
-    innerLayout.ClearAttachment(Velkor::Side::Left);
-    innerLayout.ClearAttachment(Velkor::Side::Top);
-    innerLayout.AttachTo(Velkor::Side::Right, picture, 6);
+    Velkor::UIFW_dialog_layout& pictureLayout = picture->ask_dialog_layout();
+    pictureLayout.set_right_attachment(nullptr);
+    pictureLayout.set_top_attachment(nullptr);
+    Velkor::UIFW_dialog_layout& innerLayout = inner->ask_dialog_layout();
+    innerLayout.set_left_attachment(nullptr);
+    innerLayout.set_top_attachment(nullptr);
+    innerLayout.set_right_attachment_offset(picture, 6);
 
     Velkor::UICOMP* members[] = {picture, inner};
     Velkor::UICOMP_group* outer = Velkor::UICOMP_groupFactory::Create("Outer Group", 2, members);
@@ -699,7 +699,7 @@ Velkor::UICOMP* Cstd::FindPicture()
 static Velkor::OM::Object* CstdInheritableFieldHolding(Velkor::OM::Object* child)
 {
     auto* widget = dynamic_cast<Velkor::UICOMP*>(child);
-    Velkor::UICOMP* holder = widget ? widget->ask_parent_component() : nullptr;
+    Velkor::UICOMP* holder = widget ? widget->ask_parent() : nullptr;
     return IsA(holder, InheritableCompClassId) ? holder : nullptr;
 }
 

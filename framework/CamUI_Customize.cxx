@@ -152,14 +152,14 @@ void Customize::set_default_configuration()
     m_grpItemsUsed->set_members(static_cast<int>(std::size(used)), used);
     // Delete, Move Up and Move Down stand in a column right of the tree.
     for (Velkor::UICOMP_button* button : {m_btnDelete, m_btnMoveUp, m_btnMoveDown})
-        button->ask_dialog_layout().AttachTo(Velkor::Side::Left, m_treeUsedItems);
-    m_btnDelete->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
-    m_btnMoveUp->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_btnDelete);
-    m_btnMoveDown->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_btnMoveUp);
-    Velkor::UIFW_layout& below = m_btnEditSubDialog->ask_dialog_layout();
-    below.AttachTo(Velkor::Side::Top, m_treeUsedItems);
-    below.ClearAttachment(Velkor::Side::Left);
-    below.ClearAttachment(Velkor::Side::Right);
+        button->ask_dialog_layout().set_left_attachment(m_treeUsedItems);
+    m_btnDelete->ask_dialog_layout().set_top_attachment(nullptr);
+    m_btnMoveUp->ask_dialog_layout().set_top_attachment(m_btnDelete);
+    m_btnMoveDown->ask_dialog_layout().set_top_attachment(m_btnMoveUp);
+    Velkor::UIFW_dialog_layout& below = m_btnEditSubDialog->ask_dialog_layout();
+    below.set_top_attachment(m_treeUsedItems);
+    below.set_left_attachment(nullptr);
+    below.set_right_attachment(nullptr);
     m_btnEditSubDialog->set_visibility(Builder()->AreSubDialogsOffered());
 
     m_grpReset->set_label("Reset");

@@ -195,15 +195,15 @@ void CustomizeFrom::set_default_configuration()
     m_grpObjects->set_label("Objects in Work Part");
     Velkor::UICOMP* objectsMembers[] = {m_treeTarget};
     m_grpObjects->set_members(1, objectsMembers);
-    m_grpObjects->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
-    m_grpObjects->ask_dialog_layout().AttachTo(Velkor::Side::Right, m_grpCopyFrom);
+    m_grpObjects->ask_dialog_layout().set_top_attachment(nullptr);
+    m_grpObjects->ask_dialog_layout().set_right_attachment(m_grpCopyFrom);
 
     m_grpCopyFrom->set_label("Copy Customization From");
     Velkor::UICOMP* copyMembers[] = {m_objType, m_treeSource};
     m_grpCopyFrom->set_members(2, copyMembers);
-    m_grpCopyFrom->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
-    m_grpCopyFrom->ask_dialog_layout().AttachTo(Velkor::Side::Left, m_grpObjects);
-    m_grpCopyFrom->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+    m_grpCopyFrom->ask_dialog_layout().set_top_attachment(nullptr);
+    m_grpCopyFrom->ask_dialog_layout().set_left_attachment(m_grpObjects);
+    m_grpCopyFrom->ask_dialog_layout().set_right_attachment(nullptr);
 
     m_objType->set_label("Objects in");
     const std::vector<std::string> choices = CustomizeItems::SourceChoices();
@@ -217,18 +217,18 @@ void CustomizeFrom::set_default_configuration()
     m_grpSelectAll->set_members(1, selectAllMembers);
     m_btnSelectAll->set_label("Select All");
     m_btnSelectAll->set_icon("select_all");
-    m_grpSelectAll->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_grpObjects);
-    m_grpSelectAll->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
-    m_grpSelectAll->ask_dialog_layout().AttachTo(Velkor::Side::Right, m_grpPreview);
+    m_grpSelectAll->ask_dialog_layout().set_top_attachment(m_grpObjects);
+    m_grpSelectAll->ask_dialog_layout().set_left_attachment(nullptr);
+    m_grpSelectAll->ask_dialog_layout().set_right_attachment(m_grpPreview);
 
     m_grpPreview->set_label("Preview");
     Velkor::UICOMP* previewMembers[] = {m_btnPreview};
     m_grpPreview->set_members(1, previewMembers);
     m_btnPreview->set_label("Display Dialog");
     m_btnPreview->set_icon("flashlight");
-    m_grpPreview->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_grpCopyFrom);
-    m_grpPreview->ask_dialog_layout().AttachTo(Velkor::Side::Left, m_grpObjects);
-    m_grpPreview->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+    m_grpPreview->ask_dialog_layout().set_top_attachment(m_grpCopyFrom);
+    m_grpPreview->ask_dialog_layout().set_left_attachment(m_grpObjects);
+    m_grpPreview->ask_dialog_layout().set_right_attachment(nullptr);
 }
 
 void CustomizeFrom::set_data_from_customer_default()

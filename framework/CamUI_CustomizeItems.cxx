@@ -181,7 +181,7 @@ void RunComponentPreview(const char* className, PARAM* object, CAM_items_list_s*
 {
     std::unique_ptr<CstdDataObject, void (*)(CstdDataObject*)> data(
         CstdDataObjectFactory::Create(object, items, nat110(title)), [](CstdDataObject* d) { OM_delete_object(d); });
-    data->SetCue(nat110("Choose Cancel to close preview"));
+    data->SetDialogCue(nat110("Choose Cancel to close preview"));
     data->SetInPreviewMode(true);
     // A preview changes nothing: the user closes it with Cancel.
     static_cast<void>(UI_CAM_run_component_dialog(className, data.get()));

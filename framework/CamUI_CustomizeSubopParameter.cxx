@@ -145,11 +145,11 @@ void CustomizeSubopParameter::set_default_configuration()
     m_usedItemsGroup->set_label("Items Used");
     m_usedItemsGroup->set_members(static_cast<int>(std::size(used)), used);
     // The buttons form a column right of the tree.
-    m_deleteButton->ask_dialog_layout().AttachTo(Side::Left, m_usedItemsTree);
-    m_moveUpButton->ask_dialog_layout().AttachTo(Side::Top, m_deleteButton);
-    m_moveUpButton->ask_dialog_layout().ClearAttachment(Side::Right);
-    m_moveDownButton->ask_dialog_layout().AttachTo(Side::Top, m_moveUpButton);
-    m_moveDownButton->ask_dialog_layout().AttachTo(Side::Left, m_usedItemsTree);
+    m_deleteButton->ask_dialog_layout().set_left_attachment(m_usedItemsTree);
+    m_moveUpButton->ask_dialog_layout().set_top_attachment(m_deleteButton);
+    m_moveUpButton->ask_dialog_layout().set_right_attachment(nullptr);
+    m_moveDownButton->ask_dialog_layout().set_top_attachment(m_moveUpButton);
+    m_moveDownButton->ask_dialog_layout().set_left_attachment(m_usedItemsTree);
 
     m_resetButton->set_label("Reset to Default");
     m_resetButton->set_icon("update_arrow_blue");

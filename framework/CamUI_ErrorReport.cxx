@@ -9,7 +9,7 @@ Velkor::UICOMP* DialogOf(const Velkor::UICOMP* component)
 {
     // The walk changes nothing; the host takes the dialog as it takes any component.
     Velkor::UICOMP* dialog = const_cast<Velkor::UICOMP*>(component);
-    for (Velkor::UICOMP* holder = dialog; holder; holder = holder->ask_parent_component())
+    for (Velkor::UICOMP* holder = dialog; holder; holder = holder->ask_parent())
         dialog = holder;
     return dialog;
 }

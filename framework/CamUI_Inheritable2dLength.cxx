@@ -142,7 +142,7 @@ int Inheritable2dLength::GetKeyboardFocusIndex()
 // After the widget's own notice, the owner learns which pair has the focus.
 void Inheritable2dLength::implement_keyboard_focus_notify(Velkor::OM::Object*, bool gained)
 {
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

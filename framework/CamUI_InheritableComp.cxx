@@ -25,7 +25,7 @@ std::vector<InheritableComp*>& LiveFields()
 
 bool IsWithin(const Velkor::UICOMP* component, const Velkor::UICOMP* dialog)
 {
-    for (; component; component = component->ask_parent_component())
+    for (; component; component = component->ask_parent())
         if (component == dialog)
             return true;
     return false;
@@ -68,7 +68,7 @@ void InheritableComp::SetInheritanceVisibility(bool show)
 // The owner learns which of its fields' widgets has the focus.
 void InheritableComp::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(child, gained);
 }
 
@@ -215,21 +215,18 @@ void InheritableComp::AttachInheritance()
 {
     if (!m_inheritance)
         return;
-    Velkor::UIFW_layout& layout = m_inheritance->ask_dialog_layout();
-    layout.ClearAttachment(Velkor::Side::Right);
-    layout.ClearAttachment(Velkor::Side::Top);
+    Velkor::UIFW_dialog_layout& layout = m_inheritance->ask_dialog_layout();
+    layout.set_right_attachment(nullptr);
+    layout.set_top_attachment(nullptr);
 }
 
 void InheritableComp::AttachBesideInheritance(Velkor::UICOMP* widget, bool inheritanceShown)
 {
     if (!widget)
         return;
-    Velkor::UIFW_layout& layout = widget->ask_dialog_layout();
-    layout.ClearAttachment(Velkor::Side::Left);
-    if (inheritanceShown && m_inheritance)
-        layout.AttachTo(Velkor::Side::Right, m_inheritance);
-    else
-        layout.ClearAttachment(Velkor::Side::Right);
+    Velkor::UIFW_dialog_layout& layout = widget->ask_dialog_layout();
+    layout.set_left_attachment(nullptr);
+    layout.set_right_attachment(inheritanceShown ? m_inheritance : nullptr);
 }
 
 void InheritableComp::AttachRow(std::initializer_list<Velkor::UICOMP*> widgets)
@@ -242,15 +239,16 @@ void InheritableComp::AttachRow(std::initializer_list<Velkor::UICOMP*> widgets)
         AttachBesideInheritance(widget, shown);
 }
 
-void InheritableComp::AttachLeftOf(Velkor::UICOMP* widget, Velkor::UICOMP* target,
-                                   std::initializer_list<Velkor::Side> cleared)
+void InheritableComp::AttachLeftOf(Velkor::UICOMP* widget, Velkor::UICOMP* target, unsigned freed)
 {
     if (!widget)
         return;
-    Velkor::UIFW_layout& layout = widget->ask_dialog_layout();
-    layout.AttachTo(Velkor::Side::Right, target);
-    for (Velkor::Side side : cleared)
-        layout.ClearAttachment(side);
+    Velkor::UIFW_dialog_layout& layout = widget->ask_dialog_layout();
+    layout.set_right_attachment(target);
+    if (freed & FreeLeft)
+        layout.set_left_attachment(nullptr);
+    if (freed & FreeTop)
+        layout.set_top_attachment(nullptr);
 }
 
 bool InheritableComp::IsInheritanceShown() const { return !m_builder || m_builder->CanInherit(); }

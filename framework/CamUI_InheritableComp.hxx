@@ -165,9 +165,10 @@ protected:
     void AttachBesideInheritance(Velkor::UICOMP* widget, bool inheritanceShown);
     // The pop-up, where the builder can inherit, and each of `widgets` beside it.
     void AttachRow(std::initializer_list<Velkor::UICOMP*> widgets);
-    // `widget` to the left of `target`, with the `cleared` sides then cleared.
-    static void AttachLeftOf(Velkor::UICOMP* widget, Velkor::UICOMP* target,
-                             std::initializer_list<Velkor::Side> cleared);
+    // Sides AttachLeftOf attaches to none, the edge of the form.
+    enum FreeSide : unsigned { FreeLeft = 1, FreeTop = 2 };
+    // `widget` to the left of `target`, then the `freed` sides (FreeSide bits) attached to none.
+    static void AttachLeftOf(Velkor::UICOMP* widget, Velkor::UICOMP* target, unsigned freed);
     bool IsInheritanceShown() const;
     // `name` for an object of exactly `classId`; a subclass keeps the host's.
     const char* OwnBlockName(int classId, const char* name);

@@ -80,9 +80,9 @@ void InheritableExtendFeed::ValidateDoubleValue()
 void InheritableExtendFeed::SetAttachments()
 {
     InheritableFeed::SetAttachments();
-    AttachLeftOf(m_feedLabel, m_doubleValue, {Velkor::Side::Left, Velkor::Side::Top});
+    AttachLeftOf(m_feedLabel, m_doubleValue, FreeLeft | FreeTop);
     if (m_doubleValue)
-        m_doubleValue->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
+        m_doubleValue->ask_dialog_layout().set_top_attachment(nullptr);
 }
 
 void InheritableExtendFeed::SetLabel(const char* label) { ShowLabelIn(m_feedLabel, label); }

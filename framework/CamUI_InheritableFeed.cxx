@@ -74,8 +74,8 @@ void InheritableFeed::CreateComponents()
 void InheritableFeed::SetAttachments()
 {
     AttachInheritance();
-    AttachLeftOf(m_feedUnit, m_inheritance, {Velkor::Side::Top});
-    AttachLeftOf(m_doubleValue, m_feedUnit, {Velkor::Side::Left});
+    AttachLeftOf(m_feedUnit, m_inheritance, FreeTop);
+    AttachLeftOf(m_doubleValue, m_feedUnit, FreeLeft);
 }
 
 void InheritableFeed::SetLabel(const char* label) { ShowLabelIn(m_doubleValue, label); }

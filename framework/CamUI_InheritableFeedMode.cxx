@@ -51,7 +51,7 @@ void InheritableFeedMode::CreateComponents()
 void InheritableFeedMode::SetAttachments()
 {
     AttachInheritance();
-    AttachLeftOf(m_enum, m_inheritance, {Velkor::Side::Left, Velkor::Side::Top});
+    AttachLeftOf(m_enum, m_inheritance, FreeLeft | FreeTop);
 }
 
 void InheritableFeedMode::SetLabel(const char* label) { ShowLabelIn(m_enum, label); }

@@ -58,17 +58,14 @@ void InheritableToolDep::SetAttachments()
     SetInheritanceVisibility(shown);
     AttachInheritance();
     if (m_intent) {
-        Velkor::UIFW_layout& unit = m_intent->ask_dialog_layout();
-        if (shown && m_inheritance)
-            unit.AttachTo(Velkor::Side::Right, m_inheritance);
-        else
-            unit.ClearAttachment(Velkor::Side::Right);
-        unit.ClearAttachment(Velkor::Side::Top);
+        Velkor::UIFW_dialog_layout& unit = m_intent->ask_dialog_layout();
+        unit.set_right_attachment(shown ? m_inheritance : nullptr);
+        unit.set_top_attachment(nullptr);
     }
     if (m_doubleValue) {
-        Velkor::UIFW_layout& value = m_doubleValue->ask_dialog_layout();
-        value.ClearAttachment(Velkor::Side::Left);
-        value.AttachTo(Velkor::Side::Right, m_intent);
+        Velkor::UIFW_dialog_layout& value = m_doubleValue->ask_dialog_layout();
+        value.set_left_attachment(nullptr);
+        value.set_right_attachment(m_intent);
     }
 }
 

@@ -121,13 +121,13 @@ void Param::CreateCycleWidgets()
     m_cycleList->set_value(data->current);
     Velkor::UICOMP* members[] = {m_cycleList, m_cycleListBtn};
     set_m_cycleGroup(Velkor::UICOMP_groupFactory::Create("", 2, members));
-    Velkor::UIFW_layout& button = m_cycleListBtn->ask_dialog_layout();
-    button.ClearAttachment(Velkor::Side::Right);
-    button.ClearAttachment(Velkor::Side::Top);
-    Velkor::UIFW_layout& choice = m_cycleList->ask_dialog_layout();
-    choice.ClearAttachment(Velkor::Side::Left);
-    choice.ClearAttachment(Velkor::Side::Top);
-    choice.AttachTo(Velkor::Side::Right, m_cycleListBtn);
+    Velkor::UIFW_dialog_layout& button = m_cycleListBtn->ask_dialog_layout();
+    button.set_right_attachment(nullptr);
+    button.set_top_attachment(nullptr);
+    Velkor::UIFW_dialog_layout& choice = m_cycleList->ask_dialog_layout();
+    choice.set_left_attachment(nullptr);
+    choice.set_top_attachment(nullptr);
+    choice.set_right_attachment(m_cycleListBtn);
 }
 
 void Param::CreateCollisionToggle()
@@ -153,12 +153,12 @@ void Param::CreateResequencing()
     }
     set_m_editParameter(Velkor::UICOMP_buttonFactory::ActionIcon("Edit Parameters", "edit"));
     m_editParameter->set_option(true);
-    Velkor::UIFW_layout& choice = m_featrReseq->ask_dialog_layout();
-    choice.ClearAttachment(Velkor::Side::Left);
-    choice.AttachTo(Velkor::Side::Right, m_editParameter);
-    Velkor::UIFW_layout& button = m_editParameter->ask_dialog_layout();
-    button.ClearAttachment(Velkor::Side::Right);
-    button.ClearAttachment(Velkor::Side::Top);
+    Velkor::UIFW_dialog_layout& choice = m_featrReseq->ask_dialog_layout();
+    choice.set_left_attachment(nullptr);
+    choice.set_right_attachment(m_editParameter);
+    Velkor::UIFW_dialog_layout& button = m_editParameter->ask_dialog_layout();
+    button.set_right_attachment(nullptr);
+    button.set_top_attachment(nullptr);
     Velkor::UICOMP* members[] = {m_featrReseq, m_editParameter};
     set_m_featrReseqGroup(Velkor::UICOMP_groupFactory::Create("", 2, members));
 }
@@ -506,7 +506,7 @@ int Param::RunSubDialog(CAM_items_list_s* items, const char* title, const char* 
     data->SetItemList(items);
     data->SetCommitBuilderOnApply(false);
     data->SetTitle(title);
-    data->SetCue(cue);
+    data->SetDialogCue(cue);
     data->SetHelpContext(helpContext);
     int result = 0;
     try {

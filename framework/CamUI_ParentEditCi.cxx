@@ -198,19 +198,19 @@ void ParentEditCi::SetAttachments()
 {
     if (!m_parent || !m_newButton || !m_editButton)
         return;
-    UIFW_layout& list = m_parent->ask_dialog_layout();
-    list.ClearAttachment(Side::Top);
-    list.ClearAttachment(Side::Bottom);
-    list.ClearAttachment(Side::Left);
-    list.AttachTo(Side::Right, m_newButton);
-    UIFW_layout& create = m_newButton->ask_dialog_layout();
-    create.ClearAttachment(Side::Top);
-    create.ClearAttachment(Side::Bottom);
-    create.AttachTo(Side::Right, m_editButton);
-    UIFW_layout& edit = m_editButton->ask_dialog_layout();
-    edit.ClearAttachment(Side::Top);
-    edit.ClearAttachment(Side::Bottom);
-    edit.ClearAttachment(Side::Right);
+    UIFW_dialog_layout& list = m_parent->ask_dialog_layout();
+    list.set_top_attachment(nullptr);
+    list.set_bottom_attachment(nullptr);
+    list.set_left_attachment(nullptr);
+    list.set_right_attachment(m_newButton);
+    UIFW_dialog_layout& create = m_newButton->ask_dialog_layout();
+    create.set_top_attachment(nullptr);
+    create.set_bottom_attachment(nullptr);
+    create.set_right_attachment(m_editButton);
+    UIFW_dialog_layout& edit = m_editButton->ask_dialog_layout();
+    edit.set_top_attachment(nullptr);
+    edit.set_bottom_attachment(nullptr);
+    edit.set_right_attachment(nullptr);
 }
 
 void ParentEditCi::UpdateMenu()
@@ -318,7 +318,7 @@ Velkor::OM::UpdateResult ParentEditCi::update()
 {
     if (!m_paramObject)
         return Velkor::OM::UpdateNotHandled;
-    UICOMP* owner = ask_parent_component();
+    UICOMP* owner = ask_parent();
     Velkor::JAX_BUILDER* builder = owner ? owner->GetBuilder() : nullptr;
     if (!builder)
         return Velkor::OM::UpdateNotHandled;

@@ -29,7 +29,7 @@ void PositionLockDouble::implement_init(Velkor::OM::MethodicObject* data) { crea
 
 void PositionLockDouble::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (UICOMP* parent = ask_parent_component())
+    if (UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(child, gained);
 }
 
@@ -93,12 +93,12 @@ void PositionLockDouble::SetAttachments()
 {
     if (!m_doubleValue || !m_positionLock)
         return;
-    UIFW_layout& lock = m_positionLock->ask_dialog_layout();
-    lock.ClearAttachment(Side::Right);
-    lock.ClearAttachment(Side::Top);
-    UIFW_layout& value = m_doubleValue->ask_dialog_layout();
-    value.ClearAttachment(Side::Left);
-    value.AttachTo(Side::Right, m_positionLock);
+    UIFW_dialog_layout& lock = m_positionLock->ask_dialog_layout();
+    lock.set_right_attachment(nullptr);
+    lock.set_top_attachment(nullptr);
+    UIFW_dialog_layout& value = m_doubleValue->ask_dialog_layout();
+    value.set_left_attachment(nullptr);
+    value.set_right_attachment(m_positionLock);
 }
 
 Velkor::OM::UpdateResult PositionLockDouble::update()

@@ -27,15 +27,15 @@ void PreviewBlock::CreateComponent()
     set_m_button(UICOMP_buttonFactory::ActionIcon(nat110("Display"), "flashlight"));
     set_m_toggle(UICOMP_toggleFactory::Create(nat110("Preview"), true));
 
-    UIFW_layout& button = m_button->ask_dialog_layout();
-    button.ClearAttachment(Side::Top);
-    button.ClearAttachment(Side::Bottom);
-    button.ClearAttachment(Side::Right);
-    UIFW_layout& toggle = m_toggle->ask_dialog_layout();
-    toggle.ClearAttachment(Side::Top);
-    toggle.ClearAttachment(Side::Bottom);
-    toggle.ClearAttachment(Side::Left);
-    toggle.AttachTo(Side::Right, m_button);
+    UIFW_dialog_layout& button = m_button->ask_dialog_layout();
+    button.set_top_attachment(nullptr);
+    button.set_bottom_attachment(nullptr);
+    button.set_right_attachment(nullptr);
+    UIFW_dialog_layout& toggle = m_toggle->ask_dialog_layout();
+    toggle.set_top_attachment(nullptr);
+    toggle.set_bottom_attachment(nullptr);
+    toggle.set_left_attachment(nullptr);
+    toggle.set_right_attachment(m_button);
 
     UICOMP* members[] = {m_button, m_toggle};
     set_m_group(UICOMP_groupFactory::Create(nat110("Preview"), 2, members));
@@ -86,7 +86,7 @@ void PreviewBlock::SetExpanded(bool expanded)
 Velkor::OM::UpdateResult PreviewBlock::update()
 {
     if (m_button && m_button->ask_event()) {
-        if (auto* preview = dynamic_cast<IPreview*>(ask_parent_component())) {
+        if (auto* preview = dynamic_cast<IPreview*>(ask_parent())) {
             preview->DeletePreview();
             preview->StaticPreview();
         }

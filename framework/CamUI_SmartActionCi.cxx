@@ -9,20 +9,20 @@ namespace Velkor::CamUI {
 void SmartActionCi::SetAttachments()
 {
     if (m_labelText)
-        m_labelText->ask_dialog_layout().SetCentered();
+        m_labelText->ask_dialog_layout().center();
     if (m_displayButton)
-        m_displayButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
+        m_displayButton->ask_dialog_layout().set_left_attachment(nullptr);
     if (m_specifyButton) {
-        Velkor::UIFW_layout& layout = m_specifyButton->ask_dialog_layout();
+        Velkor::UIFW_dialog_layout& layout = m_specifyButton->ask_dialog_layout();
         if (m_labelText)
-            layout.AttachTo(Velkor::Side::Top, m_labelText);
-        layout.SetCentered();
+            layout.set_top_attachment(m_labelText);
+        layout.center();
     }
     if (m_infoButton) {
-        Velkor::UIFW_layout& layout = m_infoButton->ask_dialog_layout();
+        Velkor::UIFW_dialog_layout& layout = m_infoButton->ask_dialog_layout();
         if (m_labelText)
-            layout.AttachTo(Velkor::Side::Top, m_labelText);
-        layout.ClearAttachment(Velkor::Side::Right);
+            layout.set_top_attachment(m_labelText);
+        layout.set_right_attachment(nullptr);
     }
 }
 

@@ -50,12 +50,9 @@ const ButtonSpec* SpecOf(int button)
 
 void LayOutAfter(Velkor::UICOMP* widget, Velkor::UICOMP* previous)
 {
-    UIFW_layout& layout = widget->ask_dialog_layout();
-    if (previous)
-        layout.AttachTo(Side::Left, previous);
-    else
-        layout.ClearAttachment(Side::Left);
-    layout.ClearAttachment(Side::Top);
+    UIFW_dialog_layout& layout = widget->ask_dialog_layout();
+    layout.set_left_attachment(previous);
+    layout.set_top_attachment(nullptr);
 }
 
 } // namespace
@@ -151,7 +148,7 @@ void ToolpathActionsCi::SetAttachments(bool showIpw)
     }
     if (m_listButton->ask_visibility())
         LayOutAfter(m_listButton, previous);
-    m_group->ask_dialog_layout().SetCentered();
+    m_group->ask_dialog_layout().center();
 }
 
 Velkor::OM::UpdateResult ToolpathActionsCi::update()
@@ -171,7 +168,7 @@ Velkor::OM::UpdateResult ToolpathActionsCi::update()
 void ToolpathActionsCi::UpdateSensitivity()
 {
     EnterMenuStates();
-    Velkor::UICOMP* parent = ask_parent_component();
+    Velkor::UICOMP* parent = ask_parent();
     Velkor::JAX_BUILDER* builder = parent ? parent->GetBuilder() : nullptr;
     if (!m_group || !IsA(builder, Velkor::CamBuilder::OperationBuilderClassId))
         return;

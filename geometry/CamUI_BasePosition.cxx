@@ -81,12 +81,12 @@ void BasePosition::implement_destroy()
     }
 }
 
-Velkor::UICOMP_list* BasePosition::ListBlock() const { return dynamic_cast<Velkor::UICOMP_list*>(ask_parent_component()); }
+Velkor::UICOMP_list* BasePosition::ListBlock() const { return dynamic_cast<Velkor::UICOMP_list*>(ask_parent()); }
 
 BasePositionList* BasePosition::PositionList() const
 {
     Velkor::UICOMP_list* block = ListBlock();
-    return block ? dynamic_cast<BasePositionList*>(block->ask_parent_component()) : nullptr;
+    return block ? dynamic_cast<BasePositionList*>(block->ask_parent()) : nullptr;
 }
 
 int BasePosition::Source() const

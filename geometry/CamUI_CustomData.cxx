@@ -142,7 +142,7 @@ void CustomData::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     UICOMP::dialog_post_constructor(shown);
     if (m_feedrate && m_feedrate->GetFeedUnit())
-        m_feedrate->GetFeedUnit()->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+        m_feedrate->GetFeedUnit()->ask_dialog_layout().set_right_attachment(nullptr);
 }
 
 void CustomData::SetForGwif(bool forGwif)

@@ -470,12 +470,12 @@ void GeometryCi::SetItemVisibility(int type, bool visible)
             m_geomItems[row]->SetRowVisibility(visible);
 }
 
-void GeometryCi::SetItemLabel(int type, const char* text)
+void GeometryCi::SetItemLabel(int type, const Velkor::UString& text)
 {
     UI_PARAM_ci_geometry_data_s* record = Record();
     for (int row = 0; record && row < record->count && row < m_geomItems.length; ++row)
         if (record->types[row] == type && m_geomItems[row] && m_geomItems[row]->GetGeomLabel())
-            m_geomItems[row]->GetGeomLabel()->set_label(text);
+            m_geomItems[row]->GetGeomLabel()->set_label(text.GetText());
 }
 
 void GeometryCi::EraseTemporaryDisplay() { DSS_TEMP_erase_temp_display(0); }
@@ -814,7 +814,7 @@ int GeometryCi::RunSelection(int row, int type)
 
 void GeometryCi::PressDisplay(int row, int type)
 {
-    UIFW_delete_preview(this);
+    delete_preview();
     UI_PARAM_ci_geometry_data_s* record = Record();
     if (IsMultiBlade(type)) {
         if (type != Code::Splitters)
@@ -921,7 +921,7 @@ void GeometryCi::ForgetCutVolumePreview() { cutVolumePreview.reset(); }
 void GeometryCi::deactivate()
 {
     UICOMP::deactivate();
-    UIFW_delete_preview(this);
+    delete_preview();
     if (!m_paramObject || !CutVolumePreviewEnabled())
         return;
     std::vector<Velkor::OM::Object*> visited = PARAM_ask_member_objects(m_paramObject);
@@ -975,7 +975,7 @@ void GeometryCi::preview_body(int* count, int** facets)
         UPDATE_log_object_to_delete(derived);
     CAMGEOM_delete_list(part);
     if (!computed) {
-        UIFW_delete_preview(this);
+        delete_preview();
         ReportOnBlock(this, 3776608, nullptr, 0);
     } else if (computedCount >= 1) {
         *facets = static_cast<int*>(SM_alloc(sizeof(int) * static_cast<std::size_t>(computedCount)));
@@ -987,7 +987,7 @@ void GeometryCi::preview_body(int* count, int** facets)
 
 void GeometryCi::implement_destroy()
 {
-    UIFW_delete_preview(this);
+    delete_preview();
     if (m_previewBody) {
         OM_delete_object(m_previewBody);
         m_previewBody = nullptr;

@@ -27,6 +27,7 @@ class PreviewBody;
 #include "CamUI_GeometryCi_SchemaRegistrant.hxx"
 #include "frameset/Preview.hxx"
 #include "frameset/UICOMP.hxx"
+#include "kernos/UString.hxx"
 
 namespace Velkor::CamUI {
 
@@ -61,7 +62,7 @@ public:
     virtual void EraseTemporaryDisplay();
     virtual void DisplayCylindricalGeometry(Velkor::OM::Object* geometry);
     // Labels every row of the type (UTF-8).
-    virtual void SetItemLabel(int type, const char* text);
+    virtual void SetItemLabel(int type, const Velkor::UString& text);
     virtual CMEM_pool_s* GetMemoryPool();
     virtual void CreateGeomComp();
 

@@ -12,8 +12,6 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GeometrySeed.hxx"
-#include "kernos/Memory.hxx"
-#include "kernos/System.hxx"
 #include "register/Undo.hxx"
 
 namespace Velkor::CamUI {
@@ -26,12 +24,13 @@ constexpr const char* CollectionApplicationId = "Velkor::CamUI::GeometryCollecti
 
 GeometrySeed* SeedOfRow(Velkor::UICOMP* row) { return dynamic_cast<GeometrySeed*>(row); }
 
-// A text as the list shows it: converted to the locale.
-std::string CollectionLocaleText(const std::string& text)
+// The texts as the list shows them, converted to the locale; each lasts as
+// long as its string.
+std::vector<const char*> CollectionLocaleTexts(const std::vector<Velkor::UString>& texts)
 {
-    char* converted = TEXT_to_locale(text.c_str());
-    std::string shown = converted ? converted : "";
-    SM_free(converted);
+    std::vector<const char*> shown;
+    for (const Velkor::UString& text : texts)
+        shown.push_back(text.to_locale());
     return shown;
 }
 
@@ -82,15 +81,13 @@ void GeometryCollection::set_default_configuration()
     m_geometryList->set_with_group(true);
     m_geometryList->SetDeleteJaItemDuringDeleteItem(true);
     m_geometryList->SetAddButtonVisible(false);
-    std::vector<std::string> labels;
+    std::vector<Velkor::UString> labels;
     if (seed)
         seed->GetColumnLabels(labels);
     m_geometryList->SetHasColumnTitles(true);
     if (labels.empty())
         return;
-    for (std::string& label : labels)
-        label = CollectionLocaleText(label);
-    const std::vector<const char*> titles = CollectionTextPointers(labels);
+    const std::vector<const char*> titles = CollectionLocaleTexts(labels);
     m_geometryList->set_columns(static_cast<int>(titles.size()), titles.data());
 }
 
@@ -136,7 +133,7 @@ GeometrySeed* GeometryCollection::CreateListItem(CB::GeometrySeed* builder, std:
             index = RowIndexOf(rowBuilder);
         const int columns = row->GetNumberOfColumns();
         for (int i = 0; i < columns; ++i)
-            texts->push_back(CollectionLocaleText(row->GetColumnValue(index, i)));
+            texts->push_back(row->GetColumnValue(index, i).to_locale());
     }
     if (m_geometryList && (isNew || row->IsEmptySelection()))
         m_geometryList->set_add_button_sensitivity(false);
@@ -218,7 +215,7 @@ void GeometryCollection::OnSelectItem(GeometrySeed* seed)
     const int place = m_geometryList->find_index(seed);
     const int columns = seed->GetNumberOfColumns();
     for (int i = 0; i < columns; ++i)
-        m_geometryList->set_column(place, i, CollectionLocaleText(seed->GetColumnValue(index, i)).c_str());
+        m_geometryList->set_column(place, i, seed->GetColumnValue(index, i).to_locale());
 }
 
 Velkor::OM::UpdateResult GeometryCollection::update()

@@ -201,7 +201,7 @@ void GeometryGroup::type_changed(int index)
 void GeometryGroup::SetPreview(bool on)
 {
     if (!on) {
-        UIFW_delete_preview(this);
+        delete_preview();
         return;
     }
     if (m_derivedBlank)
@@ -220,7 +220,7 @@ void GeometryGroup::preview_body(int* count, int** bodies)
     Velkor::OM::tag_t* tags = nullptr;
     if (const int error = group->Preview(&made, &tags); error != 0) {
         SM_free(tags);
-        UIFW_delete_preview(this);
+        delete_preview();
         ReportOnDialog(this, error, nullptr, 0);
         return;
     }
@@ -264,7 +264,7 @@ void GeometryGroup::cascade_destroy()
     // The widgets go also when the host raises while the preview goes.
     DestroyThenBase(
         [this] {
-            UIFW_delete_preview(this);
+            delete_preview();
             PreviewBody* body = m_previewBody;
             m_previewBody = nullptr;
             if (body && OM_valid_pointer(body))

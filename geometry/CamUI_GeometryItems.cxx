@@ -36,16 +36,16 @@ void GeometryItems::SetAttachments()
 {
     if (!m_geomLabel || !m_geomSelectAction || !m_geomDisplayAction)
         return;
-    UIFW_layout& label = m_geomLabel->ask_dialog_layout();
-    label.AttachTo(Side::Top, nullptr, 8);
-    label.ClearAttachment(Side::Left);
-    label.AttachTo(Side::Right, m_geomSelectAction);
-    UIFW_layout& select = m_geomSelectAction->ask_dialog_layout();
-    select.ClearAttachment(Side::Top);
-    select.AttachTo(Side::Right, m_geomDisplayAction);
-    UIFW_layout& display = m_geomDisplayAction->ask_dialog_layout();
-    display.ClearAttachment(Side::Top);
-    display.ClearAttachment(Side::Right);
+    UIFW_dialog_layout& label = m_geomLabel->ask_dialog_layout();
+    label.set_top_attachment_offset(nullptr, 8);
+    label.set_left_attachment(nullptr);
+    label.set_right_attachment(m_geomSelectAction);
+    UIFW_dialog_layout& select = m_geomSelectAction->ask_dialog_layout();
+    select.set_top_attachment(nullptr);
+    select.set_right_attachment(m_geomDisplayAction);
+    UIFW_dialog_layout& display = m_geomDisplayAction->ask_dialog_layout();
+    display.set_top_attachment(nullptr);
+    display.set_right_attachment(nullptr);
 }
 
 int GeometryItems::ask_num_dialog_items() { return 3; }

@@ -45,7 +45,7 @@ int GeometrySeed::GetNumberOfItems()
 
 int GeometrySeed::GetNumberOfColumns()
 {
-    std::vector<std::string> labels;
+    std::vector<Velkor::UString> labels;
     GetColumnLabels(labels);
     return static_cast<int>(labels.size());
 }
@@ -67,8 +67,8 @@ void GeometrySeed::OnSelectionChanged(Velkor::OM::UpdateResult& result) { Implem
 // its builder too: the row then reads, and counts for OK, as empty.
 void GeometrySeed::ImplementOnSelectionChanged(Velkor::OM::UpdateResult& result)
 {
-    Velkor::UICOMP* list = ask_parent_component();
-    if (!list || !dynamic_cast<GeometryCollection*>(list->ask_parent_component()))
+    Velkor::UICOMP* list = ask_parent();
+    if (!list || !dynamic_cast<GeometryCollection*>(list->ask_parent()))
         return;
     std::vector<Velkor::OM::tag_t> entities;
     GetSelectedEntities(entities);

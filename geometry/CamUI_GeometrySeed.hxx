@@ -3,11 +3,11 @@
 // column labels and values and may react to the selection itself.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "CamUI_GeometrySeed_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
+#include "kernos/UString.hxx"
 
 namespace Velkor::CamBuilder {
 class GeometrySeed;
@@ -24,9 +24,9 @@ public:
     virtual int GetNumberOfItems();
     virtual int GetNumberOfColumns();
     // Appends one label a column.
-    virtual void GetColumnLabels(std::vector<std::string>& labels);
+    virtual void GetColumnLabels(std::vector<Velkor::UString>& labels);
     // The text of one cell; `row` is the row builder's place in its collection's list.
-    virtual std::string GetColumnValue(int row, int column);
+    virtual Velkor::UString GetColumnValue(int row, int column);
     virtual bool IsSingleSelect();
     virtual void GetSelectedEntities(std::vector<Velkor::OM::tag_t>& entities);
 

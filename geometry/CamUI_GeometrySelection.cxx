@@ -36,7 +36,7 @@ bool InGesture(const std::vector<Velkor::OM::tag_t>& gesture, Velkor::OM::tag_t 
 
 } // namespace
 
-GeometrySet* GeometrySelection::OwnerRow() const { return dynamic_cast<GeometrySet*>(ask_parent_component()); }
+GeometrySet* GeometrySelection::OwnerRow() const { return dynamic_cast<GeometrySet*>(ask_parent()); }
 
 void GeometrySelection::InitCreate(Velkor::SelectObjectList* list)
 {
@@ -307,7 +307,7 @@ void GeometrySelection::filter(Velkor::OM::tag_t tag, bool* accept)
     if (accept && *accept) {
         if (GeometrySet* row = OwnerRow()) {
             row->FilterEntity(tag, accept);
-        } else if (Velkor::UICOMP* parent = ask_parent_component()) {
+        } else if (Velkor::UICOMP* parent = ask_parent()) {
             Velkor::OM::tag_t candidate = tag;
             *accept = parent->filter(this, &candidate);
         }

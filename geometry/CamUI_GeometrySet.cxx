@@ -44,7 +44,7 @@ constexpr const char* CustomLoopsDialog = "Velkor::CamUI::CustomLoops";
 bool AcceptCollectedEntity(void* clientData, Velkor::OM::tag_t entity)
 {
     auto* selection = static_cast<GeometrySelection*>(clientData);
-    auto* row = selection ? dynamic_cast<GeometrySet*>(selection->ask_parent_component()) : nullptr;
+    auto* row = selection ? dynamic_cast<GeometrySet*>(selection->ask_parent()) : nullptr;
     return !row || row->AcceptEntity(entity);
 }
 

@@ -71,7 +71,7 @@ Velkor::OM::UpdateResult HoleBossSequence::update()
     for (int i = 0; i < m_displayListeners.length; ++i)
         if (IHoleBossListener* listener = AsHoleBossListener(GetDisplayListener(i)))
             listener->RefreshDialog();
-    Velkor::UICOMP* parent = ask_parent_component();
+    Velkor::UICOMP* parent = ask_parent();
     if (parent && IsA(parent, Velkor::CamUI::HoleBossGeometryClassId))
         parent->refresh_dialog();
     return Velkor::OM::UpdateHandled;

@@ -137,7 +137,7 @@ Velkor::OM::UpdateResult HoleGeometryCi::update()
 // dialog. It shows what that dialog changed.
 void HoleGeometryCi::EditRow(int row)
 {
-    auto* operation = ObjectAs<Operation>(ask_parent_component(), Velkor::CamUI::OperationClassId);
+    auto* operation = ObjectAs<Operation>(ask_parent(), Velkor::CamUI::OperationClassId);
     auto* builder = operation ? ObjectAs<Velkor::CamBuilder::OperationBuilder>(
                                     operation->GetBuilder(), Velkor::CamBuilder::OperationBuilderClassId)
                               : nullptr;

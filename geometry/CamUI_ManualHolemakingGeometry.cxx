@@ -20,8 +20,13 @@ void ManualHolemakingGeometry::implement_init(Velkor::OM::MethodicObject* data)
 {
     if (!IsA(data, Velkor::FBM_geomClassId))
         return;
-    m_geometry = OM_ask_object_tag(data);
     create_tree(nullptr, true);
+}
+
+Velkor::OM::tag_t ManualHolemakingGeometry::Geometry()
+{
+    Velkor::OM::MethodicObject* geometry = ask_component();
+    return IsA(geometry, Velkor::FBM_geomClassId) ? OM_ask_object_tag(geometry) : 0;
 }
 
 void ManualHolemakingGeometry::set_default_configuration()
@@ -59,7 +64,7 @@ void ManualHolemakingGeometry::InitializeSelectionList()
 {
     int count = 0;
     Velkor::OM::tag_t* features = nullptr;
-    FBM_geom_ask_list_of_nc_features(m_geometry, &count, &features);
+    FBM_geom_ask_list_of_nc_features(Geometry(), &count, &features);
     for (int i = 0; i < count; ++i) {
         int entityCount = 0;
         Velkor::OM::tag_t* entities = nullptr;
@@ -74,7 +79,7 @@ void ManualHolemakingGeometry::InitializeSelectionList()
 bool ManualHolemakingGeometry::implement_filter(Velkor::OM::tag_t candidate)
 {
     if (SEL_is_deselecting(m_holeGeometry))
-        return FBM_geom_is_manual_hole(m_geometry, candidate);
+        return FBM_geom_is_manual_hole(Geometry(), candidate);
     return UI_FBM_geom_can_select_entity(candidate);
 }
 
@@ -90,35 +95,37 @@ void ManualHolemakingGeometry::gesture(int code)
     UICOMP::gesture(code);
     if (!m_holeGeometry)
         return;
+    const Velkor::OM::tag_t geometry = Geometry();
     if (code == SEL_reason_unpick || code == SEL_reason_unpick_several) {
         for (const SEL_object_s& object : m_holeGeometry->ask_removal_list()) {
-            const Velkor::OM::tag_t feature = FBM_geom_ask_manual_hole(m_geometry, object.tag);
+            const Velkor::OM::tag_t feature = FBM_geom_ask_manual_hole(geometry, object.tag);
             if (!feature)
                 continue;
             UI_FBM_geom_display(feature, false);
-            FBM_geom_remove_nc_feature(m_geometry, feature);
+            FBM_geom_remove_nc_feature(geometry, feature);
         }
     } else if (code == SEL_reason_pick || code == SEL_reason_pick_several) {
         for (Velkor::OM::tag_t picked : SEL_ask_gesture_picks(m_holeGeometry)) {
-            if (FBM_geom_is_manual_hole(m_geometry, picked))
+            if (FBM_geom_is_manual_hole(geometry, picked))
                 continue;
-            UI_FBM_geom_display(FBM_geom_add_manual_hole(m_geometry, picked), true);
+            UI_FBM_geom_display(FBM_geom_add_manual_hole(geometry, picked), true);
         }
     } else {
         return;
     }
     UIFW_set_status_message(UIFW_ask_uifw(), 0, "");
     char status[133];
-    std::snprintf(status, sizeof status, nat110("%d holes selected"), FBM_geom_ask_count_of_nc_features(m_geometry));
+    std::snprintf(status, sizeof status, nat110("%d holes selected"), FBM_geom_ask_count_of_nc_features(geometry));
     UIFW_set_status_message(UIFW_ask_uifw(), 0, status);
 }
 
 int ManualHolemakingGeometry::on_apply()
 {
+    const Velkor::OM::tag_t geometry = Geometry();
     if (m_holeGeometry)
         for (const SEL_object_s& object : m_holeGeometry->ask_selection_list())
-            if (!FBM_geom_is_manual_hole(m_geometry, object.tag))
-                FBM_geom_add_manual_hole(m_geometry, object.tag);
+            if (!FBM_geom_is_manual_hole(geometry, object.tag))
+                FBM_geom_add_manual_hole(geometry, object.tag);
     DSS_REFRSH_refresh_display();
     return UICOMP::on_apply();
 }

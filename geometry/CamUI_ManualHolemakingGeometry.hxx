@@ -25,10 +25,9 @@ private:
     bool implement_filter(Velkor::OM::tag_t candidate);
     void SetDefaultSelection();
     void InitializeSelectionList();
-
     // The geometry the host opened the dialog on (0: not a feature-based
-    // machining geometry); kept apart from the registered attributes.
-    Velkor::OM::tag_t m_geometry = 0;
+    // machining geometry).
+    Velkor::OM::tag_t Geometry();
 };
 
 } // namespace Velkor::CamUI

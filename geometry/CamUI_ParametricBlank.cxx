@@ -113,7 +113,7 @@ void ParametricBlank::type_changed(int index)
 void ParametricBlank::PreviewBlank(bool on)
 {
     if (!on) {
-        UIFW_delete_preview(this);
+        delete_preview();
         return;
     }
     const int current = Velkor::UIFW_type_block::Of(this)->ask_selected();
@@ -141,7 +141,7 @@ void ParametricBlank::preview_body(int* count, int** bodies)
         return;
     if (status != 0) {
         SM_free(tags);
-        UIFW_delete_preview(this);
+        delete_preview();
         ReportOnBlock(this, status, nullptr, 0);
         return;
     }
@@ -170,7 +170,7 @@ void ParametricBlank::cascade_destroy()
     // it updates the part.
     DestroyThenBase(
         [this] {
-            UIFW_delete_preview(this);
+            delete_preview();
             UpdateHostModel(this);
         },
         [this] {

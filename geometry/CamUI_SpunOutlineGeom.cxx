@@ -113,13 +113,13 @@ void SpunOutlineGeom::SetAttachments()
 {
     if (!m_spunOutlineOption || !m_spunOutlineEdit)
         return;
-    UIFW_layout& option = m_spunOutlineOption->ask_dialog_layout();
-    option.AttachTo(Side::Top, nullptr, 4);
-    option.ClearAttachment(Side::Left);
-    option.AttachTo(Side::Right, m_spunOutlineEdit);
-    UIFW_layout& edit = m_spunOutlineEdit->ask_dialog_layout();
-    edit.ClearAttachment(Side::Top);
-    edit.ClearAttachment(Side::Right);
+    UIFW_dialog_layout& option = m_spunOutlineOption->ask_dialog_layout();
+    option.set_top_attachment_offset(nullptr, 4);
+    option.set_left_attachment(nullptr);
+    option.set_right_attachment(m_spunOutlineEdit);
+    UIFW_dialog_layout& edit = m_spunOutlineEdit->ask_dialog_layout();
+    edit.set_top_attachment(nullptr);
+    edit.set_right_attachment(nullptr);
 }
 
 int SpunOutlineGeom::ask_num_dialog_items() { return 2; }

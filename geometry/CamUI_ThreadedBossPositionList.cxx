@@ -375,7 +375,7 @@ Velkor::OM::UpdateResult ThreadedBossPositionList::update()
 void ThreadedBossPositionList::focus_notify(Velkor::OM::Object* child, bool gained)
 {
     if (gained)
-        if (Velkor::UICOMP* parent = ask_parent_component())
+        if (Velkor::UICOMP* parent = ask_parent())
             parent->focus_notify(child, gained);
     BasePositionList::focus_notify(child, gained);
 }

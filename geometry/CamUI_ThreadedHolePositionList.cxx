@@ -379,7 +379,7 @@ Velkor::OM::UpdateResult ThreadedHolePositionList::update()
 void ThreadedHolePositionList::focus_notify(Velkor::OM::Object* child, bool gained)
 {
     if (gained)
-        if (Velkor::UICOMP* parent = ask_parent_component())
+        if (Velkor::UICOMP* parent = ask_parent())
             parent->focus_notify(child, gained);
     BasePositionList::focus_notify(child, gained);
 }

@@ -88,7 +88,7 @@ void TurnAvoidanceGeom::implement_init(Velkor::OM::MethodicObject*)
         return;
     set_m_pixmap(Velkor::UICOMP_labelFactory::Create("", "avoidance_main"));
     m_pixmap->SetHQBitmap(false);
-    m_pixmap->ask_dialog_layout().SetCentered();
+    m_pixmap->ask_dialog_layout().center();
     CreateFields(builder);
     SetVisibilities();
     MarkInitialized(*this);

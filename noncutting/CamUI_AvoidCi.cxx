@@ -21,11 +21,11 @@ void AvoidCi::InitCreate(const char* label, Velkor::CamBuilder::AvoidCiBuilder* 
 void AvoidCi::SetAttachments()
 {
     if (m_toggle)
-        m_toggle->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
+        m_toggle->ask_dialog_layout().set_left_attachment(nullptr);
     if (m_point) {
-        Velkor::UIFW_layout& layout = m_point->ask_dialog_layout();
-        layout.ClearAttachment(Velkor::Side::Top);
-        layout.ClearAttachment(Velkor::Side::Right);
+        Velkor::UIFW_dialog_layout& layout = m_point->ask_dialog_layout();
+        layout.set_top_attachment(nullptr);
+        layout.set_right_attachment(nullptr);
     }
 }
 

@@ -401,7 +401,7 @@ Velkor::OM::UpdateResult NcmClearance::update()
                                  [&] {
                                      return Journalled(ClearanceInterface)
                                          ->Call(SetClearanceKindOperation,
-                                                {OM_ask_object_tag(builder), ClearanceKinds[choice].code});
+                                                {OM_ask_object_tag(ask_component()), ClearanceKinds[choice].code});
                                  },
                                  m_clearanceType, ClearanceChoiceOfCode(builder->GetClearanceType()));
         UpdateVisibility();

@@ -34,7 +34,7 @@ void NcmComp::implement_init(Velkor::OM::MethodicObject* data)
 // A panel nested in another panel tells its owner, and so on up to the dialog.
 void NcmComp::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(child, gained);
 }
 
@@ -144,7 +144,7 @@ void InitTurnGroupPanel(CamCiBaseComp* panel, Velkor::JAX_BASE_BUILDER* builder,
 void ShowFocusedPicture(CamCiBaseComp* panel, const char* key)
 {
     panel->SetActiveImage(key);
-    if (Velkor::UICOMP* parent = panel->ask_parent_component())
+    if (Velkor::UICOMP* parent = panel->ask_parent())
         parent->keyboard_focus_notify(panel, true);
 }
 

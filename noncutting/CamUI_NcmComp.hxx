@@ -10,6 +10,7 @@
 
 #include "CamUI_NcmComp_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_Journalled.hxx"
 
 struct CMEM_pool_s;

@@ -59,13 +59,13 @@ PictureCi* NcmSubop::MakePagePicture(Velkor::UICOMP* parameters)
     PictureCi* picture = PictureCiFactory::Create(key);
     if (!picture || !parameters)
         return picture;
-    Velkor::UIFW_layout& pictureLayout = picture->ask_dialog_layout();
-    pictureLayout.ClearAttachment(Velkor::Side::Right);
-    pictureLayout.ClearAttachment(Velkor::Side::Top);
-    Velkor::UIFW_layout& parametersLayout = parameters->ask_dialog_layout();
-    parametersLayout.ClearAttachment(Velkor::Side::Left);
-    parametersLayout.AttachTo(Velkor::Side::Right, picture, PagePictureOffset);
-    parametersLayout.ClearAttachment(Velkor::Side::Top);
+    Velkor::UIFW_dialog_layout& pictureLayout = picture->ask_dialog_layout();
+    pictureLayout.set_right_attachment(nullptr);
+    pictureLayout.set_top_attachment(nullptr);
+    Velkor::UIFW_dialog_layout& parametersLayout = parameters->ask_dialog_layout();
+    parametersLayout.set_left_attachment(nullptr);
+    parametersLayout.set_right_attachment_offset(picture, PagePictureOffset);
+    parametersLayout.set_top_attachment(nullptr);
     return picture;
 }
 

@@ -47,7 +47,7 @@ void TurnAvoidanceGeom::implement_init(Velkor::OM::MethodicObject*)
         return;
     set_m_pixmap(Velkor::UICOMP_labelFactory::Create("", "avoidance_main"));
     m_pixmap->SetHQBitmap(false);
-    m_pixmap->ask_dialog_layout().SetCentered();
+    m_pixmap->ask_dialog_layout().center();
     set_m_avoidanceFrom(TurnAvoidanceFromFactory::Create(builder->GetAvoidanceFromBuilder()));
     set_m_avoidanceStart(TurnAvoidanceStartFactory::Create(builder->GetAvoidanceStartBuilder()));
     set_m_avoidanceApproach(TurnAvoidanceApproachFactory::Create(builder->GetAvoidanceApproachBuilder()));

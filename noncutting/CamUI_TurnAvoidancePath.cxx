@@ -70,7 +70,7 @@ void TurnAvoidancePathPanel::FocusNotify(const TurnAvoidancePathKind& kind, cons
         const char* image = widgets.list->GetActiveImage();
         widgets.panel->SetActiveImage(image ? image : "");
     }
-    if (Velkor::UICOMP* parent = widgets.panel->ask_parent_component())
+    if (Velkor::UICOMP* parent = widgets.panel->ask_parent())
         parent->keyboard_focus_notify(widgets.panel, gained);
 }
 

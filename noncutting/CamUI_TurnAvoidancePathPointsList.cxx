@@ -423,7 +423,7 @@ void TurnAvoidancePathPointsList::implement_keyboard_focus_notify(Velkor::OM::Ob
         return;
     OM__log(this);
     set_m_activeImage(shown->GetActiveImage() ? shown->GetActiveImage() : "");
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, gained);
 }
 

@@ -78,7 +78,7 @@ void FocusAvoidanceField(Velkor::UICOMP* widget)
 
 void TellAvoidanceOwner(CamCiBaseComp* panel, bool gained)
 {
-    if (Velkor::UICOMP* parent = panel->ask_parent_component())
+    if (Velkor::UICOMP* parent = panel->ask_parent())
         parent->keyboard_focus_notify(panel, gained);
 }
 

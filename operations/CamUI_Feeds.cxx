@@ -95,13 +95,13 @@ Velkor::UICOMP_double* NewOptimizationValue(const char* label, double value, dou
 
 void AttachBeside(Velkor::UICOMP* value, Velkor::UICOMP* calculator, Velkor::UICOMP* above)
 {
-    Velkor::UIFW_layout& button = calculator->ask_dialog_layout();
-    button.AttachTo(Velkor::Side::Top, above);
-    button.ClearAttachment(Velkor::Side::Right);
-    Velkor::UIFW_layout& field = value->ask_dialog_layout();
-    field.AttachTo(Velkor::Side::Right, calculator);
-    field.AttachTo(Velkor::Side::Top, above);
-    field.ClearAttachment(Velkor::Side::Left);
+    Velkor::UIFW_dialog_layout& button = calculator->ask_dialog_layout();
+    button.set_top_attachment(above);
+    button.set_right_attachment(nullptr);
+    Velkor::UIFW_dialog_layout& field = value->ask_dialog_layout();
+    field.set_right_attachment(calculator);
+    field.set_top_attachment(above);
+    field.set_left_attachment(nullptr);
 }
 
 int FeedIndexOf(int paramIndex)
@@ -187,10 +187,10 @@ Velkor::UICOMP_group* Feeds::GetGroupAutomaticSettings(const char* title, Velkor
     set_m_groupAutomaticSettingsMember(AutomaticMorePlace, more);
     members.push_back(more);
     AttachBeside(members[SurfaceSpeedPlace], members[SurfaceCalculatorPlace], members[MachiningDataPlace]);
-    members[ToothCalculatorPlace]->ask_dialog_layout().AttachTo(Velkor::Side::Top, members[SurfaceCalculatorPlace]);
-    Velkor::UIFW_layout& tooth = members[FeedPerToothPlace]->ask_dialog_layout();
-    tooth.AttachTo(Velkor::Side::Right, members[ToothCalculatorPlace]);
-    tooth.AttachTo(Velkor::Side::Top, members[SurfaceSpeedPlace]);
+    members[ToothCalculatorPlace]->ask_dialog_layout().set_top_attachment(members[SurfaceCalculatorPlace]);
+    Velkor::UIFW_dialog_layout& tooth = members[FeedPerToothPlace]->ask_dialog_layout();
+    tooth.set_right_attachment(members[ToothCalculatorPlace]);
+    tooth.set_top_attachment(members[SurfaceSpeedPlace]);
     return NewFeedsGroup(title, members, false);
 }
 
@@ -215,9 +215,9 @@ Velkor::UICOMP_group* Feeds::GetGroupSpindleSpeed(const char* title, Velkor::Cam
     Velkor::UICOMP_group* settings = GetGroupSettings("More", builder);
     set_m_groupSpindleSpeedMember(SpindleSettingsPlace, settings);
     members.push_back(settings);
-    Velkor::UIFW_layout& speed = members[SpindleSpeedPlace]->ask_dialog_layout();
-    speed.AttachTo(Velkor::Side::Left, members[SpindleTogglePlace]);
-    speed.AttachTo(Velkor::Side::Right, members[SpindleCalculatorPlace]);
+    Velkor::UIFW_dialog_layout& speed = members[SpindleSpeedPlace]->ask_dialog_layout();
+    speed.set_left_attachment(members[SpindleTogglePlace]);
+    speed.set_right_attachment(members[SpindleCalculatorPlace]);
     return NewFeedsGroup(title, members, false);
 }
 
@@ -260,13 +260,10 @@ Velkor::UICOMP_group* Feeds::GetGroupFeedRates(const char* title, Velkor::CamBui
     std::vector<Velkor::UICOMP*> members = {cut, calculator};
     set_m_groupFeedRatesMember(CutPlace, cut);
     set_m_groupFeedRatesMember(CutCalculatorPlace, calculator);
-    if (IsMethodFeeds()) {
+    if (IsMethodFeeds())
         calculator->set_visibility(false);
-        if (cut)
-            cut->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
-    } else if (cut) {
-        cut->ask_dialog_layout().AttachTo(Velkor::Side::Right, calculator);
-    }
+    if (cut)
+        cut->ask_dialog_layout().set_right_attachment(IsMethodFeeds() ? nullptr : calculator);
     for (Velkor::UICOMP_group* sub : {GetGroupRapid("Rapid", builder), GetGroupFeedRatesMore("More", builder),
                                       GetGroupUnits("Units", builder)}) {
         set_m_groupFeedRatesMember(static_cast<int>(members.size()), sub);

@@ -14,6 +14,7 @@ struct PARAM_feedrate_opts_s;
 namespace Velkor {
 class PARAM;
 class UICOMP_button;
+class UICOMP_enum;
 class UICOMP_group;
 }
 

@@ -220,7 +220,7 @@ const char* FeedsBase::ask_memory_token()
 
 void FeedsBase::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(child, gained);
 }
 

@@ -82,10 +82,10 @@ std::vector<Velkor::UICOMP*> NewFeedsUnitCommands(const char* const* units, Velk
         else
             static_cast<Velkor::UICOMP_enum*>(members[place])->SetUpdateAlways(true);
     }
-    nonCut->ask_dialog_layout().AttachTo(Velkor::Side::Right, members[GroupsNonCutUpdatePlace]);
-    cutUnits->ask_dialog_layout().AttachTo(Velkor::Side::Right, members[GroupsCutUpdatePlace]);
-    cutUnits->ask_dialog_layout().AttachTo(Velkor::Side::Top, nonCut);
-    members[GroupsCutUpdatePlace]->ask_dialog_layout().AttachTo(Velkor::Side::Top, members[GroupsNonCutUpdatePlace]);
+    nonCut->ask_dialog_layout().set_right_attachment(members[GroupsNonCutUpdatePlace]);
+    cutUnits->ask_dialog_layout().set_right_attachment(members[GroupsCutUpdatePlace]);
+    cutUnits->ask_dialog_layout().set_top_attachment(nonCut);
+    members[GroupsCutUpdatePlace]->ask_dialog_layout().set_top_attachment(members[GroupsNonCutUpdatePlace]);
     return members;
 }
 

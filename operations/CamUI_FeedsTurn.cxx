@@ -223,7 +223,7 @@ Velkor::UICOMP_group* FeedsTurn::CreateGroupSpindleSpeed(const char* title)
     std::vector<Velkor::UICOMP*> spindleMembers = {spindleToggle, maximum, speed};
     for (Velkor::UICOMP* value : {static_cast<Velkor::UICOMP*>(maximum), static_cast<Velkor::UICOMP*>(speed)})
         if (value)
-            value->ask_dialog_layout().AttachTo(Velkor::Side::Left, spindleToggle);
+            value->ask_dialog_layout().set_left_attachment(spindleToggle);
     Velkor::UICOMP_group* spindle = NewFeedsGroup("", spindleMembers, false);
 
     auto* presetToggle = Velkor::UICOMP_toggleFactory::Create("Preset RPM", builder->GetPresetRpm() == 1);
@@ -232,7 +232,7 @@ Velkor::UICOMP_group* FeedsTurn::CreateGroupSpindleSpeed(const char* title)
     set_m_subGroupPresetRPM(TurnSubFirstValuePlace, preset);
     std::vector<Velkor::UICOMP*> presetMembers = {presetToggle, preset};
     if (preset)
-        preset->ask_dialog_layout().AttachTo(Velkor::Side::Left, presetToggle);
+        preset->ask_dialog_layout().set_left_attachment(presetToggle);
     Velkor::UICOMP_group* presetGroup = NewFeedsGroup("", presetMembers, false);
 
     std::vector<Velkor::UICOMP*> engageMembers;
@@ -243,7 +243,7 @@ Velkor::UICOMP_group* FeedsTurn::CreateGroupSpindleSpeed(const char* title)
         set_m_subGroupEngageSpindleSpeed(TurnSubTogglePlace, engageToggle);
         set_m_subGroupEngageSpindleSpeed(TurnSubFirstValuePlace, engage);
         if (engage)
-            engage->ask_dialog_layout().AttachTo(Velkor::Side::Left, engageToggle);
+            engage->ask_dialog_layout().set_left_attachment(engageToggle);
         engageMembers = {engageToggle, engage};
     }
     Velkor::UICOMP_group* engageGroup = NewFeedsGroup("", engageMembers, false);
@@ -286,7 +286,7 @@ void FeedsTurn::ShowSpindle()
     if (shown)
         for (Velkor::UICOMP* preset : {m_subGroupPresetRPM[TurnSubTogglePlace], m_subGroupPresetRPM[TurnSubFirstValuePlace]})
             if (preset)
-                preset->ask_dialog_layout().AttachTo(Velkor::Side::Top, shown);
+                preset->ask_dialog_layout().set_top_attachment(shown);
 }
 
 Velkor::UICOMP_group* FeedsTurn::CreateGroupDirection(const char* title)
@@ -296,7 +296,7 @@ Velkor::UICOMP_group* FeedsTurn::CreateGroupDirection(const char* title)
     auto* toggle = Velkor::UICOMP_toggleFactory::Create("Automatic", automatic);
     Velkor::UICOMP_enum* direction =
         NewFeedsEnum("", 3, TurnDirections, builder->GetSpindleDirectionBuilder()->GetValue());
-    direction->ask_dialog_layout().AttachTo(Velkor::Side::Left, toggle);
+    direction->ask_dialog_layout().set_left_attachment(toggle);
     direction->set_visibility(!automatic);
     Velkor::UICOMP_group* group = Fill(title, {toggle, direction}, &FeedsTurn::set_m_groupDirectionMember, true);
     ShowDirectionTitle();
@@ -539,8 +539,8 @@ Velkor::UICOMP_group* FeedsTurn::LimitGroup(const char* title, int kind, bool on
     Velkor::UICOMP_label* unit = Velkor::UICOMP_labelFactory::Create(FeedsIsMetricPart() ? "mm" : "inch", "");
     ShowIfPresent({value, unit}, shown);
     if (value)
-        value->ask_dialog_layout().AttachTo(Velkor::Side::Left, first);
-    unit->ask_dialog_layout().AttachTo(Velkor::Side::Left, value ? static_cast<Velkor::UICOMP*>(value) : first);
+        value->ask_dialog_layout().set_left_attachment(first);
+    unit->ask_dialog_layout().set_left_attachment(value ? static_cast<Velkor::UICOMP*>(value) : first);
     const std::vector<Velkor::UICOMP*> members = {first, value, unit};
     auto set = maximum ? &FeedsTurn::set_m_groupApproachDistanceLimitMember
                        : &FeedsTurn::set_m_groupAccelerateDecelerateLimitMember;

@@ -435,6 +435,14 @@ void FloorMilling::reactivate()
     RegisterRedraw();
 }
 
+// The undo brings back the record of the callback as it was at the mark,
+// whatever the display holds now: the dialog starts again without one.
+void FloorMilling::on_undo_allocate()
+{
+    UnregisterRedraw();
+    FaceMilling::on_undo_allocate();
+}
+
 void FloorMilling::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     SetDialogSensitivity();

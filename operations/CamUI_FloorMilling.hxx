@@ -57,6 +57,7 @@ public:
     void DeletePreview() override;
     void deactivate() override;
     void reactivate() override;
+    void on_undo_allocate() override;
     void dialog_post_constructor(DLG_cb_data_s* shown) override;
     Velkor::OM::UpdateResult update() override;
 

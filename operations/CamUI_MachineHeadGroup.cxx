@@ -31,7 +31,7 @@ void MachineHeadGroup::implement_init(Velkor::OM::MethodicObject*)
         return;
     set_m_pixmap(Velkor::UICOMP_labelFactory::Create("", "rightanglehead.bmp"));
     m_pixmap->SetHQBitmap(false);
-    m_pixmap->ask_dialog_layout().SetCentered();
+    m_pixmap->ask_dialog_layout().center();
     Velkor::UICOMP* picture[] = {m_pixmap};
     set_m_pictureGroup(Velkor::UICOMP_groupFactory::Create(nat110("Legend"), 1, picture));
 

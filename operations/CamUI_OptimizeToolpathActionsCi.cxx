@@ -26,7 +26,7 @@ void OptimizeToolpathActionsCi::UpdateSensitivity()
     if (Velkor::UICOMP_button* ipw = GetButton(Ipw))
         ipw->set_visibility(false);
     ToolpathActionsCi::SetAttachments(false);
-    Velkor::UICOMP* parent = ask_parent_component();
+    Velkor::UICOMP* parent = ask_parent();
     if (!IsA(parent, Velkor::CamUI::CstdClassId))
         return;
     UI_PARAM_s* ui = static_cast<Cstd*>(parent)->GetUiObject();

@@ -70,14 +70,14 @@ void Pause::CreateWidgets()
         m_groupButton->set_label("Uncut Regions");
 
     // The two icon buttons sit side by side, centred, without a group frame or title.
-    m_groupIconButton->ask_dialog_layout().SetCentered();
+    m_groupIconButton->ask_dialog_layout().center();
     m_groupIconButton->set_label("");
     m_groupIconButton->set_with_group(false);
     m_replay->SetTooltipText("Replay");
-    m_replay->ask_dialog_layout().AttachTo(Velkor::Side::Right, m_list);
+    m_replay->ask_dialog_layout().set_right_attachment(m_list);
     m_list->SetTooltipText("List");
-    m_list->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
-    m_list->ask_dialog_layout().AttachTo(Velkor::Side::Left, m_replay);
+    m_list->ask_dialog_layout().set_top_attachment(nullptr);
+    m_list->ask_dialog_layout().set_left_attachment(m_replay);
 
     UpdateVisibility();
 }

@@ -246,12 +246,12 @@ void PointToPoint::implement_init(Velkor::OM::MethodicObject*)
         machine->set_label("Machine");
     // Each enum sits at the left of its edit button; the cycle row stands
     // on its own, "Use Arc Axis" below the tool axis's button.
-    Velkor::UIFW_layout& cycleLayout = m_cycleType->ask_dialog_layout();
-    cycleLayout.ClearAttachment(Velkor::Side::Top);
-    cycleLayout.AttachTo(Velkor::Side::Right, m_cycleButton);
-    m_cycleButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
-    m_toolAxisType->ask_dialog_layout().AttachTo(Velkor::Side::Right, m_toolAxisEdit);
-    m_toolAxisTog->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_toolAxisEdit);
+    Velkor::UIFW_dialog_layout& cycleLayout = m_cycleType->ask_dialog_layout();
+    cycleLayout.set_top_attachment(nullptr);
+    cycleLayout.set_right_attachment(m_cycleButton);
+    m_cycleButton->ask_dialog_layout().set_top_attachment(nullptr);
+    m_toolAxisType->ask_dialog_layout().set_right_attachment(m_toolAxisEdit);
+    m_toolAxisTog->ask_dialog_layout().set_top_attachment(m_toolAxisEdit);
     if ((GetOmFlags() & 0x4) == 0)
         OM__log(this);
     SetInitialized(true);

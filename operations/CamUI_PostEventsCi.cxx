@@ -77,14 +77,14 @@ void PostEventsCi::implement_init(OM::MethodicObject*)
         m_postEventLabel->set_label(Captions[m_postEventType]);
 
     // Caption at the left; "Copy from ...", "Edit" and the toggle close the row at the right.
-    m_postEventLabel->ask_dialog_layout().ClearAttachment(Side::Top);
-    m_postEventLabel->ask_dialog_layout().ClearAttachment(Side::Left);
-    m_postEventRetrieve->ask_dialog_layout().ClearAttachment(Side::Top);
-    m_postEventRetrieve->ask_dialog_layout().AttachTo(Side::Right, m_postEventEdit);
-    m_postEventEdit->ask_dialog_layout().ClearAttachment(Side::Top);
-    m_postEventEdit->ask_dialog_layout().AttachTo(Side::Right, m_postEvent);
-    m_postEvent->ask_dialog_layout().ClearAttachment(Side::Top);
-    m_postEvent->ask_dialog_layout().ClearAttachment(Side::Right);
+    m_postEventLabel->ask_dialog_layout().set_top_attachment(nullptr);
+    m_postEventLabel->ask_dialog_layout().set_left_attachment(nullptr);
+    m_postEventRetrieve->ask_dialog_layout().set_top_attachment(nullptr);
+    m_postEventRetrieve->ask_dialog_layout().set_right_attachment(m_postEventEdit);
+    m_postEventEdit->ask_dialog_layout().set_top_attachment(nullptr);
+    m_postEventEdit->ask_dialog_layout().set_right_attachment(m_postEvent);
+    m_postEvent->ask_dialog_layout().set_top_attachment(nullptr);
+    m_postEvent->ask_dialog_layout().set_right_attachment(nullptr);
     if (m_postEventType == InPath)
         m_postEvent->set_visibility(false);
 }
@@ -119,7 +119,7 @@ void PostEventsCi::SetCompSensitivity()
 
 JAX_BUILDER* PostEventsCi::ParentBuilder() const
 {
-    UICOMP* parent = ask_parent_component();
+    UICOMP* parent = ask_parent();
     return parent ? parent->GetBuilder() : nullptr;
 }
 

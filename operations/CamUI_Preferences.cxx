@@ -6,7 +6,6 @@
 
 #include "artisan/PreferencesBuilder.hxx"
 #include "blocks/ColorPicker.hxx"
-#include "blocks/ScSelection.hxx"
 #include "featscan/FileBrowsers.hxx"
 #include "forma/MenuBar.hxx"
 #include "frameset/Containers.hxx"
@@ -29,7 +28,6 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr const char* PreferencesInterface = "CAM.Preferences";
-constexpr const char* PreferencesBuilderClass = "Velkor::CamBuilder::Preferences";
 constexpr int CreatePreferencesOperation = 4;
 constexpr int SelectionFilterOperation = 82;
 constexpr int IpwPartsFolderOperation = 92;
@@ -140,10 +138,11 @@ void Preferences::implement_init(Velkor::OM::MethodicObject*)
     const int answer = Journalled("CAM.CAMSession")->Call(CreatePreferencesOperation, {&made});
     if (answer != 0)
         ERROR_raise(__FILE__, __LINE__, answer, "Create Preferences failed");
-    // A deleted tag or an object of another class raises the host's object error.
-    if (made != 0)
-        OM_check_tag_class(made, PreferencesBuilderClass, "Preferences::init");
-    Velkor::OM::Object* object = made ? OM_ask_object_of_tag(made) : nullptr;
+    // With run-time checking on, a deleted tag or an object of another class
+    // raises the host's object error; without, the dialog opens empty on it.
+    Velkor::OM::Object* object = made == 0                 ? nullptr
+                                 : MACH__checking_level > 0 ? ObjectOfTagOfClass(made, Velkor::CamBuilder::PreferencesClassId)
+                                                            : OM_ask_object_of_tag(made);
     auto* builder = ObjectAs<Velkor::CamBuilder::Preferences>(object, Velkor::CamBuilder::PreferencesClassId);
     SetBuilder(builder);
     create_tree(builder, builder != nullptr);

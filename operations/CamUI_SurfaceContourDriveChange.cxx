@@ -316,14 +316,15 @@ int SurfaceContour::RunDriveMethodDialog(int index)
     data->SetItemList(list);
     data->SetCommitBuilderOnApply(false);
     builder->SetSkipValidationOnCommit(false);
-    data->SetTitle(title);
-    data->SetCue(cue);
+    data->SetDialogTitle(title);
+    data->SetDialogCue(cue);
     data->SetHelpContext(help);
+    Velkor::PARAM* edited = builder->GetParamObject();
     int result = -3;
     do {
         data->SetRebuildDialog(false);
         UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
-        result = UIFW_edit_command(JAX_ask_ui_class_name(builder), data.get(), nullptr);
+        result = UIFW_edit_command(edited ? edited->ask_ui_class_name() : nullptr, data.get(), nullptr);
     } while (data->GetRebuildDialog());
     return result;
 }
@@ -350,7 +351,7 @@ int SurfaceContour::RunStreamlineDialog(int)
     std::unique_ptr<CstdDataObject, void (*)(CstdDataObject*)> data(
         CstdDataObjectFactory::Create(m_paramObject, list, "Streamline Drive Method"),
         [](CstdDataObject* made) { OM_delete_object(made); });
-    data->SetCue("Select Flow and Cross");
+    data->SetDialogCue("Select Flow and Cross");
     data->SetHelpContext("UI_CAM_STREAMLINE_DRIVE_METHOD");
     UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
     // Without drive geometry yet (-1) the dialog is where the user picks it.

@@ -222,13 +222,13 @@ void SurfaceContour::CreateDriveMethodGroup(Velkor::CamBuilder::SurfaceContourBu
     set_m_driveMethodEditButton(Velkor::UICOMP_buttonFactory::ActionIcon(nat110("Edit"), "edit"));
     m_driveMethodEditButton->set_option(true);
     // The list stands left of its button, on one line.
-    Velkor::UIFW_layout& list = m_driveMethodEnum->ask_dialog_layout();
-    list.ClearAttachment(Velkor::Side::Top);
-    list.ClearAttachment(Velkor::Side::Left);
-    list.AttachTo(Velkor::Side::Right, m_driveMethodEditButton);
-    Velkor::UIFW_layout& button = m_driveMethodEditButton->ask_dialog_layout();
-    button.ClearAttachment(Velkor::Side::Top);
-    button.ClearAttachment(Velkor::Side::Right);
+    Velkor::UIFW_dialog_layout& list = m_driveMethodEnum->ask_dialog_layout();
+    list.set_top_attachment(nullptr);
+    list.set_left_attachment(nullptr);
+    list.set_right_attachment(m_driveMethodEditButton);
+    Velkor::UIFW_dialog_layout& button = m_driveMethodEditButton->ask_dialog_layout();
+    button.set_top_attachment(nullptr);
+    button.set_right_attachment(nullptr);
     Velkor::UICOMP* members[] = {m_driveMethodEnum, m_driveMethodEditButton};
     set_m_driveMethodGrp(Velkor::UICOMP_groupFactory::Create(nat110("Drive Method"), 2, members));
 }

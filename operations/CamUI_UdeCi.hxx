@@ -63,7 +63,7 @@ public:
 private:
     bool IsStored(int index) const { return index >= 0 && index < m_itemObjectCount; }
     // A dialog of its own, not a block inside another component's dialog.
-    bool HeadsItsDialog() const { return ask_parent_component() == nullptr; }
+    bool HeadsItsDialog() const { return ask_parent() == nullptr; }
     void CreateComponents();
     void CreateEventComponents(Velkor::CamBuilder::Ude* event, bool caption, bool separator, UdeLayout& layout);
     bool HandleWidget(int index);

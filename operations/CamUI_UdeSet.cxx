@@ -118,12 +118,12 @@ void UdeSet::implement_init(OM::MethodicObject* data)
     m_listUsed->SetMoveCallback(this);
     m_listAvailable->set_list_option(AvailableListOption, true);
 
-    m_buttonAdd->ask_dialog_layout().AttachTo(Side::Top, m_listAvailable);
-    m_buttonAdd->ask_dialog_layout().ClearAttachment(Side::Right);
-    m_buttonEdit->ask_dialog_layout().AttachTo(Side::Top, m_listUsed);
-    m_buttonEdit->ask_dialog_layout().ClearAttachment(Side::Left);
-    m_buttonInfo->ask_dialog_layout().AttachTo(Side::Top, m_listUsed);
-    m_buttonInfo->ask_dialog_layout().AttachTo(Side::Left, m_buttonEdit);
+    m_buttonAdd->ask_dialog_layout().set_top_attachment(m_listAvailable);
+    m_buttonAdd->ask_dialog_layout().set_right_attachment(nullptr);
+    m_buttonEdit->ask_dialog_layout().set_top_attachment(m_listUsed);
+    m_buttonEdit->ask_dialog_layout().set_left_attachment(nullptr);
+    m_buttonInfo->ask_dialog_layout().set_top_attachment(m_listUsed);
+    m_buttonInfo->ask_dialog_layout().set_left_attachment(m_buttonEdit);
 
     if (options)
         options->SetFavoriteMenuDisabled(true);

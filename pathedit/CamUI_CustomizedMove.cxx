@@ -635,7 +635,7 @@ void CustomizedMove::PositionMachineAtTool(ToolDisplayDynamic* display)
 
 bool CustomizedMove::IsCommandStepActive()
 {
-    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    Velkor::UIFW_command* command = ask_command();
     Velkor::UIFW_command_step* step = command ? Velkor::UIFW_command_ask_active_step(command) : nullptr;
     return step && Velkor::UIFW_command_step_is_running(step);
 }

@@ -90,12 +90,12 @@ Widgets Make()
     made.feedUnit = Velkor::UICOMP_enumFactory::Create("", 3, inches ? InchFeedUnitChoices : MetricFeedUnitChoices);
     made.protectedMove = Velkor::UICOMP_toggleFactory::Create("Protected Move", false);
     // Value and unit share one row.
-    Velkor::UIFW_layout& unit = made.feedUnit->ask_dialog_layout();
-    unit.ClearAttachment(Velkor::Side::Right);
-    unit.AttachTo(Velkor::Side::Top, made.feedType);
-    Velkor::UIFW_layout& rate = made.feedRate->ask_dialog_layout();
-    rate.AttachTo(Velkor::Side::Right, made.feedUnit);
-    rate.ClearAttachment(Velkor::Side::Left);
+    Velkor::UIFW_dialog_layout& unit = made.feedUnit->ask_dialog_layout();
+    unit.set_right_attachment(nullptr);
+    unit.set_top_attachment(made.feedType);
+    Velkor::UIFW_dialog_layout& rate = made.feedRate->ask_dialog_layout();
+    rate.set_right_attachment(made.feedUnit);
+    rate.set_left_attachment(nullptr);
     made.protectedMove->set_visibility(false);
     Velkor::UICOMP* members[] = {made.motionType, made.feedType, made.feedRate, made.feedUnit, made.protectedMove};
     made.group = Velkor::UICOMP_groupFactory::Create("Motion", 5, members);

@@ -262,24 +262,20 @@ void AttachSides(Velkor::UICOMP* widget, const Attachments& sides)
 {
     if (!widget)
         return;
-    Velkor::UIFW_layout& layout = widget->ask_dialog_layout();
+    Velkor::UIFW_dialog_layout& layout = widget->ask_dialog_layout();
+    using Attach = void (Velkor::UIFW_dialog_layout::*)(Velkor::UICOMP*);
     const struct {
         bool set;
-        Velkor::Side side;
+        Attach attach;
         Velkor::UICOMP* target;
-    } wanted[] = {{sides.setTop, Velkor::Side::Top, sides.top},
-                  {sides.setLeft, Velkor::Side::Left, sides.left},
-                  {sides.setRight, Velkor::Side::Right, sides.right}};
-    for (const auto& side : wanted) {
-        if (!side.set)
-            continue;
-        if (side.target)
-            layout.AttachTo(side.side, side.target);
-        else
-            layout.ClearAttachment(side.side);
-    }
+    } wanted[] = {{sides.setTop, &Velkor::UIFW_dialog_layout::set_top_attachment, sides.top},
+                  {sides.setLeft, &Velkor::UIFW_dialog_layout::set_left_attachment, sides.left},
+                  {sides.setRight, &Velkor::UIFW_dialog_layout::set_right_attachment, sides.right}};
+    for (const auto& side : wanted)
+        if (side.set)
+            (layout.*side.attach)(side.target);
     if (sides.centred)
-        layout.SetCentered();
+        layout.center();
 }
 
 } // namespace

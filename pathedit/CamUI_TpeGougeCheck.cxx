@@ -158,16 +158,16 @@ void TpeGougeCheck::set_default_configuration()
     m_selectNext->set_label("");
     m_selectNext->set_icon("vcr_play");
     m_selectNext->SetTooltipText("Select next Gouge");
-    Velkor::UIFW_layout& next = m_selectNext->ask_dialog_layout();
-    next.ClearAttachment(Velkor::Side::Top);
-    next.ClearAttachment(Velkor::Side::Right);
+    Velkor::UIFW_dialog_layout& next = m_selectNext->ask_dialog_layout();
+    next.set_top_attachment(nullptr);
+    next.set_right_attachment(nullptr);
     m_selectPrev->set_label("Select Gouge");
     m_selectPrev->set_icon("vcr_play_backwards");
     m_selectPrev->SetTooltipText("Select previous Gouge");
-    Velkor::UIFW_layout& previous = m_selectPrev->ask_dialog_layout();
-    previous.ClearAttachment(Velkor::Side::Top);
-    previous.ClearAttachment(Velkor::Side::Left);
-    previous.AttachTo(Velkor::Side::Right, m_selectNext);
+    Velkor::UIFW_dialog_layout& previous = m_selectPrev->ask_dialog_layout();
+    previous.set_top_attachment(nullptr);
+    previous.set_left_attachment(nullptr);
+    previous.set_right_attachment(m_selectNext);
     m_moveToPlane->set_label("Move to Clearance Plane");
     m_moveToPlane->set_icon("toolpath_move_gouges");
 }

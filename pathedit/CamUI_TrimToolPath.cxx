@@ -141,16 +141,16 @@ void TrimToolPath::CreateWidgets(Velkor::CamBuilder::ToolPathEditorBuilder* buil
     set_m_tempBnd(Velkor::UICOMP_buttonFactory::ActionIcon("Specify Trim Boundary", "boundary_trim"));
     set_m_tempBndDisp(Velkor::UICOMP_buttonFactory::ActionIcon("Display Trim Boundary", "flashlight"));
     // One row: the label, then the two buttons at the right.
-    Velkor::UIFW_layout& label = m_tempBndLabel->ask_dialog_layout();
-    label.AttachTo(Velkor::Side::Top, nullptr, 8);
-    label.ClearAttachment(Velkor::Side::Left);
-    label.AttachTo(Velkor::Side::Right, m_tempBnd);
-    Velkor::UIFW_layout& specify = m_tempBnd->ask_dialog_layout();
-    specify.ClearAttachment(Velkor::Side::Top);
-    specify.AttachTo(Velkor::Side::Right, m_tempBndDisp);
-    Velkor::UIFW_layout& display = m_tempBndDisp->ask_dialog_layout();
-    display.ClearAttachment(Velkor::Side::Top);
-    display.ClearAttachment(Velkor::Side::Right);
+    Velkor::UIFW_dialog_layout& label = m_tempBndLabel->ask_dialog_layout();
+    label.set_top_attachment_offset(nullptr, 8);
+    label.set_left_attachment(nullptr);
+    label.set_right_attachment(m_tempBnd);
+    Velkor::UIFW_dialog_layout& specify = m_tempBnd->ask_dialog_layout();
+    specify.set_top_attachment(nullptr);
+    specify.set_right_attachment(m_tempBndDisp);
+    Velkor::UIFW_dialog_layout& display = m_tempBndDisp->ask_dialog_layout();
+    display.set_top_attachment(nullptr);
+    display.set_right_attachment(nullptr);
     Velkor::UICOMP* row[] = {m_tempBndLabel, m_tempBnd, m_tempBndDisp};
     set_m_tempBndGroup(Velkor::UICOMP_groupFactory::Create("", 3, row));
     set_m_keep(Velkor::UICOMP_enumFactory::Create("Trim Side", 2, TrimSideChoices));

@@ -111,12 +111,12 @@ void PlaceSteppingButtons(Velkor::UICOMP_button* previous, Velkor::UICOMP_button
     next->set_label("");
     next->set_icon("next");
     next->SetTooltipText("##05Next");
-    Velkor::UIFW_layout& nextLayout = next->ask_dialog_layout();
-    nextLayout.AttachTo(Velkor::Side::Top, count);
-    nextLayout.AttachTo(Velkor::Side::Right, nullptr);
-    Velkor::UIFW_layout& previousLayout = previous->ask_dialog_layout();
-    previousLayout.AttachTo(Velkor::Side::Top, count);
-    previousLayout.AttachTo(Velkor::Side::Right, next);
+    Velkor::UIFW_dialog_layout& nextLayout = next->ask_dialog_layout();
+    nextLayout.set_top_attachment(count);
+    nextLayout.set_right_attachment(nullptr);
+    Velkor::UIFW_dialog_layout& previousLayout = previous->ask_dialog_layout();
+    previousLayout.set_top_attachment(count);
+    previousLayout.set_right_attachment(next);
     previous->set_visibility(true);
     next->set_visibility(true);
 }
@@ -172,7 +172,7 @@ void AnalyzeTool::set_default_configuration()
     m_featureToDisplayGroup->set_members(5, features);
     m_numberOfFeatures->set_label(AnalyzeCountText("Number of Features :", builder->GetNumberOfFeatures()).c_str());
     m_selectFeature->set_label("Select Feature");
-    m_selectFeature->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_numberOfFeatures, 10);
+    m_selectFeature->ask_dialog_layout().set_top_attachment_offset(m_numberOfFeatures, 10);
     PlaceSteppingButtons(m_selectPreviousFeature, m_selectNextFeature, m_numberOfFeatures);
     m_currentFeature->set_label("Current Feature");
     m_currentFeature->set_value(builder->GetCurrentFeature());
@@ -195,7 +195,7 @@ void AnalyzeTool::set_default_configuration()
     m_cycleType->set_value(builder->GetCycleType());
     m_numberOfLevels->set_label(AnalyzeCountText("Number of Levels :", builder->GetNumberOfLevels()).c_str());
     m_selectRegion->set_label("Select Region or Level");
-    m_selectRegion->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_numberOfLevels, 10);
+    m_selectRegion->ask_dialog_layout().set_top_attachment_offset(m_numberOfLevels, 10);
     PlaceSteppingButtons(m_selectPrevious, m_selectNext, m_numberOfLevels);
     m_currentLevel->set_label("Current Level");
     m_currentLevel->set_value(builder->GetCurrentLevel());
@@ -209,13 +209,13 @@ void AnalyzeTool::set_default_configuration()
     Velkor::UICOMP* level[] = {m_alwaysShowCut, m_showCut, m_editDisplay};
     m_currentLevelRegionGroup->set_members(3, level);
     m_alwaysShowCut->set_label("Always Show Cut");
-    Velkor::UIFW_layout& always = m_alwaysShowCut->ask_dialog_layout();
-    always.AttachTo(Velkor::Side::Top, nullptr, 4);
-    always.AttachTo(Velkor::Side::Left, nullptr);
+    Velkor::UIFW_dialog_layout& always = m_alwaysShowCut->ask_dialog_layout();
+    always.set_top_attachment_offset(nullptr, 4);
+    always.set_left_attachment(nullptr);
     SetAnalyzeButton(m_showCut, "Show Cut", "flashlight");
-    Velkor::UIFW_layout& show = m_showCut->ask_dialog_layout();
-    show.AttachTo(Velkor::Side::Top, nullptr, 4);
-    show.AttachTo(Velkor::Side::Right, nullptr);
+    Velkor::UIFW_dialog_layout& show = m_showCut->ask_dialog_layout();
+    show.set_top_attachment_offset(nullptr, 4);
+    show.set_right_attachment(nullptr);
     SetAnalyzeButton(m_editDisplay, "Edit Display", "path_editdisplay");
 
     m_debugGroup->set_label("Debug");
@@ -236,9 +236,9 @@ void AnalyzeTool::set_default_configuration()
     m_actionGroup->set_label("");
     Velkor::UI::FW::SetLogicalProperty(m_actionGroup, "Group", false);
     Velkor::UI::FW::SetIntegerProperty(m_actionGroup, "Column", 2);
-    Velkor::UIFW_layout& actions = m_actionGroup->ask_dialog_layout();
-    actions.AttachTo(Velkor::Side::Left, nullptr);
-    actions.AttachTo(Velkor::Side::Right, nullptr);
+    Velkor::UIFW_dialog_layout& actions = m_actionGroup->ask_dialog_layout();
+    actions.set_left_attachment(nullptr);
+    actions.set_right_attachment(nullptr);
     Velkor::UICOMP_button* buttons[] = {m_chain,           m_cutRegion,       m_parameters,
                                         m_pathGougeChecking, m_scanTreeByLayer, m_scanTreeByDepth,
                                         m_treeBranchDebug, m_infoCurrRegion,  m_debug2Dialog};

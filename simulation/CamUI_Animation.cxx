@@ -318,15 +318,15 @@ void Animation::ask_dialog_items(MT_item_s* items)
 {
     FillSingleChildItem(items, m_animationGroup);
     if (m_animationMode) {
-        Velkor::UIFW_layout& mode = m_animationMode->ask_dialog_layout();
-        mode.ClearAttachment(Velkor::Side::Top);
-        mode.ClearAttachment(Velkor::Side::Left);
-        mode.ClearAttachment(Velkor::Side::Right);
+        Velkor::UIFW_dialog_layout& mode = m_animationMode->ask_dialog_layout();
+        mode.set_top_attachment(nullptr);
+        mode.set_left_attachment(nullptr);
+        mode.set_right_attachment(nullptr);
     }
     if (!m_vcr)
         return;
-    m_vcr->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_animationMode);
-    m_vcr->ask_dialog_layout().SetCentered();
+    m_vcr->ask_dialog_layout().set_top_attachment(m_animationMode);
+    m_vcr->ask_dialog_layout().center();
 #if TESSARO_BUILD32
     Velkor::UICOMP* const resets[] = {m_resetMachine};
 #else
@@ -335,9 +335,9 @@ void Animation::ask_dialog_items(MT_item_s* items)
     for (Velkor::UICOMP* reset : resets) {
         if (!reset)
             continue;
-        reset->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_vcr);
-        reset->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
-        reset->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+        reset->ask_dialog_layout().set_top_attachment(m_vcr);
+        reset->ask_dialog_layout().set_left_attachment(nullptr);
+        reset->ask_dialog_layout().set_right_attachment(nullptr);
     }
 }
 

@@ -43,13 +43,13 @@ void IsvDetails::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::UICOMP* members[] = {m_buttonInfo, m_listBox};
     set_m_detailsGroup(Velkor::UICOMP_groupFactory::Create("##05Details", 2, members));
     m_detailsGroup->set_expanded(false);
-    Velkor::UIFW_layout& button = m_buttonInfo->ask_dialog_layout();
-    button.ClearAttachment(Velkor::Side::Top);
-    button.ClearAttachment(Velkor::Side::Right);
-    Velkor::UIFW_layout& list = m_listBox->ask_dialog_layout();
-    list.AttachTo(Velkor::Side::Top, nullptr);
-    list.AttachTo(Velkor::Side::Left, nullptr);
-    list.AttachTo(Velkor::Side::Right, m_buttonInfo);
+    Velkor::UIFW_dialog_layout& button = m_buttonInfo->ask_dialog_layout();
+    button.set_top_attachment(nullptr);
+    button.set_right_attachment(nullptr);
+    Velkor::UIFW_dialog_layout& list = m_listBox->ask_dialog_layout();
+    list.set_top_attachment(nullptr);
+    list.set_left_attachment(nullptr);
+    list.set_right_attachment(m_buttonInfo);
 }
 
 void IsvDetails::InsertMessage(const char* text, int position)

@@ -114,7 +114,7 @@ void IsvNcProgram::implement_init(Velkor::OM::MethodicObject* data)
     set_m_treeControlCseVariable(Velkor::UICOMP_tree_controlFactory::Create(""));
     m_treeControlCseVariable->SetHeight(140);
     m_treeControlCseVariable->SetMinimumHeight(rows);
-    Velkor::UI::FW::SetLogicalProperty(m_treeControlCseVariable, "StretchHeight", true);
+    m_treeControlCseVariable->SetStretchHeight(true);
     set_m_addButtonCseVariable(Velkor::UICOMP_buttonFactory::ActionIcon("Add CSE Variable", "add_new"));
     Velkor::UICOMP* variables[] = {m_treeControlCseVariable, m_addButtonCseVariable};
     set_m_groupCseVariable(Velkor::UICOMP_groupFactory::Create("CSE Variables", 2, variables));
@@ -278,19 +278,19 @@ void IsvNcProgram::UpdateLayout()
     if (!m_ncCurrent || !m_ncSaveAs || !m_ncListbox)
         return;
     const int type = VisualizationType();
-    m_ncCurrent->ask_dialog_layout().AttachTo(Velkor::Side::Top, nullptr);
-    m_ncCurrent->ask_dialog_layout().AttachTo(Velkor::Side::Left, nullptr);
-    m_ncSaveAs->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_ncCurrent);
-    m_ncSaveAs->ask_dialog_layout().AttachTo(Velkor::Side::Right, nullptr);
-    Velkor::UIFW_layout& list = m_ncListbox->ask_dialog_layout();
-    list.AttachTo(Velkor::Side::Left, nullptr);
+    m_ncCurrent->ask_dialog_layout().set_top_attachment(nullptr);
+    m_ncCurrent->ask_dialog_layout().set_left_attachment(nullptr);
+    m_ncSaveAs->ask_dialog_layout().set_top_attachment(m_ncCurrent);
+    m_ncSaveAs->ask_dialog_layout().set_right_attachment(nullptr);
+    Velkor::UIFW_dialog_layout& list = m_ncListbox->ask_dialog_layout();
+    list.set_left_attachment(nullptr);
     if (IsInspectionRun() || type == ToolPathSimulation) {
-        list.AttachTo(Velkor::Side::Top, nullptr);
-        list.AttachTo(Velkor::Side::Right, nullptr);
+        list.set_top_attachment(nullptr);
+        list.set_right_attachment(nullptr);
         return;
     }
-    list.AttachTo(Velkor::Side::Right, m_ncSaveAs);
-    list.AttachTo(Velkor::Side::Top, type == CseMachineCode ? m_ncCurrent : nullptr);
+    list.set_right_attachment(m_ncSaveAs);
+    list.set_top_attachment(type == CseMachineCode ? m_ncCurrent : nullptr);
 }
 
 void IsvNcProgram::RefreshVariables()

@@ -1,9 +1,9 @@
 #include "simulation/CamUI_SCTestDialog.hxx"
 
 #include "blocks/WireSelect.hxx"
+#include "forma/Commands.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_NestedDialog.hxx"
 #include "kernos/Error.hxx"
 #include "scribe/Journal.hxx"
 #include "vellum/Part.hxx"
@@ -19,14 +19,7 @@ Velkor::SC_collector* ScTestCollectorOfTag(Velkor::OM::tag_t tag)
 {
     if (MACH__checking_level > 0)
         OM_check_tag_class(tag, ScCollectorClassName, "CamUI_SCTestMain");
-    Velkor::OM::Object* object = OM_ask_object_of_tag(tag);
-    if (!object)
-        ERROR_raise(__FILE__, __LINE__, OM_err_deleted_tag, "tag %u is of a deleted object",
-                    static_cast<unsigned>(tag));
-    if (!IsA(object, Velkor::SC_collectorClassId))
-        ERROR_raise(__FILE__, __LINE__, OM_err_bad_object, "bad object of class %s, not %s",
-                    OM_ask_class_name(object->GetClassId()), ScCollectorClassName);
-    return static_cast<Velkor::SC_collector*>(object);
+    return static_cast<Velkor::SC_collector*>(ObjectOfTagOfClass(tag, Velkor::SC_collectorClassId));
 }
 
 Velkor::SC_collector* ScTestMakeCollector()
@@ -132,7 +125,8 @@ Velkor::OM::UpdateResult SCTestMain::update()
         collector = m_collector2;
     else
         return Velkor::OM::UpdateNotHandled;
-    EditNamedDialog(this, "Velkor::CamUI::SCTestDialog", collector);
+    // The main dialog shows nothing of what the selection dialog did.
+    static_cast<void>(InvokeDialog("Velkor::CamUI::SCTestDialog", collector, 1));
     WalkCollector(collector);
     return Velkor::OM::UpdateHandled;
 }

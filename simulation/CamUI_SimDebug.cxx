@@ -185,15 +185,15 @@ void SimDebug::set_default_configuration()
     const bool toFile = builder->GetOutputChoice() == ToFileOutput;
     m_dumpToFileString->set_visibility(toFile);
     m_dumpToFileButton->set_visibility(toFile);
-    m_dumpToFileButton->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_dumpOutput);
-    m_dumpToFileButton->ask_dialog_layout().AttachTo(Velkor::Side::Right, nullptr);
-    m_dumpToFileString->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_dumpOutput);
-    m_dumpToFileString->ask_dialog_layout().AttachTo(Velkor::Side::Right, m_dumpToFileButton);
-    m_otherSettings->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_dumpToFileString);
-    m_kinematicModelType->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_useFastTicker);
-    m_kinematicModelType->ask_dialog_layout().AttachTo(Velkor::Side::Right, m_displayKinematicModel);
-    m_displayKinematicModel->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_useFastTicker);
-    m_displayKinematicModel->ask_dialog_layout().AttachTo(Velkor::Side::Right, nullptr);
+    m_dumpToFileButton->ask_dialog_layout().set_top_attachment(m_dumpOutput);
+    m_dumpToFileButton->ask_dialog_layout().set_right_attachment(nullptr);
+    m_dumpToFileString->ask_dialog_layout().set_top_attachment(m_dumpOutput);
+    m_dumpToFileString->ask_dialog_layout().set_right_attachment(m_dumpToFileButton);
+    m_otherSettings->ask_dialog_layout().set_top_attachment(m_dumpToFileString);
+    m_kinematicModelType->ask_dialog_layout().set_top_attachment(m_useFastTicker);
+    m_kinematicModelType->ask_dialog_layout().set_right_attachment(m_displayKinematicModel);
+    m_displayKinematicModel->ask_dialog_layout().set_top_attachment(m_useFastTicker);
+    m_displayKinematicModel->ask_dialog_layout().set_right_attachment(nullptr);
 }
 
 template <class ShowHeld, class... Values>

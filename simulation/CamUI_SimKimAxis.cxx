@@ -324,12 +324,12 @@ void SimKimAxis::set_default_configuration()
     for (const ButtonLook& look : buttons) {
         look.button->set_label(look.label);
         look.button->set_icon(look.icon);
-        Velkor::UIFW_layout& layout = look.button->ask_dialog_layout();
-        layout.AttachTo(Velkor::Side::Top, m_doubleCurrentValue);
+        Velkor::UIFW_dialog_layout& layout = look.button->ask_dialog_layout();
+        layout.set_top_attachment(m_doubleCurrentValue);
         if (before)
-            layout.AttachTo(Velkor::Side::Left, before);
+            layout.set_left_attachment(before);
         else
-            layout.AttachTo(Velkor::Side::Left, nullptr, 50);
+            layout.set_left_attachment_offset(nullptr, 50);
         before = look.button;
     }
     Velkor::UICOMP* test[] = {m_doubleStepSize,     m_doubleCurrentValue, m_buttonStepBackward,

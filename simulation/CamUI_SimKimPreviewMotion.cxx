@@ -54,18 +54,18 @@ void SimKimPreviewMotion::set_default_configuration()
     m_doubleCurrentValue->set_label("");
     Velkor::UICOMP* axes[] = {m_treeControl, m_labelPosition, m_doubleCurrentValue, m_doubleSlider};
     m_groupMoveAxes->set_members(4, axes);
-    Velkor::UIFW_layout& value = m_doubleCurrentValue->ask_dialog_layout();
-    value.AttachTo(Velkor::Side::Top, m_labelPosition);
-    value.AttachTo(Velkor::Side::Left, m_doubleSlider);
-    value.ClearAttachment(Velkor::Side::Right);
+    Velkor::UIFW_dialog_layout& value = m_doubleCurrentValue->ask_dialog_layout();
+    value.set_top_attachment(m_labelPosition);
+    value.set_left_attachment(m_doubleSlider);
+    value.set_right_attachment(nullptr);
     Velkor::UI::FW::SetLogicalProperty(m_doubleSlider, "TitleVisibility", false);
     Velkor::UI::FW::SetIntegerProperty(m_doubleSlider, "PresentationStyle", SliderScalePresentation);
     Velkor::UI::FW::SetLogicalProperty(m_doubleSlider, "ValueVisibility", false);
     Velkor::UI::FW::SetLogicalProperty(m_doubleSlider, "LimitsVisibility", true);
-    Velkor::UIFW_layout& slider = m_doubleSlider->ask_dialog_layout();
-    slider.AttachTo(Velkor::Side::Top, m_labelPosition);
-    slider.ClearAttachment(Velkor::Side::Left);
-    slider.AttachTo(Velkor::Side::Right, m_doubleCurrentValue);
+    Velkor::UIFW_dialog_layout& slider = m_doubleSlider->ask_dialog_layout();
+    slider.set_top_attachment(m_labelPosition);
+    slider.set_left_attachment(nullptr);
+    slider.set_right_attachment(m_doubleCurrentValue);
     // Inch parts move in finer steps than metric ones.
     Velkor::UI::FW::SetDoubleProperty(m_doubleSlider, "Scale",
                                       PART_ask_units(CONTEXT_ask_work_part()) != 0 ? 1.0 : 10.0);

@@ -154,8 +154,8 @@ void Vcr::SetDefaultAction(VCR_dialog_items_e code)
 {
     const bool mayBeDefault = code == VCR_PLAY || code == VCR_STOP || code == VCR_NC_START || code == VCR_NC_STOP;
     if (Velkor::UICOMP* button = mayBeDefault ? WidgetOf(code) : nullptr)
-        Velkor::UIFW_set_default_action(button);
-    if (Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this))
+        button->set_default_action();
+    if (Velkor::UIFW_command* command = ask_command())
         command->SetDefaultLocked(true);
 }
 #endif
@@ -261,26 +261,23 @@ void Vcr::LayOut()
     if (scale) {
         speed->SetWidth(0);
         Velkor::UI::FW::SetDoubleProperty(speed, "Scale", 1.0);
-        speed->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
-        speed->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
+        speed->ask_dialog_layout().set_left_attachment(nullptr);
+        speed->ask_dialog_layout().set_top_attachment(nullptr);
     }
     Velkor::UICOMP* previous = nullptr;
     for (int code = VCR_REWIND; code <= VcrLastCode; ++code) {
         Velkor::UICOMP* button = code == VCR_SPEED_CHANGED ? nullptr : WidgetOf(code);
         if (!button)
             continue;
-        Velkor::UIFW_layout& layout = button->ask_dialog_layout();
-        if (code == VCR_NC_START)
-            layout.ClearAttachment(Velkor::Side::Left);
-        else
-            layout.AttachTo(Velkor::Side::Left, previous);
-        layout.AttachTo(Velkor::Side::Top, scale ? speed : nullptr);
-        layout.SetCentered();
+        Velkor::UIFW_dialog_layout& layout = button->ask_dialog_layout();
+        layout.set_left_attachment(code == VCR_NC_START ? nullptr : previous);
+        layout.set_top_attachment(scale ? speed : nullptr);
+        layout.center();
         previous = button;
     }
     if (speed && !scale) {
-        speed->ask_dialog_layout().AttachTo(Velkor::Side::Left, previous);
-        speed->ask_dialog_layout().AttachTo(Velkor::Side::Top, nullptr);
+        speed->ask_dialog_layout().set_left_attachment(previous);
+        speed->ask_dialog_layout().set_top_attachment(nullptr);
     }
 }
 

@@ -22,23 +22,23 @@ void CollectionTestRow::InitCreate(Velkor::CamBuilder::GeometrySeed* builder, bo
 // The collection owns the row builders.
 void CollectionTestRow::implement_init(Velkor::OM::MethodicObject* /*data*/) { set_delete_builder_on_destroy(false); }
 
-void CollectionTestRow::GetColumnLabels(std::vector<std::string>& labels)
+void CollectionTestRow::GetColumnLabels(std::vector<Velkor::UString>& labels)
 {
     labels.push_back("Object");
     labels.push_back("Items");
 }
 
-std::string CollectionTestRow::GetColumnValue(int row, int column)
+Velkor::UString CollectionTestRow::GetColumnValue(int row, int column)
 {
     Velkor::CamBuilder::GeometrySeed* builder = GetSeedBuilder();
     const std::vector<Velkor::OM::tag_t> none;
     const std::vector<Velkor::OM::tag_t>& entities = builder ? builder->GetEntities() : none;
     if (column == 0) {
         const std::string object = entities.empty() ? "New" : vellum::entity_name(entities.front());
-        return std::to_string(row) + " " + (object.empty() ? "?" : object);
+        return (std::to_string(row) + " " + (object.empty() ? "?" : object)).c_str();
     }
     if (column == 1)
-        return std::to_string(entities.size());
+        return std::to_string(entities.size()).c_str();
     return {};
 }
 

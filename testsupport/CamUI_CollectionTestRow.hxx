@@ -14,8 +14,8 @@ public:
     // init on the row builder, post_init, then one object or many a row.
     void InitCreate(Velkor::CamBuilder::GeometrySeed* builder, bool many);
 
-    void GetColumnLabels(std::vector<std::string>& labels) override;
-    std::string GetColumnValue(int row, int column) override;
+    void GetColumnLabels(std::vector<Velkor::UString>& labels) override;
+    Velkor::UString GetColumnValue(int row, int column) override;
 };
 
 } // namespace Velkor::CamUI

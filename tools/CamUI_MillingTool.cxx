@@ -87,7 +87,7 @@ Velkor::UICOMP_label* MakeCentredPicture(const char* picture)
 {
     Velkor::UICOMP_label* label = Velkor::UICOMP_labelFactory::Create("", picture);
     if (label)
-        label->ask_dialog_layout().SetCentered();
+        label->ask_dialog_layout().center();
     return label;
 }
 

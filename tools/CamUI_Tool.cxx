@@ -216,7 +216,7 @@ void Tool::CreateToolWidgets(Velkor::CamBuilder::ToolBuilder* builder)
 {
     using Velkor::CamBuilder::ToolBuilder;
     set_m_pixmap(Velkor::UICOMP_labelFactory::Create("", ""));
-    m_pixmap->ask_dialog_layout().SetCentered();
+    m_pixmap->ask_dialog_layout().center();
     set_m_tlNumber(InheritableIntFactory::Create(const_cast<char*>(nat110("Tool Number")), builder->GetTLNumberBuilder()));
     set_m_tlManualToolChange(Velkor::UICOMP_toggleFactory::Create("Manual Tool Change", builder->GetTLManualToolChange()));
     m_tlManualToolChange->set_parent_builder(builder, "tl_manual_tool_change");

@@ -287,8 +287,8 @@ Velkor::OM::tag_t Tracking::OwnPoint()
 {
     if (!m_trackingBuilder)
         return 0;
-    auto* rows = dynamic_cast<Velkor::UICOMP_list*>(ask_parent_component());
-    auto* list = rows ? dynamic_cast<CamDataList*>(rows->ask_parent_component()) : nullptr;
+    auto* rows = dynamic_cast<Velkor::UICOMP_list*>(ask_parent());
+    auto* list = rows ? dynamic_cast<CamDataList*>(rows->ask_parent()) : nullptr;
     const int place = rows ? rows->find_index(this) : -1;
     if (!list || place < 0) {
         const Velkor::TURN_TRACKPOINT* selected = SelectedPoint(m_trackingBuilder);

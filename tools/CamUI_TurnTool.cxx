@@ -254,8 +254,8 @@ void TurnTool::CreateInsertWidgets(TurnBuilder* builder)
     set_m_noseAngleValueLabel(Velkor::UICOMP_labelFactory::Create("", ""));
     Velkor::UICOMP* noseAngle[] = {m_noseAngle, m_noseAngleLabel, m_noseAngleValueLabel};
     set_m_noseAngleGroup(Velkor::UICOMP_groupFactory::Create("", 3, noseAngle));
-    m_noseAngleValueLabel->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
-    m_noseAngleValueLabel->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+    m_noseAngleValueLabel->ask_dialog_layout().set_top_attachment(nullptr);
+    m_noseAngleValueLabel->ask_dialog_layout().set_right_attachment(nullptr);
     if (builder->GetInsertShape() == InsertShapeIndex::Triangle)
         m_noseAngle->SetValue(TriangleNoseAngle);
     SetNoseAngleValue();
@@ -280,8 +280,8 @@ void TurnTool::CreateCodeWidgets(TurnBuilder* builder)
     set_m_thicknessType(MakeBoundEnum("Thickness Code", 14, thicknessCodes, nullptr, builder, "thickness_type"));
     set_m_thicknessDistanceLabel(Velkor::UICOMP_labelFactory::Create("Thickness", ""));
     set_m_thicknessValueLabel(Velkor::UICOMP_labelFactory::Create("", ""));
-    m_thicknessValueLabel->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_thicknessType);
-    m_thicknessValueLabel->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+    m_thicknessValueLabel->ask_dialog_layout().set_top_attachment(m_thicknessType);
+    m_thicknessValueLabel->ask_dialog_layout().set_right_attachment(nullptr);
     ShowNumberIn(m_thicknessValueLabel, "%f", builder->GetThicknessBuilder()->GetValue());
     set_m_thickness(MakeField("Thickness", builder->GetThicknessBuilder()));
 }

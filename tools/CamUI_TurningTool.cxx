@@ -185,7 +185,7 @@ void TurningTool::CreateHolderWidgets(TurningBuilder* builder)
     set_m_holderAngle(MakeField("(HA) Holder Angle", builder->GetHolderAngleBuilder()));
     set_m_useHolder(MakeTurningToggle("Use Turn Holder", builder->GetHolderUse(), builder, "holder_use"));
     set_m_holderPixmap(Velkor::UICOMP_labelFactory::Create("", "turn_std_holder_a_rnd"));
-    m_holderPixmap->ask_dialog_layout().SetCentered();
+    m_holderPixmap->ask_dialog_layout().center();
     static constexpr const char* shanks[] = {"Square Shank", "Round Shank"};
     static constexpr const char* shankBitmaps[] = {"turn_holder_square", "turn_holder_round"};
     set_m_holderShankType(MakeBoundEnum("Shank Type", 2, shanks, shankBitmaps, builder, "holder_shank_type"));

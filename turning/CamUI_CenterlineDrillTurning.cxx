@@ -424,7 +424,7 @@ void CenterlineDrillTurning::UpdateAvoidancePanels()
 
 void CenterlineDrillTurning::focus_notify(Velkor::OM::Object* object, bool gained)
 {
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->focus_notify(object, gained);
     Velkor::UICOMP::focus_notify(object, gained);
 }

@@ -52,8 +52,8 @@ void InPathEventSetData::set_default_configuration()
     m_udeSet->set_label("In Path Events");
     m_udeSet->set_icon("edit");
     // The button at the top left reaches to the toggle at the top right.
-    m_udeSet->ask_dialog_layout().AttachTo(Side::Right, m_output);
-    m_output->ask_dialog_layout().ClearAttachment(Side::Left);
+    m_udeSet->ask_dialog_layout().set_right_attachment(m_output);
+    m_output->ask_dialog_layout().set_left_attachment(nullptr);
 }
 
 // The toggle shows the set's flag afterwards, whatever the host did with it.

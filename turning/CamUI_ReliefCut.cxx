@@ -110,7 +110,7 @@ void ReliefCut::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool 
     } else {
         return;
     }
-    if (Velkor::UICOMP* parent = ask_parent_component())
+    if (Velkor::UICOMP* parent = ask_parent())
         parent->keyboard_focus_notify(this, true);
 }
 

@@ -205,12 +205,12 @@ void RoughFinishTurning::CreateRegionWidgets(Velkor::CamBuilder::RoughFinishTurn
         m_cutRegionsDisplay->set_option(true);
         Velkor::UICOMP* members[] = {m_cutRegionsLabel, m_cutRegionsEdit, m_cutRegionsDisplay};
         set_m_cutRegionsGrp(Velkor::UICOMP_groupFactory::Create("", 3, members));
-        m_cutRegionsLabel->ask_dialog_layout().AttachTo(Side::Top, nullptr);
-        m_cutRegionsLabel->ask_dialog_layout().AttachTo(Side::Left, nullptr);
-        m_cutRegionsEdit->ask_dialog_layout().AttachTo(Side::Top, nullptr);
-        m_cutRegionsEdit->ask_dialog_layout().AttachTo(Side::Right, m_cutRegionsDisplay);
-        m_cutRegionsDisplay->ask_dialog_layout().AttachTo(Side::Top, nullptr);
-        m_cutRegionsDisplay->ask_dialog_layout().AttachTo(Side::Right, nullptr);
+        m_cutRegionsLabel->ask_dialog_layout().set_top_attachment(nullptr);
+        m_cutRegionsLabel->ask_dialog_layout().set_left_attachment(nullptr);
+        m_cutRegionsEdit->ask_dialog_layout().set_top_attachment(nullptr);
+        m_cutRegionsEdit->ask_dialog_layout().set_right_attachment(m_cutRegionsDisplay);
+        m_cutRegionsDisplay->ask_dialog_layout().set_top_attachment(nullptr);
+        m_cutRegionsDisplay->ask_dialog_layout().set_right_attachment(nullptr);
     }
     if (IsItemPresent(CustomBoundaryItem)) {
         set_m_customBoundaryDataLabel(Velkor::UICOMP_labelFactory::Create("Custom Part Boundary Data", nullptr));
@@ -221,13 +221,13 @@ void RoughFinishTurning::CreateRegionWidgets(Velkor::CamBuilder::RoughFinishTurn
         Velkor::UICOMP* members[] = {m_customBoundaryDataLabel, m_customBoundaryDataSettingsButton,
                                      m_customBoundaryDataDisplay};
         set_m_customBoundaryDataGroup(Velkor::UICOMP_groupFactory::Create("", 3, members));
-        m_customBoundaryDataLabel->ask_dialog_layout().AttachTo(Side::Left, nullptr);
-        m_customBoundaryDataLabel->ask_dialog_layout().AttachTo(Side::Right, m_customBoundaryDataSettingsButton);
-        m_customBoundaryDataLabel->ask_dialog_layout().AttachTo(Side::Top, nullptr, 8);
-        m_customBoundaryDataSettingsButton->ask_dialog_layout().AttachTo(Side::Right, m_customBoundaryDataDisplay);
-        m_customBoundaryDataSettingsButton->ask_dialog_layout().AttachTo(Side::Top, nullptr);
-        m_customBoundaryDataDisplay->ask_dialog_layout().AttachTo(Side::Right, nullptr);
-        m_customBoundaryDataDisplay->ask_dialog_layout().AttachTo(Side::Top, nullptr);
+        m_customBoundaryDataLabel->ask_dialog_layout().set_left_attachment(nullptr);
+        m_customBoundaryDataLabel->ask_dialog_layout().set_right_attachment(m_customBoundaryDataSettingsButton);
+        m_customBoundaryDataLabel->ask_dialog_layout().set_top_attachment_offset(nullptr, 8);
+        m_customBoundaryDataSettingsButton->ask_dialog_layout().set_right_attachment(m_customBoundaryDataDisplay);
+        m_customBoundaryDataSettingsButton->ask_dialog_layout().set_top_attachment(nullptr);
+        m_customBoundaryDataDisplay->ask_dialog_layout().set_right_attachment(nullptr);
+        m_customBoundaryDataDisplay->ask_dialog_layout().set_top_attachment(nullptr);
     }
     if (IsItemPresent(OmitReversalsItem))
         set_m_omitReversals(BoundToggle("Omit Reversals", b, "omit_reversals"));

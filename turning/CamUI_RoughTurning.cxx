@@ -293,10 +293,10 @@ void RoughTurning::CreateProfileWidgets(Velkor::CamBuilder::RoughTurningBuilder*
               static_cast<Velkor::UICOMP*>(m_reliefPlungeDistanceUnit)})
             field->set_cue("Specify Relief Plunge parameters");
         // The distance sits below the menu with its unit on its right.
-        Velkor::UIFW_layout& distance = m_reliefPlungeDistanceValue->ask_dialog_layout();
-        distance.AttachTo(Velkor::Side::Top, m_reliefPlungeModes);
-        distance.AttachTo(Velkor::Side::Right, m_reliefPlungeDistanceUnit);
-        m_reliefPlungeDistanceUnit->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_reliefPlungeModes);
+        Velkor::UIFW_dialog_layout& distance = m_reliefPlungeDistanceValue->ask_dialog_layout();
+        distance.set_top_attachment(m_reliefPlungeModes);
+        distance.set_right_attachment(m_reliefPlungeDistanceUnit);
+        m_reliefPlungeDistanceUnit->ask_dialog_layout().set_top_attachment(m_reliefPlungeModes);
     }
     if (IsItemPresent(ReliefCutItem))
         set_m_reliefCut(ReliefCutFactory::Create(c->GetReliefCut()));

@@ -155,7 +155,7 @@ const char* TeachmodeProfileCutting::OwnImage(const Velkor::OM::Object* child) c
 const char* TeachmodeProfileCutting::AskImageForActiveChild(Velkor::OM::Object* child)
 {
     auto* holder = dynamic_cast<Velkor::UICOMP*>(child);
-    for (; holder && holder != this; holder = holder->ask_parent_component())
+    for (; holder && holder != this; holder = holder->ask_parent())
         if (const char* image = OwnImage(holder))
             return image;
     return Cstd::AskImageForActiveChild(child);

@@ -107,11 +107,11 @@ Velkor::UICOMP_group* ProfilePageButtonRow(Velkor::UICOMP_button* action, Velkor
     using Velkor::Side;
     Velkor::UICOMP* members[] = {action, display};
     Velkor::UICOMP_group* group = Velkor::UICOMP_groupFactory::Create("", 2, members);
-    action->ask_dialog_layout().AttachTo(Side::Left, nullptr);
-    action->ask_dialog_layout().AttachTo(Side::Top, nullptr);
-    action->ask_dialog_layout().AttachTo(Side::Right, display);
-    display->ask_dialog_layout().AttachTo(Side::Right, nullptr);
-    display->ask_dialog_layout().AttachTo(Side::Top, nullptr);
+    action->ask_dialog_layout().set_left_attachment(nullptr);
+    action->ask_dialog_layout().set_top_attachment(nullptr);
+    action->ask_dialog_layout().set_right_attachment(display);
+    display->ask_dialog_layout().set_right_attachment(nullptr);
+    display->ask_dialog_layout().set_top_attachment(nullptr);
     return group;
 }
 
@@ -415,7 +415,7 @@ int TeachmodeProfileMove::RunCuttingDialog()
     data->SetItemList(list);
     data->SetCommitBuilderOnApply(false);
     data->SetTitle("Cutting Parameters");
-    data->SetCue("Specify cutting parameters");
+    data->SetDialogCue("Specify cutting parameters");
     data->SetHelpContext("UI_CAM_TEACHMODE_PROFILE_CUTTING");
     return UI_CAM_run_component_dialog("Velkor::CamUI::TeachmodeProfileCutting", data.get());
 }

@@ -59,7 +59,7 @@ bool FocusRow(Velkor::UICOMP* list, Velkor::UICOMP_list* rows, Velkor::OM::Objec
         return false;
     if (Velkor::UIFW_framework* framework = list->ask_framework())
         framework->SetCurrentComponent(field);
-    if (Velkor::UICOMP* parent = list->ask_parent_component())
+    if (Velkor::UICOMP* parent = list->ask_parent())
         parent->focus_notify(child, gained);
     return true;
 }

@@ -255,13 +255,13 @@ struct WedmWidgetSet {
         d.set_m_cutcomRegFlag(Velkor::UICOMP_toggleFactory::Create("", n->GetCutcomRegFlag() == 1));
         d.set_m_cutcomOff(W::Menu("Cutcom Off", L.cutcomOffChoices, n->GetCutcomOff()));
         // The register and its toggle stand side by side under "Cutcom On".
-        Velkor::UIFW_layout& reg = d.m_cutcomReg->ask_dialog_layout();
-        Velkor::UIFW_layout& flag = d.m_cutcomRegFlag->ask_dialog_layout();
-        reg.AttachTo(Velkor::Side::Top, d.m_cutcomOn);
-        flag.AttachTo(Velkor::Side::Top, d.m_cutcomOn);
-        reg.AttachTo(Velkor::Side::Left, nullptr);
-        reg.AttachTo(Velkor::Side::Right, d.m_cutcomRegFlag);
-        flag.AttachTo(Velkor::Side::Right, nullptr);
+        Velkor::UIFW_dialog_layout& reg = d.m_cutcomReg->ask_dialog_layout();
+        Velkor::UIFW_dialog_layout& flag = d.m_cutcomRegFlag->ask_dialog_layout();
+        reg.set_top_attachment(d.m_cutcomOn);
+        flag.set_top_attachment(d.m_cutcomOn);
+        reg.set_left_attachment(nullptr);
+        reg.set_right_attachment(d.m_cutcomRegFlag);
+        flag.set_right_attachment(nullptr);
     }
 
     template <class Builder, class Ncm>

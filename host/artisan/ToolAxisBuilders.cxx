@@ -184,6 +184,12 @@ void ToolAxisTiltBuilder::GetCurves(int* count, OM::tag_t** curves) const
     std::memcpy(*curves, m_curves.data(), m_curves.size() * sizeof(OM::tag_t));
 }
 
+void ToolAxisTiltBuilder::UpdateSelection(int count, const OM::tag_t* objects)
+{
+    standin::record("ToolAxisTiltBuilder::UpdateSelection", standin::args(this, count));
+    m_curves.assign(objects, objects + (objects ? count : 0));
+}
+
 ToolAxisFixedBuilder* SurfaceContourBuilder::GetToolAxisFixed()
 {
     const bool made = m_parts.Find<ToolAxisFixedBuilder>(ScToolAxisFixedPart) != nullptr;

@@ -176,6 +176,8 @@ public:
     OM::tag_t GetPoint() const;
     // The curves, in an array the caller frees with SM_free (null when none).
     void GetCurves(int* count, OM::tag_t** curves) const;
+    // Takes the objects selected in the tilt block's curve selection as its curves.
+    void UpdateSelection(int count, const OM::tag_t* objects);
 
 #ifdef TESSARO_STANDIN
     // Stand-in set-up.

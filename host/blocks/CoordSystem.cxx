@@ -55,7 +55,7 @@ bool UICOMP_coord_system::user_picks(OM::tag_t csys)
 
 bool UICOMP_coord_system::user_makes(OM::tag_t csys)
 {
-    UICOMP* holder = ask_parent_component();
+    UICOMP* holder = ask_parent();
     if (holder && !holder->filter(this, &csys))
         return false;
     m_tag = csys;

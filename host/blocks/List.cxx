@@ -878,13 +878,13 @@ bool UICOMP_list::user_press(int index, const std::string& label, std::string& p
 void UICOMP_list::focus_notify(OM::Object* child, bool gained)
 {
     standin::record("UICOMP_list::focus_notify", standin::args(this, child, gained));
-    if (UICOMP* owner = ask_parent_component())
+    if (UICOMP* owner = ask_parent())
         owner->focus_notify(child, gained);
 }
 
 void UICOMP_list::keyboard_focus_notify(OM::Object* child, bool gained)
 {
-    if (UICOMP* owner = ask_parent_component())
+    if (UICOMP* owner = ask_parent())
         owner->keyboard_focus_notify(child, gained);
 }
 

@@ -232,10 +232,7 @@ private:
 // The unjournalled "ScCollectorCollection" operation 1 (part tag, out tag)
 // makes a collector of the part; the stand-in host frees it at its reset.
 
-// The host's object errors: a tag of a deleted object, an object of another class.
-constexpr int OM_err_deleted_tag = 225001;
-constexpr int OM_err_bad_object = 225002;
-// Raises one of them unless `tag` is an object of `className` or a subclass;
+// Raises one of the host's object errors (kernos/OM.hxx) unless `tag` is an object of `className` or a subclass;
 // `sourceUnit` names the caller in the message.
 void OM_check_tag_class(Velkor::OM::tag_t tag, const char* className, const char* sourceUnit);
 // A transform: whether it is a plain one, and its matrix.

@@ -262,7 +262,7 @@ bool UICOMP_selection::user_pick_object(OM::tag_t tag)
 {
     if (!can_pick(tag))
         return false;
-    UICOMP* holder = ask_parent_component();
+    UICOMP* holder = ask_parent();
     if (holder && !holder->filter(this, &tag))
         return false;
     if (!m_many)

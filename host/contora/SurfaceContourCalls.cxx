@@ -118,16 +118,6 @@ const int surfaceContourJournal = [] {
 
 } // namespace
 
-const char* JAX_ask_ui_class_name(Velkor::JAX_BUILDER* builder)
-{
-    const char* name = nullptr;
-    if (auto* param = dynamic_cast<Velkor::CamBuilder::ParamBuilder*>(builder);
-        param && Velkor::OM::registry::is_a(param->GetParamObject(), "Velkor::SCOPR"))
-        name = "Velkor::CamUI::SurfaceContour";
-    standin::record("JAX_ask_ui_class_name", standin::args(builder), standin::arg_text(name));
-    return name;
-}
-
 void SCOPR_set_method(Velkor::SCOPR* operation, int method)
 {
     standin::record("SCOPR_set_method", standin::args(operation, method));

@@ -26,10 +26,6 @@ class SurfaceContourBuilder;
 } // namespace CamBuilder
 } // namespace Velkor
 
-// The class of the dialog that edits what `builder` edits (a surface-contour
-// operation: "Velkor::CamUI::SurfaceContour"), or null.
-const char* JAX_ask_ui_class_name(Velkor::JAX_BUILDER* builder);
-
 // The streamline change: the operation's method (0) and its new drive method of `code`.
 void SCOPR_set_method(Velkor::SCOPR* operation, int method);
 void SCOPR_change_dpm(Velkor::SCOPR* operation, int code);

@@ -191,7 +191,7 @@ bool user_select_entities(Velkor::UICOMP_selection* selection, const std::vector
 {
     if (!selection || !selection->is_visible() || !selection->is_sensitive())
         return false;
-    Velkor::UICOMP* holder = selection->ask_parent_component();
+    Velkor::UICOMP* holder = selection->ask_parent();
     std::vector<Velkor::OM::tag_t> picks;
     for (Velkor::OM::tag_t entity : entities) {
         Velkor::OM::tag_t candidate = entity;
@@ -219,7 +219,7 @@ bool user_deselect_entities(Velkor::UICOMP_selection* selection, const std::vect
 {
     if (!selection || !selection->is_visible() || !selection->is_sensitive())
         return false;
-    Velkor::UICOMP* holder = selection->ask_parent_component();
+    Velkor::UICOMP* holder = selection->ask_parent();
     std::vector<Velkor::SEL_object_s> removed;
     manualHoleState().deselecting = selection;
     for (Velkor::OM::tag_t entity : entities) {

@@ -25,3 +25,9 @@ int UIFW_create_command(const char* className, Velkor::OM::Object* data, void*)
 {
     return run_command("UIFW_create_command", "create command", className, data);
 }
+
+int InvokeDialog(const char* className, Velkor::OM::Object* data, int mode)
+{
+    standin::record("InvokeDialog", standin::args(className, data, mode));
+    return frameset::run_modal(className, static_cast<Velkor::OM::MethodicObject*>(data), "invoke dialog");
+}

@@ -17,3 +17,6 @@ constexpr int UIFW_no_dialog_class = 580008;
 
 [[nodiscard]] int UIFW_edit_command(const char* className, Velkor::OM::Object* data, void* reserved);
 [[nodiscard]] int UIFW_create_command(const char* className, Velkor::OM::Object* data, void* reserved);
+// Opens the dialog of a registered class on `data` as the commands do; the
+// scripted answer is taken under "invoke dialog".
+[[nodiscard]] int InvokeDialog(const char* className, Velkor::OM::Object* data, int mode);

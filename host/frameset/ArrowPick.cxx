@@ -48,10 +48,10 @@ bool user_picks_arrow(Velkor::UIFW_vector_handle* handle)
     lastPickedArrow() = arrow;
     if (previous && previous != arrow && Velkor::OM::registry::is_live(previous)) {
         auto* lost = const_cast<Velkor::UICOMP*>(previous);
-        if (Velkor::UICOMP* owner = lost->ask_parent_component())
+        if (Velkor::UICOMP* owner = lost->ask_parent())
             owner->focus_notify(lost, false);
     }
-    if (Velkor::UICOMP* owner = arrow->ask_parent_component())
+    if (Velkor::UICOMP* owner = arrow->ask_parent())
         owner->focus_notify(arrow, true);
     return true;
 }

@@ -48,18 +48,18 @@ void UIFW_command::SetModify(bool modified)
     m_modified = modified;
 }
 
-UIFW_command* UIFW_ask_command(UICOMP* component)
+UIFW_command* UICOMP::ask_command()
 {
-    UIFW_framework* framework = component ? component->ask_framework() : nullptr;
+    UIFW_framework* framework = ask_framework();
     UIFW_command* command = framework ? &commandState().commands[framework] : nullptr;
-    standin::record("UIFW_ask_command", standin::args(component), command ? "command" : "null");
+    standin::record("UICOMP::ask_command", standin::args(this), command ? "command" : "null");
     return command;
 }
 
-void UIFW_set_default_action(UICOMP* button)
+void UICOMP::set_default_action()
 {
-    standin::record("UIFW_set_default_action", standin::args(button));
-    commandState().defaultAction = button;
+    standin::record("UICOMP::set_default_action", standin::args(this));
+    commandState().defaultAction = this;
 }
 
 } // namespace Velkor

@@ -26,10 +26,9 @@ private:
     bool m_modified = false;
 };
 
-// The command of the dialog that shows `component`; null outside an open dialog.
-UIFW_command* UIFW_ask_command(UICOMP* component);
-// Enter in the dialog presses `button`.
-void UIFW_set_default_action(UICOMP* button);
+// UICOMP::ask_command (the command of the dialog that shows the component,
+// null outside an open dialog) and UICOMP::set_default_action (Enter in the
+// dialog presses the button) are defined with the commands.
 
 } // namespace Velkor
 

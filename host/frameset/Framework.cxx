@@ -46,7 +46,7 @@ UICOMP* UIFW_framework::AskFocusedComponent(UICOMP* within) const
 {
     UICOMP* focused = frameset::keyboard_focus();
     UICOMP* found = nullptr;
-    for (UICOMP* component = focused; component && within && !found; component = component->ask_parent_component())
+    for (UICOMP* component = focused; component && within && !found; component = component->ask_parent())
         if (component == within)
             found = focused;
     standin::record("UIFW_framework::AskFocusedComponent", standin::args(within), standin::args(found));

@@ -615,7 +615,7 @@ void SetStringProperty(UICOMP* component, const char* name, const char* value)
     if (component && name && std::strcmp(name, "Title") == 0) {
         component->set_title(value);
         // A widget inside a dialog shows its title as its label.
-        if (component->ask_parent_component())
+        if (component->ask_parent())
             component->set_label(value);
     }
     // A selection block's label is the text beside its pick step.

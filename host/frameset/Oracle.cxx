@@ -85,7 +85,7 @@ bool is(const Velkor::OM::Object* object, const char* className)
 
 UICOMP* outermost(UICOMP* component)
 {
-    while (UICOMP* parent = component->ask_parent_component())
+    while (UICOMP* parent = component->ask_parent())
         component = parent;
     return component;
 }
@@ -226,7 +226,7 @@ Velkor::OM::Object* live_object(Velkor::OM::tag_t tag)
 
 bool inside(UICOMP* widget, const Velkor::OM::Object* holder)
 {
-    for (UICOMP* at = widget; at; at = at->ask_parent_component())
+    for (UICOMP* at = widget; at; at = at->ask_parent())
         if (at == holder)
             return true;
     return false;
@@ -392,7 +392,7 @@ bool holds_readable(UICOMP* widget)
     if (Velkor::JAX_BASE_BUILDER* builder = widget->bound_builder(); builder && Velkor::OM::registry::is_live(builder))
         if (!std::holds_alternative<std::monostate>(builder->held_property(widget->bound_property())))
             return true;
-    UICOMP* field = widget->ask_parent_component();
+    UICOMP* field = widget->ask_parent();
     if (!is_inheritable(field))
         return false;
     if (Velkor::CamBuilder::InheritableBaseBuilder* builder = inheritable_builder(field))
@@ -456,12 +456,12 @@ std::string named(UICOMP* component)
     if (!label.empty())
         return quoted_text(label);
     // The pop-up and the unit of an inheritable field go by the field's value.
-    if (const std::string field = field_label(component->ask_parent_component()); !field.empty())
+    if (const std::string field = field_label(component->ask_parent()); !field.empty())
         return is(component, "Velkor::CamUI::Inheritance")
                    ? "the Local/Inherited pop-up of " + quoted_text(field)
                    : "the unlabelled " + class_name(component) + " beside " + quoted_text(field);
     // An unlabelled widget is named by the nearest labelled component holding it.
-    for (UICOMP* holder = component->ask_parent_component(); holder; holder = holder->ask_parent_component())
+    for (UICOMP* holder = component->ask_parent(); holder; holder = holder->ask_parent())
         if (const std::string around = seen_label(holder); !around.empty())
             return "the unlabelled " + class_name(component) + " of " + quoted_text(around) + " (" +
                    class_name(holder) + ")";
@@ -537,10 +537,10 @@ Delivering::~Delivering() { state().source = m_before; }
 bool being_changed(UICOMP* shown, UICOMP* source)
 {
     static const int inheritable = OM_ask_class_id("Velkor::CamUI::InheritableComp");
-    UICOMP* field = source->ask_parent_component();
+    UICOMP* field = source->ask_parent();
     if (!field || !inheritable || !Velkor::OM::registry::is_subclass(field->GetClassId(), inheritable))
         field = source;
-    for (UICOMP* inside = shown; inside; inside = inside->ask_parent_component())
+    for (UICOMP* inside = shown; inside; inside = inside->ask_parent())
         if (inside == field)
             return true;
     return false;

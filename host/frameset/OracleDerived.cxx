@@ -156,8 +156,8 @@ const Derivation* derivation_of(Velkor::UICOMP* widget, const std::string& prope
         if (property != derivation.property)
             continue;
         const int panelClass = OM_ask_class_id(derivation.panelClass);
-        for (Velkor::UICOMP* holder = widget->ask_parent_component(); holder && panelClass;
-             holder = holder->ask_parent_component())
+        for (Velkor::UICOMP* holder = widget->ask_parent(); holder && panelClass;
+             holder = holder->ask_parent())
             if (Velkor::OM::registry::is_subclass(holder->GetClassId(), panelClass))
                 return &derivation;
     }

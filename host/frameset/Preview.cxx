@@ -17,7 +17,7 @@ void UIFW_run_preview(UIFW_preview_source* source, UIFW_preview_body* body, int 
     SM_free(facets);
 }
 
-void UIFW_delete_preview(UICOMP* component) { standin::record("UIFW_delete_preview", standin::args(component)); }
+void UICOMP::delete_preview() { standin::record("UICOMP::delete_preview", standin::args(this)); }
 
 } // namespace Velkor
 

@@ -18,8 +18,6 @@ protected:
 
 // Runs the preview: asks `source` for its facets and shows them with `body` in `colour` (-1: the host's).
 void UIFW_run_preview(UIFW_preview_source* source, UIFW_preview_body* body, int colour);
-// Erases what the component's preview shows.
-void UIFW_delete_preview(UICOMP* component);
 
 } // namespace Velkor
 

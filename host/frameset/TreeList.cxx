@@ -500,6 +500,12 @@ void UICOMP_tree_control::SetMinimumHeight(int rows)
     m_minimumHeight = rows;
 }
 
+void UICOMP_tree_control::SetStretchHeight(bool stretch)
+{
+    standin::record("UICOMP_tree_control::SetStretchHeight", standin::args(this, stretch));
+    m_stretchHeight = stretch;
+}
+
 void UICOMP_tree_control::SetWidth(int width)
 {
     standin::record("UICOMP_tree_control::SetWidth", standin::args(this, width));

@@ -263,10 +263,13 @@ public:
     void SetHeight(int height);
     // The fewest rows the user can shrink the tree to.
     void SetMinimumHeight(int rows);
+    // Whether the tree grows and shrinks with the dialog's height.
+    void SetStretchHeight(bool stretch);
     void SetWidth(int width);
 #ifdef TESSARO_STANDIN
     int ask_height() const { return m_height; }
     int ask_minimum_height() const { return m_minimumHeight; }
+    bool ask_stretch_height() const { return m_stretchHeight; }
     int ask_width() const { return m_width; }
 #endif
     EASYTL_tree_list* ask_tree_list() { return &m_list; }
@@ -277,6 +280,7 @@ private:
     EASYTL_tree_list m_list;
     int m_height = 0;
     int m_minimumHeight = 0;
+    bool m_stretchHeight = false;
     int m_width = 0;
 };
 

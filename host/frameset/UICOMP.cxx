@@ -58,29 +58,50 @@ std::vector<std::pair<int, frameset::BuilderApply>>& builder_applies()
 }
 } // namespace
 
-namespace {
-const char* side_name(Side side)
+void UIFW_dialog_layout::attach(const char* call, Side side, UICOMP* target, int offset)
 {
-    static const char* const names[] = {"left", "right", "top", "bottom"};
-    return names[static_cast<int>(side)];
-}
-} // namespace
-
-void UIFW_layout::ClearAttachment(Side side)
-{
-    standin::record("UIFW_layout::ClearAttachment", side_name(side));
-    m_sides[static_cast<int>(side)] = Attachment{Attachment::Cleared, nullptr, 0};
+    standin::record(call, standin::args(target, offset));
+    m_sides[static_cast<int>(side)] = Attachment{target ? Attachment::Attached : Attachment::Cleared, target, offset};
 }
 
-void UIFW_layout::AttachTo(Side side, UICOMP* target, int offset)
+void UIFW_dialog_layout::set_left_attachment(UICOMP* target)
 {
-    standin::record("UIFW_layout::AttachTo", std::string(side_name(side)) + ", " + standin::args(target, offset));
-    m_sides[static_cast<int>(side)] = Attachment{Attachment::Attached, target, offset};
+    attach("UIFW_dialog_layout::set_left_attachment", Side::Left, target, 0);
 }
 
-void UIFW_layout::SetCentered()
+void UIFW_dialog_layout::set_right_attachment(UICOMP* target)
 {
-    standin::record("UIFW_layout::SetCentered");
+    attach("UIFW_dialog_layout::set_right_attachment", Side::Right, target, 0);
+}
+
+void UIFW_dialog_layout::set_top_attachment(UICOMP* target)
+{
+    attach("UIFW_dialog_layout::set_top_attachment", Side::Top, target, 0);
+}
+
+void UIFW_dialog_layout::set_bottom_attachment(UICOMP* target)
+{
+    attach("UIFW_dialog_layout::set_bottom_attachment", Side::Bottom, target, 0);
+}
+
+void UIFW_dialog_layout::set_left_attachment_offset(UICOMP* target, int offset)
+{
+    attach("UIFW_dialog_layout::set_left_attachment_offset", Side::Left, target, offset);
+}
+
+void UIFW_dialog_layout::set_right_attachment_offset(UICOMP* target, int offset)
+{
+    attach("UIFW_dialog_layout::set_right_attachment_offset", Side::Right, target, offset);
+}
+
+void UIFW_dialog_layout::set_top_attachment_offset(UICOMP* target, int offset)
+{
+    attach("UIFW_dialog_layout::set_top_attachment_offset", Side::Top, target, offset);
+}
+
+void UIFW_dialog_layout::center()
+{
+    standin::record("UIFW_dialog_layout::center");
     m_centered = true;
 }
 
@@ -90,7 +111,17 @@ void UICOMP::reactivate() { standin::record("UICOMP::reactivate", standin::args(
 
 void UICOMP::deactivate() { standin::record("UICOMP::deactivate", standin::args(this)); }
 
-void UICOMP::init(OM::MethodicObject* data) { standin::record("UICOMP::init", standin::args(this, data)); }
+void UICOMP::init(OM::MethodicObject* data)
+{
+    standin::record("UICOMP::init", standin::args(this, data));
+    m_component = data;
+}
+
+OM::MethodicObject* UICOMP::ask_component()
+{
+    standin::record("UICOMP::ask_component", standin::args(this), standin::describe(m_component));
+    return m_component;
+}
 
 // Once a component's widgets exist the host gives it its default
 // configuration, then the user's own defaults, before its creator goes on:
@@ -418,7 +449,7 @@ void UICOMP::set_data_from_customer_default()
 // A component inside a dialog shares its dialog's framework and options.
 UIFW_options* UICOMP::ask_ui_options()
 {
-    for (UICOMP* component = this; component; component = component->ask_parent_component())
+    for (UICOMP* component = this; component; component = component->ask_parent())
         if (component->m_options)
             return component->m_options;
     return nullptr;
@@ -426,7 +457,7 @@ UIFW_options* UICOMP::ask_ui_options()
 
 UIFW_framework* UICOMP::ask_framework()
 {
-    for (UICOMP* component = this; component; component = component->ask_parent_component())
+    for (UICOMP* component = this; component; component = component->ask_parent())
         if (component->m_framework)
             return component->m_framework;
     return nullptr;
@@ -550,9 +581,9 @@ std::vector<std::string> UICOMP::ask_strings_property(const char* name) const
     return it == m_stringsProperties.end() ? std::vector<std::string>{} : it->second;
 }
 
-UIFW_layout& UICOMP::ask_dialog_layout() { return m_layout; }
+UIFW_dialog_layout& UICOMP::ask_dialog_layout() { return m_layout; }
 
-UICOMP* UICOMP::ask_parent_component() const
+UICOMP* UICOMP::ask_parent() const
 {
     OM::Object* owner = GetOwner();
     return OM::registry::is_subclass(owner ? owner->GetClassId() : 0, uicompClass) ? static_cast<UICOMP*>(owner)
@@ -607,7 +638,7 @@ std::vector<Event>& events()
 std::vector<UICOMP*> containers_of(UICOMP* source)
 {
     std::vector<UICOMP*> chain;
-    for (UICOMP* component = source->ask_parent_component(); component; component = component->ask_parent_component())
+    for (UICOMP* component = source->ask_parent(); component; component = component->ask_parent())
         chain.push_back(component);
     return chain;
 }
@@ -616,7 +647,7 @@ std::vector<UICOMP*> containers_of(UICOMP* source)
 bool delivering_in_dialog_of(UICOMP* component)
 {
     auto dialog_of = [](UICOMP* inside) {
-        while (UICOMP* parent = inside->ask_parent_component())
+        while (UICOMP* parent = inside->ask_parent())
             inside = parent;
         return inside;
     };
@@ -656,7 +687,7 @@ int UIFW_events::KindFor(const UICOMP* component)
     const Event& event = events().back();
     if (!OM::registry::is_live(event.source))
         return UIFW_EVENT_NONE;
-    for (const UICOMP* inside = event.source; inside; inside = inside->ask_parent_component())
+    for (const UICOMP* inside = event.source; inside; inside = inside->ask_parent())
         if (inside == component)
             return event.kind;
     return UIFW_EVENT_NONE;

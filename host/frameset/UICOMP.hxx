@@ -17,6 +17,7 @@ namespace Velkor {
 class JAX_BASE_BUILDER;
 class JAX_BUILDER;
 class UICOMP;
+class UIFW_command;
 class UIFW_options;
 class UIFW_framework;
 class UIFW_state_manager;
@@ -32,6 +33,8 @@ class IResetter;
 
 enum class Side { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
+// One side of a component's layout: as the host placed it (Default), attached
+// to no neighbour, which is the edge of the form (Cleared), or to a neighbour.
 struct Attachment {
     enum Mode { Default, Cleared, Attached };
     Mode mode = Default;
@@ -39,19 +42,27 @@ struct Attachment {
     int offset = 0;
 };
 
-// Where a component sits relative to its neighbours in the dialog.
-class UIFW_layout {
+// Where a component sits relative to its neighbours in the dialog: a side
+// attached to a neighbour, or to none (the edge of the form), at an offset.
+class UIFW_dialog_layout {
 public:
-    void ClearAttachment(Side side);
-    void AttachTo(Side side, UICOMP* target, int offset = 0);
-    const Attachment& Ask(Side side) const { return m_sides[static_cast<int>(side)]; }
+    void set_left_attachment(UICOMP* target);
+    void set_right_attachment(UICOMP* target);
+    void set_top_attachment(UICOMP* target);
+    void set_bottom_attachment(UICOMP* target);
+    void set_left_attachment_offset(UICOMP* target, int offset);
+    void set_right_attachment_offset(UICOMP* target, int offset);
+    void set_top_attachment_offset(UICOMP* target, int offset);
     // Centres the component horizontally between its left and right neighbours.
-    void SetCentered();
+    void center();
 #ifdef TESSARO_STANDIN
+    const Attachment& Ask(Side side) const { return m_sides[static_cast<int>(side)]; }
     bool IsCentered() const { return m_centered; }
 #endif
 
 private:
+    void attach(const char* call, Side side, UICOMP* target, int offset);
+
     Attachment m_sides[4];
     bool m_centered = false;
 };
@@ -63,7 +74,20 @@ struct UIFW_popup_item_s {
     void* clientData;
 };
 
-class UICOMP : public OM::SubObject {
+// The host's bases of every component beside the object model's; the
+// library reaches their operations through UICOMP.
+class UIFW_observer_owner {};
+class UIFW_git_client {};
+class UIFW_base {};
+namespace State {
+class INotifier {};
+} // namespace State
+
+class UICOMP : public UIFW_observer_owner,
+               public UIFW_git_client,
+               public UIFW_base,
+               public OM::SubObject,
+               public State::INotifier {
 public:
     virtual void init(OM::MethodicObject* data);
     virtual void post_init();
@@ -107,6 +131,8 @@ public:
     // of the page's type; the host's own log the call and do nothing else.
     virtual void on_back();
     virtual int preview();
+    // Erases what the component's preview shows (frameset/Preview.hxx).
+    void delete_preview();
     virtual void type_changed(int type);
     virtual void set_default_configuration();
     // The user's own defaults, applied after the default configuration.
@@ -144,6 +170,10 @@ public:
     UIFW_options* ask_ui_options();
     // The framework running this component's dialog, if any.
     UIFW_framework* ask_framework();
+    // The command of the dialog that shows the component (null outside an
+    // open dialog), and the button Enter presses in it (frameset/Command.hxx).
+    UIFW_command* ask_command();
+    void set_default_action();
     void set_title(const char* title);
     const char* ask_title() const { return m_title.c_str(); }
     void set_cue(const char* cue);
@@ -178,9 +208,11 @@ public:
     void SetBuilder(JAX_BUILDER* builder);
     JAX_BUILDER* GetBuilder() const { return m_builder; }
     void set_delete_builder_on_destroy(bool remove);
-    UIFW_layout& ask_dialog_layout();
+    UIFW_dialog_layout& ask_dialog_layout();
     // The component that owns this one, if it is a component.
-    UICOMP* ask_parent_component() const;
+    UICOMP* ask_parent() const;
+    // The object the component works on: what its init was given (null: none).
+    OM::MethodicObject* ask_component();
     void set_label(const char* label);
     const char* ask_label() const { return m_label.c_str(); }
     void SetTooltipText(const char* text);
@@ -241,7 +273,7 @@ private:
     bool m_sensitive = true;
     bool m_visible = true;
     bool m_deleteBuilder = true;
-    UIFW_layout m_layout;
+    UIFW_dialog_layout m_layout;
     JAX_BUILDER* m_builder = nullptr;
     JAX_BASE_BUILDER* m_parentBuilder = nullptr;
     std::string m_boundProperty;
@@ -261,6 +293,7 @@ private:
     std::map<std::string, int> m_integerProperties;
     std::map<std::string, std::vector<std::string>> m_stringsProperties;
     char* m_status = nullptr;
+    OM::MethodicObject* m_component = nullptr;
 };
 extern int UICOMPClassId;
 

@@ -17,7 +17,7 @@ struct UifwAccess {
 UICOMP* UIFW::FindInKeyboardFocus(UICOMP* component)
 {
     UICOMP* focused = frameset::keyboard_focus();
-    for (UICOMP* inside = focused; inside && component; inside = inside->ask_parent_component())
+    for (UICOMP* inside = focused; inside && component; inside = inside->ask_parent())
         if (inside == component)
             return focused;
     return nullptr;

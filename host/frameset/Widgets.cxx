@@ -756,11 +756,11 @@ void user_focuses(Velkor::UICOMP* widget)
     Velkor::UICOMP* lostOwner = nullptr;
     if (previous && previous != widget && Velkor::OM::registry::is_live(previous)) {
         auto* lost = const_cast<Velkor::UICOMP*>(previous);
-        lostOwner = lost->ask_parent_component();
+        lostOwner = lost->ask_parent();
         if (lostOwner)
             lostOwner->keyboard_focus_notify(lost, false);
     }
-    Velkor::UICOMP* owner = widget ? widget->ask_parent_component() : nullptr;
+    Velkor::UICOMP* owner = widget ? widget->ask_parent() : nullptr;
     // A click into another component's widget moves the focus to that component.
     if (lostOwner && lostOwner != owner && Velkor::OM::registry::is_live(lostOwner))
         lostOwner->focus(false);

@@ -431,6 +431,8 @@ Object::~Object() = default;
 
 void Object::destroy() { cascade_destroy(); }
 
+void Object::on_undo_allocate() { standin::record("OM::Object::on_undo_allocate", standin::args(this)); }
+
 void Object::cascade_destroy()
 {
     // Every attribute is released even when one child raises; the first error passes on.
@@ -607,6 +609,21 @@ void ThrowIndexOutOfRange(int index, int low, int high)
     standin::record("OM::ThrowIndexOutOfRange", standin::args(index, low, high));
     throw Error::Exception(IndexOutOfRangeCode, "index " + std::to_string(index) + " out of range " +
                                                     std::to_string(low) + ".." + std::to_string(high));
+}
+
+void ThrowDeletedTagError(tag_t tag)
+{
+    standin::record("OM::ThrowDeletedTagError", standin::args(tag));
+    throw Error::Exception(OM_err_deleted_tag, "tag " + std::to_string(tag) + " is of a deleted object");
+}
+
+void ThrowBadObjectError(const Object* object, int classId)
+{
+    const char* held = object ? OM_ask_class_name(object->GetClassId()) : nullptr;
+    const char* needed = OM_ask_class_name(classId);
+    standin::record("OM::ThrowBadObjectError", standin::args(object, needed));
+    throw Error::Exception(OM_err_bad_object, std::string("bad object of class ") + (held ? held : "none") +
+                                                  ", not " + (needed ? needed : "?"));
 }
 
 bool Object::IsOfClass(int classId) const

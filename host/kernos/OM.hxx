@@ -112,6 +112,9 @@ public:
     virtual void destroy();
     // Deletes the owned sub-objects, strings and arrays of every attribute.
     virtual void cascade_destroy();
+    // The undo has brought the object's memory back as it was at a mark: what
+    // it registered with the host since then is not registered any more.
+    virtual void on_undo_allocate();
 
 protected:
     Object(int memoryType, void* owner);
@@ -177,6 +180,10 @@ void SetPointerValue(Object* self, const AttributeId& attribute, int index, Obje
 } // namespace PointerVla
 
 [[noreturn]] void ThrowIndexOutOfRange(int index, int low, int high);
+// The host's object errors: a tag of a deleted object (none lives under
+// it), an object that is not of the class `classId` the caller needs.
+[[noreturn]] void ThrowDeletedTagError(tag_t tag);
+[[noreturn]] void ThrowBadObjectError(const Object* object, int classId);
 
 bool IsSubClass(int classId, int parentClassId);
 
@@ -184,6 +191,10 @@ bool IsSubClass(int classId, int parentClassId);
 constexpr int IndexOutOfRangeCode = 580010;
 
 } // namespace Velkor::OM
+
+// Host error codes of the object errors.
+constexpr int OM_err_deleted_tag = 225001;
+constexpr int OM_err_bad_object = 225002;
 
 void OM__log(Velkor::OM::Object* object);
 void OM_set_pointer(Velkor::OM::Object* object, const Velkor::OM::AttributeId& attribute, void* value);

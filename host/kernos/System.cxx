@@ -11,6 +11,7 @@
 
 #include "kernos/Control.hxx"
 #include "kernos/Memory.hxx"
+#include "kernos/UString.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -86,6 +87,15 @@ char* TEXT_to_locale(const char* text)
     auto* copy = static_cast<char*>(SM_alloc(converted.size() + 1));
     std::memcpy(copy, converted.c_str(), converted.size() + 1);
     return copy;
+}
+
+Velkor::UString::UString(const char* text) : m_text(text ? text : "") {}
+
+const char* Velkor::UString::to_locale() const
+{
+    standin::record("UString::to_locale", standin::args(m_text));
+    m_locale = sys().latin1 ? to_latin1(m_text) : m_text;
+    return m_locale.c_str();
 }
 
 const char* nat110(const char* text)

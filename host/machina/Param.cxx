@@ -11,6 +11,13 @@ namespace {
 const int paramClass = Velkor::OM::registry::add_host_class_of<Velkor::PARAM>("Velkor::PARAM", "Velkor::CSO");
 }
 
+const char* Velkor::PARAM::ask_ui_class_name() const
+{
+    const char* name = OM::registry::is_a(this, "Velkor::SCOPR") ? "Velkor::CamUI::SurfaceContour" : nullptr;
+    standin::record("PARAM::ask_ui_class_name", standin::args(this), standin::arg_text(name));
+    return name;
+}
+
 void Velkor::PARAM::Dump() { standin::record("PARAM::Dump", standin::args(this)); }
 
 bool Velkor::PARAM::AskInheritedFrom(int paramIndex, PARAM** source) const

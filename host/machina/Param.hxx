@@ -16,6 +16,9 @@ public:
     void SetTypeName(const char* name) { m_typeName = name ? name : ""; }
 #endif
     void SetName(const char* name) { m_name = name ? name : ""; }
+    // The registered class of the dialog that edits the object (a
+    // surface-contour operation: "Velkor::CamUI::SurfaceContour"), or null.
+    const char* ask_ui_class_name() const;
     // Writes the object's parameters to the host log (a debugging aid).
     void Dump();
     // Whether the object inherits parameter `paramIndex` from another object,

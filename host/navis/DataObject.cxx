@@ -43,6 +43,12 @@ void CstdDataObject::SetDialogTitle(const char* title)
     m_title = std::string(title ? title : "").substr(0, 132);
 }
 
+void CstdDataObject::SetDialogCue(const char* cue)
+{
+    standin::record("CstdDataObject::SetDialogCue", standin::args(this, cue));
+    m_cue = cue ? cue : "";
+}
+
 void CstdDataObject::SetRebuildDialog(bool rebuild)
 {
     standin::record("CstdDataObject::SetRebuildDialog", standin::args(this, rebuild));

@@ -48,6 +48,8 @@ public:
     void SetRebuildDialog(bool rebuild);
     // The title the dialog shows from now on, cut at 132 characters.
     void SetDialogTitle(const char* title);
+    // The cue the dialog shows from now on.
+    void SetDialogCue(const char* cue);
 #ifdef TESSARO_STANDIN
     // Set when the dialog hands control to a user-defined operation's exit, which the host runs on reopening.
     bool GetUserExitPending() const { return m_userExitPending; }

@@ -185,6 +185,12 @@ const char* mark_name(UNDO_mark_t mark)
 
 int undone_count() { return undoState().undone; }
 
+void reallocate(OM::Object* object)
+{
+    if (object)
+        object->on_undo_allocate();
+}
+
 } // namespace undo
 
 UNDO_mark_t undo::last_mark_named(const std::string& name)

@@ -50,5 +50,8 @@ void release_pending();
 const std::vector<Velkor::OM::tag_t>& entities_logged_for_deletion();
 // The latest mark of that name, 0 when there is none.
 UNDO_mark_t last_mark_named(const std::string& name);
+// Stand-in: the undo brings `object`'s memory back as it was at a mark
+// (its registered attributes as they were) and tells it so.
+void reallocate(Velkor::OM::Object* object);
 #endif
 } // namespace undo

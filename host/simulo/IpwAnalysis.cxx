@@ -344,7 +344,7 @@ int live_curve_objects() { return ipwAnalysisState().liveCurveObjects; }
 bool user_snaps_point(Velkor::UICOMP_point* block, Velkor::OM::tag_t object, int faceIndex, const double point[3],
                       bool snapped)
 {
-    for (Velkor::UICOMP* around = block; around; around = around->ask_parent_component())
+    for (Velkor::UICOMP* around = block; around; around = around->ask_parent())
         if (!around->is_visible() || !around->is_sensitive())
             return false;
     SEL_point_snap_s snap;

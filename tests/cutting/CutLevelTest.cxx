@@ -35,7 +35,7 @@ protected:
     }
     Velkor::UICOMP_enum* commonUnit() const
     {
-        return static_cast<InheritableToolDep*>(commonDistance()->ask_parent_component())->GetIntent();
+        return static_cast<InheritableToolDep*>(commonDistance()->ask_parent())->GetIntent();
     }
     Velkor::UICOMP_double* distanceBelow() const { return dialog()->GetDistanceBelow()->GetDoubleValue(); }
 };

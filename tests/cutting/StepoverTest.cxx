@@ -259,12 +259,12 @@ TEST_F(CuttingTest, TheConstantAndExactDistancesShowEachOthersValue)
     Stepover* panel = open({3006})->GetBoundaryStepover();
     panel->SetStepoverTypes(0x2 | 0x2000000);
     panel->UpdateSensitivity();
-    auto* distance = dynamic_cast<InheritableToolDep*>(reachable("Maximum Distance")->ask_parent_component());
+    auto* distance = dynamic_cast<InheritableToolDep*>(reachable("Maximum Distance")->ask_parent());
     ASSERT_NE(distance, nullptr);
     user_sets(distance->GetDoubleValue(), "4.5");
     EXPECT_DOUBLE_EQ(stepoverBuilder()->GetDistanceBuilder()->GetValue(), 4.5);
     user_sets(panel->GetStepoverTypeComp(), "Exact");
-    auto* exact = dynamic_cast<InheritableToolDep*>(reachable("Distance")->ask_parent_component());
+    auto* exact = dynamic_cast<InheritableToolDep*>(reachable("Distance")->ask_parent());
     ASSERT_NE(exact, nullptr);
     EXPECT_DOUBLE_EQ(exact->GetDoubleValue()->ask_value(), 4.5);
     user_sets(exact->GetDoubleValue(), "2.25");

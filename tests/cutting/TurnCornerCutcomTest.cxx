@@ -54,7 +54,7 @@ protected:
     std::vector<std::pair<Velkor::OM::Object*, bool>> lossHeard(Velkor::UICOMP* panel, Velkor::UICOMP* widget)
     {
         auto* listener = host_create<TurnCornerFocusListener>("Test::TurnCornerFocusListener");
-        Velkor::UICOMP* owner = panel->ask_parent_component();
+        Velkor::UICOMP* owner = panel->ask_parent();
         Velkor::OM::detail::RegistryAccess::SetOwner(*panel, listener);
         panel->keyboard_focus_notify(widget, false);
         Velkor::OM::detail::RegistryAccess::SetOwner(*panel, owner);

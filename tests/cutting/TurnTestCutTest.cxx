@@ -370,7 +370,7 @@ TEST_F(TurnTestCutPanelTest, TheNineItemsPlaceTheGroupsWithSecondarySequenceAndD
     const std::function<void(const std::vector<frameset::Node>&, bool)> walk =
         [&](const std::vector<frameset::Node>& nodes, bool underStrategy) {
             for (const frameset::Node& node : nodes) {
-                if (node.component->ask_parent_component() == panel)
+                if (node.component->ask_parent() == panel)
                     placed.push_back(node.component);
                 if (underStrategy)
                     inStrategy.push_back(node.component);

@@ -153,13 +153,13 @@ TEST_F(CurveSpiralRadialPanelsTest, TheSpiralCentersTitleAndButtonsFormOneRow)
     EXPECT_EQ(centre->GetDisplayButton()->ask_icon(), "flashlight");
     EXPECT_TRUE(centre->GetSelectButton()->ask_option());
     EXPECT_TRUE(centre->GetDisplayButton()->ask_option());
-    const UIFW_layout& display = centre->GetDisplayButton()->ask_dialog_layout();
+    const UIFW_dialog_layout& display = centre->GetDisplayButton()->ask_dialog_layout();
     EXPECT_EQ(display.Ask(Side::Top).mode, Attachment::Cleared);
     EXPECT_EQ(display.Ask(Side::Right).mode, Attachment::Cleared);
-    const UIFW_layout& select = centre->GetSelectButton()->ask_dialog_layout();
+    const UIFW_dialog_layout& select = centre->GetSelectButton()->ask_dialog_layout();
     EXPECT_EQ(select.Ask(Side::Top).mode, Attachment::Cleared);
     EXPECT_EQ(select.Ask(Side::Right).target, centre->GetDisplayButton());
-    const UIFW_layout& title = centre->GetTitle()->ask_dialog_layout();
+    const UIFW_dialog_layout& title = centre->GetTitle()->ask_dialog_layout();
     EXPECT_EQ(title.Ask(Side::Left).mode, Attachment::Cleared);
     EXPECT_EQ(title.Ask(Side::Right).target, centre->GetSelectButton());
 }

@@ -421,7 +421,7 @@ TEST_F(CreateFeatureProcessTest, ALibraryThatCannotBeLoadedIsToldOnEachTryAndLea
     open();
     EXPECT_FALSE(dialog()->GetRuleLibraryInitialized());
     EXPECT_EQ(standin::count("mtErrorDialog"), 1u);
-    Velkor::UIFW_ask_command(dialog())->SetModify(true);
+    dialog()->ask_command()->SetModify(true);
     EXPECT_FALSE(dialog()->okay());
     chooseCreationType(1);
     featscan::set_knowledge_error(0);
@@ -465,7 +465,7 @@ TEST_P(CreateFeatureProcessOkayTest, NeedsAChangeAndACheckInTheTreeOfTheCreation
         dialog()->RulesApp()->user_check(5, true);
     if (c.checkType)
         dialog()->ProcessTypesApp()->user_check(check_rows::row_of(dialog()->ProcessTypesApp(), "STEP"), true);
-    Velkor::UIFW_ask_command(dialog())->SetModify(c.modified);
+    dialog()->ask_command()->SetModify(c.modified);
     EXPECT_EQ(dialog()->okay(), c.okay);
 }
 

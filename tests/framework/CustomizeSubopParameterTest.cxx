@@ -204,10 +204,10 @@ TEST_F(CustomizeSubopParameterTest, OpensWithTheListAsATreeAndTheInputsOfADouble
     // Delete, Move Up and Move Down form a column right of the tree.
     UICOMP* treeControl = dialog->GetUsedItemsTree();
     EXPECT_EQ(dialog->GetDeleteButton()->ask_dialog_layout().Ask(Side::Left).target, treeControl);
-    const UIFW_layout& up = dialog->GetMoveUpButton()->ask_dialog_layout();
+    const UIFW_dialog_layout& up = dialog->GetMoveUpButton()->ask_dialog_layout();
     EXPECT_EQ(up.Ask(Side::Top).target, dialog->GetDeleteButton());
     EXPECT_EQ(up.Ask(Side::Right).mode, Attachment::Cleared);
-    const UIFW_layout& down = dialog->GetMoveDownButton()->ask_dialog_layout();
+    const UIFW_dialog_layout& down = dialog->GetMoveDownButton()->ask_dialog_layout();
     EXPECT_EQ(down.Ask(Side::Top).target, dialog->GetMoveUpButton());
     EXPECT_EQ(down.Ask(Side::Left).target, treeControl);
     // Choice 0 is Group until a row says otherwise.

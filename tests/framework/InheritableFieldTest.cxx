@@ -1094,10 +1094,10 @@ TEST_F(InheritableFieldTest, UnitFieldsChainTheirAttachments)
         Made made = make_tool_dep(objects, {false, canInherit, 17});
         auto* field = static_cast<InheritableToolDep*>(made.field);
         frameset::Dialog dialog(field);
-        const UIFW_layout& unit = field->GetIntent()->ask_dialog_layout();
+        const UIFW_dialog_layout& unit = field->GetIntent()->ask_dialog_layout();
         EXPECT_EQ(unit.Ask(Side::Right).mode, canInherit ? Attachment::Attached : Attachment::Cleared);
         EXPECT_EQ(unit.Ask(Side::Top).mode, Attachment::Cleared);
-        const UIFW_layout& value = field->GetDoubleValue()->ask_dialog_layout();
+        const UIFW_dialog_layout& value = field->GetDoubleValue()->ask_dialog_layout();
         EXPECT_EQ(value.Ask(Side::Right).target, field->GetIntent());
         EXPECT_EQ(value.Ask(Side::Left).mode, Attachment::Cleared);
     }
@@ -1108,7 +1108,7 @@ TEST_F(InheritableFieldTest, UnitFieldsChainTheirAttachments)
     EXPECT_EQ(feed->GetFeedUnit()->ask_dialog_layout().Ask(Side::Right).target, feed->GetInheritance());
     EXPECT_EQ(feed->GetDoubleValue()->ask_dialog_layout().Ask(Side::Right).target, feed->GetFeedUnit());
     EXPECT_EQ(feed->GetDoubleValue()->ask_dialog_layout().Ask(Side::Top).mode, Attachment::Cleared);
-    const UIFW_layout& label = feed->GetFeedLabel()->ask_dialog_layout();
+    const UIFW_dialog_layout& label = feed->GetFeedLabel()->ask_dialog_layout();
     EXPECT_EQ(label.Ask(Side::Right).target, feed->GetDoubleValue());
     EXPECT_EQ(label.Ask(Side::Left).mode, Attachment::Cleared);
     EXPECT_EQ(label.Ask(Side::Top).mode, Attachment::Cleared);

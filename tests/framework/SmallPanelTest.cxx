@@ -269,8 +269,9 @@ TEST_F(SideBySideTest, OneMissingComponentChangesNoLayout)
 {
     SetSideBySideAttachments(nullptr, right, below);
     SetSideBySideAttachments(left, nullptr, below);
-    EXPECT_EQ(standin::count("UIFW_layout::ClearAttachment"), 0u);
-    EXPECT_EQ(standin::count("UIFW_layout::AttachTo"), 0u);
+    for (const char* call : {"UIFW_dialog_layout::set_left_attachment", "UIFW_dialog_layout::set_right_attachment",
+                             "UIFW_dialog_layout::set_top_attachment"})
+        EXPECT_EQ(standin::count(call), 0u) << call;
     for (UICOMP* c : {left, right})
         for (Side s : {Side::Left, Side::Right, Side::Top, Side::Bottom})
             EXPECT_EQ(side(c, s).mode, Attachment::Default);

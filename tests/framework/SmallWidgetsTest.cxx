@@ -437,10 +437,10 @@ TEST_F(SmallWidgetsTest, SmartActionOffersLabelDisplaySpecifyInformationInOrder)
     EXPECT_EQ(components_of(items_of(smart)), (std::vector<void*>{widget(smart, "m_labelText"), widget(smart, "m_displayButton"),
                                                                   widget(smart, "m_specifyButton"), widget(smart, "m_infoButton")}));
 
-    const UIFW_layout& label = widget(smart, "m_labelText")->ask_dialog_layout();
-    const UIFW_layout& display = widget(smart, "m_displayButton")->ask_dialog_layout();
-    const UIFW_layout& specify = widget(smart, "m_specifyButton")->ask_dialog_layout();
-    const UIFW_layout& info = widget(smart, "m_infoButton")->ask_dialog_layout();
+    const UIFW_dialog_layout& label = widget(smart, "m_labelText")->ask_dialog_layout();
+    const UIFW_dialog_layout& display = widget(smart, "m_displayButton")->ask_dialog_layout();
+    const UIFW_dialog_layout& specify = widget(smart, "m_specifyButton")->ask_dialog_layout();
+    const UIFW_dialog_layout& info = widget(smart, "m_infoButton")->ask_dialog_layout();
     EXPECT_TRUE(label.IsCentered());
     EXPECT_EQ(display.Ask(Side::Left).mode, Attachment::Cleared);
     EXPECT_FALSE(display.IsCentered());
@@ -459,7 +459,10 @@ TEST_F(SmallWidgetsTest, SmartActionOffersOnlyTheWidgetsThatExist)
     auto* smart = keep(create<SmartActionCi>("Velkor::CamUI::SmartActionCi"));
     EXPECT_EQ(smart->ask_num_dialog_items(), 0);
     smart->SetAttachments();
-    EXPECT_EQ(standin::count("UIFW_layout::AttachTo"), 0u);
+    EXPECT_EQ(standin::count("UIFW_dialog_layout::set_top_attachment") +
+                  standin::count("UIFW_dialog_layout::set_left_attachment") +
+                  standin::count("UIFW_dialog_layout::set_right_attachment"),
+              0u);
 
     smart->set_m_infoButton(UICOMP_buttonFactory::Create("Information"));
     smart->set_m_specifyButton(UICOMP_buttonFactory::Create("Specify"));

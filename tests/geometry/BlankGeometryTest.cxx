@@ -256,7 +256,7 @@ TEST_F(BlankDialogTest, GroupTypesWriteTheirBuilderTypes)
         // From a type other than the case's own, so that each change writes.
         CB::GeometryGroup* group = groupBuilder(c.builderType == 2 ? 1 : 2);
         auto* dialog = open<GeometryGroup>("Velkor::CamUI::GeometryGroup", group);
-        mark({"UIFW_run_preview", "UIFW_delete_preview"});
+        mark({"UIFW_run_preview", "UICOMP::delete_preview"});
         ASSERT_TRUE(frameset::user_chooses_type(dialog, c.title));
         EXPECT_EQ(group->GetType(), c.builderType);
         EXPECT_EQ(journal_log::journal("CAM.GeometryGroup 2").back(),
@@ -264,7 +264,7 @@ TEST_F(BlankDialogTest, GroupTypesWriteTheirBuilderTypes)
         EXPECT_EQ(GeometryGroupBuilderType(c.index), c.builderType);
         EXPECT_EQ(GeometryGroupTypeIndex(c.builderType), c.index);
         EXPECT_EQ(since("UIFW_run_preview"), c.preview ? 1u : 0u);
-        EXPECT_EQ(since("UIFW_delete_preview"), c.preview ? 0u : 1u);
+        EXPECT_EQ(since("UICOMP::delete_preview"), c.preview ? 0u : 1u);
         EXPECT_EQ(dialog->GetSolidGeometry()->is_visible(), c.index == 0);
         EXPECT_EQ(dialog->GetBlankIpw()->is_visible(), c.index == 6);
         EXPECT_FALSE(dialog->GetSettingGroup()->is_visible());
@@ -325,9 +325,9 @@ TEST_F(BlankDialogTest, APreviewErrorIsShownAndThePreviewRemoved)
     CB::GeometryGroup* group = groupBuilder(1);
     auto* dialog = open<GeometryGroup>("Velkor::CamUI::GeometryGroup", group);
     standin::script_answer("group preview", 3775123);
-    mark({"UIFW_delete_preview", "UIFW::error"});
+    mark({"UICOMP::delete_preview", "UIFW::error"});
     ASSERT_TRUE(frameset::user_chooses_type(dialog, "Bounding Block"));
-    EXPECT_EQ(since("UIFW_delete_preview"), 1u);
+    EXPECT_EQ(since("UICOMP::delete_preview"), 1u);
     ASSERT_EQ(since("UIFW::error"), 1u);
     EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]).rfind("3775123", 0), 0u);
 }

@@ -626,16 +626,16 @@ TEST_F(GeometryBlockTest, LeavingShowsTheFeatureVolumesOnlyWhenThePreviewIsEnabl
         std::vector<std::string> seen;
         for (std::size_t at = log; at < standin::log().size(); ++at) {
             const standin::LogEntry& entry = standin::log()[at];
-            if (entry.call == "UIFW_delete_preview" || entry.call == "UI_MFN_refresh")
+            if (entry.call == "UICOMP::delete_preview" || entry.call == "UI_MFN_refresh")
                 seen.push_back(entry.call);
             else if (entry.call.rfind("JAM:Features.Feature", 0) == 0)
                 seen.push_back(entry.call + " " + entry.args);
         }
         const std::vector<std::string> expected =
-            enabled ? std::vector<std::string>{"UIFW_delete_preview",
+            enabled ? std::vector<std::string>{"UICOMP::delete_preview",
                                                "JAM:Features.Feature 13 " + std::to_string(volumeA),
                                                "JAM:Features.Feature 13 " + std::to_string(volumeB), "UI_MFN_refresh"}
-                    : std::vector<std::string>{"UIFW_delete_preview"};
+                    : std::vector<std::string>{"UICOMP::delete_preview"};
         EXPECT_EQ(seen, expected);
         m_session.reset();
         kernos::unset_env("VQII_CAM_CUT_VOLUME_PREVIEW");

@@ -30,7 +30,7 @@ namespace CB = Velkor::CamBuilder;
 class LabellessRow : public GeometrySeed {
 public:
     LabellessRow(int memoryType, void* owner) : GeometrySeed(memoryType, owner) {}
-    std::string GetColumnValue(int, int) override { return {}; }
+    Velkor::UString GetColumnValue(int, int) override { return {}; }
 };
 
 const int labellessRowClass [[maybe_unused]] =

@@ -74,7 +74,7 @@ TEST_F(RowListTest, OwnsItsRowsAndDeletesThemWithItself)
     EXPECT_EQ(rows->column_titles(), (std::vector<std::string>{"Name", "Value"}));
     EXPECT_EQ(rows->row_texts(1), (std::vector<std::string>{"b", "v"}));
     EXPECT_EQ(rows->ask_row(0)->GetOwner(), rows);
-    EXPECT_EQ(rows->ask_row(0)->ask_parent_component(), rows);
+    EXPECT_EQ(rows->ask_row(0)->ask_parent(), rows);
     EXPECT_EQ(OM::registry::live_objects(), before + 3);
     OM_delete_object(rows);
 }

@@ -6995,7 +6995,7 @@ sc-test)
     for n in 1 2; do
         collector=$(sed -n "s/^OM::SetReferencedObject(.*, \"m_collector$n\", \(.*\))$/\1/p" "$work/out")
         [ -n "$collector" ] || fail "no collector $n"
-        has_line "UIFW_edit_command(\"Velkor::CamUI::SCTestDialog\", $collector)"
+        has_line "InvokeDialog(\"Velkor::CamUI::SCTestDialog\", $collector, 1)"
         grep -q "^UICOMP_sc_selection::init(.*, $collector)$" "$work/out" || fail "no selection on collector $n"
         # Once as the selection dialog opens, once after it closes.
         [ "$(grep -c "^SC_collector::AskVqEids($collector)" "$work/out")" = 2 ] || fail "collector $n not walked twice"
@@ -8268,8 +8268,13 @@ preferences)
     # The session refuses the builder: the dialog does not open (1).
     { cat "$examples/preferences.host"; printf 'refuse CAM.CAMSession 4 7\n'; } >"$work/host"
     run 1 open Velkor::CamUI::Preferences --items "$examples/preferences.items" --host "$work/host"
+    # An object of another class, with run-time checking off: the dialog opens
+    # without a builder, and Apply says so.
     printf 'preferences-session-answer wrong-class\n' >"$work/host"
-    run 1 open Velkor::CamUI::Preferences --items "$examples/preferences.items" --host "$work/host"
+    printf 'apply\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'UIFW::ShowError("The dialog is missing a BUILDER object.")'
     # A chosen IPW folder goes to the builder.
     printf 'preferences-value save_ipw_model on\n' >"$work/host"
     printf 'page "Geometry"\nbrowse "IPW Component Parts Folder" /home/cam/ipw\nok\n' >"$work/script"

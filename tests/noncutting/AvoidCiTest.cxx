@@ -88,8 +88,8 @@ TEST_F(AvoidCiTest, StartsWithTheToggleOffAndTheBuildersPointNotPickable)
     EXPECT_EQ(pointWrites(), 0u);
 
     // The toggle and the point share one row.
-    const Velkor::UIFW_layout& toggle = panel->GetToggle()->ask_dialog_layout();
-    const Velkor::UIFW_layout& point = panel->GetPoint()->ask_dialog_layout();
+    const Velkor::UIFW_dialog_layout& toggle = panel->GetToggle()->ask_dialog_layout();
+    const Velkor::UIFW_dialog_layout& point = panel->GetPoint()->ask_dialog_layout();
     EXPECT_EQ(toggle.Ask(Velkor::Side::Left).mode, Velkor::Attachment::Cleared);
     EXPECT_EQ(point.Ask(Velkor::Side::Top).mode, Velkor::Attachment::Cleared);
     EXPECT_EQ(point.Ask(Velkor::Side::Right).mode, Velkor::Attachment::Cleared);

@@ -107,7 +107,7 @@ protected:
     bool silhouetteShown() const
     {
         UICOMP* percent = widget("% Tool");
-        return percent && percent->ask_parent_component() && percent->ask_parent_component()->is_visible();
+        return percent && percent->ask_parent() && percent->ask_parent()->is_visible();
     }
 
     CB::OperationDisplayOptionsBuilder* m_options = nullptr;

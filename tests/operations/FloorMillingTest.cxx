@@ -23,6 +23,7 @@
 #include "navis/DisplayRefresh.hxx"
 #include "navis/ItemList.hxx"
 #include "operations/CamUI_FloorWallMilling.hxx"
+#include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 #include "topica/RegionListPreviewBodies.hxx"
 
@@ -303,6 +304,21 @@ TEST_F(FloorMillingTest, ClosingTheDialogUnregistersItsRedraw)
     ASSERT_EQ(navis::refresh_callbacks(), 1);
     m_session.reset();
     EXPECT_EQ(navis::refresh_callbacks(), 0);
+}
+
+// An undo that brings the dialog back as it was leaves no redraw behind, and
+// the next activation registers one again.
+TEST_F(FloorMillingTest, AnUndoThatBringsTheDialogBackUnregistersItsRedraw)
+{
+    open({4287});
+    dialog()->reactivate();
+    ASSERT_EQ(navis::refresh_callbacks(), 1);
+    undo::reallocate(dialog());
+    EXPECT_FALSE(dialog()->IsRedrawRegistered());
+    EXPECT_EQ(navis::refresh_callbacks(), 0);
+    EXPECT_EQ(standin::count("OM::Object::on_undo_allocate"), 1u);
+    dialog()->reactivate();
+    EXPECT_EQ(navis::refresh_callbacks(), 1);
 }
 
 TEST_F(FloorMillingTest, TheStaticPreviewShowsPlanesOnlyWithThePreviewOn)

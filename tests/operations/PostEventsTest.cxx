@@ -154,7 +154,7 @@ TEST_F(PostEventsTest, TheRowReadsCaptionCopyEditAndToggleWithTheCaptionOfItsTyp
     EXPECT_STREQ(made->GetCopyButton()->ask_label(), "Copy from ...");
     EXPECT_EQ(made->GetCopyButton()->ask_icon(), "retrieve_events");
     EXPECT_TRUE(made->GetCopyButton()->ask_option());
-    const UIFW_layout& copy = made->GetCopyButton()->ask_dialog_layout();
+    const UIFW_dialog_layout& copy = made->GetCopyButton()->ask_dialog_layout();
     EXPECT_EQ(copy.Ask(Side::Right).target, made->GetEditButton());
     EXPECT_EQ(made->GetEditButton()->ask_dialog_layout().Ask(Side::Right).target, made->GetToggle());
     EXPECT_EQ(made->GetToggle()->ask_dialog_layout().Ask(Side::Right).mode, Attachment::Cleared);

@@ -433,33 +433,48 @@ TEST_F(PreferencesTest, AddSetupPaletteSetsUpThePaletteOfTheChosenClass)
     EXPECT_EQ(kernos::live_allocations(), allocated);
 }
 
+// A refusal raises; an object that is no preferences builder raises the
+// host's object error only with run-time checking on, else the dialog opens
+// without a builder.
 TEST_F(PreferencesTest, SessionAnswersThatOpenNoBuilderRaise)
 {
     struct Case {
         const char* what;
         artisan::PreferencesAnswer answer;
         int refusal;
-        int code;
+        int checkingLevel;
+        int code; // 0: the dialog opens without a builder
+        const char* thrown;
     };
     const Case cases[] = {
-        {"refused", artisan::PreferencesAnswer::Builder, 4711, 4711},
-        {"wrong class", artisan::PreferencesAnswer::WrongClass, 0, OM_err_bad_object},
-        {"deleted tag", artisan::PreferencesAnswer::DeletedTag, 0, OM_err_deleted_tag},
+        {"refused", artisan::PreferencesAnswer::Builder, 4711, 0, 4711, nullptr},
+        {"wrong class, checked", artisan::PreferencesAnswer::WrongClass, 0, 1, OM_err_bad_object,
+         "OM::ThrowBadObjectError"},
+        {"deleted tag, checked", artisan::PreferencesAnswer::DeletedTag, 0, 1, OM_err_deleted_tag,
+         "OM::ThrowDeletedTagError"},
+        {"wrong class", artisan::PreferencesAnswer::WrongClass, 0, 0, 0, nullptr},
+        {"deleted tag", artisan::PreferencesAnswer::DeletedTag, 0, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         standin::reset();
+        MACH__checking_level = c.checkingLevel;
         artisan::set_preferences_answer(c.answer);
         if (c.refusal)
             scribe::refuse("CAM.CAMSession", 4, c.refusal);
         try {
-            open();
-            ADD_FAILURE() << "the dialog opened";
+            Preferences* dialog = open();
+            EXPECT_EQ(c.code, 0) << "the dialog opened";
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->PreferencesBuilder(), nullptr);
         } catch (const Error::Exception& error) {
             EXPECT_EQ(error.askCode(), c.code);
             if (c.refusal) {
                 EXPECT_EQ(error.askSyslogMessage(), "Create Preferences failed");
             }
+        }
+        if (c.thrown) {
+            EXPECT_EQ(standin::count(c.thrown), 1u);
         }
         m_session.reset();
     }

@@ -117,8 +117,8 @@ TEST_F(SurfaceContourLifecycleTest, TheMethodListIsAttachedToItsButton)
 {
     driveWith(100);
     SurfaceContour* shown = open({6});
-    const Velkor::UIFW_layout& list = shown->GetDriveMethodEnum()->ask_dialog_layout();
-    const Velkor::UIFW_layout& button = shown->GetDriveMethodEditButton()->ask_dialog_layout();
+    const Velkor::UIFW_dialog_layout& list = shown->GetDriveMethodEnum()->ask_dialog_layout();
+    const Velkor::UIFW_dialog_layout& button = shown->GetDriveMethodEditButton()->ask_dialog_layout();
     EXPECT_EQ(list.Ask(Velkor::Side::Top).mode, Velkor::Attachment::Cleared);
     EXPECT_EQ(list.Ask(Velkor::Side::Left).mode, Velkor::Attachment::Cleared);
     EXPECT_EQ(list.Ask(Velkor::Side::Right).mode, Velkor::Attachment::Attached);

@@ -265,6 +265,23 @@ TEST_F(VazlMillingTest, TheCurveSelectionHoldsTheBuildersCurves)
     EXPECT_EQ(standin::count("SEL_enable_all_wires_and_edges"), 1u);
 }
 
+// Each change of the curve selection hands what it holds to the tilt builder,
+// which the panel was made on; the dialog's own reaction goes on.
+TEST_F(VazlMillingTest, ThePickedCurvesGoToTheTiltBuilder)
+{
+    holdTilt(14, 0, 0.0);
+    m_tilt->SetCurves({101});
+    openVazl();
+    UICOMP_selection* curve = panel()->GetCurve();
+    ASSERT_TRUE(curve->user_pick_object(102));
+    EXPECT_EQ(m_tilt->curves(), (std::vector<OM::tag_t>{101, 102}));
+    ASSERT_TRUE(curve->user_unpick_object(101));
+    EXPECT_EQ(m_tilt->curves(), (std::vector<OM::tag_t>{102}));
+    const std::vector<standin::LogEntry> handed = standin::calls("ToolAxisTiltBuilder::UpdateSelection");
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[1].args, standin::args(m_tilt, 1));
+}
+
 TEST_F(VazlMillingTest, BuilderHelpAndTheToolAxisPageOfTheCuttingParameters)
 {
     VazlMilling* dialog = openVazl();

@@ -240,7 +240,7 @@ TEST_F(AnimationInDialogTest, OnlyPlayStopAndTheMachineControlButtonsBecomeTheDe
     EXPECT_EQ(standin::count("UIFW_command::SetDefaultLocked"), 0u) << "the block passes only 3, 6, 8 and 9 on";
     block->GetVcr()->SetDefaultAction(VCR_STEP);
     EXPECT_EQ(frameset::default_action(), nullptr);
-    EXPECT_TRUE(Velkor::UIFW_ask_command(block)->default_locked()) << "the Vcr locks the command for every code";
+    EXPECT_TRUE(block->ask_command()->default_locked()) << "the Vcr locks the command for every code";
     block->SetDefaultAction(VCR_PLAY);
     EXPECT_EQ(frameset::default_action(), member(block->GetVcr(), "m_play"));
 }

@@ -96,7 +96,7 @@ TEST_F(SCTestTest, EachButtonRunsTheSelectionOnItsCollectorThenWalksIt)
         collector->add_member(0x51000001u);
         collector->add_section(0x52000001u, 3, 4);
         collector->add_section(0, 5, 6);
-        standin::script_answer("edit command", c.answer);
+        standin::script_answer("invoke dialog", c.answer);
         std::string title;
         Velkor::UICOMP_sc_selection* selection = nullptr;
         std::vector<std::string> walkedInside;
@@ -117,6 +117,9 @@ TEST_F(SCTestTest, EachButtonRunsTheSelectionOnItsCollectorThenWalksIt)
             walkedInside = walked();
         });
         ASSERT_TRUE(press(c.button));
+        const std::vector<standin::LogEntry> invoked = standin::calls("InvokeDialog");
+        ASSERT_EQ(invoked.size(), 1u);
+        EXPECT_EQ(invoked[0].args, standin::args("Velkor::CamUI::SCTestDialog", collector, 1));
         EXPECT_EQ(title, "SC test - selection");
         EXPECT_NE(selection, nullptr);
         // The dialog walked its collector as it opened, the main dialog once more after it.

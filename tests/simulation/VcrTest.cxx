@@ -161,7 +161,7 @@ TEST_F(VcrTest, AScaleOfSpeedsStandsAboveOneCentredRunOfButtons)
                          "m_step",                  "m_stepNextOperation", "m_stop"};
     Velkor::UICOMP* previous = nullptr;
     for (const char* attribute : run) {
-        const Velkor::UIFW_layout& layout = widget(vcr, attribute)->ask_dialog_layout();
+        const Velkor::UIFW_dialog_layout& layout = widget(vcr, attribute)->ask_dialog_layout();
         EXPECT_EQ(layout.Ask(Velkor::Side::Left).target, previous) << attribute;
         EXPECT_EQ(layout.Ask(Velkor::Side::Top).target, speed) << attribute;
         EXPECT_TRUE(layout.IsCentered()) << attribute;

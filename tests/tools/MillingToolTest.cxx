@@ -119,7 +119,7 @@ TEST_F(MillingToolTest, EachInheritableToolFieldWritesItsBuilder)
         UICOMP* component = dialog->ComponentOf(c.item);
         UICOMP* value = c.field(component);
         EXPECT_EQ(component->ask_num_dialog_items(), 1);
-        EXPECT_EQ(value->ask_parent_component()->bound_property(), c.property);
+        EXPECT_EQ(value->ask_parent()->bound_property(), c.property);
         enter(value, "7");
         EXPECT_EQ(c.held().substr(0, 1), "7");
     }

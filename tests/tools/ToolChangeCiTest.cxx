@@ -133,7 +133,7 @@ TEST_F(ToolChangeCiTest, EveryRowExistsAndTheSettingsGroupAlwaysHoldsTheSame)
                                               block->GetTextValue()}));
     EXPECT_FALSE(block->GetSettingsGroup()->ask_expanded());
     // The holder value sits left of its switch, under the manual-tool-change toggle.
-    const UIFW_layout& holder = block->GetValue(Row::HolderRow)->ask_dialog_layout();
+    const UIFW_dialog_layout& holder = block->GetValue(Row::HolderRow)->ask_dialog_layout();
     EXPECT_EQ(holder.Ask(Side::Right).target, block->GetSwitch(Row::HolderRow));
     EXPECT_EQ(holder.Ask(Side::Top).target, block->GetManualToolChangeToggle());
     EXPECT_EQ(block->GetToolChangeGroup()->ask_members(),
