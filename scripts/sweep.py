@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Plays every documented example with each host call it makes refused and
 raised, and with its builders' values off their defaults; reports what the
-host's check, the sanitizers, a signal, a hang or an odd exit status find.
+host's check, the sanitizers, a signal, a hang or an odd exit status find,
+and the dialogs and item codes no example reaches.
 
     sweep.py [--build DIR] [-j N] [--timeout S] [--json FILE] [--ci]
              [--only REGEX] [--pass refusals|defaults|all] [--alone]
+             [--known FILE]
 
 An example is a command line of tessaro-host in the README or docs/ (as the
 program check readme-examples collects them). Each is played once with the
@@ -15,7 +17,10 @@ opening on, and once with one that raises it. The off-defaults pass lists
 what the builders hold as the dialog opens (`tessaro-host properties`),
 then plays the example with each value moved off it (`builder-property`):
 every field must open on what its builder holds, and opening must journal
-nothing. docs/sweep.md says how to read what it finds.
+nothing. A sweep of every example also names each dialog class that no
+example opens or makes in a dialog, and each item code of a customisable
+dialog's table (`tessaro-host codes`) that no example's item list places.
+docs/sweep.md says how to read what it finds.
 """
 
 import argparse
@@ -47,8 +52,12 @@ CODE = 77
 # What the off-defaults pass reads of an opening: the dialog's opening and
 # closing, the journalled calls and the bound writes.
 OPENING_LOG = "UIFW_dialog,JAM:,UIFW_binding::SetProperty"
-# The CI part: every CI_EVERY-th example of the stable order, from the first.
+# The CI part: the refusals of every CI_EVERY-th example of the stable order,
+# from the first; the off-defaults pass of every example.
 CI_EVERY = 16
+# What the baseline run logs besides the refusable calls and the bindings:
+# the dialogs opened and the item lists they were handed.
+REACH_LOG = ["UIFW_dialog::Open", "CstdDataObject::GetItemList"]
 
 
 def load_doc_examples():
@@ -431,9 +440,14 @@ class Findings:
                 if len(entry["triggers"]) < 20 and trigger not in entry["triggers"]:
                     entry["triggers"].append(trigger)
 
+    def add_unreached(self, dialog, message, command):
+        self.classes[("unreached", dialog, message)] = {
+            "kind": "unreached", "dialog": dialog, "message": message, "runs": 0, "triggers": [], "first": "",
+            "command": command, "example": "", "words": [], "variant": "", "scenario_lines": []}
+
     def sorted(self):
         order = ["signal", "asan", "ubsan", "leak", "sanitizer", "hang", "status", "oracle", "off-defaults",
-                 "opening-writes"]
+                 "opening-writes", "unreached"]
         return sorted(self.classes.values(), key=lambda c: (order.index(c["kind"]) if c["kind"] in order else 99,
                                                             c["dialog"], c["message"]))
 
@@ -572,6 +586,93 @@ def opening_writes(log):
     return writes
 
 
+# ---- what the examples reach -----------------------------------------------------------
+
+OPENED = re.compile(r'^"((?:[^"\\]|\\.)*)", ([\w:]+#\d+)$')
+
+
+def baseline_log(output):
+    """The host log of a baseline run (--json) as text lines, the library
+    classes it made objects of, and the (dialog class, item code) pairs its
+    dialogs were handed: the item lists of the dialogs it opened."""
+    try:
+        shown = json.loads(output)
+    except ValueError:
+        return "", set(), set()
+    lines, opened, placed = [], {}, set()
+    for entry in shown.get("log") or []:
+        call, args, result = entry.get("call", ""), entry.get("args", ""), entry.get("result", "")
+        lines.append(f"{call}({args})" + (f" -> {result}" if result else ""))
+        found = OPENED.match(args) if call == "UIFW_dialog::Open" else None
+        if found:
+            opened[found.group(2)] = json.loads(f'"{found.group(1)}"')
+        elif call == "CstdDataObject::GetItemList" and args in opened:
+            placed |= {(opened[args], int(code)) for code in result.split() if code.lstrip("-").isdigit()}
+    return "\n".join(lines), set(shown.get("made") or []), placed
+
+
+def dialog_classes(program):
+    """{class: parent} of the library's classes the host opens as dialogs, and the customisable ones among them."""
+    listing = subprocess.run([program, "classes"], cwd=TOP, capture_output=True, text=True,
+                             env=dict(os.environ, **ENVIRONMENT)).stdout.splitlines()
+    rows = [line.split("\t") for line in listing[1:] if line.count("\t") >= 6]
+    parent = {row[0]: row[1] for row in rows}
+
+    def customisable(name):
+        while name:
+            if name == "Velkor::CamUI::Cstd":
+                return True
+            name = parent.get(name)
+        return False
+
+    dialogs = sorted(row[0] for row in rows if row[-1] == "yes")
+    return dialogs, [name for name in dialogs if customisable(name)]
+
+
+def answered_codes(program, classes, work, jobs):
+    """{class: [item codes it answers]} by `tessaro-host codes`, kept in the
+    sweep's folder for the library it was asked of."""
+    library = os.path.join(os.path.dirname(os.path.dirname(program)), "lib", "libtessaro.so")
+    stamp = os.stat(library)
+    key = f"{stamp.st_size}:{stamp.st_mtime_ns}"
+    path = os.path.join(work, "codes.json")
+    kept = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as cached:
+            kept = json.load(cached)
+    known = kept.get("codes", {}) if kept.get("library") == key else {}
+
+    def ask(name):
+        listing = subprocess.run([program, "codes", name], cwd=TOP, capture_output=True, text=True,
+                                 env=dict(os.environ, **ENVIRONMENT)).stdout
+        return name, [int(code) for code in re.findall(r"^item (\d+)$", listing, re.M)]
+
+    missing = [name for name in classes if name not in known]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        known.update(pool.map(ask, missing))
+    with open(path, "w", encoding="utf-8") as cache:
+        json.dump({"library": key, "codes": known}, cache)
+    return known
+
+
+def reach_findings(program, reached, placed, work, jobs, codes):
+    """The dialog classes no example made an object of, and, with `codes`,
+    the item codes of each customisable dialog that no example placed."""
+    dialogs, customisable = dialog_classes(program)
+    found = []
+    for name in dialogs:
+        if name not in reached:
+            found.append((name, "no example opens it or makes it in a dialog",
+                          f"{shlex.quote(program)} attributes {name}"))
+    if codes:
+        for name, answered in sorted(answered_codes(program, customisable, work, jobs).items()):
+            for code in answered:
+                if (name, code) not in placed:
+                    found.append((name, f"item {code} is placed by no example",
+                                  f"{shlex.quote(program)} codes {name} --range {code}-{code}"))
+    return found
+
+
 # ---- the sweep -------------------------------------------------------------------------
 
 def main(arguments):
@@ -597,8 +698,7 @@ def main(arguments):
     if not os.access(program, os.X_OK):
         sys.exit(f"sweep: no program {program}: build it first (make sweep does)")
     chosen = examples(build)
-    if options.ci:
-        chosen = chosen[::CI_EVERY]
+    refused = chosen[::CI_EVERY] if options.ci else chosen
     if options.only:
         chosen = [e for e in chosen if any(re.search(options.only, text) for text in (e.ident, e.dialog, e.document))]
     if options.list:
@@ -612,7 +712,8 @@ def main(arguments):
     findings = Findings(runner)
     counts = {"examples": len(chosen), "calls": 0, "runs": 0, "builder values": 0}
     start = time.monotonic()
-    prefixes = ",".join(["JAM", "UICOMP::set_parent_builder"] + sorted(functions))
+    prefixes = ",".join(["JAM", "UICOMP::set_parent_builder"] + REACH_LOG + sorted(functions))
+    reached, reached_codes = set(), set()
 
     stopping = threading.Event()
     per_example = {}
@@ -630,13 +731,17 @@ def main(arguments):
 
     def sweep_example(example):
         runs = []
-        baseline = play(Run(example, "baseline", example.without({"--log", "--json"}) + ["--log", prefixes]),
+        baseline = play(Run(example, "baseline", example.without({"--log", "--json"}) + ["--json", "--log", prefixes]),
                         keep_stdout=True)
         findings.add(baseline)
+        log, made, placed = baseline_log(baseline.stdout)
+        with findings.lock:
+            reached.update(made)
+            reached_codes.update(placed)
         if baseline.hang:
             return []
-        if options.passes in ("refusals", "all"):
-            calls = calls_made(baseline.stdout, functions, options.unjournalled)
+        if options.passes in ("refusals", "all") and (not options.ci or example in refused):
+            calls = calls_made(log, functions, options.unjournalled)
             with findings.lock:
                 counts["calls"] += len(calls)
                 per_example[example.ident] = [call_text(call) for call in calls]
@@ -659,7 +764,7 @@ def main(arguments):
                 shown = json.loads(tree.stdout)["tree"]
             except (ValueError, KeyError):
                 shown = []
-            lines = off_default_lines(bindings(baseline.stdout), listing.stdout, shown)
+            lines = off_default_lines(bindings(log), listing.stdout, shown)
             if lines:
                 with findings.lock:
                     counts["builder values"] += len(lines)
@@ -700,20 +805,46 @@ def main(arguments):
     finally:
         pool.shutdown(wait=True, cancel_futures=True)
         runner.stop()
+    # What no example reaches, when every example was played: the item codes
+    # only in a whole sweep, as asking each dialog for them takes minutes.
+    if not options.only and not interrupted:
+        for dialog, message, command in reach_findings(program, reached, reached_codes, work, options.jobs,
+                                                       codes=not options.ci):
+            findings.add_unreached(dialog, message, command)
     seconds = time.monotonic() - start
     if interrupted:
         print("sweep: interrupted; what it found so far:", file=sys.stderr)
     known = known_classes(options.known)
     classes = findings.sorted()
     if options.confirm and not interrupted:
-        confirm(classes, chosen, runner, options)
+        confirm([entry for entry in classes if entry["kind"] != "unreached"], chosen, runner, options)
     for entry in classes:
         entry["known"] = class_line(entry) in known
-    report(counts, classes, seconds, options)
+        entry["reason"] = known.get(class_line(entry), "")
+    found = {class_line(entry) for entry in classes}
+    stale = [] if interrupted else [line for line in known if line not in found and
+                                    could_have_found(line, known[line], options)]
+    report(counts, classes, stale, known, seconds, options)
     if options.json:
         with open(options.json, "w", encoding="utf-8") as out:
-            json.dump(dict(counts, seconds=round(seconds, 1), findings=classes, calls=per_example), out, indent=1)
-    return 1 if interrupted or any(not entry["known"] for entry in classes) else 0
+            json.dump(dict(counts, seconds=round(seconds, 1), findings=classes, stale=stale, calls=per_example), out,
+                      indent=1)
+    return 1 if interrupted or stale or any(not entry["known"] for entry in classes) else 0
+
+
+def could_have_found(line, reason, options):
+    """Whether this sweep played all that finds the known class `line`: a
+    class a whole sweep no longer finds is stale. The CI part plays the
+    refusals of a few examples only: there it answers for what the off-defaults
+    pass, the openings and the dialogs reached find, and for what is there on
+    purpose."""
+    if options.only or options.passes != "all":
+        return False
+    if not options.ci:
+        return True
+    kind, _, message = line.partition(": ")
+    return kind == "opening-writes" or reason.startswith(ON_PURPOSE) or \
+        kind == "unreached" and message.endswith(": no example opens it or makes it in a dialog")
 
 
 def confirm(classes, chosen, runner, options):
@@ -738,14 +869,29 @@ def class_line(entry):
     return f"{entry['kind']}: {entry['dialog']}: {entry['message']}"
 
 
+# A known class whose reason begins so is there to be found (a test dialog's planted fault).
+ON_PURPOSE = "on purpose"
+
+
 def known_classes(path):
+    """{class line: reason} of a file of classes found before, one a line:
+    the class as the report heads it, a tab, and why it is no fault."""
     if not path:
-        return set()
+        return {}
+    known = {}
     with open(path, encoding="utf-8") as lines:
-        return {line.rstrip("\n") for line in lines if line.strip() and not line.startswith("#")}
+        for number, line in enumerate(lines, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            entry, _, reason = line.partition("\t")
+            if not reason.strip():
+                sys.exit(f"sweep: {path}:{number}: a known class needs its reason after a tab")
+            known[entry] = reason.strip()
+    return known
 
 
-def report(counts, classes, seconds, options):
+def report(counts, classes, stale, known_lines, seconds, options):
     print(f"sweep: {counts['examples']} examples, {counts['calls']} calls refused and raised, "
           f"{counts['builder values']} builder values moved off their defaults, {counts['runs']} runs, "
           f"{seconds:.0f} s (-j {options.jobs})")
@@ -756,8 +902,20 @@ def report(counts, classes, seconds, options):
     print(f"{len(classes)} findings by class" + (": " + ", ".join(f"{n} {k}" for k, n in by_kind.items())
                                                  if by_kind else "") +
           (f"; {known} of them known ({options.known}), {len(classes) - known} new" if options.known else ""))
+    # What the known list explains takes a line each; what is new is told in full.
     for number, entry in enumerate(classes, 1):
-        print(f"\n[{number}] {'known ' if entry['known'] else ''}{class_line(entry)}")
+        if entry["known"]:
+            said = "found on purpose" if entry["reason"].startswith(ON_PURPOSE) else "known"
+            print(f"[{number}] {said}: {class_line(entry)} ({entry['reason']})")
+    for line in stale:
+        print(f"stale: {line} ({known_lines[line]}): listed in {options.known}, but the sweep no longer finds it")
+    for number, entry in enumerate(classes, 1):
+        if entry["known"]:
+            continue
+        print(f"\n[{number}] {class_line(entry)}")
+        if entry["kind"] == "unreached":
+            print(f"    what the dialog is and places: {entry['command']}")
+            continue
         if entry["first"]:
             print(f"    first: {entry['first']}")
         print(f"    in {entry['runs']} run(s): " + "; ".join(entry["triggers"][:5]) +

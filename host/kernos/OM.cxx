@@ -41,6 +41,8 @@ struct Registry {
     std::unordered_map<tag_t, Object*> byTag;
     std::unordered_map<const Object*, int> undoLogs;
     std::set<const char*> strings;
+    // The classes of the objects made so far.
+    std::set<int> made;
     // A session never hands out the small numbers that callers use as fixed row identifiers.
     tag_t nextTag = 101;
 };
@@ -353,8 +355,19 @@ Object* create(int classId, int memoryType, Object* owner)
     detail::RegistryAccess::SetTag(*object, tag);
     r.live[object] = tag;
     r.byTag[tag] = object;
+    r.made.insert(classId);
     apply_defaults(object, classId);
     return object;
+}
+
+std::vector<std::string> made_library_classes()
+{
+    std::vector<std::string> names;
+    for (int classId : reg().made)
+        if (const ClassRecord* record = find(classId); record && !record->hostClass)
+            names.push_back(record->name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<Object*> owned_children(Object* object)

@@ -113,6 +113,8 @@ bool is_a(const Object* object, const char* className);
 std::vector<Object*> owned_children(Object* object);
 
 std::size_t live_objects();
+// The names of the library's classes (not the host's) that objects were made of, sorted.
+std::vector<std::string> made_library_classes();
 // Every live object, in no particular order.
 std::vector<Object*> live_object_list();
 bool is_live(const Object* object);

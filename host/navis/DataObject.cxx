@@ -1,5 +1,7 @@
 #include "navis/DataObject.hxx"
 
+#include <string>
+
 #include "kernos/Registry.hxx"
 #include "artisan/Builder.hxx"
 #include "standin/Standin.hxx"
@@ -13,9 +15,13 @@ const int builderDataObjectClass = OM::registry::add_host_class_of<CstdBuilderDa
     "Velkor::CamUI::CstdBuilderDataObject", "Velkor::CamUI::CstdDataObject");
 } // namespace
 
+// The log shows the codes of the list, for a reader who wants to know what a dialog was asked to place.
 CAM_items_list_s* CstdDataObject::GetItemList()
 {
-    standin::record("CstdDataObject::GetItemList", standin::args(this));
+    std::string codes;
+    for (int i = 0; m_itemList && i < m_itemList->count; ++i)
+        codes += (codes.empty() ? "" : " ") + std::to_string(m_itemList->items[i].code);
+    standin::record("CstdDataObject::GetItemList", standin::args(this), codes);
     return m_itemList;
 }
 

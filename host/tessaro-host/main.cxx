@@ -264,6 +264,15 @@ std::string nested_dialogs_json()
     return out + "]";
 }
 
+// The library's classes the run made objects of.
+std::string made_json()
+{
+    std::string out = "[";
+    for (const std::string& name : Velkor::OM::registry::made_library_classes())
+        out += std::string(out.size() > 1 ? ", " : "") + frameset::json_string(name);
+    return out + "]";
+}
+
 void print_result(int allocated, const std::vector<frameset::Shown>& tree, const LogChoice& logChoice, bool json)
 {
     std::vector<const standin::LogEntry*> kept;
@@ -274,7 +283,7 @@ void print_result(int allocated, const std::vector<frameset::Shown>& tree, const
         std::string out = "{\"items\": " + std::to_string(allocated) + ", \"tree\": " + frameset::json(tree) +
                           ", \"dialogs\": " + nested_dialogs_json() +
                           ", \"dialogs_unrecorded\": " + std::to_string(frameset::unkept_nested_dialogs()) +
-                          ", \"log_calls\": " + std::to_string(calls_made()) +
+                          ", \"made\": " + made_json() + ", \"log_calls\": " + std::to_string(calls_made()) +
                           ", \"log_unrecorded\": " + std::to_string(standin::unrecorded_calls()) + ", \"log\": [";
         bool first = true;
         for (const standin::LogEntry* entry : kept) {
