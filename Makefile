@@ -88,8 +88,9 @@ test-build:
 test-run:
 	$(TEST_RUN)
 
-# The units the last commit added or changed, each compiled on its own with
-# the test build's flags (or name them: make test-alone UNITS="a.cxx b.cxx").
+# The units the last commit added or changed, and those that include a header
+# it changed, each compiled on its own with the test build's flags (or name
+# them: make test-alone UNITS="a.cxx b.cxx").
 test-alone:
 	$(TEST_ALONE)
 
@@ -110,9 +111,11 @@ SWEEP_CI = scripts/sweep.py --build $(TEST_BUILD) --ci -j $(JOBS) --known script
 sweep: deps
 	$(TEST_CONFIGURE)
 	$(SWEEP_BUILD)
-	scripts/sweep.py --build $(TEST_BUILD) -j $(SWEEP_JOBS) --confirm --json $(TEST_BUILD)/sweep.json
+	scripts/sweep.py --build $(TEST_BUILD) -j $(SWEEP_JOBS) --confirm --known scripts/sweep-known.txt \
+		--json $(TEST_BUILD)/sweep.json
 
-# CI's fixed part of it (every sixteenth example), on the test build CI made.
+# CI's part of it (every example off its defaults, the refusals of every
+# sixteenth), on the test build CI made.
 sweep-ci:
 	$(SWEEP_BUILD)
 	$(SWEEP_CI)

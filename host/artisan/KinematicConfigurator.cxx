@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "artisan/SimDebugBuilder.hxx"
+#include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 

@@ -7,6 +7,7 @@
 #include "Probes.hxx"
 #include "artisan/MillCutParts.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
+#include "blocks/Selectors.hxx"
 #include "drive/CamUI_DmBndAddPassesCi.hxx"
 #include "drive/CamUI_DmBndApproxCi.hxx"
 #include "drive/CamUI_DmBndCornerCtrl.hxx"
