@@ -13,8 +13,8 @@ program check readme-examples collects them). Each is played once with the
 host log on, which names every journalled call (`JAM:INTERFACE OPERATION`)
 and every plain host function that can be made to fail; then once for each
 of them with a copy of the example's scenario that refuses it from the
-opening on, and once with one that raises it. The off-defaults pass lists
-what the builders hold as the dialog opens (`tessaro-host properties`),
+opening on, and once with one that raises it. The off-defaults pass takes
+what the builders held as the dialog opened (the same run, `--opening`),
 then plays the example with each value moved off it (`builder-property`):
 every field must open on what its builder holds, and opening must journal
 nothing. A sweep of every example also names each dialog class that no
@@ -165,7 +165,7 @@ class Interrupted(Exception):
 class Run:
     def __init__(self, example, variant, words, scenario_lines=None):
         self.example = example
-        self.variant = variant  # "baseline", "refuse CALL", "raise CALL", "properties", "off-defaults"
+        self.variant = variant  # "baseline", "refuse CALL", "raise CALL", "off-defaults"
         self.words = words
         self.scenario_lines = scenario_lines
         self.status = None
@@ -592,13 +592,15 @@ OPENED = re.compile(r'^"((?:[^"\\]|\\.)*)", ([\w:]+#\d+)$')
 
 
 def baseline_log(output):
-    """The host log of a baseline run (--json) as text lines, the library
-    classes it made objects of, and the (dialog class, item code) pairs its
-    dialogs were handed: the item lists of the dialogs it opened."""
+    """The host log of a baseline run (--json --opening) as text lines, the
+    library classes it made objects of, the (dialog class, item code) pairs
+    its dialogs were handed (the item lists of the dialogs it opened), and
+    the dialog as it opened (its tree and what its builders held; None when
+    it did not open)."""
     try:
         shown = json.loads(output)
     except ValueError:
-        return "", set(), set()
+        return "", set(), set(), None
     lines, opened, placed = [], {}, set()
     for entry in shown.get("log") or []:
         call, args, result = entry.get("call", ""), entry.get("args", ""), entry.get("result", "")
@@ -608,7 +610,7 @@ def baseline_log(output):
             opened[found.group(2)] = json.loads(f'"{found.group(1)}"')
         elif call == "CstdDataObject::GetItemList" and args in opened:
             placed |= {(opened[args], int(code)) for code in result.split() if code.lstrip("-").isdigit()}
-    return "\n".join(lines), set(shown.get("made") or []), placed
+    return "\n".join(lines), set(shown.get("made") or []), placed, shown.get("opening")
 
 
 def dialog_classes(program):
@@ -731,10 +733,10 @@ def main(arguments):
 
     def sweep_example(example):
         runs = []
-        baseline = play(Run(example, "baseline", example.without({"--log", "--json"}) + ["--json", "--log", prefixes]),
-                        keep_stdout=True)
+        baseline = play(Run(example, "baseline", example.without({"--log", "--json"}) +
+                            ["--json", "--opening", "--log", prefixes]), keep_stdout=True)
         findings.add(baseline)
-        log, made, placed = baseline_log(baseline.stdout)
+        log, made, placed, opening = baseline_log(baseline.stdout)
         with findings.lock:
             reached.update(made)
             reached_codes.update(placed)
@@ -753,40 +755,30 @@ def main(arguments):
                     line = f"{how} {call_text(call)} {CODE}"
                     words = scenario_words(example, work, [line], f"{how}-{call_text(call)}")
                     runs.append((Run(example, f"{how} {call_text(call)}", words, [line]), timeout))
-        if options.passes in ("defaults", "all"):
-            opening = example.without({"--log", "--json", "--script"})
-            listing = play(Run(example, "properties", ["properties" if w == "open" else w for w in opening]),
-                           keep_stdout=True)
-            tree = play(Run(example, "opened", opening + ["--json", "--log", "none"]), keep_stdout=True)
-            findings.add(listing)
-            findings.add(tree)
-            try:
-                shown = json.loads(tree.stdout)["tree"]
-            except (ValueError, KeyError):
-                shown = []
-            lines = off_default_lines(bindings(log), listing.stdout, shown)
+        if options.passes in ("defaults", "all") and opening:
+            lines = off_default_lines(bindings(log), opening.get("properties", ""), opening.get("tree", []))
             if lines:
                 with findings.lock:
                     counts["builder values"] += len(lines)
+                # One run: its script's steps are checked, and the calls logged
+                # as the dialog opened are its opening's.
                 words = scenario_words(example, work, lines, "off-defaults")
-                opened = list(words)
-                at = opened.index("--script") if "--script" in opened else -1
-                if at >= 0:
-                    runs.append((Run(example, "off-defaults", words, lines), options.timeout))
-                    del opened[at:at + 2]
-                runs.append((Run(example, "off-defaults opening", opened + ["--json", "--log", OPENING_LOG], lines),
+                runs.append((Run(example, "off-defaults", words + ["--json", "--opening", "--log", OPENING_LOG], lines),
                              options.timeout))
         return runs
 
     def replay(run, timeout):
-        play(run, timeout=timeout, keep_stdout=run.variant == "off-defaults opening")
+        play(run, timeout=timeout, keep_stdout=run.variant == "off-defaults")
         extra = []
-        if run.variant == "off-defaults opening":
+        if run.variant == "off-defaults":
             try:
-                log = json.loads(run.stdout)["log"] or []
-            except (ValueError, KeyError):
-                log = []
-            for write in opening_writes(log):
+                shown = json.loads(run.stdout)
+                log = shown.get("log") or []
+            except ValueError:
+                shown, log = {}, []
+            # A dialog that did not open: what it wrote trying is its opening's.
+            opened = (shown.get("opening") or {}).get("log", len(log))
+            for write in opening_writes(log[:opened]):
                 extra.append(("opening-writes", run.example.dialog, normalised(f"opening writes {write}")))
         findings.add(run, extra)
 

@@ -133,6 +133,7 @@ struct OpenOptions {
     std::string log;   // --log: what of the host log to print (LogChoice)
     std::string range; // --range: the item codes `codes` tries
     bool json = false;
+    bool opening = false; // --opening: the JSON also holds the dialog as it opened
 };
 
 // The options a command takes after its class: each given once, each but
@@ -157,10 +158,11 @@ bool read_open_options(const Invocation& invocation, std::initializer_list<const
         return std::any_of(allowed.begin(), allowed.end(), [&](const char* name) { return word == name; });
     };
     for (std::size_t i = 1; i < words.size(); ++i) {
-        if (words[i] == "--json" && takes(words[i])) {
-            if (options.json)
-                return (problem = "--json given twice", false);
-            options.json = true;
+        if ((words[i] == "--json" || words[i] == "--opening") && takes(words[i])) {
+            bool& flag = words[i] == "--json" ? options.json : options.opening;
+            if (flag)
+                return (problem = words[i] + " given twice", false);
+            flag = true;
             continue;
         }
         const ValueOption* option = nullptr;
@@ -273,17 +275,26 @@ std::string made_json()
     return out + "]";
 }
 
-void print_result(int allocated, const std::vector<frameset::Shown>& tree, const LogChoice& logChoice, bool json)
+// `opening`, when given, ends with the calls logged as the dialog opened
+// (`openingCalls`): of the log printed, the first that many are the opening's.
+void print_result(int allocated, const std::vector<frameset::Shown>& tree, const LogChoice& logChoice, bool json,
+                  const std::string& opening, std::size_t openingCalls)
 {
     std::vector<const standin::LogEntry*> kept;
-    for (const standin::LogEntry& entry : standin::log())
-        if (logChoice.keeps(entry))
+    std::size_t keptOpening = 0;
+    for (std::size_t i = 0; i < standin::log().size(); ++i)
+        if (const standin::LogEntry& entry = standin::log()[i]; logChoice.keeps(entry)) {
             kept.push_back(&entry);
+            keptOpening += i < openingCalls ? 1 : 0;
+        }
     if (json) {
         std::string out = "{\"items\": " + std::to_string(allocated) + ", \"tree\": " + frameset::json(tree) +
                           ", \"dialogs\": " + nested_dialogs_json() +
                           ", \"dialogs_unrecorded\": " + std::to_string(frameset::unkept_nested_dialogs()) +
-                          ", \"made\": " + made_json() + ", \"log_calls\": " + std::to_string(calls_made()) +
+                          ", \"made\": " + made_json() +
+                          (opening.empty() ? "" : ", \"opening\": " + opening + ", \"log\": " +
+                                                      std::to_string(keptOpening) + "}") +
+                          ", \"log_calls\": " + std::to_string(calls_made()) +
                           ", \"log_unrecorded\": " + std::to_string(standin::unrecorded_calls()) + ", \"log\": [";
         bool first = true;
         for (const standin::LogEntry* entry : kept) {
@@ -356,10 +367,12 @@ int run_dialog(const Invocation& invocation, bool listProperties)
     const bool read = listProperties ? read_open_options(invocation, {"--items", "--available", "--script", "--host"},
                                                         options, problem)
                                      : read_open_options(invocation, {"--items", "--available", "--script", "--host",
-                                                                      "--log", "--json"},
+                                                                      "--log", "--json", "--opening"},
                                                          options, problem);
     if (!read)
         return refuse(problem);
+    if (options.opening && !options.json)
+        return refuse("--opening goes with --json");
     if (options.items.empty())
         return refuse("open needs --items FILE");
     if (!logChoice.read(options.log, problem) || !hostprogram::read_items(options.items, items, problem, &itemLines) ||
@@ -375,6 +388,10 @@ int run_dialog(const Invocation& invocation, bool listProperties)
     int status = 0;
     int allocated = 0;
     std::vector<frameset::Shown> tree;
+    // The dialog as it opened, before the script: its tree and what its
+    // builders held, and how many calls the host had logged by then.
+    std::string opening;
+    std::size_t openingCalls = 0;
     {
         // What the host made goes again however the session ends, and with it
         // what the host made on the way, such as the setup's views.
@@ -386,7 +403,7 @@ int run_dialog(const Invocation& invocation, bool listProperties)
             return refuse(problem);
         std::unique_ptr<frameset::Session> session;
         standin::bound_default_answers(DefaultAnswerBound);
-        artisan::note_property_reads(listProperties);
+        artisan::note_property_reads(listProperties || options.opening);
         // Each finding of the host's check, where the script stood when it was made.
         std::string scriptPlace;
         struct Reporting {
@@ -407,6 +424,11 @@ int run_dialog(const Invocation& invocation, bool listProperties)
         if (!failure.empty()) {
             std::fprintf(stderr, "%s: the dialog did not open: %s\n", ProgramName, failure.c_str());
             status = Failure;
+        }
+        if (options.opening && session && session->is_open()) {
+            opening = "{\"tree\": " + frameset::json(session->tree().snapshot()) + ", \"properties\": " +
+                      frameset::json_string(hostprogram::builder_properties(host.builder()));
+            openingCalls = standin::log().size();
         }
         for (const hostprogram::Action& action : session ? actions : std::vector<hostprogram::Action>{}) {
             allocated = session->is_open() ? session->tree().allocated() : allocated;
@@ -453,7 +475,7 @@ int run_dialog(const Invocation& invocation, bool listProperties)
         if (listProperties)
             std::printf("%s", properties.c_str());
         else
-            print_result(allocated, tree, logChoice, options.json);
+            print_result(allocated, tree, logChoice, options.json, opening, openingCalls);
         if (!oracle::findings().empty())
             status = OracleFound;
         // A scenario value that a builder made while the dialog ran cannot hold.
@@ -662,8 +684,8 @@ int run_anew(const std::vector<std::string>& words)
 constexpr Command Commands[] = {
     {"classes", "classes", 0, 0, list_classes},
     {"attributes", "attributes CLASS", 1, 1, list_attributes},
-    {"open", "open CLASS --items FILE [--available FILE] [--host FILE] [--script FILE] [--log [all|none|PREFIX,...]] [--json]",
-     3, 12, open_dialog},
+    {"open", "open CLASS --items FILE [--available FILE] [--host FILE] [--script FILE] [--log [all|none|PREFIX,...]] [--json [--opening]]",
+     3, 13, open_dialog},
     {"codes", "codes CLASS [--host FILE] [--range FIRST-LAST]", 1, 5, list_codes},
     {"properties", "properties CLASS --items FILE [--available FILE] [--host FILE] [--script FILE]", 3, 9,
      list_properties},
