@@ -322,8 +322,9 @@ void Operation::CreateIpwUsage(Velkor::CamBuilder::CutParameters* cut)
     const bool plunge = IsExactly(m_paramObject, Velkor::PMOP_pmClassId);
     const bool levelBased =
         !plunge && !IsExactly(m_paramObject, Velkor::SCOPRClassId) && !IsExactly(m_paramObject, Velkor::PMOP_fcClassId);
-    // "Thickness" is no longer offered, but an operation that holds it shows it.
-    m_ipwUsage->set_option_visibility(0, IpwType() == 0);
+    // "Thickness" is no longer offered, but cut parameters that hold it show
+    // it; without cut parameters nothing holds it.
+    m_ipwUsage->set_option_visibility(0, cut && IpwType() == 0);
     m_ipwUsage->set_option_visibility(2, !plunge);
     m_ipwUsage->set_option_visibility(3, levelBased);
     m_ipwUsage->set_option_visibility(4, plunge);

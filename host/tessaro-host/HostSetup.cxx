@@ -1,8 +1,12 @@
 #include "HostSetup.hxx"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "BuilderProperties.hxx"
 #include "ItemFile.hxx"
@@ -287,19 +291,37 @@ void HostSetup::set_up_builder(Velkor::OM::Object* object, const Scenario& scena
         return;
     auto* operation = static_cast<CB::OperationBuilder*>(object);
     // A row's builder comes with the event set its "Edit" opens, which
-    // offers a coolant event and a marker.
-    auto pathEvents = [&](bool wanted) {
-        CB::PostEventsCiBuilder* events = wanted ? make<CB::PostEventsCiBuilder>("Velkor::CamBuilder::PostEventsCiBuilder") : nullptr;
-        if (!events)
+    // offers a coolant event and a marker: the row's own, or the
+    // operation's start or end set, which the host hands out when the row
+    // has none.
+    static constexpr std::pair<const char*, const char*> offered[] = {{"Coolant_On", "Coolant On"},
+                                                                      {"Start_Marker", "Start Marker"}};
+    auto pathEvents = [&](const Scenario::PathEvents& wanted, CB::UdeSet*& operationSet) -> CB::PostEventsCiBuilder* {
+        if (!wanted.wanted)
+            return nullptr;
+        auto* events = make<CB::PostEventsCiBuilder>("Velkor::CamBuilder::PostEventsCiBuilder");
+        CB::UdeSet* set = make<CB::UdeSet>("Velkor::CamBuilder::UdeSet");
+        if (!events || !set)
             return events;
         events->SetParamObject(param);
-        CB::UdeSet* set = make<CB::UdeSet>("Velkor::CamBuilder::UdeSet");
-        set->AddAvailable("Coolant_On", "Coolant On");
-        set->AddAvailable("Start_Marker", "Start Marker");
-        events->SetUdeSet(set);
+        for (const auto& [name, label] : offered)
+            set->AddAvailable(name, label);
+        for (const std::string& name : wanted.events) {
+            const auto* known = std::find_if(std::begin(offered), std::end(offered),
+                                             [&](const auto& event) { return name == event.first; });
+            set->AddEvent(name.c_str(), known != std::end(offered) ? known->second : name.c_str());
+        }
+        if (wanted.operationSet)
+            operationSet = set;
+        else
+            events->SetUdeSet(set);
         return events;
     };
-    operation->SetPathEventBuilders(pathEvents(scenario.startPathEvents), pathEvents(scenario.endPathEvents));
+    CB::UdeSet* startSet = operation->GetStartUdeSet();
+    CB::UdeSet* endSet = operation->GetEndUdeSet();
+    operation->SetPathEventBuilders(pathEvents(scenario.startPathEvents, startSet),
+                                    pathEvents(scenario.endPathEvents, endSet));
+    operation->SetEventSets(startSet, endSet);
     if (scenario.feeds)
         operation->SetFeedsBuilder(make<CB::FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder"));
     if (scenario.geometryTypes || scenario.autoWalls || scenario.floorPlane)

@@ -164,11 +164,20 @@ std::vector<ScenarioSetting> core_settings()
              s.checkIpw = a.flag(0);
              return std::string();
          }},
-        {"path-events", "w", false, OperationBuilder,
+        {"path-events", "w W?", false, OperationBuilder,
          [](Scenario& s, A a, int) {
              if (a.text(0) != "start" && a.text(0) != "end")
                  return not_one_of("start or end", a.text(0));
-             (a.text(0) == "start" ? s.startPathEvents : s.endPathEvents) = true;
+             if (a.has(1) && a.text(1) != "own" && a.text(1) != "operation")
+                 return not_one_of("own or operation", a.text(1));
+             if (a.size() > 2 + MaxPathEvents)
+                 return "a row's event set holds at most " + std::to_string(MaxPathEvents) + " events";
+             Scenario::PathEvents row;
+             row.wanted = true;
+             row.operationSet = a.has(1) && a.text(1) == "operation";
+             for (std::size_t at = 2; at < a.size(); ++at)
+                 row.events.push_back(a.text(at));
+             (a.text(0) == "start" ? s.startPathEvents : s.endPathEvents) = row;
              return std::string();
          }},
         {"feeds", "", true, OperationBuilder, [](Scenario& s, A, int) { s.feeds = true; return std::string(); }},

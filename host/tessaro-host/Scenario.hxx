@@ -51,6 +51,13 @@ struct Scenario {
         std::string title;
         std::string value;
     };
+    // A path events row's builder and the event set its "Edit" opens: the
+    // row's own, or the operation's start or end set (the row has none).
+    struct PathEvents {
+        bool wanted = false;
+        bool operationSet = false;
+        std::vector<std::string> events; // what the set holds, by name
+    };
     struct Inheritable {
         std::string which; // retract-distance, retract-on-axis-change, max-depth, safe-clearance
         double value = 0.0;
@@ -128,8 +135,8 @@ struct Scenario {
     bool cutParameters = false;
     std::optional<bool> collisionCheck;
     std::optional<bool> checkIpw;
-    bool startPathEvents = false;
-    bool endPathEvents = false;
+    PathEvents startPathEvents;
+    PathEvents endPathEvents;
     bool feeds = false;
     // The geometry block's builder, and the types the operation keeps geometry objects of.
     std::optional<std::vector<int>> geometryTypes;
@@ -197,6 +204,8 @@ struct Scenario {
 };
 
 constexpr std::size_t MaxScenarioLines = 4096;
+// A path events row's set holds no more events than this.
+constexpr std::size_t MaxPathEvents = 20;
 
 // Reads a scenario; false, with `problem` as "FILE:LINE: what is wrong", for
 // a file that is not one.

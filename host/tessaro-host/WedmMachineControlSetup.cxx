@@ -72,7 +72,9 @@ void set_up_wedm_machine_control(HostSetup& host, Velkor::OM::Object* builder, c
         return;
     for (const std::string& name : declared.events)
         set->AddEvent(name.c_str(), name.c_str());
-    static_cast<Velkor::CamBuilder::OperationBuilder*>(builder)->SetEventSets(set, nullptr);
+    // The end set a path events line gave the operation stays.
+    auto* operation = static_cast<Velkor::CamBuilder::OperationBuilder*>(builder);
+    operation->SetEventSets(set, operation->GetEndUdeSet());
 }
 
 const DialogFamilies wedmMachineControlDialogFamilies = {

@@ -150,22 +150,32 @@ TEST_F(OperationTest, InProcessWorkpieceChoicesFollowTheOperationClass)
 {
     struct Case {
         const char* className;
+        int held; // the cut parameters' IPW type; -1: no cut parameters
         bool visible[6];
         const char* noneImage;
     };
-    // Neither holds cut parameters, so both hold "Thickness", which shows.
+    // "Thickness" shows only where cut parameters hold it.
     const Case cases[] = {
-        {"Velkor::PARAM", {true, true, true, true, false, false}, "cd_ipw_type_0"},
-        {"Velkor::PMOP_pm", {true, true, false, false, true, true}, "cd_ipw_type_5"},
+        {"Velkor::PARAM", -1, {false, true, true, true, false, false}, "cd_ipw_type_0"},
+        {"Velkor::PMOP_pm", -1, {false, true, false, false, true, true}, "cd_ipw_type_5"},
+        {"Velkor::PARAM", 0, {true, true, true, true, false, false}, "cd_ipw_type_0"},
+        {"Velkor::PARAM", 2, {false, true, true, true, false, false}, "cd_ipw_type_0"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.className);
+        SCOPED_TRACE(std::string(c.className) + " holding " + std::to_string(c.held));
         auto* param = make<Velkor::PARAM>(c.className);
         m_operationBuilder->SetParamObject(param);
         m_data->SetParamObject(param);
+        Velkor::CamBuilder::CutParameters* cut = nullptr;
+        if (c.held >= 0) {
+            cut = make<Velkor::CamBuilder::CutParameters>("Velkor::CamBuilder::CutParameters");
+            cut->SetProperty("ipw_type", c.held);
+        }
+        m_operationBuilder->SetCutParameters(cut);
         ItemList list{{4149, ""}};
         Operation* op = open(list);
         Velkor::UICOMP_enum* ipw = op->GetIpw3dUsageComp();
+        EXPECT_EQ(ipw->ask_value(), c.held < 0 ? 0 : c.held);
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(ipw->ask_option_visibility(i), c.visible[i]) << i;
         ipw->set_value(1);

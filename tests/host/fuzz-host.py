@@ -42,7 +42,8 @@ SETTINGS = ["wizard on", "wizard-integer \"Passes\" 3", "wizard-double \"Depth\"
             "item-present 4125 off", "param-integer 5208 1", "param-applies 5208 on", "group tool Velkor::NCMCT T",
             "view program Velkor::PMOP OP_2", "view machine Velkor::NCMCT_turret T1", "view machine Velkor::CUTTER D T1"]
 OPERATION_SETTINGS = ["inheritable max-depth 1 2 on", "inheritable retract-distance 1 2 off", "feeds",
-                      "path-events start", "path-events end", "geometry 1 2", "tool-change", "arc-output",
+                      "path-events start", "path-events end", "path-events start operation Coolant_On",
+                      "path-events end own Start_Marker", "geometry 1 2", "tool-change", "arc-output",
                       "display-options", "channels 0 A B", "validation-code 5", "builder Velkor::CamBuilder::MillOperationBuilder",
                       "path-subop A\npath-line 0 0 10\npath-line 10 0 10 1 0 0\npath-subop B\npath-event 700",
                       "path-subop C\npath-arc 5 10 0 0 0 0 0 10 2\npath-tracking 0 0 1\npath-line 1e300 0 0",

@@ -411,6 +411,40 @@ open-operation)
     has_line 'CMEM_private_delete_pool("Verify_pool")'
     ! grep -q "LeakSanitizer" "$work/err" || fail "Verify left what it made: $(grep -m 3 ' in ' "$work/err")"
     ;;
+path-events)
+    # A path events row without an event set of its own edits the
+    # operation's start or end events ("CAM.OperationBuilder" 28 or 29): the
+    # editor opens on them, with what they hold under "Events Used". A row
+    # with a set of its own asks the operation nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --log JAM: --items "$examples/path-events.items" \
+        --host "$examples/path-events.host" --script "$examples/path-events-unmarked.script"
+    has_pattern '^JAM:CAM.PostEventsCiBuilder 3\([0-9]+, out\) -> 1$'
+    has_pattern '^JAM:CAM.OperationBuilder 28\([0-9]+, out\) -> 0$'
+    printf 'answer -3\npress Edit\n' >"$work/script"
+    while IFS='|' read -r item line asked used; do
+        printf '%s\n' "$item" >"$work/items"
+        printf 'param Velkor::PMOP PLANAR_MILL_1 PLANAR_MILL\n%s\n' "$line" >"$work/host"
+        run 0 open Velkor::CamUI::Operation --json --items "$work/items" --host "$work/host" --script "$work/script"
+        python3 - "$work/out" "$asked" "$used" <<'PY' || fail "$line: the events editor"
+import json, sys
+result = json.load(open(sys.argv[1]))
+asked = [call.strip() for call in sys.argv[2].split(",")]
+used = ["- " + event for event in sys.argv[3].split(",")]
+sets = ("JAM:CAM.PostEventsCiBuilder 3", "JAM:CAM.OperationBuilder 28", "JAM:CAM.OperationBuilder 29")
+calls = [call["call"][4:] + " -> " + call["result"] for call in result["log"] if call["call"] in sets]
+assert calls == asked, calls
+dialogs = result["dialogs"]
+assert [(d["class"], d["answer"]) for d in dialogs] == [("Velkor::CamUI::UdeSet", -3)], dialogs
+groups = {node["label"]: node for node in dialogs[0]["tree"]}
+assert groups["Events Used"]["children"][0]["rows"] == used, groups["Events Used"]
+PY
+    done <<'CASES'
+2009|path-events start operation Coolant_On|CAM.PostEventsCiBuilder 3 -> 1, CAM.OperationBuilder 28 -> 0|Coolant On
+2010|path-events end operation Start_Marker Coolant_On|CAM.PostEventsCiBuilder 3 -> 1, CAM.OperationBuilder 29 -> 0|Start Marker,Coolant On
+2010|path-events end own Start_Marker|CAM.PostEventsCiBuilder 3 -> 0|Start Marker
+CASES
+    ;;
 open-customize)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Customize --log --items "$examples/customize.items" \
@@ -1067,6 +1101,8 @@ Cstd|other-item|other-item: missing argument
 Cstd|title|title: missing text
 Cstd|answer "no such dialog" 1|answer: not an answer the host reads: "no such dialog"
 Cstd|path-events middle|path-events: not start or end: "middle"
+Cstd|path-events start other|path-events: not own or operation: "other"
+Cstd|path-events end operation E1 E2 E3 E4 E5 E6 E7 E8 E9 E10 E11 E12 E13 E14 E15 E16 E17 E18 E19 E20 E21|path-events: a row's event set holds at most 20 events
 Cstd|builder Velkor::CamBuilder::Nothing|builder "Velkor::CamBuilder::Nothing" is not a host Velkor::CamBuilder::ParamBuilder
 Cstd|builder Velkor::CamBuilder::CustomizeBuilder|builder "Velkor::CamBuilder::CustomizeBuilder" is not a host Velkor::CamBuilder::ParamBuilder
 Customize|builder Velkor::CamBuilder::ParamBuilder|builder "Velkor::CamBuilder::ParamBuilder" is not a host Velkor::CamBuilder::CustomizeBuilder

@@ -24,6 +24,7 @@
 #include "frameset/ListBox.hxx"
 #include "frameset/Uifw.hxx"
 #include "geometry/CamUI_CamPlane.hxx"
+#include "kernos/Error.hxx"
 #include "noncutting/CamUI_NcmApproach.hxx"
 #include "noncutting/CamUI_NcmAvoidancePoint.hxx"
 #include "noncutting/CamUI_NcmDeparture.hxx"
@@ -33,6 +34,7 @@
 #include "noncutting/CamUI_NcmTransfer.hxx"
 #include "noncutting/CamUI_NcmTraverse.hxx"
 #include "operations/CamUI_UdeSet.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -279,6 +281,43 @@ TEST_F(NcmScTest, EachTypeWritesItsCodeAndShowsItsWidgets)
         EXPECT_EQ(engRetBuilder(0)->GetType(), c.code) << c.type;
         EXPECT_EQ(engRetBuilder(0)->GetMeasureFrom(), panel->GetMeasureFrom()->ask_value());
         EXPECT_EQ(shown_names(sc_fields(panel)), c.shown) << c.type << " from " << c.measureFrom;
+    }
+}
+
+// A type the host refuses or raises on: "Engage Type" shows the builder's
+// type again with the widgets of that type, and the geometry of the refused
+// one is not asked for; a refusal is told once, a raised error passes on.
+TEST_F(NcmScTest, ARefusedOrRaisedEngageTypeShowsTheBuildersType)
+{
+    for (scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        const bool raised = how == scribe::Refusal::Raise;
+        SCOPED_TRACE(raised ? "raised" : "refused");
+        engRetBuilder(0)->SetType(6);
+        open();
+        NcmScEngRet* panel = engRet(0);
+        Velkor::UICOMP_enum* type = panel->GetEngRetType();
+        ASSERT_EQ(type->ask_choices()[static_cast<std::size_t>(type->ask_value())], "Arc - Normal to Tool Axis");
+        const std::set<std::string> shown = shown_names(sc_fields(panel));
+        const std::size_t reports = standin::count("UIFW::error");
+        const std::size_t writes = journal_log::journal("CAM.NcmScEngRetBuilder 2 (").size();
+        UIFW_ask_uifw()->SetFocus(nullptr);
+        scribe::refuse("CAM.NcmScEngRetBuilder", 2, 77, 1, how);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(type, "Linear - Along Vector", problem)) << problem;
+        if (raised)
+            EXPECT_THROW(m_session->deliver(type), Velkor::Error::Exception);
+        else
+            m_session->deliver(type);
+        EXPECT_EQ(journal_log::journal("CAM.NcmScEngRetBuilder 2 (").size(), writes + 1);
+        EXPECT_EQ(engRetBuilder(0)->GetType(), 6);
+        EXPECT_EQ(type->ask_choices()[static_cast<std::size_t>(type->ask_value())], "Arc - Normal to Tool Axis");
+        EXPECT_EQ(shown_names(sc_fields(panel)), shown);
+        EXPECT_EQ(UIFW_ask_uifw()->focused(), nullptr) << "the refused type's vector is not asked for";
+        ASSERT_EQ(standin::count("UIFW::error"), reports + (raised ? 0 : 1));
+        if (!raised) {
+            EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), "77, \"\", 0");
+        }
+        m_session.reset();
     }
 }
 
