@@ -5,7 +5,6 @@
 #include "blocks/Selectors.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
-#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
 #include "pathedit/CamUI_ProbeMoveStart.hxx"
@@ -34,10 +33,14 @@ void ProbeCalibrateSphereMove::implement_init(Velkor::OM::MethodicObject* data)
         return;
     const char* const methods[] = {"Sphere", "##35Point"};
     Velkor::UICOMP_enum* method = Velkor::UICOMP_enumFactory::Create("Method", 2, methods);
-    BindShowingHeld(method, builder, "geometryType");
-    // Any other method than the sphere is the point: the builder holds what is shown.
-    const int held = builder->GetGeometryType() != 0 ? ProbeSphereOnPoint : 0;
-    method->set_value(held);
+    // Any other method than the sphere is the point. Shown before bound, so
+    // opening writes only a method beyond the list, as the point it shows.
+    const int held = builder->GetGeometryType();
+    const int shown = held != 0 ? ProbeSphereOnPoint : 0;
+    method->set_value(shown);
+    method->set_parent_builder(builder, "geometryType");
+    if (held != shown)
+        method->set_value(shown);
     set_m_geometryType(method);
     Velkor::UICOMP_selection* sphere = ProbeMovePage::MakeFaceSelection(
         "Calibration Sphere", builder->GetSphere(), builder, "sphere", "Select Calibration Geometry");
@@ -55,7 +58,7 @@ void ProbeCalibrateSphereMove::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::UICOMP* tool[] = {m_toolOffset};
     set_m_toolGroup(MovePageSettings::MakeGroup("##11Tool", 1, tool));
     set_m_probeNonProbingItems(ProbeNonProbingItemsFactory::Create(builder->GetProbeProtectedParametersBuilder()));
-    ShowMethod(held, false);
+    ShowMethod(shown, false);
 }
 
 void ProbeCalibrateSphereMove::implement_destroy() { ReleaseBuilderData(this); }

@@ -51,9 +51,13 @@ void ProbeInspectPointMove::implement_init(Velkor::OM::MethodicObject* data)
     set_m_point(ProbeMovePage::MakePoint("##41Point", builder->GetPoint(), builder, "point"));
     const int held = builder->GetDirectionType();
     Velkor::UICOMP_enum* direction = Velkor::UICOMP_enumFactory::Create("Probing Direction", 7, InspectPointDirections);
+    // Any value beyond the axes is Inferred. Shown before bound, so opening
+    // writes only such a value, as the Inferred it shows.
+    const int shown = held >= 1 && held <= InspectPointLastAxis ? held : InspectPointInferred;
+    direction->set_value(shown);
     direction->set_parent_builder(builder, "directionType");
-    // The builder holds the choice shown: any value beyond the axes is Inferred.
-    direction->set_value(held >= 1 && held <= InspectPointLastAxis ? held : InspectPointInferred);
+    if (held != shown)
+        direction->set_value(shown);
     set_m_directionType(direction);
     Velkor::UICOMP* members[] = {m_point, m_directionType};
     set_m_geometryGroup(Velkor::UICOMP_groupFactory::Create("Geometry", 2, members));

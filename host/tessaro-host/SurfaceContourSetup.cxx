@@ -90,6 +90,9 @@ void set_up_surface_contour(HostSetup& host, Velkor::OM::Object* object, const S
     // The tolerances live in the cut parameters; the host gives milling ones when the scenario gave none.
     if (!builder->GetCutParameters())
         builder->SetCutParameters(host.make<SCB::MillCutParameters>("Velkor::CamBuilder::MillCutParameters"));
+    if (scenario.cornerControl.value_or(false))
+        if (Velkor::OM::registry::is_a(builder->GetCutParameters(), "Velkor::CamBuilder::MillCutParameters"))
+            static_cast<SCB::MillCutParameters*>(builder->GetCutParameters())->HoldCornerControl();
     const int code = scenario.driveMethod.value_or(0);
     builder->SetDriveMethodType(code);
     const bool withObject = scenario.driveMethod && scenario.driveObject.value_or(true);
@@ -195,6 +198,11 @@ const ScenarioSettings surfaceContourScenarioSettings = {
          return std::string();
      }},
     {"drive-error", "w i", false, nullptr, [](Scenario& s, Args a, int) { return store_drive_error(s, a); }},
+    {"corner-control", "b", true, SurfaceContourBuilderClass,
+     [](Scenario& s, Args a, int) {
+         s.part<SurfaceContourScenario>().cornerControl = a.flag(0);
+         return std::string();
+     }},
     {"passes-link", "b b", true, SurfaceContourBuilderClass,
      [](Scenario& s, Args a, int) {
          s.part<SurfaceContourScenario>().passesLink = std::make_pair(a.flag(0), a.flag(1));

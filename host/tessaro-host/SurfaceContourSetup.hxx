@@ -32,6 +32,7 @@ struct SurfaceContourScenario {
     std::optional<int> legacyError;
     std::vector<std::pair<std::string, int>> driveErrors; // the operation called, the code
     std::optional<std::pair<bool, bool>> passesLink;
+    std::optional<bool> cornerControl;
 };
 
 } // namespace hostprogram

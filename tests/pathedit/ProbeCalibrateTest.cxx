@@ -363,11 +363,14 @@ TEST_F(ProbeCalibrateTest, TheSphereMethodShowsTheSphereOrThePointAndDiameter)
     for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{4, 1}}) {
         SCOPED_TRACE(c.held);
         m_session.reset();
+        const std::size_t boundWrites = standin::count("UIFW_binding::SetProperty");
         Velkor::UICOMP* page = open_probe(SpherePage, {{"geometryType", c.held}});
         EXPECT_STREQ(page->ask_title(), "Calibrate On Sphere");
         auto* method = widget<Velkor::UICOMP_enum>("m_geometryType");
         EXPECT_EQ(method->ask_value(), c.shownMethod);
         EXPECT_EQ(page_builder<ProbeCalibrateSphereMoveBuilder>()->GetGeometryType(), c.shownMethod);
+        // Opening writes only a method the page does not show as it is held.
+        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), boundWrites + (c.held != c.shownMethod ? 1 : 0));
         EXPECT_EQ(shown("m_sphere"), c.shownMethod == 0);
         EXPECT_EQ(shown("m_point"), c.shownMethod == 1);
         EXPECT_EQ(shown("m_diameter"), c.shownMethod == 1);

@@ -250,9 +250,8 @@ TEST_F(ProbeInspectTest, AChoiceForAValueBeyondTheListShowsAsThePageSays)
         const std::size_t boundWrites = standin::count("UIFW_binding::SetProperty");
         open_probe(c.className, {{c.property, c.held}});
         EXPECT_EQ(widget<Velkor::UICOMP_enum>(c.member)->ask_value(), c.shown);
-        if (c.className == SurfacePointPage) {
-            EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), boundWrites);
-        }
+        // Opening writes only the value the page changes.
+        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), boundWrites + (c.heldAfter != c.held ? 1 : 0));
         const auto held = page_builder<Velkor::CamBuilder::ProbeMoveBuilder>()->GetProperty(c.property);
         ASSERT_TRUE(std::holds_alternative<int>(held));
         EXPECT_EQ(std::get<int>(held), c.heldAfter);
