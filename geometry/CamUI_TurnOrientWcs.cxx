@@ -41,6 +41,9 @@ void TurnOrientWcs::InitCreate(Velkor::JAX_BASE_BUILDER* wcsBuilder, int planeTy
     init(nullptr);
     SetWcsMappingOptions(planeType);
     SetWcsMappingValue();
+    // Bound once it shows the builder's mapping: bound before, showing it would write it back.
+    if (m_xcMappingOption)
+        m_xcMappingOption->set_parent_builder(wcsBuilder, "xc_mapping");
     post_init();
 }
 
@@ -61,7 +64,6 @@ void TurnOrientWcs::implement_init(Velkor::OM::MethodicObject*)
     m_offsetInput->set_parent_builder(builder, "wcs_offset");
     const char* const placeholder[] = {" "};
     set_m_xcMappingOption(Velkor::UICOMP_enumFactory::Create("XC Mapping", 1, placeholder));
-    m_xcMappingOption->set_parent_builder(builder, "xc_mapping");
     set_m_ycMappingOption(Velkor::UICOMP_enumFactory::Create("YC Mapping", 1, placeholder));
 }
 

@@ -356,6 +356,21 @@ TEST_F(OrientGeomTest, TurningWcsMapping)
     }
 }
 
+// The mapping the builder holds shows as the dialog opens and is not written
+// back to it; the user's choice is, through the binding.
+TEST_F(OrientGeomTest, TheWcsMappingOpensOnWhatTheBuilderHoldsWithoutWritingIt)
+{
+    auto* builder = useMcsGroup<CamBuilder::TurnOrientGeomBuilder>("Velkor::CamBuilder::TurnOrientGeomBuilder");
+    builder->GetTurnOrientWcs()->SetXcMappingIndex(3);
+    ItemList items{{4003, ""}, {0, ""}, {1, ""}};
+    auto* dialog = openMcs<TurnOrientGeom>(items, "Velkor::CamUI::TurnOrientGeom");
+    UICOMP_enum* xc = dialog->GetWcsBlock()->GetXcMappingOption();
+    EXPECT_EQ(xc->ask_value(), 3);
+    EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), 0u);
+    choose(xc, 1);
+    EXPECT_EQ(builder->GetTurnOrientWcs()->GetXcMappingIndex(), 1);
+}
+
 TEST_F(OrientGeomTest, ChangingTheLathePlaneRebuildsTheMappingAndMovesTheWcs)
 {
     auto* builder = useMcsGroup<CamBuilder::TurnOrientGeomBuilder>("Velkor::CamBuilder::TurnOrientGeomBuilder");
