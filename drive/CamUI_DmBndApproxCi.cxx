@@ -17,7 +17,8 @@ void DmBndApproxCi::InitCreate(Velkor::CamBuilder::DmBndBuilder* builder)
     InitCreateOnRequiredBuilderParam(this, builder);
 }
 
-// The value lives on the surface-contour operation builder.
+// The value lives on the surface-contour operation builder; the toggle leaves
+// the boundary builder it was bound to without writing into it.
 void DmBndApproxCi::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::CamBuilder::DmBndBuilder* builder = BoundaryBuilder(this);
@@ -26,7 +27,7 @@ void DmBndApproxCi::implement_init(Velkor::OM::MethodicObject*)
     Velkor::CamBuilder::SurfaceContourBuilder* operation = builder->GetOperationBuilder();
     if (MACH__checking_level > 0)
         OM_check_ptr_class(__FILE__, __LINE__, operation, Velkor::OM::MethodicObjectClassId);
-    BindShowingHeld(m_bndApprox, operation, "bnd_approx_toggle");
+    RebindShowingHeld(m_bndApprox, operation, "bnd_approx_toggle");
 }
 
 // The cut parameters approximate the boundary only while boundary driving is active.

@@ -105,6 +105,14 @@ Value part_containment(const Value& held, Velkor::UICOMP* widget)
     return drives_by(widget, 40) ? held_int(held) : 0;
 }
 
+// The steep containment shows its method only with the operation's
+// drive-method object; without one it shows "None" (0).
+Value steep_containment(const Value& held, Velkor::UICOMP* widget)
+{
+    auto* builder = dynamic_cast<Velkor::CamBuilder::DriveMethodBuilder*>(widget->bound_builder());
+    return builder && contora::drive_method_object(builder->GetParamObject()) ? held_int(held) : 0;
+}
+
 // Without contact positioning a stored "Contact" (2) shows as "Tanto" (1).
 Value streamline_tool_position(const Value& held, Velkor::UICOMP* widget)
 {
@@ -146,6 +154,11 @@ const Derivation Derivations[] = {
      "off for the variable-axis operation type and while boundary driving is not active", part_containment},
     {"Velkor::CamUI::DPMItp", "tool_position", "a stored Contact shows as Tanto without contact positioning",
      streamline_tool_position},
+    {"Velkor::CamUI::DmAmSteepContainCi", "am_steep_option",
+     "the steep method shows only with the drive-method object, else None", steep_containment},
+    // The planar operations do not offer optimized cut levels to pick, but
+    // levels that may be optimized still show so.
+    {"Velkor::CamUI::PlanarOperation", "cut_level_type", "the held choice, chosen or not", as_held, true},
 };
 
 } // namespace

@@ -254,6 +254,16 @@ TEST_F(AreaMillingPanelsTest, SteepCuttingShowsItsAngleAndRefreshesTheOtherItems
     EXPECT_TRUE(dialog()->GetAreaPocketDirection()->GetPocketDirectionComp()->is_visible()) << "and every other";
 }
 
+// Without the operation's drive-method object the steep method shows "None";
+// the builder keeps its own.
+TEST_F(AreaMillingPanelsTest, WithoutADriveMethodObjectTheSteepMethodShowsNone)
+{
+    millAreas(1, false);
+    areaMilling()->SetProperty("am_steep_option", 2);
+    EXPECT_EQ(open({110})->GetAreaSteepContainment()->GetSteepOptionComp()->ask_value(), 0);
+    EXPECT_EQ(areaMilling()->GetSteepOption(), 2);
+}
+
 TEST_F(AreaMillingPanelsTest, TheSimplePanelsBindTheirValues)
 {
     millAreas(5);

@@ -448,6 +448,18 @@ TEST_F(BoundaryDrivePanelsTest, BoundaryApproximationIsTheOperationBuildersAndRe
     }
 }
 
+// Opening shows the operation builder's flag and writes nothing into the
+// boundary builder the toggle was first bound to.
+TEST_F(BoundaryDrivePanelsTest, BoundaryApproximationOpensOnTheOperationBuildersFlagAndWritesNothing)
+{
+    driveBoundary(1);
+    boundary()->SetProperty("bnd_approx_toggle", false);
+    m_contour->SetProperty("bnd_approx_toggle", true);
+    EXPECT_TRUE(open({27})->GetBoundaryApproximation()->GetApproximationComp()->ask_value());
+    EXPECT_EQ(boundary()->GetProperty("bnd_approx_toggle"), Velkor::JAX_BASE_BUILDER::PropertyValue(false));
+    EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), 0u);
+}
+
 TEST_F(BoundaryDrivePanelsTest, WallCleanupShowsAndWritesTheOperationBuildersStatus)
 {
     driveBoundary(1);

@@ -448,6 +448,17 @@ TEST_F(PlanarOperationTest, TheCutLevelTypeDecidesWhetherTheCommonDepthShows)
     EXPECT_TRUE(planar->GetCommonDepth()->is_visible());
 }
 
+// Optimized levels that are allowed stay, and show, though not offered to pick.
+TEST_F(PlanarOperationTest, AllowedOptimizedCutLevelsStayAndShowThoughNotOffered)
+{
+    CamBuilder::CutLevel* levels = m_planar->GetCutLevel();
+    levels->SetProperty("cut_level_type", 1);
+    PlanarOperation* planar = open({52});
+    EXPECT_EQ(levels->GetCutLevelType(), 1);
+    EXPECT_EQ(planar->GetCutLevelType()->ask_value(), 1);
+    EXPECT_FALSE(planar->GetCutLevelType()->offers(1));
+}
+
 // An operation may have no cut levels: its cut-level items then rest as
 // they are, bound to nothing, and change nothing.
 TEST_F(PlanarOperationTest, AnOperationWithoutCutLevelsLeavesItsCutLevelItemsAlone)
