@@ -218,10 +218,7 @@ InheritableDoubleBuilder* CornerControlBuilder::GetCornerPrevTlDiamBuilder()
 
 InheritableDoubleBuilder* CornerControlBuilder::GetCornerFeedAdjustPercentBuilder()
 {
-    InheritableDoubleBuilder* value = DoublePart(2);
-    standin::record("CornerControlBuilder::GetCornerFeedAdjustPercentBuilder", standin::args(this),
-                    standin::args(value));
-    return value;
+    return standin::answered("CornerControlBuilder::GetCornerFeedAdjustPercentBuilder", this, DoublePart(2));
 }
 
 InheritableDoubleBuilder* CornerControlBuilder::GetMinCompFactorBuilder()
@@ -246,10 +243,7 @@ InheritableDoubleBuilder* CornerControlBuilder::GetCornerMaxAngleBuilder()
 
 InheritableToolDepBuilder* CornerControlBuilder::GetCornerFilletPathRadiusBuilder()
 {
-    InheritableToolDepBuilder* value = ToolDepPart(7);
-    standin::record("CornerControlBuilder::GetCornerFilletPathRadiusBuilder", standin::args(this),
-                    standin::args(value));
-    return value;
+    return standin::answered("CornerControlBuilder::GetCornerFilletPathRadiusBuilder", this, ToolDepPart(7));
 }
 
 InheritableToolDepBuilder* ExtendAtEdges::GetDistance()

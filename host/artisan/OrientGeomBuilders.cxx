@@ -194,34 +194,22 @@ void TurnOrientGeomBuilder::AskWcsOriginAndOrientation(double origin[3], double 
 
 NcmAvoidancePointBuilder* MillOrientGeomBuilder::GetTransferAvoidanceFromBuilder()
 {
-    NcmAvoidancePointBuilder* value = AvoidancePoint(1);
-    standin::record("MillOrientGeomBuilder::GetTransferAvoidanceFromBuilder", standin::args(this),
-                    standin::args(value));
-    return value;
+    return standin::answered("MillOrientGeomBuilder::GetTransferAvoidanceFromBuilder", this, AvoidancePoint(1));
 }
 
 NcmAvoidancePointBuilder* MillOrientGeomBuilder::GetTransferAvoidanceStartBuilder()
 {
-    NcmAvoidancePointBuilder* value = AvoidancePoint(2);
-    standin::record("MillOrientGeomBuilder::GetTransferAvoidanceStartBuilder", standin::args(this),
-                    standin::args(value));
-    return value;
+    return standin::answered("MillOrientGeomBuilder::GetTransferAvoidanceStartBuilder", this, AvoidancePoint(2));
 }
 
 NcmAvoidancePointBuilder* MillOrientGeomBuilder::GetTransferAvoidanceReturnBuilder()
 {
-    NcmAvoidancePointBuilder* value = AvoidancePoint(3);
-    standin::record("MillOrientGeomBuilder::GetTransferAvoidanceReturnBuilder", standin::args(this),
-                    standin::args(value));
-    return value;
+    return standin::answered("MillOrientGeomBuilder::GetTransferAvoidanceReturnBuilder", this, AvoidancePoint(3));
 }
 
 NcmAvoidancePointBuilder* MillOrientGeomBuilder::GetTransferAvoidanceGohomeBuilder()
 {
-    NcmAvoidancePointBuilder* value = AvoidancePoint(4);
-    standin::record("MillOrientGeomBuilder::GetTransferAvoidanceGohomeBuilder", standin::args(this),
-                    standin::args(value));
-    return value;
+    return standin::answered("MillOrientGeomBuilder::GetTransferAvoidanceGohomeBuilder", this, AvoidancePoint(4));
 }
 
 } // namespace Velkor::CamBuilder
