@@ -855,9 +855,9 @@ TEST_F(SimDebugBlockTest, AConfirmedReadOnlyFileOpensTheBoxAgain)
     EXPECT_STREQ(attribute_member<Velkor::UICOMP_string*>(block, "m_dumpToFileString")->ask_value(), "/tmp/fresh.log");
 }
 
-// The questions about the output file and its file box are titled
-// "Debug Output Specification".
-TEST_F(SimDebugBlockTest, TheOutputFileQuestionsAndBoxAreTitledDebugOutputSpecification)
+// The questions about the output file and its file box carry the debug
+// output title.
+TEST_F(SimDebugBlockTest, TheOutputFileQuestionsAndBoxCarryTheDebugOutputTitle)
 {
     kernos::add_file("/tmp/locked.log", false);
     SimDebug* block = debug();
