@@ -50,6 +50,16 @@ inline void BindShowingHeld(Velkor::UICOMP_enum* field, Velkor::JAX_BASE_BUILDER
     field->set_parent_builder(builder, property);
 }
 
+// A choice list that shows whatever code its builder holds: one its panel
+// withdraws, or one beyond its choices that a stored file may hold. Until the
+// user picks, the builder keeps it.
+inline void BindShowingAnyHeld(Velkor::UICOMP_enum* field, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    if (builder)
+        field->set_value(Velkor::CamBuilder::IntProperty(*builder, property, field->ask_value()));
+    field->set_parent_builder(builder, property);
+}
+
 inline void BindShowingHeld(Velkor::UICOMP_string* field, Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     if (builder) {

@@ -63,14 +63,10 @@ void NcmAvoidancePoint::implement_init(Velkor::OM::MethodicObject*)
     // Only the go-home point can be the from point again, or no point at all.
     for (int option : {1, 2})
         m_pointStatus->set_option_visibility(option, m_isGohomepoint);
-    // An option the panel does not offer shows as "None", which is then
-    // written, so that the builder keeps what the panel shows.
-    const int held = builder->GetPointStatus();
-    const int shown = held >= 0 && held < PointOptionCount && m_pointStatus->offers(held) ? held : 0;
-    m_pointStatus->set_value(shown);
+    // A held option the point does not offer, or none of the options, still
+    // shows; the builder keeps it until the user picks another.
+    m_pointStatus->set_value(builder->GetPointStatus());
     m_pointStatus->set_parent_builder(builder, "point_status");
-    if (shown != held)
-        m_pointStatus->set_value(shown);
 
     set_m_point(Velkor::UICOMP_pointFactory::Create(nullptr, builder->GetPoint(), 2, false));
     m_point->set_parent_builder(builder, "point");

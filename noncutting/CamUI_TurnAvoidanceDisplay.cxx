@@ -5,7 +5,6 @@
 #include "artisan/PropertyReads.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_OfferedChoice.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "lathedlg/AvoidanceDisplay.hxx"
 #include "machina/Param.hxx"
@@ -85,12 +84,8 @@ void DisplayAvoidancePointLabels(const TurnAvoidancePointBuilders& builders)
 
 void OfferAvoidanceChoice(Velkor::UICOMP_enum* menu, int choice, bool offered)
 {
-    if (!offered) {
-        WithdrawChoice(menu, choice);
-        return;
-    }
     if (menu)
-        menu->set_option_visibility(choice, true);
+        menu->set_option_visibility(choice, offered);
 }
 
 bool OffersAutomaticAvoidance(const Velkor::PARAM* param)

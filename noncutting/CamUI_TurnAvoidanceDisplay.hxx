@@ -51,8 +51,8 @@ struct TurnAvoidancePointBuilders {
 // builders hold and use.
 void DisplayAvoidancePointLabels(const TurnAvoidancePointBuilders& builders);
 
-// Offers or withdraws `choice` of a motion menu; a menu that holds the
-// withdrawn choice moves to the first one offered.
+// Offers or withdraws `choice` of a menu; a menu that holds the withdrawn
+// choice goes on showing it, and the builder keeps it until the user picks.
 void OfferAvoidanceChoice(Velkor::UICOMP_enum* menu, int choice, bool offered);
 
 // Whether the group's parameter object offers "Automatic" motions: a rough,

@@ -113,8 +113,6 @@ void TurnAvoidanceGeom::SetVisibilities()
 {
     if (!GetBuilder())
         return;
-    // A group that holds a withdrawn "Automatic" moves to the first motion
-    // offered before the panels decide what that motion shows.
     const bool automatic = OffersAutomaticMotion();
     if (m_avoidanceStartOfEngage)
         OfferAvoidanceChoice(m_avoidanceStartOfEngage->GetMotionType(), AutomaticStartOfEngage, automatic);

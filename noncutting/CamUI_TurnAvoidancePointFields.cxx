@@ -37,7 +37,8 @@ Velkor::UICOMP_enum* AvoidanceChoiceField(Velkor::JAX_BASE_BUILDER* builder, con
         field->set_bitmaps(count, icons);
         field->SetHQBitmap(false);
     }
-    BindShowingHeld(field, builder, property);
+    // The owner may withdraw a choice the builder holds: it still shows.
+    BindShowingAnyHeld(field, builder, property);
     return field;
 }
 

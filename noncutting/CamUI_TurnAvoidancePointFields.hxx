@@ -17,7 +17,8 @@ class PointVisual;
 
 constexpr const char* AvoidanceNoPicture = "cd_no_picture";
 
-// An option bound to `property`, with an icon a choice when `icons` is given.
+// An option bound to `property`, with an icon a choice when `icons` is given,
+// showing the code the builder holds, whatever it is.
 Velkor::UICOMP_enum* AvoidanceChoiceField(Velkor::JAX_BASE_BUILDER* builder, const char* label, int count,
                                           const char* const* choices, const char* property,
                                           const char* const* icons);

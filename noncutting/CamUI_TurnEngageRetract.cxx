@@ -122,10 +122,12 @@ void TurnEngageRetract::implement_init(Velkor::OM::MethodicObject*)
         m_turnEngageRetractType->set_bitmaps(Types, TurnEngageRetractTypeIcons);
         m_turnEngageRetractType->SetHQBitmap(false);
     }
-    BindShowingHeld(m_turnEngageRetractType, builder, "engage_retract_type");
+    // The context withdraws choices (UpdateChoices); a held one still shows,
+    // and the builder keeps it until the user picks another.
+    BindShowingAnyHeld(m_turnEngageRetractType, builder, "engage_retract_type");
     set_m_turnAutomaticOption(Velkor::UICOMP_enumFactory::Create(
         engage ? "Auto Engage Option" : "Auto Retract Option", Options, TurnEngageRetractOptions));
-    BindShowingHeld(m_turnAutomaticOption, builder, "automatic_option");
+    BindShowingAnyHeld(m_turnAutomaticOption, builder, "automatic_option");
     set_m_turnDeltaXc(TurnEngageRetractValueField(builder, "Delta XC", "delta_xc"));
     set_m_turnDeltaYc(TurnEngageRetractValueField(builder, "Delta YC", "delta_yc"));
     set_m_turnAngle(TurnEngageRetractValueField(builder, "Angle", "angle"));
@@ -154,22 +156,6 @@ void TurnEngageRetract::implement_destroy()
     if (m_memoryPool)
         CMEM_private_delete_pool(m_memoryPool);
     set_m_memoryPool(nullptr);
-}
-
-// A value the builder holds that the context no longer offers would be shown
-// and generated with although the user could not choose it: it moves to the
-// first choice offered, and the binding carries it into the builder.
-void TurnEngageRetract::MoveToOfferedChoice(Velkor::UICOMP_enum* field)
-{
-    const int held = field->ask_value();
-    if (field->offers(held))
-        return;
-    const int count = static_cast<int>(field->ask_choices().size());
-    int first = 0;
-    while (first < count && !field->offers(first))
-        ++first;
-    if (first < count)
-        field->set_value(first);
 }
 
 void TurnEngageRetract::UpdateChoices()
@@ -238,8 +224,6 @@ void TurnEngageRetract::UpdateChoices()
     default:
         break;
     }
-    MoveToOfferedChoice(m_turnEngageRetractType);
-    MoveToOfferedChoice(m_turnAutomaticOption);
 }
 
 bool TurnEngageRetract::ContextOffersExtendDistance() const

@@ -61,8 +61,6 @@ private:
     bool IsEngage() const;
     bool IsPlungeRetract() const;
     bool ContextOffersExtendDistance() const;
-    // A value the context withdrew moves to the first choice offered.
-    void MoveToOfferedChoice(Velkor::UICOMP_enum* field);
     const char* Key(const char* suffix);
 };
 

@@ -34,7 +34,6 @@
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_OfferedChoice.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
@@ -257,8 +256,9 @@ void RoughFinishTurning::CreateRegionWidgets(Velkor::CamBuilder::RoughFinishTurn
         set_m_multipleCutRegions(BoundEnum(
             "Region Sequence", {"Single Region", "Single Direction", "Reverse Direction", "Bi-directional", "Alternate"},
             RoughFinishInt(b, "cut_regions"), b, "cut_regions"));
-        // A single region is what "Single" region machining means already.
-        WithdrawChoice(m_multipleCutRegions, 0);
+        // A single region is what "Single" region machining means already;
+        // a builder holding it still shows it until the user picks another.
+        m_multipleCutRegions->set_option_visibility(0, false);
     }
     if (IsItemPresent(MinimumAreaItem)) {
         set_m_minimumArea(BoundEnum("Minimum Area", {"##197None", "Part Unit", "##12Tool"},

@@ -356,18 +356,16 @@ void TurningOperation::SetItemSensitivity(int code)
             m_avoidanceClearance->SetCompSensitivity();
         break;
     case AvoidanceStartOfEngageItem:
+        // A withdrawn "Automatic" the builder holds still shows.
         if (m_avoidanceStartOfEngage && RestrictsAvoidanceMotions())
-            WithdrawChoice(m_avoidanceStartOfEngage->GetMotionType(), 0);
+            OfferAvoidanceChoice(m_avoidanceStartOfEngage->GetMotionType(), 0, false);
         break;
     case AvoidanceReturnItem:
         if (!m_avoidanceReturn)
             break;
         m_avoidanceReturn->SetCompSensitivity();
-        if (RestrictsAvoidanceMotions()) {
-            WithdrawChoice(m_avoidanceReturn->GetMotionType(), 1);
-            // The moved choice may use other fields.
-            m_avoidanceReturn->SetCompSensitivity();
-        }
+        if (RestrictsAvoidanceMotions())
+            OfferAvoidanceChoice(m_avoidanceReturn->GetMotionType(), 1, false);
         break;
     case DirectMotionItem:
         if (m_avoidanceAfterLastRetract)

@@ -1534,19 +1534,21 @@ turn-avoidance-group)
     ;;
 turn-avoidance-group-cancel)
     # A group of centerline drilling: neither the start of engage nor the
-    # return offers "Automatic"; the start of engage, which holds it, moves
-    # to the first motion offered and the binding tells the builder. Cancel
-    # commits nothing validated.
+    # return offers "Automatic"; the start of engage, which holds it, shows
+    # it and keeps it: opening writes nothing. Cancel commits nothing
+    # validated.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::TurnAvoidanceGeom --log \
         --items "$examples/turn-avoidance-group.items" --host "$examples/turn-avoidance-group-cancel.host" \
         --script "$examples/turn-avoidance-group-cancel.script"
+    has_line '  Velkor::UICOMP_enum "Motion Type" = "Automatic" (0)'
     has_line '  Velkor::UICOMP_enum "Motion Type" = "Direct" (2)'
-    has_pattern '^UIFW_binding::SetProperty\(Velkor::UICOMP_enum#[0-9]+, [^,]+, "start_of_engage_motion_type", 1\)$'
+    grep -q '^UIFW_binding::SetProperty(.*"start_of_engage_motion_type"' "$work/out" &&
+        fail "the held Automatic was written"
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::TurnAvoidanceGeom#'
     grep -q '^JAX_BASE_BUILDER::validate(' "$work/out" && fail "Cancel committed the group"
     run 0 codes Velkor::CamUI::TurnAvoidanceGeom --host "$examples/turn-avoidance-group-cancel.host" --range 5004-5006
-    has_line '    Velkor::UICOMP_enum "Motion Type" = "Direct" (1) [choices 1 "Direct", 2 "Radial -> Axial", 3 "Axial -> Radial", 4 "Clear Radial -> Direct", 5 "Clear Axial -> Direct"]'
+    has_line '    Velkor::UICOMP_enum "Motion Type" = "Automatic" (0) [choices 1 "Direct", 2 "Radial -> Axial", 3 "Axial -> Radial", 4 "Clear Radial -> Direct", 5 "Clear Axial -> Direct"]'
     has_line '    Velkor::UICOMP_enum "Motion Type" = "None" (0) [choices 0 "None", 2 "Direct", 3 "Radial -> Axial", 4 "Axial -> Radial", 5 "Clear Radial -> Direct", 6 "Clear Axial -> Direct", 7 "Clear Radial", 8 "Clear Axial"]'
     # What a scenario cannot say.
     printf 'avoidance-group-point sideways 1 2 3\n' >"$work/host"
@@ -1602,7 +1604,8 @@ turning-operation)
     # validation), the machine cycle as motion output, the tool flipped, the
     # turning feeds opened once on the rough strategy, OK. On a threading
     # operation the restricted motions are withdrawn (the held "Automatic"
-    # moves to "Direct") and "Select Tracking" without a tool errs; Cancel.
+    # shows and is not written) and "Select Tracking" without a tool errs;
+    # Cancel.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::TurningOperation --log --items "$examples/turning-operation.items" \
         --host "$examples/turning-operation.host" --script "$examples/turning-operation.script"
@@ -1617,7 +1620,8 @@ turning-operation)
     has_line '  Velkor::UICOMP_double "Tool Holder Angle" = 0'
     run 0 open Velkor::CamUI::TurningOperation --log --items "$examples/turning-operation-threading.items" \
         --host "$examples/turning-operation-threading.host" --script "$examples/turning-operation-threading.script"
-    has_line '  Velkor::UICOMP_enum "Motion Type" = "Direct" (1)'
+    has_line '  Velkor::UICOMP_enum "Motion Type" = "Automatic" (0)'
+    grep -q '^UIFW_binding::SetProperty(.*_motion_type"' "$work/out" && fail "a held motion was written"
     has_line 'mtErrorDialog("Tracking Selection", "Error 1576101", 1, 0) -> -2'
     grep -q '^UI_TOPR__run_subdialog(' "$work/out" && fail "the tracking sub-dialog ran without a tool"
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
@@ -1678,18 +1682,21 @@ CASES
 turn-engage-retract)
     # The turning engage and retract panels in their test dialog on rough
     # turning: the builders hold "Two Circles" and "User Defined", which the
-    # profile and the plunge retract withdraw, so both move to the first
-    # offered choice, which the binding carries into the builder; the profile
-    # engage becomes a point (the point takes the focus), the plunge retract
-    # withdraws by distance, the thread engage goes by a vector; Cancel
+    # profile and the plunge retract withdraw; both show and nothing is
+    # written until the user picks: the profile engage becomes a point (the
+    # point takes the focus), the plunge retract linear and automatic,
+    # withdrawing by distance, the thread engage goes by a vector; Cancel
     # commits nothing; OK does.
     examples="$(dirname "$0")/../../examples"
     run 0 --test-library "$test_library" open Velkor::CamUI::TurnEngageRetractTestDialog --log \
         --items "$examples/turn-engage-retract.items" --host "$examples/turn-engage-retract.host" \
         --script "$examples/turn-engage-retract.script"
     grep -q '^JAM:CAM.TurnEngageRetractBuilder ' "$work/out" && fail "a withdrawn choice was journalled"
+    grep -qE '^UIFW_binding::SetProperty\(.*("engage_retract_type", 0|"automatic_option", 2)\)$' "$work/out" &&
+        fail "a withdrawn choice was written as the panels opened"
     has_pattern '^UIFW::SetFocus\(Velkor::CamUI::PointVisual#[0-9]+\)$'
     has_line '          Velkor::UICOMP_enum "Engage Type" = "Point" (5)'
+    has_line '          Velkor::UICOMP_enum "Retract Type" = "Linear - Auto" (1)'
     has_line '          Velkor::UICOMP_enum "Auto Retract Option" = "Withdraw by Distance " (4)'
     has_line '          Velkor::UICOMP_enum "Engage" = "Vector" (1)'
     has_pattern 'PictureCi "" .*\[picture turn_engage_types_vector\]$'
@@ -3464,13 +3471,15 @@ noncutting)
     run 0 open Velkor::CamUI::NcmPlanar --log --items "$examples/noncutting.items" --host "$work/host" \
         --script "$work/script"
     [ "$(grep -c '^NcmSubopBuilder::Validate(.*) -> 3775002$' "$work/out")" -eq 2 ] || fail "validation not asked twice"
-    # An option only the go-home point offers opens as none on the from point.
+    # An option only the go-home point offers, held by the from point, shows
+    # there and is not written.
     printf 'avoidance-point-status from 2\navoidance-point-status gohome 2\n' >"$work/host"
     printf 'page "Avoidance"\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::NcmPlanar --log --items "$examples/noncutting.items" --host "$work/host" \
         --script "$work/script"
-    grep -m1 -F 'Velkor::UICOMP_enum "Point Option"' "$work/out" | grep -qF '= "None" (0)' ||
-        fail "the from point shows a withdrawn option"
+    grep -m1 -F 'Velkor::UICOMP_enum "Point Option"' "$work/out" | grep -qF '= "GOHOME - No Point" (2)' ||
+        fail "the from point does not show the option it holds"
+    grep -q '^UIFW_binding::SetProperty(.*"point_status"' "$work/out" && fail "a held point option was written"
     grep -qF 'Velkor::UICOMP_enum "Point Option" = "GOHOME - No Point" (2)' "$work/out" || fail "the go-home point lost its option"
     # Rows of the start point lists: deleted, selected, and what cannot be done.
     printf 'start-point region 1 2 3\nstart-point region 4 5 6\nstart-point predrill 7 8 9\n' >"$work/host"

@@ -1,12 +1,23 @@
 // The four avoidance point panels on the "Avoidance" page of the planar
 // non-cutting move dialog: the options each offers, the point and tool axis
-// they show and pick next, and the pictures named with each point's word.
+// they show and pick next, and the pictures named with each point's word;
+// and in every dialog that places them, an option the builder holds that the
+// point does not offer.
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../geometry/GroupFixture.hxx"
+#include "JournalLog.hxx"
 #include "NcmFixture.hxx"
 #include "artisan/NcmAvoidancePointBuilder.hxx"
+#include "artisan/OrientGeomBuilders.hxx"
+#include "framecalc/Csys.hxx"
 #include "frameset/Uifw.hxx"
+#include "kernos/Registry.hxx"
 #include "noncutting/CamUI_NcmAvoidancePoint.hxx"
 
 namespace Velkor::CamUI {
@@ -38,28 +49,6 @@ TEST_F(NcmAvoidancePointTest, OnlyTheGoHomePointOffersSameAsFromAndNoPoint)
     }
     EXPECT_STREQ(points[0]->ask_title(), "##06From Point");
     EXPECT_STREQ(points[0]->GetPoint()->ask_title(), "##06From Point") << "the point takes the panel's title";
-}
-
-// An option a point does not offer opens as "None", which the builder then
-// holds; an offered one is shown and kept as it is.
-TEST_F(NcmAvoidancePointTest, AnOptionThePointDoesNotOfferOpensAsNone)
-{
-    struct Case {
-        int held, fromShows, gohomeShows;
-    };
-    const Case cases[] = {{1, 0, 1}, {2, 0, 2}, {3, 3, 3}, {0, 0, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.held);
-        m_builder->GetTransferAvoidanceFromBuilder()->SetProperty("point_status", c.held);
-        m_builder->GetTransferAvoidanceGohomeBuilder()->SetProperty("point_status", c.held);
-        const std::vector<NcmAvoidancePoint*> points = openAvoidance();
-        EXPECT_EQ(points.front()->GetPointStatus()->ask_value(), c.fromShows);
-        EXPECT_EQ(m_builder->GetTransferAvoidanceFromBuilder()->GetPointStatus(), c.fromShows);
-        EXPECT_EQ(points.back()->GetPointStatus()->ask_value(), c.gohomeShows);
-        EXPECT_EQ(m_builder->GetTransferAvoidanceGohomeBuilder()->GetPointStatus(), c.gohomeShows);
-        EXPECT_EQ(points.front()->GetPoint()->is_visible(), c.fromShows == 3);
-        m_session.reset();
-    }
 }
 
 TEST_F(NcmAvoidancePointTest, SpecifyShowsThePointAndPicksItNext)
@@ -145,6 +134,126 @@ TEST_F(NcmAvoidancePointTest, PicturesCarryEachPointsWord)
     NcmAvoidancePoint* gohome = points[3];
     EXPECT_STREQ(gohome->AskImageForActiveChild(gohome->GetToolAxisUsage()), "ncm_avoidance_point_gohome_tool_axis");
     EXPECT_STREQ(gohome->AskImageForActiveChild(gohome->GetToolAxis()), "ncm_avoidance_point_gohome_tool_axis");
+}
+
+// Each dialog that places the four points, opened as the host opens it: the
+// non-cutting move dialogs on their builder, the groups on an item list.
+class AvoidancePointDialogTest : public GroupDialogTest {
+protected:
+    struct Placing {
+        const char* dialog;
+        const char* builder;
+        const char* group; // the group's parameter object class; null: a non-cutting move dialog
+    };
+
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_ncm);
+        GroupDialogTest::TearDown();
+    }
+
+    void use(const Placing& placing)
+    {
+        m_session.reset();
+        OM_delete_object(m_ncm);
+        m_ncm = nullptr;
+        m_placing = placing;
+        if (placing.group) {
+            auto* group = useGroup<CamBuilder::ParamBuilder>(placing.builder, placing.group, "GROUP");
+            // An MCS group takes OK only with its MCS.
+            if (IsA(group, CamBuilder::OrientGeomBuilderClassId)) {
+                const double origin[3] = {0, 0, 0};
+                const double axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+                static_cast<CamBuilder::OrientGeomBuilder*>(group)->SetMcs(framecalc::make_csys(origin, axes));
+            }
+        } else
+            m_ncm = host_create<CamBuilder::CamBuilder>(placing.builder);
+    }
+
+    // The dialog's from, start, return and go-home panels, in that order.
+    std::vector<NcmAvoidancePoint*> open()
+    {
+        m_session.reset();
+        if (m_placing.group) {
+            m_items = std::make_unique<ItemList>(
+                std::initializer_list<std::pair<int, const char*>>{{4016, ""}, {4017, ""}, {4018, ""}, {4019, ""}});
+            if (IsA(m_builder, CamBuilder::OrientGeomBuilderClassId))
+                m_items->add(4003);
+            GroupDialogTest::open(*m_items, m_placing.dialog);
+        } else {
+            m_session = std::make_unique<frameset::Session>(m_placing.dialog, m_ncm);
+        }
+        std::vector<NcmAvoidancePoint*> points;
+        for (OM::Object* object : OM::registry::live_object_list())
+            if (IsA(object, NcmAvoidancePointClassId) && inside(static_cast<UICOMP*>(object)))
+                points.push_back(static_cast<NcmAvoidancePoint*>(object));
+        std::sort(points.begin(), points.end(),
+                  [](const auto* a, const auto* b) { return OM_ask_object_tag(a) < OM_ask_object_tag(b); });
+        return points;
+    }
+
+    bool inside(UICOMP* component) const
+    {
+        for (UICOMP* at = component; at; at = at->ask_parent())
+            if (at == m_session->dialog())
+                return true;
+        return false;
+    }
+
+    Placing m_placing{};
+    CamBuilder::CamBuilder* m_ncm = nullptr;
+    std::unique_ptr<ItemList> m_items;
+};
+
+// A held option the point does not offer ("Same as From" for the from point),
+// or one beyond the options, shows and stays the builder's: opening, Cancel
+// and OK write nothing; the user's pick does.
+TEST_F(AvoidancePointDialogTest, AHeldOptionThePointDoesNotOfferShowsAndStaysUntilTheUserPicks)
+{
+    const Placing placings[] = {
+        {"Velkor::CamUI::NcmPlanar", "Velkor::CamBuilder::NcmPlanarBuilder", nullptr},
+        {"Velkor::CamUI::NcmSc", "Velkor::CamBuilder::NcmScBuilder", nullptr},
+        {"Velkor::CamUI::NcmHoleMachining", "Velkor::CamBuilder::NcmCylinderMachining", nullptr},
+        {"Velkor::CamUI::MillOrientGeom", "Velkor::CamBuilder::MillOrientGeomBuilder", "Velkor::PARAM"},
+        {"Velkor::CamUI::OptimizeTraverseGroup", "Velkor::CamBuilder::OptimizeTraverseGroupBuilder",
+         "Velkor::NCOPTIM"},
+    };
+    enum Close { Cancel, Ok, PickThenOk };
+    for (const Placing& placing : placings) {
+        use(placing);
+        const std::vector<NcmAvoidancePoint*> made = open();
+        ASSERT_EQ(made.size(), 4u) << placing.dialog;
+        auto* from = static_cast<CamBuilder::NcmAvoidancePointBuilder*>(made.front()->GetCompBuilder());
+        auto* gohome = static_cast<CamBuilder::NcmAvoidancePointBuilder*>(made.back()->GetCompBuilder());
+        for (int held : {1, 9})
+            for (Close close : {Cancel, Ok, PickThenOk}) {
+                SCOPED_TRACE(std::string(placing.dialog) + " holds " + std::to_string(held) + ", close " +
+                             std::to_string(close));
+                from->SetProperty("point_status", held);
+                gohome->SetProperty("point_status", 9);
+                const std::size_t before = standin::log().size();
+                const std::vector<NcmAvoidancePoint*> points = open();
+                ASSERT_EQ(points.size(), 4u);
+                EXPECT_FALSE(points.front()->GetPointStatus()->offers(held));
+                EXPECT_EQ(points.front()->GetPointStatus()->ask_value(), held);
+                EXPECT_EQ(points.back()->GetPointStatus()->ask_value(), 9);
+                if (close == PickThenOk) {
+                    std::string problem;
+                    ASSERT_TRUE(frameset::user_sets(points.front()->GetPointStatus(), "Specify", problem)) << problem;
+                    m_session->deliver(points.front()->GetPointStatus());
+                    EXPECT_TRUE(points.front()->GetPoint()->is_visible());
+                }
+                if (close == Cancel)
+                    m_session->cancel();
+                else
+                    EXPECT_TRUE(m_session->ok());
+                EXPECT_EQ(from->GetPointStatus(), close == PickThenOk ? 3 : held);
+                EXPECT_EQ(gohome->GetPointStatus(), 9);
+                EXPECT_EQ(journal_log::writes_since(before, "point_status", {from, gohome}).empty(),
+                          close != PickThenOk);
+            }
+    }
 }
 
 } // namespace Velkor::CamUI

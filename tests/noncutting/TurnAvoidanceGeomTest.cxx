@@ -1,12 +1,16 @@
 // The turning avoidance geometry group opened by the host: its panels on
 // the group builder's sub-builders, the labels of the preview, "Automatic"
-// by the class of the group, the preview item and the legacy UI object.
+// by the class of the group, the preview item and the legacy UI object; and
+// a withdrawn motion held there and in the turning operation dialog.
 #include <string>
 #include <vector>
 
 #include "../geometry/GroupFixture.hxx"
+#include "Probes.hxx"
 #include "artisan/PropertyReads.hxx"
+#include "artisan/TurnAvoidanceBuilders.hxx"
 #include "artisan/TurnAvoidanceGeomBuilder.hxx"
+#include "artisan/TurnRoughBuilders.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PointVisual.hxx"
@@ -20,6 +24,7 @@
 #include "noncutting/CamUI_TurnAvoidanceReturn.hxx"
 #include "noncutting/CamUI_TurnAvoidanceStartOfEngage.hxx"
 #include "scribe/Journal.hxx"
+#include "turning/CamUI_TurningOperation.hxx"
 
 namespace Velkor::CamUI {
 
@@ -183,31 +188,84 @@ TEST_F(TurnAvoidanceGeomTest, AutomaticOnlyForRoughFinishAndTeachModeTurning)
     }
 }
 
-// A group of another class that holds "Automatic" moves to the first motion
-// offered as it opens, and the builders are told through the binding.
-TEST_F(TurnAvoidanceGeomTest, HeldAutomaticMovesToTheFirstMotionOfferedWhereItIsNotOffered)
+// "Automatic" withdrawn (a threading group, a threading or centerline
+// drilling operation) or a motion beyond the choices, held by the builders,
+// shows and stays theirs: opening, Cancel, OK and a refreshed visibility
+// write nothing, and the group's preview commits what they hold; the user's
+// pick writes.
+TEST_F(TurnAvoidanceGeomTest, AHeldMotionTheDialogDoesNotOfferShowsAndStaysUntilTheUserPicks)
 {
-    GroupBuilder* group = useAvoidanceGroup("Velkor::TTDOPR");
-    group->GetAvoidanceStartOfEngageBuilder()->SetProperty("start_of_engage_motion_type", 0);
-    group->GetAvoidanceReturnBuilder()->SetProperty("return_point_motion_type", 1);
-    standin::reset();
-    TurnAvoidanceGeom* dialog = openAvoidance();
-    UICOMP_enum* engage = dialog->GetAvoidanceStartOfEngage()->GetMotionType();
-    UICOMP_enum* motion = dialog->GetAvoidanceReturn()->GetMotionType();
-    EXPECT_FALSE(engage->offers(0));
-    EXPECT_FALSE(motion->offers(1));
-    EXPECT_EQ(engage->ask_value(), 1);
-    EXPECT_EQ(motion->ask_value(), 0);
-    EXPECT_EQ(CamBuilder::IntProperty(*group->GetAvoidanceStartOfEngageBuilder(), "start_of_engage_motion_type", -1),
-              1);
-    EXPECT_EQ(CamBuilder::IntProperty(*group->GetAvoidanceReturnBuilder(), "return_point_motion_type", -1), 0);
-    std::size_t writes = 0;
-    for (const auto& call : standin::calls("UIFW_binding::SetProperty"))
-        if (call.args.find("_motion_type\"") != std::string::npos)
-            ++writes;
-    EXPECT_EQ(writes, 2u);
-    std::string problem;
-    EXPECT_FALSE(frameset::user_sets(motion, "1", problem)) << "not a choice once moved away";
+    struct Placing {
+        const char* dialog;
+        const char* paramClass;
+    };
+    const Placing placings[] = {{"Velkor::CamUI::TurnAvoidanceGeom", "Velkor::TTDOPR"},
+                                {"Velkor::CamUI::TurnAvoidanceGeom", "Velkor::PARAM"},
+                                {"Velkor::CamUI::TurningOperation", "Velkor::TTDOPR"},
+                                {"Velkor::CamUI::TurningOperation", "Velkor::TCDOPR"}};
+    struct Held {
+        int startOfEngage, motion; // "Automatic" is 0 for the start of engage, 1 for the return
+    };
+    enum Close { Cancel, Ok, PickThenOk };
+    for (const Placing& placing : placings)
+        for (const Held& held : {Held{0, 1}, Held{9, 9}})
+            for (Close close : {Cancel, Ok, PickThenOk}) {
+                SCOPED_TRACE(std::string(placing.dialog) + " " + placing.paramClass + " holds " +
+                             std::to_string(held.startOfEngage) + ", close " + std::to_string(close));
+                m_session.reset();
+                const bool group = std::string(placing.dialog) == "Velkor::CamUI::TurnAvoidanceGeom";
+                CamBuilder::TurnAvoidancePartBuilder* engageBuilder = nullptr;
+                CamBuilder::TurnAvoidancePartBuilder* returnBuilder = nullptr;
+                if (group) {
+                    useAvoidanceGroup(placing.paramClass);
+                    engageBuilder = m_group->GetAvoidanceStartOfEngageBuilder();
+                    returnBuilder = m_group->GetAvoidanceReturnBuilder();
+                } else {
+                    auto* operation = useParameterObject<CamBuilder::TurningOperationBuilder>(
+                        "Velkor::CamBuilder::TurningOperationBuilder", "TURN_1", "TURN", "Turn", placing.paramClass);
+                    engageBuilder = operation->GetNcmTurningBuilder()->GetAvoidanceStartOfEngageBuilder();
+                    returnBuilder = operation->GetNcmTurningBuilder()->GetAvoidanceReturnBuilder();
+                }
+                engageBuilder->SetProperty("start_of_engage_motion_type", held.startOfEngage);
+                returnBuilder->SetProperty("return_point_motion_type", held.motion);
+                const std::size_t before = standin::log().size();
+                if (group) {
+                    openAvoidance();
+                } else {
+                    m_items = ItemList{{5004, ""}, {5006, ""}};
+                    open(m_items, placing.dialog);
+                }
+                UICOMP* opened = m_session->dialog();
+                auto* engage = attribute_member<TurnAvoidanceStartOfEngage*>(opened, "m_avoidanceStartOfEngage");
+                auto* back = attribute_member<TurnAvoidanceReturn*>(opened, "m_avoidanceReturn");
+                EXPECT_FALSE(engage->GetMotionType()->offers(0));
+                EXPECT_FALSE(back->GetMotionType()->offers(1));
+                EXPECT_EQ(engage->GetMotionType()->ask_value(), held.startOfEngage);
+                EXPECT_EQ(back->GetMotionType()->ask_value(), held.motion);
+                if (group) {
+                    // Any event refreshes the visibilities and redraws the preview.
+                    choose(static_cast<TurnAvoidanceGeom*>(m_session->dialog())->GetAvoidanceFrom()->GetPointMode(), 1);
+                } else {
+                    static_cast<TurningOperation*>(m_session->dialog())->SetDialogSensitivity();
+                }
+                EXPECT_EQ(back->GetMotionType()->ask_value(), held.motion);
+                if (close == PickThenOk) {
+                    std::string problem;
+                    ASSERT_TRUE(frameset::user_sets(back->GetMotionType(), "Direct", problem)) << problem;
+                    m_session->deliver(back->GetMotionType());
+                }
+                if (close == Cancel)
+                    m_session->cancel();
+                else
+                    EXPECT_TRUE(m_session->ok());
+                EXPECT_EQ(CamBuilder::IntProperty(*engageBuilder, "start_of_engage_motion_type", -1),
+                          held.startOfEngage);
+                EXPECT_EQ(CamBuilder::IntProperty(*returnBuilder, "return_point_motion_type", -1),
+                          close == PickThenOk ? 2 : held.motion);
+                EXPECT_TRUE(journal_log::writes_since(before, "start_of_engage_motion_type", {engageBuilder}).empty());
+                EXPECT_EQ(journal_log::writes_since(before, "return_point_motion_type", {returnBuilder}).empty(),
+                          close != PickThenOk);
+            }
 }
 
 TEST_F(TurnAvoidanceGeomTest, PreviewIsRedrawnAtEachEventWhileOn)

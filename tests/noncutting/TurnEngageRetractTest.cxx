@@ -270,26 +270,44 @@ TEST_F(TurnEngageRetractTest, TheDirectionChangedFlagHoldsOnlyForTheToggleUpdate
     EXPECT_FALSE(panel()->GetDirectionChanged());
 }
 
-// A value the builder holds that the context withdrew moves to the first
-// offered choice; the bound field carries it into the builder, and no
-// journalled write is made of it.
-TEST_F(TurnEngageRetractTest, AWithdrawnTypeOrOptionMovesToTheFirstOfferedOne)
+// A value the builder holds that the context withdraws, or one beyond the
+// choices, shows and stays the builder's, as the panel opens and when the
+// dialog changes the context behind it and asks it to follow; the fields
+// shown are those of the held type.
+TEST_F(TurnEngageRetractTest, AWithdrawnTypeOrOptionShowsAndStaysTheBuilders)
 {
-    openPanels({0, true, false, false, false, 6});
-    EXPECT_EQ(panel()->GetEngageRetractType(), 0);
-    EXPECT_EQ(m_move->GetEngageRetractType(), 0);
+    struct Case {
+        int type, option;
+        std::vector<std::string> profileFields, plungeFields;
+    };
+    const Case cases[] = {
+        {6, 0, {"extend", "direct", "first", "second"}, {"first", "second"}},
+        {9, 9, {"extend", "direct"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::size_t before = standin::log().size();
+        openPanels({0, true, false, false, false, c.type, c.option});
+        EXPECT_FALSE(panel()->GetTypeField()->offers(c.type));
+        EXPECT_EQ(panel()->GetEngageRetractType(), c.type);
+        EXPECT_EQ(panel()->GetOptionField()->ask_value(), c.option);
+        EXPECT_EQ(shownFields(), c.profileFields);
 
-    // The dialog changes the context behind the panel, then asks it to follow.
-    m_move->SetContext(TurnEngageRetract::FirstPlungeContext);
-    m_move->SetEngage(false);
-    m_move->SetPlungeMode(true);
-    panel()->UpdatePanelVisibility();
-    EXPECT_EQ(panel()->GetEngageRetractType(), 1);
-    EXPECT_EQ(m_move->GetEngageRetractType(), 1);
-    EXPECT_EQ(panel()->GetOptionField()->ask_value(), 2);
-    EXPECT_EQ(m_move->GetAutomaticOption(), 2);
-    EXPECT_EQ(shownFields(), (std::vector<std::string>{"option", "angle", "length"}));
-    EXPECT_TRUE(journal_log::journal(EngageRetractJournal).empty());
+        // The dialog changes the context behind the panel, then asks it to follow.
+        m_move->SetContext(TurnEngageRetract::FirstPlungeContext);
+        m_move->SetEngage(false);
+        m_move->SetPlungeMode(true);
+        panel()->UpdatePanelVisibility();
+        EXPECT_FALSE(panel()->GetOptionField()->offers(c.option));
+        EXPECT_EQ(panel()->GetEngageRetractType(), c.type);
+        EXPECT_EQ(panel()->GetOptionField()->ask_value(), c.option);
+        EXPECT_EQ(shownFields(), c.plungeFields);
+        m_session->cancel();
+        EXPECT_EQ(m_move->GetEngageRetractType(), c.type);
+        EXPECT_EQ(m_move->GetAutomaticOption(), c.option);
+        EXPECT_TRUE(journal_log::writes_since(before, "engage_retract_type", {m_move}).empty());
+        EXPECT_TRUE(journal_log::writes_since(before, "automatic_option", {}).empty());
+    }
 }
 
 TEST_F(TurnEngageRetractTest, PicturesFollowContextWidgetAndValue)

@@ -1,5 +1,7 @@
 #include "turning/TurningFixture.hxx"
 
+#include "JournalLog.hxx"
+
 #include <string>
 #include <vector>
 
@@ -195,30 +197,56 @@ TEST_F(RoughFinishTurningTest, TheCutDepthMethodDecidesItsPictureAndWhetherFinis
     }
 }
 
-// An operation that holds the withdrawn "Single Region" moves to the first
-// sequence offered, and the builder is told through the binding.
-TEST_F(RoughFinishTurningTest, TheRegionSequenceNeverOffersNorHoldsSingleRegion)
+// "Region Sequence" never offers "Single Region": an operation that holds it,
+// or a sequence beyond the choices, shows it and keeps it. Opening, Cancel,
+// OK and changing "Region Machining" write nothing; the user's pick does.
+TEST_F(RoughFinishTurningTest, AHeldRegionSequenceNeverOfferedShowsAndStaysUntilTheUserPicks)
 {
-    const struct {
-        int held;
-        int shown;
-    } cases[] = {{0, 1}, {3, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.held);
-        m_finish->SetProperty("region_machining", 1);
-        m_finish->SetProperty("cut_regions", c.held);
-        standin::reset();
-        openBase();
-        EXPECT_FALSE(base()->GetRegionSequence()->offers(0));
-        EXPECT_TRUE(base()->GetRegionSequence()->offers(1));
-        EXPECT_EQ(base()->GetRegionSequence()->ask_value(), c.shown);
-        EXPECT_EQ(property(m_finish, "cut_regions"), c.shown);
-        std::size_t writes = 0;
-        for (const auto& call : standin::calls("UIFW_binding::SetProperty"))
-            if (call.args.find("\"cut_regions\"") != std::string::npos)
-                ++writes;
-        EXPECT_EQ(writes, c.held == c.shown ? 0u : 1u);
-    }
+    struct Placing {
+        const char* dialog;
+        const char* builder;
+        const char* paramClass;
+    };
+    const Placing placings[] = {
+        {"Velkor::CamUI::RoughFinishTurning", "Velkor::CamBuilder::RoughFinishTurningBuilder", "Velkor::TFOPR"},
+        {"Velkor::CamUI::FinishTurning", "Velkor::CamBuilder::FinishTurningBuilder", "Velkor::TFOPR"},
+        {"Velkor::CamUI::RoughTurning", "Velkor::CamBuilder::RoughTurningBuilder", "Velkor::TROPR"},
+    };
+    enum Close { Cancel, Ok, PickThenOk };
+    for (const Placing& placing : placings)
+        for (int held : {0, 9})
+            for (Close close : {Cancel, Ok, PickThenOk}) {
+                SCOPED_TRACE(std::string(placing.dialog) + " holds " + std::to_string(held) + ", close " +
+                             std::to_string(close));
+                m_session.reset();
+                auto* builder = useParameterObject<Velkor::CamBuilder::RoughFinishTurningBuilder>(
+                    placing.builder, "TURN_OD_1", "TURN_OD", "Turn OD", placing.paramClass);
+                builder->SetCutParameters(m_cut);
+                m_cut->SetParamObject(m_param);
+                m_data->SetCommitBuilderOnApply(true);
+                builder->SetProperty("region_machining", 1);
+                builder->SetProperty("cut_regions", held);
+                const std::size_t before = standin::log().size();
+                open({108}, placing.dialog);
+                auto* dialog = static_cast<RoughFinishTurning*>(m_session->dialog());
+                Velkor::UICOMP_enum* sequence = dialog->GetRegionSequence();
+                EXPECT_FALSE(sequence->offers(0));
+                EXPECT_TRUE(sequence->offers(1));
+                EXPECT_EQ(sequence->ask_value(), held);
+                user_sets(dialog->GetRegionMachining(), "Single");
+                EXPECT_FALSE(sequence->is_visible());
+                user_sets(dialog->GetRegionMachining(), "Multiple");
+                dialog->SetDialogSensitivity();
+                EXPECT_EQ(sequence->ask_value(), held);
+                if (close == PickThenOk)
+                    user_sets(sequence, "Bi-directional");
+                if (close == Cancel)
+                    m_session->cancel();
+                else
+                    EXPECT_TRUE(m_session->ok());
+                EXPECT_EQ(property(builder, "cut_regions"), close == PickThenOk ? 3 : held);
+                EXPECT_EQ(journal_log::writes_since(before, "cut_regions", {}).empty(), close != PickThenOk);
+            }
 }
 
 TEST_F(RoughFinishTurningTest, MinimumClearanceIsForRoughTurningOnly)

@@ -1,6 +1,9 @@
 #include "turning/TurningFixture.hxx"
 
+#include "JournalLog.hxx"
+
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -400,6 +403,73 @@ TEST_F(RoughTurningItemsTest, WithoutTheCutDepthAStrategyChangeSkipsTheMemory)
                   std::string::npos,
               true);
     EXPECT_FALSE(ncm()->GetRoughLocalReturnBuilder()->GetIsPlungeMode());
+}
+
+// An engage or retract type, or an automatic option, that the panel's
+// context withdraws, or one beyond the choices, shows and stays what the
+// builder holds: opening, strategy changes (which refresh every panel's
+// choices), Cancel and OK write nothing; the user's pick does.
+TEST_F(RoughTurningItemsTest, AHeldEngageOrRetractChoiceTheContextWithdrawsShowsAndStaysUntilTheUserPicks)
+{
+    struct Panel {
+        int code;
+        RTB::TurnEngageRetractBuilder* (RTB::NcmTurnRoughBuilder::*builder)();
+        int type, option;
+        bool typeOffered, optionOffered;
+    };
+    const Panel panels[] = {
+        {RoughTurning::EngageLevelBlankItem, &RTB::NcmTurnRoughBuilder::GetEngageLevelBlankBuilder, 0, 1, false, true},
+        {RoughTurning::RetractLevelPartItem, &RTB::NcmTurnRoughBuilder::GetRetractLevelPartBuilder, 6, 5, false,
+         false},
+        {RoughTurning::EngageProfileItem, &RTB::NcmTurnRoughBuilder::GetEngageProfileBuilder, 9, 9, false, false},
+    };
+    enum Close { Cancel, Ok, PickThenOk };
+    for (Close close : {Cancel, Ok, PickThenOk}) {
+        SCOPED_TRACE(close);
+        m_session.reset();
+        m_rough->GetRoughCutMethodBuilder()->SetValue(0);
+        std::vector<const OM::Object*> builders;
+        for (const Panel& p : panels) {
+            RTB::TurnEngageRetractBuilder* builder = (ncm()->*p.builder)();
+            builder->SetProperty("engage_retract_type", p.type);
+            builder->SetProperty("automatic_option", p.option);
+            builders.push_back(builder);
+        }
+        const std::size_t before = standin::log().size();
+        open({0, RoughTurning::EngageLevelBlankItem, RoughTurning::RetractLevelPartItem, RoughTurning::EngageProfileItem});
+        auto panelOf = [this](int code) {
+            return code == RoughTurning::EngageProfileItem ? dialog()->GetEngageProfile()
+                                                            : dialog()->GetEngageRetractPanel(code);
+        };
+        for (int strategy : {-1, 6, 0}) {
+            if (strategy >= 0)
+                chooseStrategy(strategy);
+            for (const Panel& p : panels) {
+                SCOPED_TRACE(::testing::Message() << "item " << p.code << ", strategy " << strategy);
+                TurnEngageRetract* panel = panelOf(p.code);
+                ASSERT_NE(panel, nullptr);
+                if (strategy != 6) {
+                    EXPECT_EQ(panel->GetTypeField()->offers(p.type), p.typeOffered);
+                    EXPECT_EQ(panel->GetOptionField()->offers(p.option), p.optionOffered);
+                }
+                EXPECT_EQ(panel->GetEngageRetractType(), p.type);
+                EXPECT_EQ(panel->GetOptionField()->ask_value(), p.option);
+            }
+        }
+        if (close == PickThenOk)
+            user_sets(panelOf(RoughTurning::EngageLevelBlankItem)->GetTypeField(), "Linear");
+        if (close == Cancel)
+            m_session->cancel();
+        else
+            EXPECT_TRUE(m_session->ok());
+        for (std::size_t i = 0; i < std::size(panels); ++i) {
+            auto* builder = (ncm()->*panels[i].builder)();
+            EXPECT_EQ(builder->GetEngageRetractType(), close == PickThenOk && i == 0 ? 3 : panels[i].type) << i;
+            EXPECT_EQ(builder->GetAutomaticOption(), panels[i].option) << i;
+        }
+        EXPECT_EQ(journal_log::writes_since(before, "engage_retract_type", builders).empty(), close != PickThenOk);
+        EXPECT_TRUE(journal_log::writes_since(before, "automatic_option", {}).empty());
+    }
 }
 
 TEST_F(RoughTurningItemsTest, AnEngageSafeDistanceIsCopiedToTheOtherTwo)

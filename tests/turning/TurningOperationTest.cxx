@@ -103,18 +103,6 @@ TEST_F(TurningOperationTest, KindOfOperationDecidesMotionsAndVisibility)
     }
 }
 
-TEST_F(TurningOperationTest, WithdrawnHeldMotionMovesBuilderToAnOfferedOne)
-{
-    Velkor::CamBuilder::TurningOperationBuilder* builder = useKind("Velkor::TTDOPR");
-    Velkor::CamBuilder::NcmTurningBuilder* ncm = builder->GetNcmTurningBuilder();
-    ncm->GetAvoidanceStartOfEngageBuilder()->SetProperty("start_of_engage_motion_type", 0);
-    TurningOperation* dialog = openTurning({5004});
-    dialog->SetDialogSensitivity();
-    Velkor::UICOMP_enum* motion = dialog->GetAvoidanceStartOfEngage()->GetMotionType();
-    EXPECT_EQ(motion->ask_value(), 1);
-    EXPECT_EQ(std::get<int>(ncm->GetAvoidanceStartOfEngageBuilder()->GetProperty("start_of_engage_motion_type")), 1);
-}
-
 TEST_F(TurningOperationTest, MachineCycleFollowsKindCycleAndVariable)
 {
     const struct {
