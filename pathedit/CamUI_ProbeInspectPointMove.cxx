@@ -28,6 +28,9 @@ struct InspectPointAxis {
 constexpr InspectPointAxis InspectPointAxes[] = {{2, 1.0},  {0, 1.0}, {0, -1.0}, {1, 1.0},
                                                  {1, -1.0}, {2, 1.0}, {2, -1.0}};
 
+// A builder direction 1 to 6 shows that axis, any other Inferred.
+int ShownDirection(int held) { return held >= 1 && held <= InspectPointLastAxis ? held : InspectPointInferred; }
+
 void InspectPointAxisDirection(int directionType, double direction[3])
 {
     const InspectPointAxis axis = directionType >= 0 && directionType <= InspectPointLastAxis
@@ -49,15 +52,11 @@ void ProbeInspectPointMove::implement_init(Velkor::OM::MethodicObject* data)
         return;
 
     set_m_point(ProbeMovePage::MakePoint("##41Point", builder->GetPoint(), builder, "point"));
-    const int held = builder->GetDirectionType();
     Velkor::UICOMP_enum* direction = Velkor::UICOMP_enumFactory::Create("Probing Direction", 7, InspectPointDirections);
-    // Any value beyond the axes is Inferred. Shown before bound, so opening
-    // writes only such a value, as the Inferred it shows.
-    const int shown = held >= 1 && held <= InspectPointLastAxis ? held : InspectPointInferred;
-    direction->set_value(shown);
+    // Shown before bound, so that opening writes nothing: a direction beyond
+    // the axes shows Inferred and stays the builder's until the user picks.
+    direction->set_value(ShownDirection(builder->GetDirectionType()));
     direction->set_parent_builder(builder, "directionType");
-    if (held != shown)
-        direction->set_value(shown);
     set_m_directionType(direction);
     Velkor::UICOMP* members[] = {m_point, m_directionType};
     set_m_geometryGroup(Velkor::UICOMP_groupFactory::Create("Geometry", 2, members));
@@ -115,9 +114,12 @@ Velkor::OM::UpdateResult ProbeInspectPointMove::update()
     if (m_point->ask_event()) {
         if (builder->GetPoint()) {
             OfferInferred(builder);
+            // The choice shows the builder's direction again, let go of its
+            // binding meanwhile, so that the builder keeps what it holds.
             if (!builder->HasInferredDirection()) {
-                const int held = builder->GetDirectionType();
-                m_directionType->set_value(held >= 1 && held <= InspectPointLastAxis ? held : InspectPointInferred);
+                m_directionType->set_parent_builder(nullptr, nullptr);
+                m_directionType->set_value(ShownDirection(builder->GetDirectionType()));
+                m_directionType->set_parent_builder(builder, "directionType");
             }
             result = Velkor::OM::UpdateHandled;
         }

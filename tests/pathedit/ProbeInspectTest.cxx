@@ -227,8 +227,8 @@ TEST_F(ProbeInspectTest, TheClearancePageEditsTheClearanceBuilderOfItsProbingBui
     EXPECT_EQ(items[0].component, static_cast<Velkor::UICOMP*>(clearance));
 }
 
-// The measurement type is only shown as 3-Axis: opening leaves the builder's
-// value; the inspect direction page writes the "Inferred" it shows.
+// The measurement type is only shown as 3-Axis, a direction beyond the axes
+// as "Inferred": opening leaves the builder's value.
 TEST_F(ProbeInspectTest, AChoiceForAValueBeyondTheListShowsAsThePageSays)
 {
     struct Case {
@@ -237,24 +237,22 @@ TEST_F(ProbeInspectTest, AChoiceForAValueBeyondTheListShowsAsThePageSays)
         const char* property;
         int held;
         int shown;
-        int heldAfter;
     };
     const Case cases[] = {
-        {SurfacePointPage, "m_measurementType", "measurementType", 5, 1, 5},
-        {SurfacePointPage, "m_measurementType", "measurementType", 1, 1, 1},
-        {InspectPointPage, "m_directionType", "directionType", 9, 0, 0},
-        {InspectPointPage, "m_directionType", "directionType", 6, 6, 6},
+        {SurfacePointPage, "m_measurementType", "measurementType", 5, 1},
+        {SurfacePointPage, "m_measurementType", "measurementType", 1, 1},
+        {InspectPointPage, "m_directionType", "directionType", 9, 0},
+        {InspectPointPage, "m_directionType", "directionType", 6, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.member) + " " + std::to_string(c.held));
         const std::size_t boundWrites = standin::count("UIFW_binding::SetProperty");
         open_probe(c.className, {{c.property, c.held}});
         EXPECT_EQ(widget<Velkor::UICOMP_enum>(c.member)->ask_value(), c.shown);
-        // Opening writes only the value the page changes.
-        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), boundWrites + (c.heldAfter != c.held ? 1 : 0));
+        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), boundWrites);
         const auto held = page_builder<Velkor::CamBuilder::ProbeMoveBuilder>()->GetProperty(c.property);
         ASSERT_TRUE(std::holds_alternative<int>(held));
-        EXPECT_EQ(std::get<int>(held), c.heldAfter);
+        EXPECT_EQ(std::get<int>(held), c.held);
         m_session.reset();
     }
 }
@@ -617,6 +615,47 @@ TEST_F(ProbeInspectTest, InferredIsOfferedOnlyWhereTheBuilderInfersADirection)
     pick_point("1 1 5");
     EXPECT_FALSE(direction->ask_option_sensitivity(0)) << "no face under the point";
     EXPECT_EQ(direction->ask_value(), builder->GetDirectionType());
+}
+
+// A direction beyond the axes shows "Inferred" and stays the builder's:
+// opening, a picked point (which shows the builder's direction again),
+// Cancel and OK write nothing; the user's pick does.
+TEST_F(ProbeInspectTest, ADirectionBeyondTheAxesShowsInferredAndStaysUntilTheUserPicks)
+{
+    enum Close { Cancel, Ok, PickThenOk };
+    for (bool inferred : {false, true})
+        for (Close close : {Cancel, Ok, PickThenOk}) {
+            SCOPED_TRACE(std::string(inferred ? "inferred" : "no inferred direction") + ", close " +
+                         std::to_string(close));
+            m_session.reset();
+            standin::reset();
+            const std::size_t before = standin::log().size();
+            open_probe(InspectPointPage, {{"directionType", 9}});
+            auto* builder = page_builder<Velkor::CamBuilder::ProbeInspectPointMoveBuilder>();
+            auto* direction = widget<Velkor::UICOMP_enum>("m_directionType");
+            EXPECT_EQ(direction->ask_value(), 0);
+            flat_face(inferred);
+            pick_point(inferred ? "1 1 0" : "1 1 5");
+            EXPECT_EQ(direction->ask_option_sensitivity(0), inferred);
+            EXPECT_EQ(direction->ask_value(), 0);
+            EXPECT_EQ(builder->GetDirectionType(), 9);
+            if (close == PickThenOk)
+                user_sets(direction, 3);
+            EXPECT_EQ(builder->GetDirectionType(), close == PickThenOk ? 3 : 9);
+            EXPECT_EQ(journal_log::writes_since(before, "directionType", {builder}).empty(), close != PickThenOk);
+            // The page's builder goes with the page; OK commits it as it is.
+            const std::string held = "(" + journal_log::tag(builder);
+            const std::size_t closing = standin::log().size();
+            if (close == Cancel)
+                m_session->cancel();
+            else
+                EXPECT_TRUE(m_session->ok());
+            EXPECT_TRUE(journal_log::writes_since(closing, "directionType", {}).empty());
+            for (const std::string& call : journal_log::journal(""))
+                EXPECT_TRUE(call.rfind("Builder 1 ", 0) == 0 ||
+                            (call.find(held + ",") == std::string::npos && call.find(held + ")") == std::string::npos))
+                    << call;
+        }
 }
 
 TEST_F(ProbeInspectTest, TheArrowIsDrawnErasedAndNotErasedTwice)
