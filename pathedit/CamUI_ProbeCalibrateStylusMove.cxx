@@ -39,10 +39,8 @@ void ProbeCalibrateStylusMove::implement_init(Velkor::OM::MethodicObject* data)
         return;
     const char* const methods[] = {"Cylinder", "##37Point"};
     Velkor::UICOMP_enum* method = Velkor::UICOMP_enumFactory::Create("Method", 2, methods);
-    // A method the page does not know shows as the cylinder; shown before bound, so opening writes nothing.
-    method->set_value(builder->GetGeometryType() == ProbeMovePage::PointGeometry ? ProbeMovePage::PointGeometry
-                                                                                 : ProbeMovePage::CylinderGeometry);
-    method->set_parent_builder(builder, "geometryType");
+    // Whatever method the builder holds shows, and stays until the user picks.
+    BindShowingAnyHeld(method, builder, "geometryType");
     set_m_geometryType(method);
     set_m_cylinder(
         ProbeMovePage::MakeFaceSelection("Calibration Cylinder", builder->GetCylinder(), builder, "cylinder", nullptr));

@@ -31,11 +31,12 @@ const char* const BorebossCycles[] = {"Internal", "External"};
 const char* const BorebossDepths[] = {"Midpoint", "Specify"};
 const char* const BorebossAngleTypes[] = {"Automatic", "Specify"};
 
+// Whatever code the builder holds shows, and stays until the user picks.
 Velkor::UICOMP_enum* BorebossEnum(const char* label, const char* const* choices, Velkor::JAX_BASE_BUILDER* builder,
                                   const char* property)
 {
     Velkor::UICOMP_enum* choice = Velkor::UICOMP_enumFactory::Create(label, 2, choices);
-    BindShowingHeld(choice, builder, property);
+    BindShowingAnyHeld(choice, builder, property);
     return choice;
 }
 

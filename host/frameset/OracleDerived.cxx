@@ -65,9 +65,6 @@ Value stylus_calibration(const Value& held, Velkor::UICOMP*)
 // Any measurement type but 2-Axis (0) shows as 3-Axis (1).
 Value surface_point_measurement(const Value& held, Velkor::UICOMP*) { return held_int(held) != 0 ? 1 : 0; }
 
-// A stylus method other than Point (1) shows as Cylinder (0).
-Value stylus_method(const Value& held, Velkor::UICOMP*) { return held_int(held) == 1 ? 1 : 0; }
-
 // The held value itself: a choice list that goes on showing a held choice it
 // never offers to pick.
 Value as_held(const Value& held, Velkor::UICOMP*) { return held; }
@@ -140,8 +137,6 @@ const Derivation Derivations[] = {
     {"Velkor::CamUI::ProbeInspectBorebossMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "calibrationType", "a type beyond the first two is Vector Ball Radius",
      stylus_calibration},
-    {"Velkor::CamUI::ProbeCalibrateStylusMove", "geometryType", "a method other than Point is Cylinder",
-     stylus_method},
     {"Velkor::CamUI::ProbeInspectSurfacePointMove", "measurementType", "any type but 2-Axis is 3-Axis",
      surface_point_measurement},
     {"Velkor::CamUI::NcmPlanarEngRet", "height_from", "a code other than 0 and 2 is Previous Level", height_from},

@@ -106,6 +106,7 @@ TEST_F(ProbeCalibrateTest, StylusWidgetsFollowMethodDepthAndCalibrationType)
         {0, 1, 1, {true, false, false, false, true, true, true}, 1, 1},
         {0, 7, 2, {true, false, false, false, true, false, true}, 0, 2},
         {3, 1, 0, {true, false, false, false, true, true, false}, 1, 0},
+        {9, 0, 1, {true, false, false, false, true, false, true}, 0, 1},
         {0, 0, 9, {true, false, false, false, true, false, true}, 0, 2},
         {1, 0, 0, {false, true, true, true, false, true, false}, 1, 0},
         {1, 1, 1, {false, true, true, true, false, true, true}, 1, 1},
@@ -126,6 +127,7 @@ TEST_F(ProbeCalibrateTest, StylusWidgetsFollowMethodDepthAndCalibrationType)
         for (std::size_t i = 0; i < c.shown.size(); ++i)
             EXPECT_EQ(shown(members[i]), c.shown[i]) << members[i];
         EXPECT_FALSE(shown("m_cylVector")) << "the axis vector only draws";
+        EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_geometryType")->ask_value(), c.method) << "the held method";
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_depthType")->ask_value(), c.depthShown);
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_calibrationType")->ask_value(), c.calibrationShown);
         // Opening writes nothing but a point method's Specify: a value the

@@ -309,6 +309,8 @@ TEST_F(ProbeInspectTest, BorebossWidgetsFollowMethodDepthAndAngleTypes)
         {0, 0, 0, true, false, 0},
         {0, 1, 0, true, true, 1},
         {0, 0, 1, true, false, 0},
+        // A method beyond the choices shows as held, the page as for a cylinder.
+        {9, 1, 0, true, true, 1},
         // A point has no midpoint: the depth is given.
         {1, 0, 0, false, true, 1},
         {1, 1, 1, false, true, 1},
@@ -329,6 +331,8 @@ TEST_F(ProbeInspectTest, BorebossWidgetsFollowMethodDepthAndAngleTypes)
                                                   {"m_angle2", c.angles == 1},
                                                   {"m_angle3", c.angles == 1}});
         auto* builder = page_builder<Velkor::CamBuilder::ProbeInspectBorebossMoveBuilder>();
+        EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_geometryType")->ask_value(), c.method);
+        EXPECT_EQ(builder->GetGeometryType(), c.method);
         EXPECT_EQ(builder->GetDepthType(), c.depthHeld);
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_depthType")->ask_value(), c.depthHeld);
         EXPECT_EQ(journal_log::journal(BorebossInterface + std::string(" 14")).size(), point ? 1u : 0u);
