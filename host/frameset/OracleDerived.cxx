@@ -5,6 +5,7 @@
 #include "artisan/StreamlineBuilder.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "contora/DriveMethod.hxx"
+#include "frameset/Text.hxx"
 #include "frameset/UICOMP.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Operation.hxx"
@@ -165,9 +166,10 @@ const Derivation Derivations[] = {
      streamline_tool_position},
     {"Velkor::CamUI::DmAmSteepContainCi", "am_steep_option",
      "the steep method shows only with the drive-method object, else None", steep_containment},
-    // The planar operations do not offer optimized cut levels to pick, but
-    // levels that may be optimized still show so.
-    {"Velkor::CamUI::PlanarOperation", "cut_level_type", "the held choice, chosen or not", as_held, true},
+    // The planar operations' "Cut Levels" list does not offer optimized cut
+    // levels to pick, but levels that may be optimized still show so; planar
+    // milling's "Cut Depth", bound to the same property, is not meant.
+    {"Velkor::CamUI::PlanarOperation", "cut_level_type", "the held choice, chosen or not", as_held, true, "Cut Levels"},
 };
 
 } // namespace
@@ -175,7 +177,8 @@ const Derivation Derivations[] = {
 const Derivation* derivation_of(Velkor::UICOMP* widget, const std::string& property)
 {
     for (const Derivation& derivation : Derivations) {
-        if (property != derivation.property)
+        if (property != derivation.property ||
+            (derivation.label && frameset::shown_label(widget->ask_label()) != derivation.label))
             continue;
         const int panelClass = OM_ask_class_id(derivation.panelClass);
         for (Velkor::UICOMP* holder = widget->ask_parent(); holder && panelClass;

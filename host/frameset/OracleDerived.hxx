@@ -24,6 +24,9 @@ struct Derivation {
                                                      Velkor::UICOMP* widget);
     // A choice list that shows the held choice although it no longer offers it to pick.
     bool showsWithdrawn = false;
+    // The label of the one widget meant, where the panel binds the property in
+    // more than one; null: any widget of the panel bound to it.
+    const char* label = nullptr;
 };
 
 // The declaration for a widget bound to `property`, or null.

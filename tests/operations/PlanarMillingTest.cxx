@@ -9,6 +9,7 @@
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
 #include "cutting/CamUI_BndCutDirCi.hxx"
+#include "frameset/Oracle.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/FeatureMillingQueries.hxx"
@@ -38,6 +39,29 @@ protected:
 
     CamBuilder::PlanarMillingBuilder* m_planar = nullptr;
 };
+
+// Only the operation's "Cut Levels" list may show a held choice it does not
+// offer (optimized levels): the host's check compares "Cut Depth", bound to
+// the same property, as any other list.
+TEST_F(PlanarMillingTest, TheHostsCheckLetsOnlyCutLevelsShowAHeldChoiceItDoesNotOffer)
+{
+    m_planar->GetCutLevelPlanar()->SetProperty("cut_level_type", 1);
+    m_planar->GetCutLevel()->SetProperty("cut_level_type", 1);
+    ItemList list{{24, ""}, {52, ""}};
+    PlanarMilling* shown = openPlanar(list);
+    ASSERT_FALSE(shown->GetCutLevelType()->offers(1));
+    EXPECT_EQ(shown->GetCutLevelType()->ask_value(), 1);
+    oracle::set_reporter(nullptr);
+    oracle::check(shown, "then");
+    EXPECT_TRUE(oracle::findings().empty());
+    // Were "Cut Depth" to withdraw the choice it shows, it would be found.
+    shown->GetDepthCut()->set_option_visibility(1, false);
+    oracle::check(shown, "then");
+    ASSERT_EQ(oracle::findings().size(), 1u);
+    EXPECT_NE(oracle::findings()[0].text().find("\"Cut Depth\" shows \"Floor Only\" (1), a choice it no longer offers"),
+              std::string::npos)
+        << oracle::findings()[0].text();
+}
 
 // A short main list whose groups bear the titles of the "Cut Levels"
 // sub-dialog keeps them: only the sub-dialog itself shows its groups by the
