@@ -5,6 +5,7 @@
 #include "artisan/StreamlineBuilder.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "contora/DriveMethod.hxx"
+#include "frameset/Binding.hxx"
 #include "frameset/UICOMP.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Operation.hxx"
@@ -67,6 +68,16 @@ Value surface_point_measurement(const Value& held, Velkor::UICOMP*) { return hel
 
 // A stylus method other than Point (1) shows as Cylinder (0).
 Value stylus_method(const Value& held, Velkor::UICOMP*) { return held_int(held) == 1 ? 1 : 0; }
+
+// A tool whose tracking points are not solid-tool ones has no Z offset: the
+// rotate-tool page opens "Z Offset" on 0 and insensitive; turning the tool
+// shows the held offset again.
+Value rotate_tool_z_offset(const Value& held, Velkor::UICOMP* widget)
+{
+    const Value shown = frameset::bound_widget_value(widget);
+    const double* offset = std::get_if<double>(&shown);
+    return !widget->is_sensitive() && offset && *offset == 0.0 ? Value(0.0) : held;
+}
 
 // The held value itself: a choice list that goes on showing a held choice it
 // never offers to pick.
@@ -136,6 +147,8 @@ const Derivation Derivations[] = {
     // Without a main MCS in the setup, orienting to it cannot be chosen, but a
     // builder holding it still shows it.
     {"Velkor::CamUI::NcmctPartMounting", "positioning", "the held choice, chosen or not", as_held, true},
+    {"Velkor::CamUI::RotateToolMove", "zoffset", "a tool without solid-tool tracking points opens it on 0",
+     rotate_tool_z_offset},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
     {"Velkor::CamUI::ProbeInspectBorebossMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "calibrationType", "a type beyond the first two is Vector Ball Radius",
