@@ -7,6 +7,7 @@
 #include "contora/DriveMethod.hxx"
 #include "frameset/Binding.hxx"
 #include "frameset/UICOMP.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Operation.hxx"
 
@@ -68,6 +69,14 @@ Value surface_point_measurement(const Value& held, Velkor::UICOMP*) { return hel
 
 // A stylus method other than Point (1) shows as Cylinder (0).
 Value stylus_method(const Value& held, Velkor::UICOMP*) { return held_int(held) == 1 ? 1 : 0; }
+
+// An approach or departure list that does not offer "Same as" (0) shows a
+// builder holding it as "None" (1).
+Value move_method(const Value& held, Velkor::UICOMP* widget)
+{
+    auto* list = dynamic_cast<Velkor::UICOMP_enum*>(widget);
+    return held_int(held) == 0 && list && !list->offers(0) ? Value(1) : held;
+}
 
 // A tool whose tracking points are not solid-tool ones has no Z offset: the
 // rotate-tool page opens "Z Offset" on 0 and insensitive; turning the tool
@@ -147,6 +156,8 @@ const Derivation Derivations[] = {
     // Without a main MCS in the setup, orienting to it cannot be chosen, but a
     // builder holding it still shows it.
     {"Velkor::CamUI::NcmctPartMounting", "positioning", "the held choice, chosen or not", as_held, true},
+    {"Velkor::CamUI::NcmApproach", "approach_method", "Same as is None where not offered", move_method},
+    {"Velkor::CamUI::NcmDeparture", "departure_method", "Same as is None where not offered", move_method},
     {"Velkor::CamUI::RotateToolMove", "zoffset", "a tool without solid-tool tracking points opens it on 0",
      rotate_tool_z_offset},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
