@@ -1,5 +1,6 @@
 #include "frameset/OracleDerived.hxx"
 
+#include <cmath>
 #include <variant>
 
 #include "artisan/StreamlineBuilder.hxx"
@@ -76,6 +77,28 @@ Value move_method(const Value& held, Velkor::UICOMP* widget)
 {
     auto* list = dynamic_cast<Velkor::UICOMP_enum*>(widget);
     return held_int(held) == 0 && list && !list->offers(0) ? Value(1) : held;
+}
+
+// A specified tilt angle (1) of no size (1e-10 or less) opens as
+// "Automatic" (0); the list goes on showing it so until the user picks.
+Value tilt_angle_type(const Value& held, Velkor::UICOMP* widget)
+{
+    const Velkor::JAX_BASE_BUILDER* builder = widget->bound_builder();
+    if (held_int(held) != 1 || !builder)
+        return held;
+    // An angle the builder was never given reads as 0.
+    const Value angle = builder->held_property("angle");
+    double degrees = 0.0;
+    if (const double* number = std::get_if<double>(&angle))
+        degrees = *number;
+    else if (const int* whole = std::get_if<int>(&angle))
+        degrees = *whole;
+    else if (!std::holds_alternative<std::monostate>(angle))
+        return held;
+    const bool noAngle = std::fabs(degrees) <= 1e-10;
+    const Value shown = frameset::bound_widget_value(widget);
+    const int* choice = std::get_if<int>(&shown);
+    return noAngle && choice && *choice == 0 ? Value(0) : held;
 }
 
 // A tool whose tracking points are not solid-tool ones has no Z offset: the
@@ -158,6 +181,8 @@ const Derivation Derivations[] = {
     {"Velkor::CamUI::NcmctPartMounting", "positioning", "the held choice, chosen or not", as_held, true},
     {"Velkor::CamUI::NcmApproach", "approach_method", "Same as is None where not offered", move_method},
     {"Velkor::CamUI::NcmDeparture", "departure_method", "Same as is None where not offered", move_method},
+    {"Velkor::CamUI::ToolAxisTilt", "tilt_angle_type", "a specified angle of no size opens as Automatic",
+     tilt_angle_type},
     {"Velkor::CamUI::RotateToolMove", "zoffset", "a tool without solid-tool tracking points opens it on 0",
      rotate_tool_z_offset},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
