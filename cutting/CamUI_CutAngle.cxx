@@ -251,7 +251,9 @@ void CutAngle::SetOptionVisibility(bool automatic, bool specify, bool longestEdg
     for (int method = 0; method < CutAngleMethodCount; ++method)
         m_cutAngleType->set_option_visibility(method, offered[method]);
     m_cutAngleType->set_option_visibility(CutAngleTwoWayVector, m_twoWayVectorAvailable);
-    if (!offered[Method()])
+    // A held method beyond the list is not offered either.
+    const int held = Method();
+    if (held < 0 || held >= CutAngleMethodCount || !offered[held])
         for (int method = 0; method < CutAngleMethodCount; ++method)
             if (offered[method]) {
                 m_cutAngleType->set_value(method);

@@ -96,14 +96,12 @@ void ToolAxisTilt::implement_init(Velkor::OM::MethodicObject* data)
     set_m_tlaxisTiltAngle(Velkor::UICOMP_doubleFactory::Create("##02Degrees", builder->GetAngle(), 0));
     m_tlaxisTiltAngle->set_parent_builder(builder, "angle");
     // A specified angle of zero is no angle: the panel shows "Automatic" for
-    // it, and the builder takes what the panel shows.
+    // it, shown before it is bound, so the builder keeps its type until the
+    // user picks.
     const int angleType = builder->GetTiltAngleType();
     const bool noAngle = angleType == SpecifiedTiltAngle && std::fabs(builder->GetAngle()) <= NoAngle;
-    const int shownType = noAngle ? 0 : angleType;
-    m_autoTilt->set_value(shownType);
+    m_autoTilt->set_value(noAngle ? 0 : angleType);
     m_autoTilt->set_parent_builder(builder, "tilt_angle_type");
-    if (noAngle)
-        m_autoTilt->set_value(shownType);
 
     set_m_point(CreateToolAxisPoint("Point", builder->GetPoint(), builder, "point"));
     m_point->SetStepStatus(1);

@@ -143,8 +143,8 @@ struct NcmMoveBody {
     }
 
     // The method the builder holds shows as "None" where "Same as" is not
-    // offered; that shown method is written, so that the builder keeps what
-    // the panel shows.
+    // offered; shown before it is bound, so the builder keeps what it holds
+    // until the user picks.
     static void Init(Panel* panel, const Move& move)
     {
         TransferBuilder* builder = TransferBuilderOf(panel);
@@ -159,8 +159,6 @@ struct NcmMoveBody {
         panel->m_method->set_option_visibility(0, panel->m_allowSame);
         panel->m_method->set_value(shown);
         panel->m_method->set_parent_builder(builder, move.methodProperty);
-        if (shown != held)
-            panel->m_method->set_value(shown);
 
         panel->set_m_clearance(NcmClearanceFactory::Create((builder->*move.clearance)(), false));
         if (panel->m_clearance)

@@ -109,7 +109,7 @@ void ProbeInspectSurfacePointMove::implement_init(Velkor::OM::MethodicObject* da
 
     ProbeInspect::AdoptPanels(this, builder);
     m_probeControlItems->SetComponentExpanded(false);
-    SetComponentVisibility();
+    ShowComponents(true);
 }
 
 // The arrow goes with the page.
@@ -174,7 +174,9 @@ void ProbeInspectSurfacePointMove::WriteToolAxisType(int chosen)
     m_toolAxisType->set_value(m_writtenToolAxisType);
 }
 
-void ProbeInspectSurfacePointMove::SetComponentVisibility()
+void ProbeInspectSurfacePointMove::SetComponentVisibility() { ShowComponents(false); }
+
+void ProbeInspectSurfacePointMove::ShowComponents(bool opening)
 {
     Velkor::CamBuilder::ProbeInspectSurfacePointMoveBuilder* builder = SurfaceBuilder();
     if (!builder || !m_directionType)
@@ -188,7 +190,9 @@ void ProbeInspectSurfacePointMove::SetComponentVisibility()
     if (vector)
         DIRR_ask_direction(vector, direction);
 
-    if (!point || builder->HasUsableFaceNormal(point)) {
+    // Opening switches nothing: the list stays, so that the user can choose
+    // the vector a point without usable face normal needs.
+    if (opening || !point || builder->HasUsableFaceNormal(point)) {
         m_directionType->set_visibility(true);
     } else {
         m_directionType->set_visibility(false);

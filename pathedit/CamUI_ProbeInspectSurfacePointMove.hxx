@@ -33,6 +33,9 @@ public:
 private:
     Velkor::CamBuilder::ProbeInspectSurfacePointMoveBuilder* SurfaceBuilder() const;
     ProbeInspect::Panels Panels() const;
+    // SetComponentVisibility's work; `opening` writes nothing, so the builder
+    // keeps the direction type it holds.
+    void ShowComponents(bool opening);
     // Writes the builder's direction type (0 normal to face, 7 a vector).
     void WriteDirectionType(int type);
     // The reversed face normal at `point` becomes the builder's vector.

@@ -86,8 +86,7 @@ void RotateToolMove::implement_init(Velkor::OM::MethodicObject* data)
         RotateToolTrackRecord& record = m_trackPointData[index];
         record.xOffset = builder->GetOffset(0);
         record.yOffset = builder->GetOffset(1);
-        // A turning tool's tracking points have no Z offset.
-        record.zOffset = m_turnTool ? 0.0 : builder->GetOffset(2);
+        record.zOffset = builder->GetOffset(2);
         record.adjust = builder->GetAdjustRegister();
         record.angle = builder->GetAngle();
         record.xOutput = builder->GetOutputFlag(0) ? 1 : 0;
@@ -108,11 +107,13 @@ void RotateToolMove::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::UICOMP_toggle* yToggle = RotateToolToggle(builder, "yoffsetToggle");
     Velkor::UICOMP_double* y = RotateToolValue("Y Offset", builder, "yoffset");
     Velkor::UICOMP_toggle* zToggle = RotateToolToggle(builder, "zoffsetToggle");
-    Velkor::UICOMP_double* z = RotateToolValue("Z Offset", builder, "zoffset");
-    // A turning tool's tracking points have no Z offset: the field shows 0,
-    // as its record holds, and so does the move.
+    // A turning tool's tracking points have no Z offset: the field opens on 0,
+    // shown before it is bound, so the move keeps the Z offset it holds.
+    Velkor::UICOMP_double* z = Velkor::UICOMP_doubleFactory::Create("Z Offset", 0.0, 0);
     if (m_turnTool)
-        z->set_value(0.0);
+        z->set_parent_builder(builder, "zoffset");
+    else
+        BindShowingHeld(z, builder, "zoffset");
     set_m_orientAngle(angle);
     set_m_adjustRegToggle(adjustToggle);
     set_m_adjustReg(adjust);

@@ -52,3 +52,13 @@ inline CAM_item_id_s make_item(int code, const char* title = "")
     std::strncpy(item.title, title, CAM_ITEM_TITLE_SIZE - 1);
     return item;
 }
+
+// How often a binding wrote `property` into its builder (UIFW_binding::SetProperty).
+inline std::size_t bound_writes(const std::string& property)
+{
+    std::size_t writes = 0;
+    for (const auto& entry : standin::calls("UIFW_binding::SetProperty"))
+        if (entry.args.find("\"" + property + "\"") != std::string::npos)
+            ++writes;
+    return writes;
+}

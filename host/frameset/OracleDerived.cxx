@@ -1,12 +1,15 @@
 #include "frameset/OracleDerived.hxx"
 
+#include <cmath>
 #include <variant>
 
 #include "artisan/StreamlineBuilder.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "contora/DriveMethod.hxx"
+#include "frameset/Binding.hxx"
 #include "frameset/Text.hxx"
 #include "frameset/UICOMP.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Operation.hxx"
 
@@ -65,6 +68,46 @@ Value stylus_calibration(const Value& held, Velkor::UICOMP*)
 
 // Any measurement type but 2-Axis (0) shows as 3-Axis (1).
 Value surface_point_measurement(const Value& held, Velkor::UICOMP*) { return held_int(held) != 0 ? 1 : 0; }
+
+// An approach or departure list that does not offer "Same as" (0) shows a
+// builder holding it as "None" (1).
+Value move_method(const Value& held, Velkor::UICOMP* widget)
+{
+    auto* list = dynamic_cast<Velkor::UICOMP_enum*>(widget);
+    return held_int(held) == 0 && list && !list->offers(0) ? Value(1) : held;
+}
+
+// A specified tilt angle (1) of no size (1e-10 or less) opens as
+// "Automatic" (0); the list goes on showing it so until the user picks.
+Value tilt_angle_type(const Value& held, Velkor::UICOMP* widget)
+{
+    const Velkor::JAX_BASE_BUILDER* builder = widget->bound_builder();
+    if (held_int(held) != 1 || !builder)
+        return held;
+    // An angle the builder was never given reads as 0.
+    const Value angle = builder->held_property("angle");
+    double degrees = 0.0;
+    if (const double* number = std::get_if<double>(&angle))
+        degrees = *number;
+    else if (const int* whole = std::get_if<int>(&angle))
+        degrees = *whole;
+    else if (!std::holds_alternative<std::monostate>(angle))
+        return held;
+    const bool noAngle = std::fabs(degrees) <= 1e-10;
+    const Value shown = frameset::bound_widget_value(widget);
+    const int* choice = std::get_if<int>(&shown);
+    return noAngle && choice && *choice == 0 ? Value(0) : held;
+}
+
+// A tool whose tracking points are not solid-tool ones has no Z offset: the
+// rotate-tool page opens "Z Offset" on 0 and insensitive; turning the tool
+// shows the held offset again.
+Value rotate_tool_z_offset(const Value& held, Velkor::UICOMP* widget)
+{
+    const Value shown = frameset::bound_widget_value(widget);
+    const double* offset = std::get_if<double>(&shown);
+    return !widget->is_sensitive() && offset && *offset == 0.0 ? Value(0.0) : held;
+}
 
 // The held value itself: a choice list that goes on showing a held choice it
 // never offers to pick.
@@ -134,6 +177,12 @@ const Derivation Derivations[] = {
     // Without a main MCS in the setup, orienting to it cannot be chosen, but a
     // builder holding it still shows it.
     {"Velkor::CamUI::NcmctPartMounting", "positioning", "the held choice, chosen or not", as_held, true},
+    {"Velkor::CamUI::NcmApproach", "approach_method", "Same as is None where not offered", move_method},
+    {"Velkor::CamUI::NcmDeparture", "departure_method", "Same as is None where not offered", move_method},
+    {"Velkor::CamUI::ToolAxisTilt", "tilt_angle_type", "a specified angle of no size opens as Automatic",
+     tilt_angle_type},
+    {"Velkor::CamUI::RotateToolMove", "zoffset", "a tool without solid-tool tracking points opens it on 0",
+     rotate_tool_z_offset},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
     {"Velkor::CamUI::ProbeInspectBorebossMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "calibrationType", "a type beyond the first two is Vector Ball Radius",

@@ -92,6 +92,32 @@ TEST_F(CutAngleTest, OnlySpecifyOfferedHidesTheListAndShowsTheAngleAndHandles)
     EXPECT_FALSE(panel->GetDisplayButton()->is_visible());
 }
 
+// A stored method beyond the five is not offered: the dialog, which offers
+// them all, selects the first and writes it as it opens, as for any method
+// not offered; one offered only Specify and Vector selects Specify.
+TEST_F(CutAngleTest, AHeldMethodBeyondTheListGivesWayToTheFirstOffered)
+{
+    for (const int held : {5, 9, -1}) {
+        SCOPED_TRACE(held);
+        m_session.reset();
+        const std::size_t written = journal_log::journal("CAM.CutAngle").size();
+        cutPatternBuilder()->SetCutPattern(ZigZag);
+        cutAngleBuilder()->SetMethod(held);
+        CutAngle* panel = open({0, 3008})->GetCutAngle();
+        EXPECT_EQ(panel->GetMethodComp()->ask_value(), CutAngleAutomatic);
+        EXPECT_EQ(cutAngleBuilder()->GetMethod(), CutAngleAutomatic);
+        const std::vector<std::string> writes = journal_log::journal("CAM.CutAngle");
+        ASSERT_EQ(writes.size(), written + 1);
+        EXPECT_EQ(writes.back(), "CAM.CutAngle 1 (" + tag() + ", 0)");
+
+        cutAngleBuilder()->SetMethod(held);
+        panel->GetMethodComp()->set_value(held);
+        panel->SetOptionVisibility(false, true, false, true, false);
+        EXPECT_EQ(panel->GetMethodComp()->ask_value(), CutAngleSpecify);
+        EXPECT_EQ(cutAngleBuilder()->GetMethod(), CutAngleSpecify);
+    }
+}
+
 TEST_F(CutAngleTest, TheTwoWayVectorIsOfferedOnlyWhileTheCreatorSaysSo)
 {
     CutAngle* panel = openCutAngle(CutAngleAutomatic);

@@ -411,28 +411,58 @@ TEST_F(NcmScTest, TheTraverseShowsTheClearanceOrDistanceOfItsType)
     EXPECT_EQ(picture(TransferPage), "ncm_between_regions_traverse_type_smooth");
 }
 
-// The shown choice is what the builder keeps: OK commits what the dialog shows.
-TEST_F(NcmScTest, AMoveWritesTheChoiceItShowsForOneItDoesNotOffer)
+// A move without "Same as" shows a held "Same as" as "None" and writes
+// nothing: Cancel and OK keep it, a pick writes. The traverse's withdrawn
+// "Lowest Safe Z" is replaced by "Direct" in the builder as it opens.
+TEST_F(NcmScTest, AMoveShowsNoneForAHeldSameAsWithoutWritingIt)
 {
-    betweenRegions()->SetProperty("approach_method", 0);
-    betweenRegions()->SetProperty("departure_method", 0);
-    betweenRegions()->SetProperty("traverse_type", 2);
-    betweenRegions()->SetAllowToolAxis(true);
+    struct Case {
+        bool approach;
+        const char* property;
+        const char* none;
+    };
+    const Case cases[] = {{true, "approach_method", "##160None"}, {false, "departure_method", "##164None"}};
+    const auto methodOf = [](NcmTransfer* transfer, bool approach) {
+        return approach ? transfer->GetApproach()->GetMethod() : transfer->GetDeparture()->GetMethod();
+    };
     NcmTransferBuilder* within = m_builder->GetTransferWithinRegionsBuilder();
     within->SetAllowSame(true);
-    within->SetProperty("approach_method", 0);
-    within->SetProperty("traverse_type", 0);
+    for (const Case& c : cases) {
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(std::string(c.property) + (ok ? " OK" : " Cancel"));
+            m_session.reset();
+            betweenRegions()->SetProperty(c.property, 0);
+            within->SetProperty(c.property, 0);
+            const std::size_t written = bound_writes(c.property);
+            UICOMP_enum* method = methodOf(openTransfer(), c.approach);
+            EXPECT_EQ(method->ask_choices()[1], c.none);
+            EXPECT_EQ(method->ask_value(), 1);
+            EXPECT_FALSE(method->offers(0));
+            EXPECT_EQ(methodOf(dialog()->GetTransferWithinRegions(), c.approach)->ask_value(), 0) << "offered, so shown";
+            EXPECT_EQ(bound_writes(c.property), written) << "opening writes nothing";
+            if (ok) {
+                EXPECT_TRUE(m_session->ok());
+            } else {
+                m_session->cancel();
+            }
+            EXPECT_EQ(std::get<int>(betweenRegions()->GetProperty(c.property)), 0);
+            EXPECT_EQ(std::get<int>(within->GetProperty(c.property)), 0);
+        }
+        m_session.reset();
+        UICOMP_enum* method = methodOf(openTransfer(), c.approach);
+        ASSERT_TRUE(userSets(method, "Along Tool Axis"));
+        EXPECT_EQ(std::get<int>(betweenRegions()->GetProperty(c.property)), 2);
+        ASSERT_TRUE(userSets(method, c.none));
+        EXPECT_EQ(std::get<int>(betweenRegions()->GetProperty(c.property)), 1);
+    }
+
+    m_session.reset();
+    betweenRegions()->SetProperty("traverse_type", 2);
+    betweenRegions()->SetAllowToolAxis(true);
     NcmTransfer* transfer = openTransfer();
-    EXPECT_STREQ(transfer->GetApproach()->GetMethod()->ask_choices()[1].c_str(), "##160None");
-    EXPECT_EQ(transfer->GetApproach()->GetMethod()->ask_value(), 1);
-    EXPECT_EQ(transfer->GetDeparture()->GetMethod()->ask_value(), 1);
     EXPECT_EQ(transfer->GetTraverse()->GetTraverseType()->ask_value(), 3);
     EXPECT_FALSE(transfer->GetTraverse()->GetTraverseType()->offers(2));
-    EXPECT_EQ(betweenRegions()->GetApproachMethod(), 1);
-    EXPECT_EQ(betweenRegions()->GetDepartureMethod(), 1);
     EXPECT_EQ(betweenRegions()->GetTraverseType(), 3);
-    EXPECT_EQ(within->GetApproachMethod(), 0) << "offered, so kept";
-    EXPECT_EQ(within->GetTraverseType(), 0);
     EXPECT_TRUE(m_session->ok());
     EXPECT_EQ(betweenRegions()->GetTraverseType(), 3);
 }

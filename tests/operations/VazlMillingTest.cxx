@@ -1,4 +1,5 @@
 #include "operations/PlanarFamilyFixture.hxx"
+#include "Probes.hxx"
 
 #include <string>
 #include <vector>
@@ -140,8 +141,9 @@ TEST_F(VazlMillingTest, TheTiltDirectionAndTheAngleChoiceDecideWhatIsShown)
 }
 
 // A specified angle of zero is no angle: the panel shows "Automatic", and
-// so that OK commits what the user saw, the builder takes it.
-TEST_F(VazlMillingTest, ASpecifiedAngleOfZeroOpensAsAutomaticInThePanelAndTheBuilder)
+// the builder keeps the type it holds through Cancel and OK until the user
+// picks one.
+TEST_F(VazlMillingTest, ASpecifiedAngleOfZeroOpensAsAutomaticWithoutWritingIt)
 {
     struct Case {
         int angleType;
@@ -149,14 +151,33 @@ TEST_F(VazlMillingTest, ASpecifiedAngleOfZeroOpensAsAutomaticInThePanelAndTheBui
         int shown;
     };
     for (const Case& c : {Case{1, 0.0, 0}, Case{1, 1e-11, 0}, Case{1, 2.0, 1}, Case{1, -2.0, 1}, Case{0, 5.0, 0}}) {
-        SCOPED_TRACE(std::to_string(c.angleType) + " " + std::to_string(c.angle));
-        m_session.reset();
-        holdTilt(7, c.angleType, c.angle);
-        openVazl();
-        EXPECT_EQ(panel()->GetAngleType()->ask_value(), c.shown);
-        EXPECT_EQ(std::get<int>(m_tilt->GetProperty("tilt_angle_type")), c.shown);
-        EXPECT_EQ(panel()->GetDegrees()->is_visible(), c.shown == 1);
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.angleType) + " " + std::to_string(c.angle) + (ok ? " OK" : " Cancel"));
+            m_session.reset();
+            holdTilt(7, c.angleType, c.angle);
+            const std::size_t written = bound_writes("tilt_angle_type");
+            openVazl();
+            EXPECT_EQ(panel()->GetAngleType()->ask_value(), c.shown);
+            EXPECT_EQ(panel()->GetDegrees()->is_visible(), c.shown == 1);
+            EXPECT_EQ(bound_writes("tilt_angle_type"), written) << "opening writes nothing";
+            if (ok) {
+                EXPECT_TRUE(m_session->ok());
+            } else {
+                m_session->cancel();
+            }
+            EXPECT_EQ(std::get<int>(m_tilt->GetProperty("tilt_angle_type")), c.angleType);
+            EXPECT_EQ(bound_writes("tilt_angle_type"), written);
+        }
     }
+    m_session.reset();
+    holdTilt(7, 1, 0.0);
+    openVazl();
+    const std::size_t written = bound_writes("tilt_angle_type");
+    userSets(panel()->GetAngleType(), "Specify");
+    EXPECT_GT(bound_writes("tilt_angle_type"), written) << "a pick writes";
+    EXPECT_TRUE(panel()->GetDegrees()->is_visible());
+    userSets(panel()->GetAngleType(), "Automatic");
+    EXPECT_EQ(std::get<int>(m_tilt->GetProperty("tilt_angle_type")), 0);
 }
 
 // A held host tilt type the panel does not offer opens as the first one it

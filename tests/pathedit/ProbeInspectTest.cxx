@@ -442,6 +442,56 @@ TEST_F(ProbeInspectTest, APointWithoutUsableNormalSwitchesToASpecifiedVector)
     EXPECT_EQ(UIFW_ask_uifw()->focused(), widget<Velkor::UICOMP>("m_vector"));
 }
 
+// A move on a point without usable face normal opens writing nothing: the
+// list shows the direction the move holds, for the user to choose the vector;
+// Cancel and OK keep the direction, a pick writes it, and the first change
+// after opening switches to the vector.
+TEST_F(ProbeInspectTest, APointWithoutUsableNormalOpensOnTheHeldDirectionWritingNothing)
+{
+    struct Case {
+        int held;
+        int shown;
+        bool ok;
+    };
+    const Case cases[] = {{0, 0, false}, {0, 0, true}, {3, 0, false}, {7, 1, true}};
+    flat_face(false);
+    const double at[3] = {1, 2, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.held) + (c.ok ? " OK" : " Cancel"));
+        m_session.reset();
+        const std::size_t written = journal_log::journal(SurfaceInterface).size();
+        const Velkor::OM::tag_t point = blocks::make_point(at, 3, false);
+        open_probe(SurfacePointPage, {{"point", static_cast<int>(point)}, {"directionType", c.held}});
+        auto* builder = page_builder<Velkor::CamBuilder::ProbeInspectSurfacePointMoveBuilder>();
+        EXPECT_EQ(journal_log::journal(SurfaceInterface).size(), written) << "opening writes nothing";
+        auto* direction = widget<Velkor::UICOMP_enum>("m_directionType");
+        EXPECT_TRUE(direction->ask_visibility());
+        EXPECT_EQ(direction->ask_value(), c.shown);
+        EXPECT_EQ(widget<Velkor::UICOMP_vector>("m_vector")->ask_visibility(), c.shown == 1);
+        // OK's or Cancel's own work, the page still open with its builder.
+        if (c.ok)
+            m_session->dialog()->on_okay();
+        else
+            m_session->dialog()->on_cancel();
+        EXPECT_EQ(builder->GetDirectionType(), c.held);
+    }
+
+    m_session.reset();
+    const Velkor::OM::tag_t point = blocks::make_point(at, 3, false);
+    open_probe(SurfacePointPage, {{"point", static_cast<int>(point)}});
+    auto* builder = page_builder<Velkor::CamBuilder::ProbeInspectSurfacePointMoveBuilder>();
+    user_sets(widget<Velkor::UICOMP_enum>("m_directionType"), 1);
+    EXPECT_EQ(builder->GetDirectionType(), 7);
+    EXPECT_TRUE(widget<Velkor::UICOMP_vector>("m_vector")->ask_visibility());
+
+    m_session.reset();
+    open_probe(SurfacePointPage, {{"point", static_cast<int>(point)}, {"measurementType", 1}});
+    builder = page_builder<Velkor::CamBuilder::ProbeInspectSurfacePointMoveBuilder>();
+    user_sets(widget<Velkor::UICOMP_enum>("m_measurementType"), 0);
+    EXPECT_EQ(builder->GetDirectionType(), 7);
+    EXPECT_FALSE(widget<Velkor::UICOMP_enum>("m_directionType")->ask_visibility());
+}
+
 TEST_F(ProbeInspectTest, NormalToFaceSetsTheReversedNormalThenTheDirectionType)
 {
     open_probe(SurfacePointPage, {{"directionType", 7}});

@@ -72,7 +72,6 @@ TEST_F(RotateToolMoveTest, OffsetsTurnWithTheOrientAngle)
     auto* angle = widget<Velkor::UICOMP_double>("m_orientAngle");
     auto* z = widget<Velkor::UICOMP_double>("m_zOffset");
     EXPECT_EQ(z->ask_value(), 0.0); // a turning tool has no Z offset
-    z->set_value(2.5);              // shown, not an event: the record keeps 0
     user_sets(angle, 90.0);
     const double x = 10.0 * std::cos(90.0 * RotateTestRadians);
     EXPECT_DOUBLE_EQ(widget<Velkor::UICOMP_double>("m_xOffset")->ask_value(), x);
@@ -82,9 +81,67 @@ TEST_F(RotateToolMoveTest, OffsetsTurnWithTheOrientAngle)
     EXPECT_DOUBLE_EQ(builder->GetOffset(0), x);
     EXPECT_DOUBLE_EQ(builder->GetOffset(1), -10.0);
     EXPECT_DOUBLE_EQ(builder->GetAngle(), 90.0);
-    // Z and the adjust register go back to the record's.
-    EXPECT_EQ(builder->GetOffset(2), 0.0);
+    // Z and the adjust register go back to the record's, which took the move's.
+    EXPECT_EQ(z->ask_value(), 6.0);
+    EXPECT_EQ(builder->GetOffset(2), 6.0);
     EXPECT_EQ(builder->GetAdjustRegister(), 7);
+}
+
+// A turning tool's "Z Offset" opens on 0 and insensitive, and the move keeps
+// the Z offset it holds through Cancel and OK, with or without a record of
+// its tracking point; turning the tool shows the record's, which is the move's.
+TEST_F(RotateToolMoveTest, ATurningToolShowsZOffsetZeroAndTheMoveKeepsItsOwn)
+{
+    struct Case {
+        const char* name;
+        int trackingPoint;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"record, Cancel", 0, false},
+        {"record, OK", 0, true},
+        {"no record, Cancel", -1, false},
+        {"no record, OK", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_session.reset();
+        m_container->SetTool(nullptr);
+        OM_delete_object(m_tool);
+        use_tool(3);
+        artisan::add_tool_tracking_point(m_tool, "P0", false, 1.0, 2.0, nullptr, -1);
+        artisan::RotateToolMoveValues held;
+        held.trackingPoint = c.trackingPoint;
+        held.offsets[2] = 6.0;
+        held.flags[2] = true;
+        artisan::set_rotate_tool_move(held);
+        const std::size_t written = bound_writes("zoffset");
+        open_page(RotateToolPage);
+        auto* builder = page_builder<RotateBuilder>();
+        auto* z = widget<Velkor::UICOMP_double>("m_zOffset");
+        EXPECT_EQ(z->ask_value(), 0.0);
+        EXPECT_FALSE(z->is_sensitive());
+        EXPECT_EQ(bound_writes("zoffset"), written) << "opening writes nothing";
+        if (c.trackingPoint >= 0) {
+            EXPECT_EQ(attribute_member<RotateToolTrackRecord*>(rotate_page(), "m_trackPointData")->zOffset, 6.0);
+        }
+        // OK's or Cancel's own work, the page still open with its builder.
+        if (c.ok) {
+            EXPECT_EQ(m_session->dialog()->on_okay(), 0);
+        } else {
+            m_session->dialog()->on_cancel();
+        }
+        EXPECT_EQ(builder->GetOffset(2), 6.0);
+    }
+    m_session.reset();
+    artisan::RotateToolMoveValues held;
+    held.trackingPoint = 0;
+    held.offsets[2] = 6.0;
+    artisan::set_rotate_tool_move(held);
+    open_page(RotateToolPage);
+    user_sets(widget<Velkor::UICOMP_double>("m_orientAngle"), 30.0);
+    EXPECT_EQ(widget<Velkor::UICOMP_double>("m_zOffset")->ask_value(), 6.0);
+    EXPECT_EQ(page_builder<RotateBuilder>()->GetOffset(2), 6.0);
 }
 
 // The records a page reads of each tool: offsets per kind of tracking point,
