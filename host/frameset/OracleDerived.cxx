@@ -54,6 +54,9 @@ Value height_from(const Value& held, Velkor::UICOMP*)
 // A probing depth other than Specify (1) shows as Midpoint (0).
 Value probe_depth(const Value& held, Velkor::UICOMP*) { return held_int(held) == 1 ? 1 : 0; }
 
+// A sphere calibration's method other than Sphere (0) shows as Point (1).
+Value sphere_method(const Value& held, Velkor::UICOMP*) { return held_int(held) != 0 ? 1 : 0; }
+
 // A stylus calibration type beyond Offsets (0) and Ball Radius (1) shows as
 // Vector Ball Radius (2).
 Value stylus_calibration(const Value& held, Velkor::UICOMP*)
@@ -138,6 +141,7 @@ const Derivation Derivations[] = {
     {"Velkor::CamUI::NcmctPartMounting", "positioning", "the held choice, chosen or not", as_held, true},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
     {"Velkor::CamUI::ProbeInspectBorebossMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
+    {"Velkor::CamUI::ProbeCalibrateSphereMove", "geometryType", "a method other than Sphere is Point", sphere_method},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "calibrationType", "a type beyond the first two is Vector Ball Radius",
      stylus_calibration},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "geometryType", "a method other than Point is Cylinder",
@@ -146,6 +150,8 @@ const Derivation Derivations[] = {
      surface_point_measurement},
     {"Velkor::CamUI::NcmPlanarEngRet", "height_from", "a code other than 0 and 2 is Previous Level", height_from},
     {"Velkor::CamUI::CutSides", "side", "a held side never offered still shows", as_held, true},
+    {"Velkor::CamUI::NcmHoleMachiningStartPoints", "overlap_type", "the held measurement, offered or not", as_held,
+     true},
     {"Velkor::CamUI::DmAmCutRegionStartCi", "am_cut_region_start_enum",
      "custom start points show only while area milling is active", area_start_points},
     {"Velkor::CamUI::DmBndCutRegionStartCi", "bnd_custom_start",
