@@ -100,9 +100,10 @@ test-alone-all:
 	scripts/compile-alone.py $(TEST_BUILD) --all
 
 # The sweep (docs/sweep.md): every documented example played with each host
-# call it makes refused and raised, and with its builders' values off their
-# defaults, in the sanitizer build; what it finds is in $(TEST_BUILD)/sweep.json
-# too. The machine is shared: SWEEP_JOBS runs at a time.
+# call it makes refused and raised, with its builders' values off their
+# defaults, and with its choice lists beyond their choices, in the sanitizer
+# build; what it finds is in $(TEST_BUILD)/sweep.json too. The machine is
+# shared: SWEEP_JOBS runs at a time.
 SWEEP_JOBS ?= 4
 SWEEP_BUILD = cmake --build $(TEST_BUILD) -j $(JOBS) --target tessaro-host tessaro tessaro-testsupport
 SWEEP_CI = scripts/sweep.py --build $(TEST_BUILD) --ci -j $(JOBS) --known scripts/sweep-known.txt \
@@ -114,8 +115,8 @@ sweep: deps
 	scripts/sweep.py --build $(TEST_BUILD) -j $(SWEEP_JOBS) --confirm --known scripts/sweep-known.txt \
 		--json $(TEST_BUILD)/sweep.json
 
-# CI's part of it (every example off its defaults, the refusals of every
-# sixteenth), on the test build CI made.
+# CI's part of it (every example off its defaults and beyond its choices,
+# the refusals of every sixteenth), on the test build CI made.
 sweep-ci:
 	$(SWEEP_BUILD)
 	$(SWEEP_CI)

@@ -202,15 +202,10 @@ void NcmHoleMachiningStartPoints::implement_init(Velkor::OM::MethodicObject*)
     set_m_overlapType(Velkor::UICOMP_enumFactory::Create("Measurement", 3, labels));
     const bool cylinder = IsA(builder, Velkor::CamBuilder::NcmCylinderMachiningClassId);
     m_overlapType->set_option_visibility(cylinder ? 0 : 2, false);
-    // Bound, unlike the engage type: a measurement the builder may not hold
-    // gives way to the first offered one in the builder too, so OK keeps
-    // what the field shows.
-    const int held = builder->GetOverlapType();
-    const int shown = OfferedChoice(*m_overlapType, held, 3);
-    m_overlapType->set_value(shown);
+    // The measurement the builder holds, offered or not: it changes only when
+    // the user picks one.
+    m_overlapType->set_value(builder->GetOverlapType());
     m_overlapType->set_parent_builder(builder, "overlap_type");
-    if (shown != held)
-        m_overlapType->set_value(shown);
     const struct {
         void (NcmHoleMachiningStartPoints::*store)(Velkor::UICOMP_double*);
         const char* label;

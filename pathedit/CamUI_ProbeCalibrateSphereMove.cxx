@@ -33,14 +33,11 @@ void ProbeCalibrateSphereMove::implement_init(Velkor::OM::MethodicObject* data)
         return;
     const char* const methods[] = {"Sphere", "##35Point"};
     Velkor::UICOMP_enum* method = Velkor::UICOMP_enumFactory::Create("Method", 2, methods);
-    // Any other method than the sphere is the point. Shown before bound, so
-    // opening writes only a method beyond the list, as the point it shows.
-    const int held = builder->GetGeometryType();
-    const int shown = held != 0 ? ProbeSphereOnPoint : 0;
+    // Any other method than the sphere shows as the point; shown before bound,
+    // so that the builder keeps what it holds until the user picks.
+    const int shown = builder->GetGeometryType() != 0 ? ProbeSphereOnPoint : 0;
     method->set_value(shown);
     method->set_parent_builder(builder, "geometryType");
-    if (held != shown)
-        method->set_value(shown);
     set_m_geometryType(method);
     Velkor::UICOMP_selection* sphere = ProbeMovePage::MakeFaceSelection(
         "Calibration Sphere", builder->GetSphere(), builder, "sphere", "Select Calibration Geometry");

@@ -5,7 +5,7 @@ host's check, the sanitizers, a signal, a hang or an odd exit status find,
 and the dialogs and item codes no example reaches.
 
     sweep.py [--build DIR] [-j N] [--timeout S] [--json FILE] [--ci]
-             [--only REGEX] [--pass refusals|defaults|all] [--alone]
+             [--only REGEX] [--pass refusals|defaults|beyond|all] [--alone]
              [--known FILE]
 
 An example is a command line of tessaro-host in the README or docs/ (as the
@@ -17,9 +17,12 @@ opening on, and once with one that raises it. The off-defaults pass takes
 what the builders held as the dialog opened (the same run, `--opening`),
 then plays the example with each value moved off it (`builder-property`):
 every field must open on what its builder holds, and opening must journal
-nothing. A sweep of every example also names each dialog class that no
-example opens or makes in a dialog, and each item code of a customisable
-dialog's table (`tessaro-host codes`) that no example's item list places.
+nothing. The beyond pass plays it once more with each bound choice list
+moved beyond its last choice, as a stored file can hold it: opening must
+write nothing there either. A sweep of every example also names each dialog
+class that no example opens or makes in a dialog, and each item code of a
+customisable dialog's table (`tessaro-host codes`) that no example's item
+list places.
 docs/sweep.md says how to read what it finds.
 """
 
@@ -165,9 +168,10 @@ class Interrupted(Exception):
 class Run:
     def __init__(self, example, variant, words, scenario_lines=None):
         self.example = example
-        self.variant = variant  # "baseline", "refuse CALL", "raise CALL", "off-defaults"
+        self.variant = variant  # "baseline", "refuse CALL", "raise CALL", "off-defaults", "beyond"
         self.words = words
         self.scenario_lines = scenario_lines
+        self.beyond = set()  # (builder class, property) of the lists moved beyond their choices
         self.status = None
         self.stderr = ""
         self.stdout = ""
@@ -417,7 +421,7 @@ def classify(run):
     elif run.status is not None and not 0 <= run.status <= ORACLE_STATUS and run.status not in (ASAN_STATUS,
                                                                                                  UBSAN_STATUS):
         found.append(("status", dialog, f"exit {run.status}: {last}"))
-    return found
+    return [finding for finding in found if not shown_beyond(run, finding)]
 
 
 class Findings:
@@ -586,6 +590,59 @@ def opening_writes(log):
     return writes
 
 
+# ---- the beyond pass --------------------------------------------------------------------
+
+# What the baseline run logs besides: each choice list made, and its choices replaced.
+CHOICES_LOG = ["UICOMP_enumFactory::Create", "UICOMP_enum::set_choices", "UICOMP_enum::set_titles"]
+CHOICES = re.compile(r"^UICOMP_enum(?:Factory::Create\(.*, (\d+)\) -> Velkor::UICOMP_enum#(\d+)"
+                     r"|::set_(?:choices|titles)\(Velkor::UICOMP_enum#(\d+), (\d+)\))$")
+LIST_BINDING = re.compile(r'^UICOMP::set_parent_builder\(Velkor::UICOMP_enum#(\d+), ([\w:]+)#(\d+), '
+                          r'("(?:[^"\\]|\\.)*")\)')
+
+
+def choice_counts(log):
+    """{choice list's tag: the most choices it had} of a host log."""
+    counts = {}
+    for line in log.splitlines():
+        found = CHOICES.match(line)
+        if found:
+            count, tag = (found.group(1), found.group(2)) if found.group(2) else (found.group(4), found.group(3))
+            counts[tag] = max(counts.get(tag, 0), int(count))
+    return counts
+
+
+def beyond_lines(log, listing):
+    """The builder-property lines that move each bound choice list's property
+    to the number of choices the list had (an index none of them has), and
+    the (builder class, property) of each. An integer property, or one never
+    written: a list bound to a logical or a text is left alone."""
+    counts = choice_counts(log)
+    held, own = held_values(listing)
+    beyond = {}
+    for line in log.splitlines():
+        binding = LIST_BINDING.match(line)
+        if not binding or "\\" in binding.group(4) or binding.group(1) not in counts:
+            continue
+        builder, tag, name = binding.group(2), binding.group(3), json.loads(binding.group(4))
+        if not name or any(c.isspace() for c in name) or held.get((tag, name), (None,))[0] not in (None, "integer"):
+            continue
+        key = ("dialog" if tag == own else builder, name, builder)
+        beyond[key] = max(beyond.get(key, 0), counts[binding.group(1)])
+    lines = [f"builder-property {target} {name} {count}" for (target, name, _), count in beyond.items()]
+    return lines, {(builder, name) for _, name, builder in beyond}
+
+
+HOLDING = re.compile(r'\((Velkor::[\w:]+) ("(?:[^"\\]|\\.)*")\)$')
+
+
+def shown_beyond(run, finding):
+    """Whether a finding of the host's check is what a list moved beyond its
+    choices shows for a value it has no choice for, which the beyond pass
+    does not judge."""
+    holding = HOLDING.search(finding[2]) if finding[0] == "oracle" and run.beyond else None
+    return bool(holding) and (holding.group(1), json.loads(holding.group(2))) in run.beyond
+
+
 # ---- what the examples reach -----------------------------------------------------------
 
 OPENED = re.compile(r'^"((?:[^"\\]|\\.)*)", ([\w:]+#\d+)$')
@@ -685,7 +742,7 @@ def main(arguments):
     parser.add_argument("--json", help="also write the findings to this file")
     parser.add_argument("--ci", action="store_true", help=f"the CI part: every {CI_EVERY}th example")
     parser.add_argument("--only", help="the examples whose name, dialog or document matches this")
-    parser.add_argument("--pass", dest="passes", choices=["refusals", "defaults", "all"], default="all")
+    parser.add_argument("--pass", dest="passes", choices=["refusals", "defaults", "beyond", "all"], default="all")
     parser.add_argument("--unjournalled", action="store_true", help="refuse the unjournalled calls too")
     parser.add_argument("--alone", action="store_true", help="start each run as a program, not through a server")
     parser.add_argument("--list", action="store_true", help="list the examples chosen and stop")
@@ -712,9 +769,9 @@ def main(arguments):
     functions = failing_functions()
     runner = Runner(build, work, options.timeout, options.alone)
     findings = Findings(runner)
-    counts = {"examples": len(chosen), "calls": 0, "runs": 0, "builder values": 0}
+    counts = {"examples": len(chosen), "calls": 0, "runs": 0, "builder values": 0, "lists beyond": 0}
     start = time.monotonic()
-    prefixes = ",".join(["JAM", "UICOMP::set_parent_builder"] + REACH_LOG + sorted(functions))
+    prefixes = ",".join(["JAM", "UICOMP::set_parent_builder"] + REACH_LOG + CHOICES_LOG + sorted(functions))
     reached, reached_codes = set(), set()
 
     stopping = threading.Event()
@@ -765,12 +822,22 @@ def main(arguments):
                 words = scenario_words(example, work, lines, "off-defaults")
                 runs.append((Run(example, "off-defaults", words + ["--json", "--opening", "--log", OPENING_LOG], lines),
                              options.timeout))
+        if options.passes in ("beyond", "all") and opening:
+            lines, moved = beyond_lines(log, opening.get("properties", ""))
+            if lines:
+                with findings.lock:
+                    counts["lists beyond"] += len(lines)
+                # Apart from the off-defaults run: what these lists show is not judged here.
+                words = scenario_words(example, work, lines, "beyond")
+                run = Run(example, "beyond", words + ["--json", "--opening", "--log", OPENING_LOG], lines)
+                run.beyond = moved
+                runs.append((run, options.timeout))
         return runs
 
     def replay(run, timeout):
-        play(run, timeout=timeout, keep_stdout=run.variant == "off-defaults")
+        play(run, timeout=timeout, keep_stdout=run.variant in ("off-defaults", "beyond"))
         extra = []
-        if run.variant == "off-defaults":
+        if run.variant in ("off-defaults", "beyond"):
             try:
                 shown = json.loads(run.stdout)
                 log = shown.get("log") or []
@@ -885,7 +952,8 @@ def known_classes(path):
 
 def report(counts, classes, stale, known_lines, seconds, options):
     print(f"sweep: {counts['examples']} examples, {counts['calls']} calls refused and raised, "
-          f"{counts['builder values']} builder values moved off their defaults, {counts['runs']} runs, "
+          f"{counts['builder values']} builder values moved off their defaults, "
+          f"{counts['lists beyond']} lists moved beyond their choices, {counts['runs']} runs, "
           f"{seconds:.0f} s (-j {options.jobs})")
     by_kind = {}
     for entry in classes:

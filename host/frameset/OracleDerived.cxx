@@ -58,6 +58,9 @@ Value height_from(const Value& held, Velkor::UICOMP*)
 // A probing depth other than Specify (1) shows as Midpoint (0).
 Value probe_depth(const Value& held, Velkor::UICOMP*) { return held_int(held) == 1 ? 1 : 0; }
 
+// A sphere calibration's method other than Sphere (0) shows as Point (1).
+Value sphere_method(const Value& held, Velkor::UICOMP*) { return held_int(held) != 0 ? 1 : 0; }
+
 // A stylus calibration type beyond Offsets (0) and Ball Radius (1) shows as
 // Vector Ball Radius (2).
 Value stylus_calibration(const Value& held, Velkor::UICOMP*)
@@ -185,6 +188,7 @@ const Derivation Derivations[] = {
      rotate_tool_z_offset},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
     {"Velkor::CamUI::ProbeInspectBorebossMove", "depthType", "a depth other than Specify is Midpoint", probe_depth},
+    {"Velkor::CamUI::ProbeCalibrateSphereMove", "geometryType", "a method other than Sphere is Point", sphere_method},
     {"Velkor::CamUI::ProbeCalibrateStylusMove", "calibrationType", "a type beyond the first two is Vector Ball Radius",
      stylus_calibration},
     {"Velkor::CamUI::ProbeInspectSurfacePointMove", "measurementType", "any type but 2-Axis is 3-Axis",
@@ -205,6 +209,8 @@ const Derivation Derivations[] = {
      as_held, true},
     {"Velkor::CamUI::TurnEngageRetract", "automatic_option", "a held option the context does not offer still shows",
      as_held, true},
+    {"Velkor::CamUI::NcmHoleMachiningStartPoints", "overlap_type", "the held measurement, offered or not", as_held,
+     true},
     {"Velkor::CamUI::DmAmCutRegionStartCi", "am_cut_region_start_enum",
      "custom start points show only while area milling is active", area_start_points},
     {"Velkor::CamUI::DmBndCutRegionStartCi", "bnd_custom_start",

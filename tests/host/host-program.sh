@@ -3614,12 +3614,13 @@ noncutting-hole)
     run 1 open Velkor::CamUI::NcmHoleMachining --items "$examples/ncm-hole.items" --host "$work/host" \
         --script "$work/script"
     stderr_mentions 'it offers 0 "Axial", 1 "Along Cut"'
-    # A cylinder-milling builder holding "Axial" opens on "Along Cut".
+    # A cylinder-milling builder holding "Axial" shows it and keeps it.
     printf 'hole-overlap 0\n' >"$work/host"
     printf 'page "Overlap"\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::NcmHoleMachining --log --items "$examples/ncm-hole.items" --host "$work/host" \
         --script "$work/script"
-    grep -qF 'Velkor::UICOMP_enum "Measurement" = "Along Cut" (1)' "$work/out" || fail "a withdrawn overlap shows"
+    grep -qF 'Velkor::UICOMP_enum "Measurement" = "Axial" (0)' "$work/out" || fail "the held overlap does not show"
+    grep -q '^UIFW_binding::SetProperty(.*"overlap_type"' "$work/out" && fail "opening wrote the overlap"
     printf 'page "Retract"\nset-in "Nowhere" "Retract Type" 4\n' >"$work/script"
     run 1 open Velkor::CamUI::NcmHoleMachining --items "$examples/ncm-hole.items" --script "$work/script"
     stderr_mentions 'panel "Nowhere" is not in the dialog'

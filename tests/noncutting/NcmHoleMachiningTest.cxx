@@ -325,30 +325,39 @@ TEST_F(NcmHoleMachiningTest, CylinderAndThreadMillingOfferTheirOverlaps)
     EXPECT_STREQ(image, "ncm_start_drill_overlap_distance_along_cut_tm");
 }
 
-// The measurement is bound: one the builder may not hold gives way to the
-// first offered one in the builder too, and the fields follow what shows.
-TEST_F(NcmHoleMachiningTest, TheMeasurementShowsAndHoldsOnlyAnOfferedChoice)
+// The measurement shows what the builder holds, withdrawn or beyond the
+// choices, and writes nothing until the user picks; OK keeps it too.
+TEST_F(NcmHoleMachiningTest, TheMeasurementShowsTheHeldOneAndWritesOnlyAPick)
 {
     struct Case {
         bool cylinder;
-        int held, shown;
+        int held;
     };
-    const Case cases[] = {{true, 0, 1}, {true, 1, 1}, {true, 2, 2}, {false, 0, 0}, {false, 1, 1}, {false, 2, 0}};
+    const Case cases[] = {{true, 0}, {true, 1}, {true, 2}, {true, 3}, {false, 0}, {false, 2}, {false, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cylinder) + " " + std::to_string(c.held));
         make(c.cylinder);
         m_builder->SetProperty("overlap_type", c.held);
+        const std::size_t writes = standin::count("UIFW_binding::SetProperty");
         NcmHoleMachiningStartPoints* points = open()->GetStartPoints();
-        EXPECT_EQ(points->GetOverlapType()->ask_value(), c.shown);
-        EXPECT_TRUE(points->GetOverlapType()->offers(c.shown));
-        EXPECT_EQ(m_builder->GetOverlapType(), c.shown);
-        EXPECT_EQ(points->GetNumberOfThreads()->is_visible(), c.shown == 0);
-        EXPECT_EQ(points->GetDistance()->is_visible(), c.shown == 1);
-        EXPECT_EQ(points->GetAngle()->is_visible(), c.shown == 2);
+        EXPECT_EQ(points->GetOverlapType()->ask_value(), c.held);
+        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes);
+        EXPECT_EQ(points->GetNumberOfThreads()->is_visible(), c.held == 0);
+        EXPECT_EQ(points->GetDistance()->is_visible(), c.held == 1);
+        EXPECT_EQ(points->GetAngle()->is_visible(), c.held == 2);
+        EXPECT_TRUE(m_session->ok());
+        EXPECT_EQ(m_builder->GetOverlapType(), c.held);
         m_session.reset();
         OM_delete_object(m_builder);
         m_builder = nullptr;
     }
+    make(true);
+    m_builder->SetProperty("overlap_type", 3);
+    NcmHoleMachiningStartPoints* points = open()->GetStartPoints();
+    ASSERT_TRUE(turnTo(2));
+    ASSERT_TRUE(userSets(points->GetOverlapType(), "Angle"));
+    EXPECT_EQ(m_builder->GetOverlapType(), 2);
+    EXPECT_TRUE(points->GetAngle()->is_visible());
 }
 
 TEST_F(NcmHoleMachiningTest, AFocusedAvoidancePointShowsInTheAvoidancePicture)

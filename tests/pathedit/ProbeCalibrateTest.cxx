@@ -362,7 +362,9 @@ TEST_F(ProbeCalibrateTest, TheSphereMethodShowsTheSphereOrThePointAndDiameter)
         int held;
         int shownMethod;
     };
-    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{4, 1}}) {
+    // A method beyond the two shows as the point; the builder keeps it until
+    // the user picks one.
+    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{4, 1}}) {
         SCOPED_TRACE(c.held);
         m_session.reset();
         const std::size_t boundWrites = standin::count("UIFW_binding::SetProperty");
@@ -370,15 +372,15 @@ TEST_F(ProbeCalibrateTest, TheSphereMethodShowsTheSphereOrThePointAndDiameter)
         EXPECT_STREQ(page->ask_title(), "Calibrate On Sphere");
         auto* method = widget<Velkor::UICOMP_enum>("m_geometryType");
         EXPECT_EQ(method->ask_value(), c.shownMethod);
-        EXPECT_EQ(page_builder<ProbeCalibrateSphereMoveBuilder>()->GetGeometryType(), c.shownMethod);
-        // Opening writes only a method the page does not show as it is held.
-        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), boundWrites + (c.held != c.shownMethod ? 1 : 0));
+        EXPECT_EQ(page_builder<ProbeCalibrateSphereMoveBuilder>()->GetGeometryType(), c.held);
+        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), boundWrites);
         EXPECT_EQ(shown("m_sphere"), c.shownMethod == 0);
         EXPECT_EQ(shown("m_point"), c.shownMethod == 1);
         EXPECT_EQ(shown("m_diameter"), c.shownMethod == 1);
     }
     auto* method = widget<Velkor::UICOMP_enum>("m_geometryType");
     user_sets(method, 0);
+    EXPECT_EQ(page_builder<ProbeCalibrateSphereMoveBuilder>()->GetGeometryType(), 0);
     EXPECT_TRUE(shown("m_sphere"));
     EXPECT_FALSE(shown("m_diameter"));
     EXPECT_EQ(UIFW_ask_uifw()->focused(), widget<Velkor::UICOMP>("m_sphere"));
