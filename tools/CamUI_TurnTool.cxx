@@ -9,6 +9,7 @@
 #include "artisan/TrackingBuilder.hxx"
 #include "artisan/TurningToolBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
@@ -299,7 +300,12 @@ void TurnTool::CreateHolderStyleWidgets(TurnBuilder* builder)
     static constexpr const char* hands[] = {"##08Left", "##01Neutral", "##08Right"};
     static constexpr const char* handBitmaps[] = {"turn_holder_hand_left", "turn_holder_hand_neutral",
                                                   "turn_holder_hand_right"};
-    set_m_holderHand(MakeBoundEnum("Hand", 3, hands, handBitmaps, builder, "holder_hand"));
+    // A stored hand beyond the three shows as it is, so that the neutral-only
+    // styles, which move only a left or right hand, leave it the builder's.
+    Velkor::UICOMP_enum* hand = Velkor::UICOMP_enumFactory::Create("Hand", 3, hands);
+    hand->set_bitmaps(3, handBitmaps);
+    BindShowingAnyHeld(hand, builder, "holder_hand");
+    set_m_holderHand(hand);
 }
 
 // ---- values and pictures --------------------------------------------------------------
@@ -441,8 +447,9 @@ void TurnTool::OfferHands()
     m_holderHand->set_option_visibility(HolderHands::Left, !neutralOnly);
     m_holderHand->set_option_visibility(HolderHands::Neutral, neutralOnly);
     m_holderHand->set_option_visibility(HolderHands::Right, !neutralOnly);
+    // Only a left or right hand moves: a stored code beyond the three stays the builder's.
     const int hand = m_holderHand->ask_value();
-    if (neutralOnly && hand != HolderHands::Neutral)
+    if (neutralOnly && (hand == HolderHands::Left || hand == HolderHands::Right))
         m_holderHand->set_value(HolderHands::Neutral);
     else if (!neutralOnly && hand == HolderHands::Neutral)
         m_holderHand->set_value(HolderHands::Left);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Probes.hxx"
 #include "tools/CamUI_TrackingList.hxx"
 
 namespace Velkor::CamUI {
@@ -280,6 +281,27 @@ TEST_F(TurnToolTest, TheMeasurementFallsBackToTheCuttingEdgeForShapesWithoutAnIn
     }
     enter(turn()->GetSizeOption(), 1);
     EXPECT_EQ(label(turn()->GetSize()), "Diameter");
+}
+
+// A stored hand beyond the three is no left or right hand: a style that
+// offers only the neutral hand opens on it and leaves it; a pick writes.
+TEST_F(TurnToolTest, AHandBeyondTheChoicesStaysTheBuildersUntilAPick)
+{
+    for (int held : {3, 7}) {
+        SCOPED_TRACE(held);
+        m_session.reset();
+        m_turn->SetProperty("holder_use", true);
+        m_turn->SetProperty("insert_shape", 6);
+        m_turn->SetProperty("holder_style", style_index('H'));
+        m_turn->SetProperty("holder_hand", held);
+        const std::size_t before = bound_writes("holder_hand");
+        TurnTool* dialog = openTurn();
+        EXPECT_EQ(bound_writes("holder_hand"), before);
+        EXPECT_EQ(m_turn->GetHolderHand(), held);
+        EXPECT_EQ(dialog->GetHolderHand()->ask_value(), held);
+        enter(dialog->GetHolderHand(), 1);
+        EXPECT_EQ(m_turn->GetHolderHand(), 1);
+    }
 }
 
 TEST_F(TurnToolTest, TheCodesWriteTheirStandardValuesIntoTheBuilder)
