@@ -70,6 +70,9 @@ def load_doc_examples():
 
 DOC = load_doc_examples()
 
+sys.path.insert(0, os.path.join(TOP, "scripts"))
+import journalled  # noqa: E402  (the journalled operations the library makes)
+
 
 # ---- examples ------------------------------------------------------------------
 
@@ -440,14 +443,14 @@ class Findings:
                 if len(entry["triggers"]) < 20 and trigger not in entry["triggers"]:
                     entry["triggers"].append(trigger)
 
-    def add_unreached(self, dialog, message, command):
-        self.classes[("unreached", dialog, message)] = {
-            "kind": "unreached", "dialog": dialog, "message": message, "runs": 0, "triggers": [], "first": "",
+    def add_unreached(self, dialog, message, command, kind="unreached"):
+        self.classes[(kind, dialog, message)] = {
+            "kind": kind, "dialog": dialog, "message": message, "runs": 0, "triggers": [], "first": "",
             "command": command, "example": "", "words": [], "variant": "", "scenario_lines": []}
 
     def sorted(self):
         order = ["signal", "asan", "ubsan", "leak", "sanitizer", "hang", "status", "oracle", "off-defaults",
-                 "opening-writes", "unreached"]
+                 "opening-writes", "unread", "unreached"]
         return sorted(self.classes.values(), key=lambda c: (order.index(c["kind"]) if c["kind"] in order else 99,
                                                             c["dialog"], c["message"]))
 
@@ -657,6 +660,66 @@ def answered_codes(program, classes, work, jobs):
     return known
 
 
+# What an unreached operation's line gives instead of a command: where the library names it.
+NAMED_AT = "named at"
+NO_EXAMPLE_MAKES = "no example makes it"
+
+
+class Operations:
+    """The journalled operations the library makes (scripts/journalled.py,
+    read while the examples play) and those the examples make."""
+
+    def __init__(self, wanted):
+        self.made = {}  # (interface, operation): the first example that made it
+        self.plain = set()  # made by an example without the test support library
+        self.lock = threading.Lock()
+        self.listed, self.unresolved = {}, []
+        self.thread = threading.Thread(target=self._read, daemon=True) if wanted else None
+        if self.thread:
+            self.thread.start()
+
+    def _read(self):
+        self.listed, self.unresolved = journalled.made(TOP)
+
+    def note(self, example, calls):
+        with self.lock:
+            for call in calls:
+                if call[1] is not None:
+                    self.made.setdefault(call, example.ident)
+                    if not example.test_library:
+                        self.plain.add(call)
+
+    def findings(self):
+        """(kind, name, message, where) of each operation the library makes
+        that no example makes; and, as `unread`, each call an example makes
+        (without the test support library) that the reading does not find,
+        and each site it does not follow: the reading missed something."""
+        self.thread.join()
+        found = []
+        for call in sorted(self.listed):
+            if call not in self.made:
+                found.append(("unreached", f"{call[0]} {call[1]}", NO_EXAMPLE_MAKES,
+                              ", ".join(sorted(self.listed[call]))))
+        for call in sorted(self.plain - set(self.listed)):
+            found.append(("unread", f"{call[0]} {call[1]}",
+                          "an example makes it, but scripts/journalled.py does not read it in the library",
+                          f"first made by {self.made[call]}"))
+        for site in self.unresolved:
+            found.append(("unread", site.where(), f"scripts/journalled.py does not follow this call: {site.problem}",
+                          f"{site.receiver}->Call({site.operation}, ...)"))
+        return found
+
+    def counts(self):
+        return {"operations": len(self.listed), "operations made": len(set(self.listed) & set(self.made))}
+
+
+def unreached_label(entry):
+    """What the line under an unreached or unread class gives."""
+    if entry["kind"] == "unread":
+        return "what the reading misses"
+    return NAMED_AT if entry["message"] == NO_EXAMPLE_MAKES else "what the dialog is and places"
+
+
 def reach_findings(program, reached, placed, work, jobs, codes):
     """The dialog classes no example made an object of, and, with `codes`,
     the item codes of each customisable dialog that no example placed."""
@@ -716,6 +779,7 @@ def main(arguments):
     start = time.monotonic()
     prefixes = ",".join(["JAM", "UICOMP::set_parent_builder"] + REACH_LOG + sorted(functions))
     reached, reached_codes = set(), set()
+    operations = Operations(not options.only)
 
     stopping = threading.Event()
     per_example = {}
@@ -740,6 +804,7 @@ def main(arguments):
         with findings.lock:
             reached.update(made)
             reached_codes.update(placed)
+        operations.note(example, calls_made(log, functions, False))
         if baseline.hang:
             return []
         if options.passes in ("refusals", "all") and (not options.ci or example in refused):
@@ -803,6 +868,9 @@ def main(arguments):
         for dialog, message, command in reach_findings(program, reached, reached_codes, work, options.jobs,
                                                        codes=not options.ci):
             findings.add_unreached(dialog, message, command)
+        for kind, name, message, where in operations.findings():
+            findings.add_unreached(name, message, where, kind)
+        counts.update(operations.counts())
     seconds = time.monotonic() - start
     if interrupted:
         print("sweep: interrupted; what it found so far:", file=sys.stderr)
@@ -817,6 +885,9 @@ def main(arguments):
     stale = [] if interrupted else [line for line in known if line not in found and
                                     could_have_found(line, known[line], options)]
     report(counts, classes, stale, known, seconds, options)
+    if "operations" in counts:
+        print(f"sweep: the library makes {counts['operations']} journalled operations; the examples make "
+              f"{counts['operations made']} of them")
     if options.json:
         with open(options.json, "w", encoding="utf-8") as out:
             json.dump(dict(counts, seconds=round(seconds, 1), findings=classes, stale=stale, calls=per_example), out,
@@ -836,7 +907,8 @@ def could_have_found(line, reason, options):
         return True
     kind, _, message = line.partition(": ")
     return kind == "opening-writes" or reason.startswith(ON_PURPOSE) or \
-        kind == "unreached" and message.endswith(": no example opens it or makes it in a dialog")
+        kind == "unreached" and message.endswith((": no example opens it or makes it in a dialog",
+                                                  ": " + NO_EXAMPLE_MAKES))
 
 
 def confirm(classes, chosen, runner, options):
@@ -905,8 +977,8 @@ def report(counts, classes, stale, known_lines, seconds, options):
         if entry["known"]:
             continue
         print(f"\n[{number}] {class_line(entry)}")
-        if entry["kind"] == "unreached":
-            print(f"    what the dialog is and places: {entry['command']}")
+        if entry["kind"] in ("unreached", "unread"):
+            print(f"    {unreached_label(entry)}: {entry['command']}")
             continue
         if entry["first"]:
             print(f"    first: {entry['first']}")
