@@ -18,9 +18,10 @@ what the builders held as the dialog opened (the same run, `--opening`),
 then plays the example with each value moved off it (`builder-property`):
 every field must open on what its builder holds, and opening must journal
 nothing. A sweep of every example also names each dialog class that no
-example opens or makes in a dialog, and each item code of a customisable
-dialog's table (`tessaro-host codes`) that no example's item list places.
-docs/sweep.md says how to read what it finds.
+example opens or makes in a dialog, each item code of a customisable
+dialog's table (`tessaro-host codes`) that no example's item list places,
+and each journalled operation the library makes (scripts/journalled.py)
+that no example makes. docs/sweep.md says how to read what it finds.
 """
 
 import argparse
