@@ -675,12 +675,16 @@ class Operations:
         self.plain = set()  # made by an example without the test support library
         self.lock = threading.Lock()
         self.listed, self.unresolved = {}, []
+        self.failed = None
         self.thread = threading.Thread(target=self._read, daemon=True) if wanted else None
         if self.thread:
             self.thread.start()
 
     def _read(self):
-        self.listed, self.unresolved = journalled.made(TOP)
+        try:
+            self.listed, self.unresolved = journalled.made(TOP)
+        except BaseException as failure:  # told where the findings are asked for, not lost with the thread
+            self.failed = failure
 
     def note(self, example, calls):
         with self.lock:
@@ -696,6 +700,8 @@ class Operations:
         (without the test support library) that the reading does not find,
         and each site it does not follow: the reading missed something."""
         self.thread.join()
+        if self.failed:
+            raise RuntimeError(f"scripts/journalled.py failed: {self.failed!r}") from self.failed
         found = []
         for call in sorted(self.listed):
             if call not in self.made:
