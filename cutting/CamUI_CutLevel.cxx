@@ -360,12 +360,11 @@ void CutLevel::RangeTypeChanged()
             return;
         }
     }
-    if (const int refused = JournalCutLevel(builder, CB::CutLevelSetRangeType, {chosen})) {
-        // The ranges stay those of the type the builder kept.
-        ReportOnDialog(this, refused);
-        m_rangeType->set_value(builder->GetRangeType());
+    // Refused or raised, the ranges stay those of the type the builder kept.
+    if (!WrittenOrShowingHeld(
+            this, [&] { return JournalCutLevel(builder, CB::CutLevelSetRangeType, {chosen}); },
+            [&] { m_rangeType->set_value(builder->GetRangeType()); }))
         return;
-    }
     if (m_rangeList)
         m_rangeList->PopulateList(false);
     if (m_rangeTop)

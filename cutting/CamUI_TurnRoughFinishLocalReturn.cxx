@@ -149,13 +149,14 @@ void TurnRoughFinishLocalReturn::SetLimitUnitTexts(int mode)
     m_upperLimitMode->set_titles(2, texts);
 }
 
+// The count field leaves the property it was bound to, then shows the count
+// of the mode's own property before it is bound to it: it hands neither
+// property what the other holds.
 void TurnRoughFinishLocalReturn::BindCountField(int mode)
 {
-    const char* property = CountProperty(mode);
-    if (property)
-        m_localNumberOfPasses->set_parent_builder(Builder(), property);
-    else
-        m_localNumberOfPasses->set_parent_builder(nullptr, nullptr);
+    m_localNumberOfPasses->set_parent_builder(nullptr, nullptr);
+    if (const char* property = CountProperty(mode))
+        BindShowingHeld(m_localNumberOfPasses, Builder(), property);
 }
 
 void TurnRoughFinishLocalReturn::implement_init(Velkor::OM::MethodicObject*)

@@ -20,10 +20,11 @@ every field must open on what its builder holds, and opening must journal
 nothing. The beyond pass plays it once more with each bound choice list
 moved beyond its last choice, as a stored file can hold it: opening must
 write nothing there either. A sweep of every example also names each dialog
-class that no example opens or makes in a dialog, and each item code of a
+class that no example opens or makes in a dialog, each item code of a
 customisable dialog's table (`tessaro-host codes`) that no example's item
-list places.
-docs/sweep.md says how to read what it finds.
+list places, and each journalled operation the library makes
+(scripts/journalled.py) that no example makes. docs/sweep.md says how to
+read what it finds.
 """
 
 import argparse
@@ -72,6 +73,9 @@ def load_doc_examples():
 
 
 DOC = load_doc_examples()
+
+sys.path.insert(0, os.path.join(TOP, "scripts"))
+import journalled  # noqa: E402  (the journalled operations the library makes)
 
 
 # ---- examples ------------------------------------------------------------------
@@ -444,14 +448,14 @@ class Findings:
                 if len(entry["triggers"]) < 20 and trigger not in entry["triggers"]:
                     entry["triggers"].append(trigger)
 
-    def add_unreached(self, dialog, message, command):
-        self.classes[("unreached", dialog, message)] = {
-            "kind": "unreached", "dialog": dialog, "message": message, "runs": 0, "triggers": [], "first": "",
+    def add_unreached(self, dialog, message, command, kind="unreached"):
+        self.classes[(kind, dialog, message)] = {
+            "kind": kind, "dialog": dialog, "message": message, "runs": 0, "triggers": [], "first": "",
             "command": command, "example": "", "words": [], "variant": "", "scenario_lines": []}
 
     def sorted(self):
         order = ["signal", "asan", "ubsan", "leak", "sanitizer", "hang", "status", "oracle", "off-defaults",
-                 "opening-writes", "unreached"]
+                 "opening-writes", "unread", "unreached"]
         return sorted(self.classes.values(), key=lambda c: (order.index(c["kind"]) if c["kind"] in order else 99,
                                                             c["dialog"], c["message"]))
 
@@ -714,6 +718,72 @@ def answered_codes(program, classes, work, jobs):
     return known
 
 
+# What an unreached operation's line gives instead of a command: where the library names it.
+NAMED_AT = "named at"
+NO_EXAMPLE_MAKES = "no example makes it"
+
+
+class Operations:
+    """The journalled operations the library makes (scripts/journalled.py,
+    read while the examples play) and those the examples make."""
+
+    def __init__(self, wanted):
+        self.made = {}  # (interface, operation): the first example that made it
+        self.plain = set()  # made by an example without the test support library
+        self.lock = threading.Lock()
+        self.listed, self.unresolved = {}, []
+        self.failed = None
+        self.thread = threading.Thread(target=self._read, daemon=True) if wanted else None
+        if self.thread:
+            self.thread.start()
+
+    def _read(self):
+        try:
+            self.listed, self.unresolved = journalled.made(TOP)
+        except BaseException as failure:  # told where the findings are asked for, not lost with the thread
+            self.failed = failure
+
+    def note(self, example, calls):
+        with self.lock:
+            for call in calls:
+                if call[1] is not None:
+                    self.made.setdefault(call, example.ident)
+                    if not example.test_library:
+                        self.plain.add(call)
+
+    def findings(self):
+        """(kind, name, message, where) of each operation the library makes
+        that no example makes; and, as `unread`, each call an example makes
+        (without the test support library) that the reading does not find,
+        and each site it does not follow: the reading missed something."""
+        self.thread.join()
+        if self.failed:
+            raise RuntimeError(f"scripts/journalled.py failed: {self.failed!r}") from self.failed
+        found = []
+        for call in sorted(self.listed):
+            if call not in self.made:
+                found.append(("unreached", f"{call[0]} {call[1]}", NO_EXAMPLE_MAKES,
+                              ", ".join(sorted(self.listed[call]))))
+        for call in sorted(self.plain - set(self.listed)):
+            found.append(("unread", f"{call[0]} {call[1]}",
+                          "an example makes it, but scripts/journalled.py does not read it in the library",
+                          f"first made by {self.made[call]}"))
+        for site in self.unresolved:
+            found.append(("unread", site.where(), f"scripts/journalled.py does not follow this call: {site.problem}",
+                          f"{site.receiver}->Call({site.operation}, ...)"))
+        return found
+
+    def counts(self):
+        return {"operations": len(self.listed), "operations made": len(set(self.listed) & set(self.made))}
+
+
+def unreached_label(entry):
+    """What the line under an unreached or unread class gives."""
+    if entry["kind"] == "unread":
+        return "what the reading misses"
+    return NAMED_AT if entry["message"] == NO_EXAMPLE_MAKES else "what the dialog is and places"
+
+
 def reach_findings(program, reached, placed, work, jobs, codes):
     """The dialog classes no example made an object of, and, with `codes`,
     the item codes of each customisable dialog that no example placed."""
@@ -773,6 +843,7 @@ def main(arguments):
     start = time.monotonic()
     prefixes = ",".join(["JAM", "UICOMP::set_parent_builder"] + REACH_LOG + CHOICES_LOG + sorted(functions))
     reached, reached_codes = set(), set()
+    operations = Operations(not options.only)
 
     stopping = threading.Event()
     per_example = {}
@@ -797,6 +868,7 @@ def main(arguments):
         with findings.lock:
             reached.update(made)
             reached_codes.update(placed)
+        operations.note(example, calls_made(log, functions, False))
         if baseline.hang:
             return []
         if options.passes in ("refusals", "all") and (not options.ci or example in refused):
@@ -870,6 +942,9 @@ def main(arguments):
         for dialog, message, command in reach_findings(program, reached, reached_codes, work, options.jobs,
                                                        codes=not options.ci):
             findings.add_unreached(dialog, message, command)
+        for kind, name, message, where in operations.findings():
+            findings.add_unreached(name, message, where, kind)
+        counts.update(operations.counts())
     seconds = time.monotonic() - start
     if interrupted:
         print("sweep: interrupted; what it found so far:", file=sys.stderr)
@@ -884,6 +959,9 @@ def main(arguments):
     stale = [] if interrupted else [line for line in known if line not in found and
                                     could_have_found(line, known[line], options)]
     report(counts, classes, stale, known, seconds, options)
+    if "operations" in counts:
+        print(f"sweep: the library makes {counts['operations']} journalled operations; the examples make "
+              f"{counts['operations made']} of them")
     if options.json:
         with open(options.json, "w", encoding="utf-8") as out:
             json.dump(dict(counts, seconds=round(seconds, 1), findings=classes, stale=stale, calls=per_example), out,
@@ -903,7 +981,8 @@ def could_have_found(line, reason, options):
         return True
     kind, _, message = line.partition(": ")
     return kind == "opening-writes" or reason.startswith(ON_PURPOSE) or \
-        kind == "unreached" and message.endswith(": no example opens it or makes it in a dialog")
+        kind == "unreached" and message.endswith((": no example opens it or makes it in a dialog",
+                                                  ": " + NO_EXAMPLE_MAKES))
 
 
 def confirm(classes, chosen, runner, options):
@@ -973,8 +1052,8 @@ def report(counts, classes, stale, known_lines, seconds, options):
         if entry["known"]:
             continue
         print(f"\n[{number}] {class_line(entry)}")
-        if entry["kind"] == "unreached":
-            print(f"    what the dialog is and places: {entry['command']}")
+        if entry["kind"] in ("unreached", "unread"):
+            print(f"    {unreached_label(entry)}: {entry['command']}")
             continue
         if entry["first"]:
             print(f"    first: {entry['first']}")

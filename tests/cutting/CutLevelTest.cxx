@@ -15,6 +15,7 @@
 #include "machina/Geometry.hxx"
 #include "frameset/GraphicsDisplay.hxx"
 #include "numera/Tolerance.hxx"
+#include "scribe/Journal.hxx"
 #include "toolbelt/ListingWindow.hxx"
 
 namespace Velkor::CamUI {
@@ -166,6 +167,29 @@ TEST_F(CutLevelDialogTest, ChoosingSingleAgainAsksAndResetsTheSingleRange)
     EXPECT_EQ(standin::count("mtWarningDialog"), warnings + 1);
     EXPECT_EQ(ranges(), (std::vector<std::pair<double, double>>{{40, 5}}));
     EXPECT_EQ(shownRows(), (std::vector<std::vector<std::string>>{{"1", "40.000000", "5.000000"}}));
+}
+
+// A range type the host refuses or raises on stays the builder's: "Range
+// Type" shows it again and the ranges stay; a refusal is told to the user once.
+TEST_F(CutLevelDialogTest, ARangeTypeTheHostRefusesShowsTheBuildersType)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Answer ? "answered" : "raised");
+        reopen();
+        standin::reset();
+        scribe::refuse("CAM.CutLevel", Velkor::CamBuilder::CutLevelSetRangeType, 5, 1, how);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(dialog()->GetRangeTypeComp(), "Single", problem)) << problem;
+        if (how == scribe::Refusal::Answer)
+            m_session->deliver(dialog()->GetRangeTypeComp());
+        else
+            EXPECT_ANY_THROW(m_session->deliver(dialog()->GetRangeTypeComp()));
+        EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 1 (" + tag() + ", 2)"});
+        EXPECT_EQ(m_builder->GetRangeType(), Velkor::CamBuilder::CutLevel::UserDefined);
+        EXPECT_EQ(dialog()->GetRangeTypeComp()->ask_value(), RangeTypeUserDefined);
+        EXPECT_EQ(ranges(), (std::vector<std::pair<double, double>>{{10, 2}, {25, 5}, {40, 5}}));
+        EXPECT_EQ(standin::count("UIFW::error"), how == scribe::Refusal::Answer ? 1u : 0u);
+    }
 }
 
 TEST_F(CutLevelDialogTest, UneditedRangesAreReplacedWithoutAsking)

@@ -210,6 +210,34 @@ TEST_F(RangeListTest, ADepthTheHostRaisesOnShowsTheBuildersRanges)
     }
 }
 
+// A range's depth per cut the host refuses or raises on stays the builder's:
+// the row shows it again; a refusal is told to the user once, a raise goes on
+// to the host.
+TEST_F(RangeListTest, ADepthPerCutTheHostRefusesShowsTheBuildersValue)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Answer ? "answered" : "raised");
+        reopen();
+        m_session->idle();
+        standin::reset();
+        scribe::refuse("CAM.CutLevel", Velkor::CamBuilder::CutLevelSetRangeDepthPerCut, 5, 1, how);
+        std::string problem;
+        if (how == scribe::Refusal::Answer)
+            EXPECT_TRUE(list()->user_edit(placeOf(1), "Depth per Cut", "3", problem)) << problem;
+        else
+            EXPECT_ANY_THROW(static_cast<void>(list()->user_edit(placeOf(1), "Depth per Cut", "3", problem)));
+        m_session->idle();
+        EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 7 (" + tag() + ", 1, 3)"});
+        EXPECT_EQ(ranges(), (std::vector<std::pair<double, double>>{{10, 2}, {25, 5}, {40, 5}}));
+        EXPECT_EQ(shownRows(), ThreeRanges);
+        EXPECT_EQ(standin::count("UIFW::error"), how == scribe::Refusal::Answer ? 1u : 0u);
+        // Taken the next time, it is the range's.
+        edit(1, "Depth per Cut", "3");
+        EXPECT_EQ(ranges()[1], (std::pair<double, double>{25, 3}));
+        EXPECT_EQ(shownRows()[1], (std::vector<std::string>{"2", "25.000000", "3.000000"}));
+    }
+}
+
 // The builder keeps a range whose delete the host refuses, answered or
 // raised: the list keeps its row, in its place and selected.
 TEST_F(RangeListTest, ADeleteTheHostRefusesKeepsTheRowAndItsRange)

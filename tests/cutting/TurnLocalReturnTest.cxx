@@ -377,6 +377,18 @@ TEST_F(TurnLocalReturnTest, AWithdrawnCountModeReachesTheBuilderWithTheCountOfTh
     EXPECT_EQ(panel()->GetCountField()->bound_property(), "number_of_cuts");
     EXPECT_EQ(panel()->GetCountField()->ask_value(), 8);
     EXPECT_STREQ(panel()->GetCountField()->ask_label(), "Number of Cuts");
+
+    // Opened on the passes the roughing flag withdraws, the field shows the
+    // cuts and writes no count.
+    m_local->SetLocalRtnMode(3);
+    standin::reset();
+    openPanel();
+    EXPECT_EQ(m_local->GetLocalRtnMode(), 4);
+    EXPECT_EQ(panel()->GetCountField()->ask_value(), 8);
+    EXPECT_EQ(m_local->GetNumberOfCuts(), 8);
+    EXPECT_EQ(m_local->GetNumberOfPasses(), 6);
+    for (const auto& call : standin::calls("UIFW_binding::SetProperty"))
+        EXPECT_EQ(call.args.find("\"number_of_"), std::string::npos) << call.args;
 }
 
 TEST_F(TurnLocalReturnTest, ARefusedCountIsReportedAndTheBuilderCountShownAgain)

@@ -1195,14 +1195,16 @@ CASES
     ;;
 cut-levels)
     # "Cut Levels" on a cavity-milling operation's cut-level builder with
-    # three ranges: a range added, a depth typed and dragged, a range deleted,
-    # an object picked, the manipulator dragged; OK validates.
+    # three ranges: a range added, a depth typed and dragged, a depth per cut
+    # typed, a range deleted, an object picked, the manipulator dragged; OK
+    # validates.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::CutLevel --log --items "$examples/cut-levels.items" --host "$examples/cut-levels.host" \
         --script "$examples/cut-levels.script"
     has_line "JAM:CAM.CutLevel 2(102, 5, 5, 2, 1) -> 2"
     has_line "JAM:CAM.CutLevel 6(102, 0, 15, 0) -> 0"
     has_line "JAM:CAM.CutLevel 6(102, 0, 12, 0) -> 0"
+    has_line "JAM:CAM.CutLevel 7(102, 1, 4) -> 0"
     has_line "JAM:CAM.CutLevel 5(102, 3) -> 0"
     has_line "JAM:CAM.CutLevel 8(102, 2, 2118123521) -> 0"
     has_line "CutLevel::SetDisplayOrigin(Velkor::CamBuilder::CutLevel#102, 60, 0, 15)"
