@@ -1817,11 +1817,14 @@ turn-test-cut)
     has_line '            Velkor::UICOMP_enum "Dwell after Finish Cut" = "Time" (1)'
     has_pattern '\[picture turn_test_cut_secondary_sequence_face\]$'
     [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
-    # Opened as the host holds it: spring passes without a count are none.
-    run 0 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog \
+    # Opened as the host holds it: spring passes without a count show as
+    # none, and the builder keeps its type.
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog --log UIFW_binding,JAM: \
         --items "$examples/turn-test-cut.items" --host "$examples/turn-test-cut.host"
     has_line '            Velkor::UICOMP_enum "Spring Passes" = "None" (0)'
     has_line '            Velkor::UICOMP_integer "Number of Spring Passes" = 0 [hidden]'
+    grep -q '^UIFW_binding::SetProperty(.*TurnRoughFinishSpringPassesBuilder' "$work/out" &&
+        fail "the spring passes were written as the dialog opened"
     has_line '            Velkor::UICOMP_enum "Secondary Sequence" = "None" (0) [hidden]'
     # Without test cuts the two panels stay empty.
     { cat "$examples/turn-test-cut.host"; echo without-test-cuts; } >"$work/host"
