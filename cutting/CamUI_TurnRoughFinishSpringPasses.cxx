@@ -27,11 +27,10 @@ void TurnRoughFinishSpringPasses::implement_init(Velkor::OM::MethodicObject*)
     m_alternateSpringPasses->set_bitmaps(3, bitmaps);
     set_m_springPasses(Velkor::UICOMP_integerFactory::Create("Number of Spring Passes", builder->GetNumber()));
     BindShowingHeld(m_springPasses, builder, "number");
-    BindShowingHeld(m_alternateSpringPasses, builder, "type");
-    // Spring passes without a count are none: set once bound, so that the
-    // builder holds the type the enum shows.
-    if (builder->GetNumber() == 0 && builder->GetType() != SpringPassesNone)
-        m_alternateSpringPasses->set_value(SpringPassesNone);
+    // Spring passes without a count show as none; set before the binding, so
+    // that the builder keeps its type until the user picks one.
+    m_alternateSpringPasses->set_value(builder->GetNumber() == 0 ? SpringPassesNone : builder->GetType());
+    m_alternateSpringPasses->set_parent_builder(builder, "type");
     SetCompSensitivity();
 }
 

@@ -25,15 +25,6 @@ inline bool MoveToFirstOfferedChoice(Velkor::UICOMP_enum* menu)
     return false;
 }
 
-// Withdraws `choice`; a menu that held it moves to the first choice offered.
-inline void WithdrawChoice(Velkor::UICOMP_enum* menu, int choice)
-{
-    if (!menu)
-        return;
-    menu->set_option_visibility(choice, false);
-    MoveToFirstOfferedChoice(menu);
-}
-
 // Offers `choice` or withdraws it; a choice the menu holds stays offered,
 // so that a value the dialog gives a meaning shows as the builder's and is
 // not changed behind the user's back.

@@ -34,7 +34,6 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
-#include "framework/CamUI_OfferedChoice.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -563,15 +562,15 @@ void RoughTurning::SetItemSensitivity(int code)
     case ReversalModeItem:
         if (m_reversalMode) {
             m_reversalMode->set_visibility(RoughTurningLinearStrategy(s) || RoughTurningRampingStrategy(s));
+            // A withdrawn choice the builder holds still shows, as the
+            // cleanups below do, until the user picks another.
             m_reversalMode->set_option_visibility(3, RoughTurningLinearStrategy(s));
-            MoveToFirstOfferedChoice(m_reversalMode);
         }
         break;
     case CleanupItem:
         if (m_cleanupMode) {
             for (int choice = 0; choice < 8; ++choice)
                 m_cleanupMode->set_option_visibility(choice, choice == 0 || choice == 1 || choice == 6 || RoughTurningLinearStrategy(s));
-            MoveToFirstOfferedChoice(m_cleanupMode);
         }
         break;
     case RampingModeItem: RoughTurningShow(m_rampingMode, RoughTurningRampingStrategy(s)); break;

@@ -18,7 +18,6 @@
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
-#include "framework/CamUI_OfferedChoice.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -377,8 +376,10 @@ void TurningOperation::SetItemSensitivity(int code)
         if (IsOperationOf(Velkor::TFOPRClassId) || IsOperationOf(Velkor::TROPRClassId)) {
             if (m_machineCycleSubroutineName)
                 m_machineCycleSubroutineName->set_visibility(builder->GetMotionOutput() == MachineCycleOutput);
-        } else {
-            WithdrawChoice(m_motionOutput, MachineCycleOutput);
+        } else if (m_motionOutput) {
+            // A held machine cycle still shows; the builder keeps it until
+            // the user picks another output.
+            m_motionOutput->set_option_visibility(MachineCycleOutput, false);
         }
         break;
     case MachineCycleItem:

@@ -112,6 +112,20 @@ Value rotate_tool_z_offset(const Value& held, Velkor::UICOMP* widget)
     return !widget->is_sensitive() && offset && *offset == 0.0 ? Value(0.0) : held;
 }
 
+// Spring passes without a count (a "number" of 0, or none the library can
+// read) open on "None" (0) whatever type the builder holds; the list goes on
+// showing it so until the user picks a type.
+Value spring_pass_type(const Value& held, Velkor::UICOMP* widget)
+{
+    const Velkor::JAX_BASE_BUILDER* builder = widget->bound_builder();
+    if (!builder)
+        return held;
+    const bool none = held_int(builder->held_property("number")) == 0;
+    const Value shown = frameset::bound_widget_value(widget);
+    const int* choice = std::get_if<int>(&shown);
+    return none && choice && *choice == 0 ? Value(0) : held;
+}
+
 // The held value itself: a choice list that goes on showing a held choice it
 // never offers to pick.
 Value as_held(const Value& held, Velkor::UICOMP*) { return held; }
@@ -211,6 +225,13 @@ const Derivation Derivations[] = {
      as_held, true},
     {"Velkor::CamUI::NcmHoleMachiningStartPoints", "overlap_type", "the held measurement, offered or not", as_held,
      true},
+    {"Velkor::CamUI::TurningOperation", "motion_output",
+     "a held machine cycle the operation does not offer still shows", as_held, true},
+    {"Velkor::CamUI::RoughTurning", "reversal_mode", "a held mode the strategy does not offer still shows", as_held,
+     true},
+    {"Velkor::CamUI::RoughTurning", "cleanup", "a held cleanup the strategy does not offer still shows", as_held, true},
+    {"Velkor::CamUI::TurnRoughFinishSpringPasses", "type", "spring passes without a count open as None",
+     spring_pass_type},
     {"Velkor::CamUI::DmAmCutRegionStartCi", "am_cut_region_start_enum",
      "custom start points show only while area milling is active", area_start_points},
     {"Velkor::CamUI::DmBndCutRegionStartCi", "bnd_custom_start",

@@ -5,12 +5,15 @@
 // focus gained and lost.
 #include "cutting/TurnTestCutFixture.hxx"
 
+#include "JournalLog.hxx"
+
 #include <string>
 
 #include "cutting/CamUI_TurnRoughFinishDwell.hxx"
 #include "cutting/CamUI_TurnRoughFinishSpringPasses.hxx"
 #include "cutting/CamUI_TurnRoughFinishStopAt.hxx"
 #include "framework/CamUI_PointVisual.hxx"
+#include "turning/CamUI_RoughFinishTurning.hxx"
 
 namespace Velkor::CamUI {
 
@@ -97,32 +100,77 @@ TEST_F(TurnDwellStopTest, FocusOnEitherDwellWidgetShowsThePictureOfTheModeGained
     EXPECT_EQ(panels()->GetFocusNotices()[notices], (std::pair<OM::Object*, bool>(dwell(), false)));
 }
 
-TEST_F(TurnDwellStopTest, SpringPassesWithoutACountOpenOnNoneAndTheBuilderHoldsIt)
+// Spring passes held with a type but no count open on "None" with the count
+// hidden; a type beyond the choices with a count shows as held. Opening,
+// Cancel and OK leave the builder as it was; the user's pick of a type shows
+// the count, and the count entered then is the builder's with the type.
+TEST_F(TurnDwellStopTest, SpringPassesWithoutACountOpenOnNoneAndStayTheBuildersUntilTheUserPicks)
 {
     const struct {
         int type, number;
         int shownType;
         bool countShown;
     } cases[] = {
-        {1, 0, 0, false},
-        {2, 0, 0, false},
-        {2, 3, 2, true},
-        {0, 4, 0, false},
+        {1, 0, 0, false}, {2, 0, 0, false}, {3, 0, 0, false}, {2, 3, 2, true}, {0, 4, 0, false}, {5, 2, 5, true},
     };
-    for (const auto& c : cases) {
-        const std::string why = std::to_string(c.type) + "/" + std::to_string(c.number);
-        springBuilder()->SetProperty("type", c.type);
-        springBuilder()->SetProperty("number", c.number);
-        openPanels({TurnTestCutTestDialog::SpringPassesItem});
-        EXPECT_EQ(springPasses()->GetTypeComp()->ask_value(), c.shownType) << why;
-        EXPECT_EQ(springBuilder()->GetType(), c.shownType) << "the builder holds what the enum shows: " << why;
-        EXPECT_EQ(springPasses()->GetNumberComp()->is_visible(), c.countShown) << why;
-        EXPECT_EQ(springPasses()->GetNumberComp()->ask_value(), c.number) << why;
-        EXPECT_EQ(springBuilder()->GetNumber(), c.number) << why;
-    }
-    EXPECT_EQ(springPasses()->GetTypeComp()->ask_bitmaps(),
-              (std::vector<std::string>{"none", "passes_maintain_cut", "passes_alternate_cut"}));
-    EXPECT_FALSE(springPasses()->GetTypeComp()->ask_hq_bitmap());
+    const struct {
+        const char* dialog;
+        const char* builder; // null: the test dialog on the rough turning operation
+    } placings[] = {
+        {"Velkor::CamUI::TurnTestCutTestDialog", nullptr},
+        {"Velkor::CamUI::FinishTurning", "Velkor::CamBuilder::FinishTurningBuilder"},
+    };
+    enum Close { Cancel, Ok, PickThenOk };
+    for (const auto& placing : placings)
+        for (const auto& c : cases)
+            for (Close close : {Cancel, Ok, PickThenOk}) {
+                SCOPED_TRACE(::testing::Message()
+                             << placing.dialog << " holds " << c.type << "/" << c.number << ", close " << close);
+                m_session.reset();
+                if (placing.builder) {
+                    auto* builder = useParameterObject<TAB::RoughFinishTurningBuilder>(
+                        placing.builder, "FINISH_TURN_OD_1", "FINISH_TURN_OD", "Finish Turn OD", "Velkor::TFOPR");
+                    builder->SetCutParameters(m_cut);
+                    m_cut->SetParamObject(m_param);
+                    m_rough = nullptr;
+                }
+                springBuilder()->SetProperty("type", c.type);
+                springBuilder()->SetProperty("number", c.number);
+                const std::size_t before = standin::log().size();
+                TurnRoughFinishSpringPasses* panel = nullptr;
+                if (placing.builder) {
+                    open({RoughFinishTurning::SpringPassesItem}, placing.dialog);
+                    panel = static_cast<RoughFinishTurning*>(m_session->dialog())->GetSpringPasses();
+                } else {
+                    panel = openPanels({TurnTestCutTestDialog::SpringPassesItem})->GetSpringPasses();
+                }
+                ASSERT_NE(panel, nullptr);
+                EXPECT_EQ(panel->GetTypeComp()->ask_bitmaps(),
+                          (std::vector<std::string>{"none", "passes_maintain_cut", "passes_alternate_cut"}));
+                EXPECT_FALSE(panel->GetTypeComp()->ask_hq_bitmap());
+                EXPECT_EQ(panel->GetTypeComp()->ask_value(), c.shownType);
+                EXPECT_EQ(panel->GetNumberComp()->is_visible(), c.countShown);
+                EXPECT_EQ(panel->GetNumberComp()->ask_value(), c.number);
+                int type = c.type;
+                int number = c.number;
+                if (close == PickThenOk) {
+                    user_sets(panel->GetTypeComp(), "Maintain Cut Direction");
+                    EXPECT_TRUE(panel->GetNumberComp()->is_visible());
+                    EXPECT_EQ(springBuilder()->GetType(), 1);
+                    EXPECT_EQ(springBuilder()->GetNumber(), c.number);
+                    user_sets(panel->GetNumberComp(), "2");
+                    type = 1;
+                    number = 2;
+                }
+                if (close == Cancel)
+                    m_session->cancel();
+                else
+                    EXPECT_TRUE(m_session->ok());
+                EXPECT_EQ(springBuilder()->GetType(), type);
+                EXPECT_EQ(springBuilder()->GetNumber(), number);
+                EXPECT_EQ(journal_log::writes_since(before, "type", {}).empty(), close != PickThenOk);
+                EXPECT_EQ(journal_log::writes_since(before, "number", {}).empty(), close != PickThenOk);
+            }
 }
 
 TEST_F(TurnDwellStopTest, ChoosingNoSpringPassesSetsTheCountToZeroInTheBuilder)

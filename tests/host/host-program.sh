@@ -1627,6 +1627,14 @@ turning-operation)
     has_line 'mtErrorDialog("Tracking Selection", "Error 1576101", 1, 0) -> -2'
     grep -q '^UI_TOPR__run_subdialog(' "$work/out" && fail "the tracking sub-dialog ran without a tool"
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
+    # Threading does not offer the machine cycle as motion output: one held
+    # shows and is not written.
+    { cat "$examples/turning-operation-threading.host"; echo 'builder-property dialog motion_output 2'; } >"$work/host"
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::TurningOperation --log UIFW_binding,JAM: \
+        --items "$examples/turning-operation-threading.items" --host "$work/host" --script "$work/script"
+    has_line 'Velkor::UICOMP_enum "Motion Output" = "Machine Cycle" (2)'
+    grep -q '^UIFW_binding::SetProperty(.*"motion_output"' "$work/out" && fail "a held motion output was written"
     # What a scenario cannot say.
     while IFS='|' read -r line message; do
         printf '%s\n' "$line" >"$work/host"
@@ -1811,11 +1819,14 @@ turn-test-cut)
     has_line '            Velkor::UICOMP_enum "Dwell after Finish Cut" = "Time" (1)'
     has_pattern '\[picture turn_test_cut_secondary_sequence_face\]$'
     [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
-    # Opened as the host holds it: spring passes without a count are none.
-    run 0 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog \
+    # Opened as the host holds it: spring passes without a count show as
+    # none, and the builder keeps its type.
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog --log UIFW_binding,JAM: \
         --items "$examples/turn-test-cut.items" --host "$examples/turn-test-cut.host"
     has_line '            Velkor::UICOMP_enum "Spring Passes" = "None" (0)'
     has_line '            Velkor::UICOMP_integer "Number of Spring Passes" = 0 [hidden]'
+    grep -q '^UIFW_binding::SetProperty(.*TurnRoughFinishSpringPassesBuilder' "$work/out" &&
+        fail "the spring passes were written as the dialog opened"
     has_line '            Velkor::UICOMP_enum "Secondary Sequence" = "None" (0) [hidden]'
     # Without test cuts the two panels stay empty.
     { cat "$examples/turn-test-cut.host"; echo without-test-cuts; } >"$work/host"
@@ -2431,6 +2442,17 @@ rough-turning)
     has_line '                - 2. (Dwell) [selected]'
     has_line '            Velkor::UICOMP_enum "Shallow Corners" = "Round" (2)'
     has_line '            Velkor::UICOMP_double "Radius" = 0'
+    # Ramping does not offer "Cut Later" nor a steep-only cleanup: held, they
+    # show and are not written.
+    { grep -v '^rough-strategy' "$examples/rough-turning.host"; printf 'rough-strategy 2\n';
+      printf 'builder-property dialog reversal_mode 3\nbuilder-property dialog cleanup 2\n'; } >"$work/host"
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::RoughTurning --log UIFW_binding,JAM: --items "$examples/items-rough-turning.items" \
+        --host "$work/host" --script "$work/script"
+    has_line 'Velkor::UICOMP_enum "Reversal Mode" = "Cut Later" (3)'
+    has_line 'Velkor::UICOMP_enum "Cleanup" = "Steep Only" (2)'
+    grep -qE '^UIFW_binding::SetProperty\(.*"(reversal_mode|cleanup)"' "$work/out" &&
+        fail "a held reversal mode or cleanup was written"
     # Only a test cut, and a tracking point through "CAM.Cutcom"; Cancel.
     run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" \
         --host "$examples/rough-turning.host" --script "$examples/rough-turning-test-cut.script"

@@ -263,34 +263,52 @@ TEST_F(RoughTurningItemsTest, TheMultiRampPatternFollowsTheRampingMode)
     EXPECT_FALSE(d->GetMaxRampLength()->is_visible());
 }
 
-// "Cut Later" and the cleanups of the linear strategies are withdrawn from
-// the others: a value the operation holds moves to the first choice offered,
-// through the binding, and a linear strategy keeps it.
-TEST_F(RoughTurningItemsTest, AWithdrawnReversalOrCleanupMovesToTheFirstChoiceOffered)
+// "Cut Later" and the cleanups but None, All and Down Only are offered only
+// by the linear strategies. An operation that holds one the strategy
+// withdraws, or a mode beyond the choices, shows it as the dialog opens and
+// through strategy changes; Cancel and OK leave it the builder's, and only
+// the user's pick writes.
+TEST_F(RoughTurningItemsTest, AHeldReversalOrCleanupShowsAndStaysUntilTheUserPicks)
 {
     const struct {
         int strategy;
         int reversal, cleanup;
-    } cases[] = {{0, 3, 2}, {2, 0, 0}, {6, 0, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.strategy);
-        m_session.reset();
-        m_rough->GetRoughCutMethodBuilder()->SetValue(c.strategy);
-        m_rough->SetProperty("reversal_mode", 3);
-        m_rough->SetProperty("cleanup", 2);
-        standin::reset();
-        open({1010, 1020, 0, 5, 7, 1015, 1011});
-        EXPECT_EQ(dialog()->GetReversalMode()->ask_value(), c.reversal);
-        EXPECT_EQ(dialog()->GetCleanup()->ask_value(), c.cleanup);
-        EXPECT_EQ(RTB::IntProperty(*m_rough, "reversal_mode", -1), c.reversal);
-        EXPECT_EQ(RTB::IntProperty(*m_rough, "cleanup", -1), c.cleanup);
-        std::size_t writes = 0;
-        for (const auto& call : standin::calls("UIFW_binding::SetProperty"))
-            if (call.args.find("\"reversal_mode\"") != std::string::npos ||
-                call.args.find("\"cleanup\"") != std::string::npos)
-                ++writes;
-        EXPECT_EQ(writes, c.strategy <= 1 ? 0u : 2u);
-    }
+        bool offered;
+    } cases[] = {{2, 3, 2, false}, {6, 3, 7, false}, {0, 3, 2, true}, {0, 5, 8, false}, {2, 7, 9, false}};
+    enum Close { Cancel, Ok, PickThenOk };
+    for (const auto& c : cases)
+        for (Close close : {Cancel, Ok, PickThenOk}) {
+            SCOPED_TRACE(::testing::Message() << "strategy " << c.strategy << " holds " << c.reversal << "/"
+                                              << c.cleanup << ", close " << close);
+            m_session.reset();
+            m_rough->GetRoughCutMethodBuilder()->SetValue(c.strategy);
+            m_rough->SetProperty("reversal_mode", c.reversal);
+            m_rough->SetProperty("cleanup", c.cleanup);
+            const std::size_t before = standin::log().size();
+            open({1010, 1020, 0, 5, 7, 1015, 1011});
+            UICOMP_enum* reversal = dialog()->GetReversalMode();
+            UICOMP_enum* cleanup = dialog()->GetCleanup();
+            EXPECT_EQ(reversal->offers(c.reversal), c.offered);
+            EXPECT_EQ(cleanup->offers(c.cleanup), c.offered);
+            for (int strategy : {c.strategy, 6, 2, 0}) {
+                if (strategy != c.strategy)
+                    chooseStrategy(strategy);
+                EXPECT_EQ(reversal->ask_value(), c.reversal) << "strategy " << strategy;
+                EXPECT_EQ(cleanup->ask_value(), c.cleanup) << "strategy " << strategy;
+            }
+            if (close == PickThenOk) {
+                user_sets(reversal, "Closest");
+                user_sets(cleanup, "All");
+            }
+            if (close == Cancel)
+                m_session->cancel();
+            else
+                EXPECT_TRUE(m_session->ok());
+            EXPECT_EQ(RTB::IntProperty(*m_rough, "reversal_mode", -1), close == PickThenOk ? 2 : c.reversal);
+            EXPECT_EQ(RTB::IntProperty(*m_rough, "cleanup", -1), close == PickThenOk ? 1 : c.cleanup);
+            EXPECT_EQ(journal_log::writes_since(before, "reversal_mode", {}).empty(), close != PickThenOk);
+            EXPECT_EQ(journal_log::writes_since(before, "cleanup", {}).empty(), close != PickThenOk);
+        }
 }
 
 TEST_F(RoughTurningItemsTest, TheChipControlShowsTheFieldsOfItsMode)

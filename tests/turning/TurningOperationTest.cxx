@@ -2,6 +2,7 @@
 // turning operation, the holder and tracking events, the turning feeds,
 // the avoidance redraws and the generation callback.
 #include "TurningFixture.hxx"
+#include "JournalLog.hxx"
 #include "artisan/FeedsTurnBuilder.hxx"
 #include "artisan/TurnAvoidanceBuilders.hxx"
 #include "framework/CamUI_PointVisual.hxx"
@@ -101,6 +102,56 @@ TEST_F(TurningOperationTest, KindOfOperationDecidesMotionsAndVisibility)
         EXPECT_TRUE(dialog->GetMotionOutput()->is_visible());
         EXPECT_EQ(dialog->GetMotionOutput()->offers(2), c.machineCycleOutput);
     }
+}
+
+// "Machine Cycle" is offered as motion output only by rough and finish
+// turning. Every turning dialog shows what its operation holds, the withdrawn
+// machine cycle and an output beyond the three included: opening, refreshing,
+// Cancel and OK write nothing; the user's pick does.
+TEST_F(TurningOperationTest, AHeldMotionOutputShowsAndStaysUntilTheUserPicks)
+{
+    const struct {
+        const char* dialog;
+        const char* builder;
+        const char* paramClass;
+        bool offersMachineCycle;
+    } placings[] = {
+        {"Velkor::CamUI::ThreadTurning", "Velkor::CamBuilder::ThreadTurningBuilder", "Velkor::TTDOPR", false},
+        {"Velkor::CamUI::CenterlineDrillTurning", "Velkor::CamBuilder::CenterlineDrillTurningBuilder", "Velkor::TCDOPR",
+         false},
+        {"Velkor::CamUI::TeachmodeTurning", "Velkor::CamBuilder::TeachmodeTurning", "Velkor::TTMOPR", false},
+        {"Velkor::CamUI::RoughTurning", "Velkor::CamBuilder::RoughTurningBuilder", "Velkor::TROPR", true},
+    };
+    enum Close { Cancel, Ok, PickThenOk };
+    for (const auto& placing : placings)
+        for (int held : {2, 3})
+            for (Close close : {Cancel, Ok, PickThenOk}) {
+                SCOPED_TRACE(std::string(placing.dialog) + " holds " + std::to_string(held) + ", close " +
+                             std::to_string(close));
+                m_session.reset();
+                m_rough = nullptr;
+                auto* builder = useParameterObject<Velkor::CamBuilder::TurningOperationBuilder>(
+                    placing.builder, "TURN_1", "TURN", "Turn", placing.paramClass);
+                m_cut->SetParamObject(m_param);
+                builder->SetCutParameters(m_cut);
+                builder->SetProperty("motion_output", held);
+                const std::size_t before = standin::log().size();
+                open({6003}, placing.dialog);
+                auto* dialog = static_cast<TurningOperation*>(m_session->dialog());
+                Velkor::UICOMP_enum* output = dialog->GetMotionOutput();
+                EXPECT_EQ(output->offers(2), placing.offersMachineCycle);
+                EXPECT_EQ(output->ask_value(), held);
+                dialog->SetDialogSensitivity();
+                EXPECT_EQ(output->ask_value(), held);
+                if (close == PickThenOk)
+                    user_sets(output, "Linear Only");
+                if (close == Cancel)
+                    m_session->cancel();
+                else
+                    EXPECT_TRUE(m_session->ok());
+                EXPECT_EQ(builder->GetMotionOutput(), close == PickThenOk ? 0 : held);
+                EXPECT_EQ(journal_log::writes_since(before, "motion_output", {}).empty(), close != PickThenOk);
+            }
 }
 
 TEST_F(TurningOperationTest, MachineCycleFollowsKindCycleAndVariable)
