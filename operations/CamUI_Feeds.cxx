@@ -554,10 +554,18 @@ Velkor::OM::UpdateResult Feeds::UpdateSettings()
     }
     Velkor::UICOMP* spindle = Member(m_groupSpindleSpeedMember, SpindleTogglePlace);
     if (spindle && spindle->ask_event()) {
-        AcceptedOrReported(this,
-                           Journalled(FeedsBuilderInterface)
-                               ->Call(FeedsSpindleOutput, {OM_ask_object_tag(m_feedsBuilder),
-                                                           static_cast<Velkor::UICOMP_toggle*>(spindle)->ask_value()}));
+        auto* output = static_cast<Velkor::UICOMP_toggle*>(spindle);
+        // A spindle output the feeds did not take, refused or raised, shows what they hold.
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled(FeedsBuilderInterface)
+                    ->Call(FeedsSpindleOutput, {OM_ask_object_tag(m_feedsBuilder), output->ask_value()});
+            },
+            [&] {
+                if (builder)
+                    output->set_value(builder->GetSpindleStatusBuilder()->GetValue() == 1);
+            });
         return Velkor::OM::UpdateHandled;
     }
     Velkor::UICOMP* mode = Member(m_groupSettingsMember, OutputModePlace);

@@ -423,26 +423,44 @@ Velkor::OM::UpdateResult MillOperation::update()
         UpdateImage(m_paramUseHolder);
         handled = true;
     } else if (cut && MillFired(m_lowerLimitPlane)) {
-        AcceptedOrReported(this, Journalled("CAM.LowerLimit")
-                                     ->Call(StoreLowerLimitPlaneOperation, {OM_ask_object_tag(cut->GetLowerLimit()),
-                                                                            m_lowerLimitPlane->AskPlaneTag()}));
+        // A plane the lower limit did not take, refused or raised, leaves the block.
+        Velkor::CamBuilder::LowerLimit* limit = cut->GetLowerLimit();
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled("CAM.LowerLimit")
+                    ->Call(StoreLowerLimitPlaneOperation,
+                           {OM_ask_object_tag(limit), m_lowerLimitPlane->AskPlaneTag()});
+            },
+            [&] {
+                if (Velkor::UICOMP_plane* block = m_lowerLimitPlane->GetPlaneBlock())
+                    block->set_plane_tag(limit->GetPlane());
+            });
         SetItemSensitivity(LowerLimitItem);
         handled = true;
     } else if (cut && MillFired(m_lowerLimitMode)) {
-        if (!AcceptedOrReported(this, Journalled("CAM.LowerLimit")
-                                          ->Call(SetLowerLimitModeOperation, {OM_ask_object_tag(cut->GetLowerLimit()),
-                                                                              m_lowerLimitMode->ask_value()})))
-            m_lowerLimitMode->set_value(cut->GetLowerLimit()->GetMode());
+        Velkor::CamBuilder::LowerLimit* limit = cut->GetLowerLimit();
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled("CAM.LowerLimit")
+                    ->Call(SetLowerLimitModeOperation, {OM_ask_object_tag(limit), m_lowerLimitMode->ask_value()});
+            },
+            [&] { m_lowerLimitMode->set_value(limit->GetMode()); });
         SetItemSensitivity(LowerLimitItem);
         if (m_lowerLimitMode->ask_value() == LowerLimitPlane && m_lowerLimitPlane)
             UIFW_ask_uifw()->SetFocus(m_lowerLimitPlane);
         UpdateImage(m_lowerLimitMode);
         handled = true;
     } else if (cut && MillFired(m_lowerLimitActions)) {
-        if (!AcceptedOrReported(this, Journalled("CAM.LowerLimit")
-                                          ->Call(SetLowerLimitActionOperation, {OM_ask_object_tag(cut->GetLowerLimit()),
-                                                                                m_lowerLimitActions->ask_value()})))
-            m_lowerLimitActions->set_value(cut->GetLowerLimit()->GetAction());
+        Velkor::CamBuilder::LowerLimit* limit = cut->GetLowerLimit();
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled("CAM.LowerLimit")
+                    ->Call(SetLowerLimitActionOperation, {OM_ask_object_tag(limit), m_lowerLimitActions->ask_value()});
+            },
+            [&] { m_lowerLimitActions->set_value(limit->GetAction()); });
         UpdateImage(m_lowerLimitActions);
         handled = true;
     } else if (MillFired(m_lowerLimitPlaneDisplayButton)) {

@@ -367,11 +367,14 @@ void PlanarMilling::ShowCutLevelGroups()
 Velkor::OM::UpdateResult PlanarMilling::update()
 {
     Velkor::CamBuilder::PlanarMillingBuilder* builder = GetPlanarMillingBuilder();
-    if (m_drivePoint && m_drivePoint->ask_event() && builder &&
-        !AcceptedOrReported(
-            this, Journalled("CAM.PlanarMillingBuilder")
-                      ->Call(SetDrivePointOperation, {OM_ask_object_tag(builder), m_drivePoint->ask_value()})))
-        m_drivePoint->set_value(builder->GetDrivePoint());
+    if (m_drivePoint && m_drivePoint->ask_event() && builder)
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled("CAM.PlanarMillingBuilder")
+                    ->Call(SetDrivePointOperation, {OM_ask_object_tag(builder), m_drivePoint->ask_value()});
+            },
+            [&] { m_drivePoint->set_value(builder->GetDrivePoint()); });
     if (m_depthCut && m_depthCut->ask_event())
         SetDialogSensitivity();
     if (m_overlapDistance && m_overlapDistance->ask_event())

@@ -1522,10 +1522,11 @@ void PlanarOperation::OnTrimBy(Velkor::CamBuilder::MillCutParameters* cut)
     const int held = UnjournalledMillCutValue(cut, MillCutAskTrimBy);
     const int choice = m_exteriorEdge->ask_value();
     const int value = choice == 1 || choice == 2 ? choice : 0;
-    if (value != held &&
-        !AcceptedOrReported(
-            this, Journalled(MillCutParametersInterface)->Call(MillCutSetTrimBy, {OM_ask_object_tag(cut), value})))
-        m_exteriorEdge->set_value(held);
+    if (value != held)
+        WrittenOrShowingHeld(
+            this,
+            [&] { return Journalled(MillCutParametersInterface)->Call(MillCutSetTrimBy, {OM_ask_object_tag(cut), value}); },
+            [&] { m_exteriorEdge->set_value(held); });
     UpdateImage(m_exteriorEdge);
 }
 

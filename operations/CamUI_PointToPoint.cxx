@@ -11,6 +11,7 @@
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
+#include "framework/SchemaSupport.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
@@ -25,6 +26,17 @@
 namespace Velkor::CamUI {
 
 namespace {
+
+// Runs `body` under the help context `context`, which is popped however the
+// body ends; when it raises, `showHeld` first puts its choice back to what
+// the builder holds.
+template <class ShowHeld, class Body>
+void UnderHelpContext(const char* context, ShowHeld showHeld, Body body)
+{
+    HELP_push_context(context);
+    DiscardIfRaised([&] { DiscardIfRaised(body, showHeld); }, [] { HELP_pop_context(); });
+    HELP_pop_context();
+}
 
 // "CAM.OperationCollection" operation that hands out a point-to-point builder.
 constexpr int PointToPointBuilderOperation = 19;
@@ -407,17 +419,17 @@ int PointToPoint::SpecifyToolAxisVector(int type)
 {
     if (type != SpecifyVector)
         return -3;
-    HELP_push_context("UI_CAM_PT2PTTOOLAX");
-    Velkor::OM::tag_t direction = 0;
     int result = -3;
-    if (UI_CAM_get_smart_vector(m_paramObject, ToolAxisVectorIndex, &direction)) {
+    UnderHelpContext("UI_CAM_PT2PTTOOLAX", [] {}, [&] {
+        Velkor::OM::tag_t direction = 0;
+        if (!UI_CAM_get_smart_vector(m_paramObject, ToolAxisVectorIndex, &direction))
+            return;
         PARAM_set_tag(m_paramObject, ToolAxisVectorIndex, direction);
         PtpDirection(direction, millgp.toolAxisVector);
         millgp.toolAxisFlags[0] = millgp.toolAxisFlags[1] = 1;
         PARAM_set_int(m_paramObject, ToolAxisVectorSetIndex, 1);
         result = -2;
-    }
-    HELP_pop_context();
+    });
     return result;
 }
 
@@ -431,15 +443,18 @@ void PointToPoint::ChangeToolAxisType()
         m_toolAxisTog->set_value(false);
     } else if (type == SpecifyVector) {
         const int before = builder->GetToolAxisType();
-        const int result = SpecifyToolAxisVector(SpecifyVector);
+        int result = -3;
+        // A vector dialog that raised leaves the choice showing the builder's type.
+        DiscardIfRaised([&] { result = SpecifyToolAxisVector(SpecifyVector); },
+                        [&] { m_toolAxisType->set_value(before); });
         RebuildDialog();
         type = result == -2 ? SpecifyVector : before;
         m_toolAxisType->set_value(type);
     }
-    if (!AcceptedOrReported(
-            this,
-            Journalled(PointToPointInterface)->Call(SetToolAxisTypeOperation, {OM_ask_object_tag(builder), type})))
-        m_toolAxisType->set_value(builder->GetToolAxisType());
+    WrittenOrShowingHeld(
+        this,
+        [&] { return Journalled(PointToPointInterface)->Call(SetToolAxisTypeOperation, {OM_ask_object_tag(builder), type}); },
+        [&] { m_toolAxisType->set_value(builder->GetToolAxisType()); });
     SetItemSensitivity(ToolAxisItem);
 }
 
@@ -452,35 +467,41 @@ void PointToPoint::ChangeProjectionVector()
     const int chosen = m_projVec->ask_value();
     const int before = builder->GetProjectionVectorMode();
     if (chosen != SpecifyVector) {
-        if (chosen != before &&
-            !AcceptedOrReported(this, Journalled(PointToPointInterface)
-                                          ->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), chosen})))
-            m_projVec->set_value(before);
+        if (chosen != before)
+            WrittenOrShowingHeld(
+                this,
+                [&] {
+                    return Journalled(PointToPointInterface)
+                        ->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), chosen});
+                },
+                [&] { m_projVec->set_value(before); });
         return;
     }
-    HELP_push_context("UI_CAM_PT2PTPROJVECT");
-    PTPPS_s* data = PTPOP_ask_ptpps(m_paramObject);
-    double vector[3] = {0, 0, 0};
-    int set = 0;
-    PTPPS_ask_proj_vec(data, vector, &set);
-    // The vector dialog stores into the parameter object: it opens only on a committed builder.
-    if (!AcceptedOrReported(this, CommitWithoutValidation(builder))) {
-        m_projVec->set_value(before);
-        HELP_pop_context();
-        return;
-    }
-    Velkor::OM::tag_t direction = 0;
-    const bool accepted = UI_CAM_get_smart_vector(m_paramObject, ProjectionVectorIndex, &direction);
-    RebuildDialog();
-    if (accepted) {
+    UnderHelpContext("UI_CAM_PT2PTPROJVECT", [&] { m_projVec->set_value(before); }, [&] {
+        PTPPS_s* data = PTPOP_ask_ptpps(m_paramObject);
+        double vector[3] = {0, 0, 0};
+        int set = 0;
+        PTPPS_ask_proj_vec(data, vector, &set);
+        // The vector dialog stores into the parameter object: it opens only on a committed builder.
+        if (!WrittenOrShowingHeld(
+                this, [&] { return CommitWithoutValidation(builder); }, [&] { m_projVec->set_value(before); }))
+            return;
+        Velkor::OM::tag_t direction = 0;
+        const bool accepted = UI_CAM_get_smart_vector(m_paramObject, ProjectionVectorIndex, &direction);
+        RebuildDialog();
+        if (!accepted)
+            return;
         PtpDirection(direction, vector);
         PTPPS_set_proj_vec(data, vector, 1);
-        AcceptedOrReported(
+        WrittenOrShowingHeld(
             this,
-            Journalled(PointToPointInterface)->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), 1}));
+            [&] {
+                return Journalled(PointToPointInterface)
+                    ->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), 1});
+            },
+            [&] { m_projVec->set_value(before); });
         PARAM_set_tag(m_paramObject, ProjectionVectorIndex, direction);
-    }
-    HELP_pop_context();
+    });
 }
 
 void PointToPoint::ChangeMaterialSide()
@@ -488,33 +509,42 @@ void PointToPoint::ChangeMaterialSide()
     Velkor::CamBuilder::PointToPointBuilder* builder = GetPointToPointBuilder();
     const int chosen = m_matSide->ask_value();
     const int before = builder->GetMaterialSideMode();
-    HELP_push_context("UI_CAM_PT2PTMATSIDE");
-    PTPPS_s* data = PTPOP_ask_ptpps(m_paramObject);
-    double indicator[3] = {0, 0, 0};
-    PTPPS_ask_mat_side_indicator(data, indicator);
-    if (chosen != SpecifyVector) {
-        PTPPS_set_mat_side_indicator(data, indicator);
-        if (chosen != before &&
-            !AcceptedOrReported(this, Journalled(PointToPointInterface)
-                                          ->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), chosen})))
-            m_matSide->set_value(before);
-    } else if (!AcceptedOrReported(this, CommitWithoutValidation(builder))) {
-        m_matSide->set_value(before);
-    } else {
+    UnderHelpContext("UI_CAM_PT2PTMATSIDE", [&] { m_matSide->set_value(before); }, [&] {
+        PTPPS_s* data = PTPOP_ask_ptpps(m_paramObject);
+        double indicator[3] = {0, 0, 0};
+        PTPPS_ask_mat_side_indicator(data, indicator);
+        auto showHeld = [&] { m_matSide->set_value(before); };
+        if (chosen != SpecifyVector) {
+            PTPPS_set_mat_side_indicator(data, indicator);
+            if (chosen != before)
+                WrittenOrShowingHeld(
+                    this,
+                    [&] {
+                        return Journalled(PointToPointInterface)
+                            ->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), chosen});
+                    },
+                    showHeld);
+            return;
+        }
+        if (!WrittenOrShowingHeld(this, [&] { return CommitWithoutValidation(builder); }, showHeld))
+            return;
         Velkor::OM::tag_t direction = 0;
         const bool accepted = UI_CAM_get_smart_vector(m_paramObject, MaterialSideVectorIndex, &direction);
         RebuildDialog();
-        if (accepted) {
-            PtpDirection(direction, indicator);
-            PTPPS_set_mat_side_indicator(data, indicator);
-            if (before != SpecifyVector)
-                AcceptedOrReported(
-                    this,
-                    Journalled(PointToPointInterface)->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), 1}));
-            PARAM_set_tag(m_paramObject, MaterialSideVectorIndex, direction);
-        }
-    }
-    HELP_pop_context();
+        if (!accepted)
+            return;
+        PtpDirection(direction, indicator);
+        PTPPS_set_mat_side_indicator(data, indicator);
+        if (before != SpecifyVector)
+            WrittenOrShowingHeld(
+                this,
+                [&] {
+                    return Journalled(PointToPointInterface)
+                        ->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), 1});
+                },
+                showHeld);
+        PARAM_set_tag(m_paramObject, MaterialSideVectorIndex, direction);
+    });
 }
 
 Velkor::OM::UpdateResult PointToPoint::update()

@@ -149,10 +149,14 @@ OM::UpdateResult PostEventsCi::update()
         result = OM::UpdateHandled;
     }
     if (m_postEvent->ask_event()) {
-        if (!AcceptedOrReported(
-                this, Journalled("CAM.PostEventsCiBuilder")
-                          ->Call(SwitchEventsOperation, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()})))
-            m_postEvent->set_value(m_compBuilder->GetUdeEventsStatus() != 0);
+        // A switch the row's builder did not take, refused or raised, shows what it holds.
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled("CAM.PostEventsCiBuilder")
+                    ->Call(SwitchEventsOperation, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()});
+            },
+            [&] { m_postEvent->set_value(m_compBuilder->GetUdeEventsStatus() != 0); });
     } else {
         m_compBuilder->SetUdeEvents(events);
         m_compBuilder->SetUdeEventsStatus(status);

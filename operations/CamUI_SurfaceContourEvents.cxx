@@ -139,12 +139,14 @@ Velkor::OM::UpdateResult SurfaceContour::update()
     if (builder)
         UpdateCleanup(handled);
     if (builder && WidgetFired(m_cleanupOutputType)) {
-        Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
-        if (!AcceptedOrReported(
-                this, Journalled(CleanupOutputInterface)
-                          ->Call(SetCleanupOutputTypeOperation,
-                                 {OM_ask_object_tag(cut->GetCleanupOutput()), m_cleanupOutputType->ask_value()})))
-            m_cleanupOutputType->set_value(cut->GetCleanupOutput()->GetType());
+        Velkor::CamBuilder::CleanupOutput* output = GetMillCutParameters()->GetCleanupOutput();
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled(CleanupOutputInterface)
+                    ->Call(SetCleanupOutputTypeOperation, {OM_ask_object_tag(output), m_cleanupOutputType->ask_value()});
+            },
+            [&] { m_cleanupOutputType->set_value(output->GetType()); });
         handled = true;
     }
     if (builder && WidgetFired(m_cutDirection)) {
@@ -273,20 +275,28 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
         handled = true;
         cleanupEvent = true;
     }
+    // A flag the settings did not take, refused or raised, shows what they hold.
     if (WidgetFired(m_cleanupSettingExtraCrossDrive)) {
-        if (!AcceptedOrReported(
-                this, Journalled(CleanupSettingsInterface)
-                          ->Call(SetExtraCrossDriveOperation,
-                                 {OM_ask_object_tag(settings), m_cleanupSettingExtraCrossDrive->ask_value()})))
-            m_cleanupSettingExtraCrossDrive->set_value(settings->GetExtraCrossDrive());
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled(CleanupSettingsInterface)
+                    ->Call(SetExtraCrossDriveOperation,
+                           {OM_ask_object_tag(settings), m_cleanupSettingExtraCrossDrive->ask_value()});
+            },
+            [&] { m_cleanupSettingExtraCrossDrive->set_value(settings->GetExtraCrossDrive()); });
         handled = true;
         cleanupEvent = true;
     }
     if (WidgetFired(m_cleanupSettingDirectional)) {
-        if (!AcceptedOrReported(this, Journalled(CleanupSettingsInterface)
-                                          ->Call(SetDirectionalOperation, {OM_ask_object_tag(settings),
-                                                                           m_cleanupSettingDirectional->ask_value()})))
-            m_cleanupSettingDirectional->set_value(settings->GetDirectional() != 0);
+        WrittenOrShowingHeld(
+            this,
+            [&] {
+                return Journalled(CleanupSettingsInterface)
+                    ->Call(SetDirectionalOperation,
+                           {OM_ask_object_tag(settings), m_cleanupSettingDirectional->ask_value()});
+            },
+            [&] { m_cleanupSettingDirectional->set_value(settings->GetDirectional() != 0); });
         cleanupEvent = true;
     }
     const bool analyze = WidgetFired(m_cleanupSettingAnalyze);

@@ -302,6 +302,16 @@ std::string play(frameset::Session& session, const Action& action)
         if (widget && action.kind == Action::SetLabelled && Velkor::OM::registry::is_a(widget, "Velkor::UICOMP_label"))
             if (Velkor::UICOMP* field = field_beside_label(session, widget, action.text, why); field || !why.empty())
                 widget = field;
+        // A number field with an unlabelled unit after it in its row (a
+        // tool-dependent length's value and unit) names that unit for a text.
+        double number = 0.0;
+        if (widget && action.kind == Action::SetLabelled && !finite_number(action.text, number) &&
+            (Velkor::OM::registry::is_a(widget, "Velkor::UICOMP_double") ||
+             Velkor::OM::registry::is_a(widget, "Velkor::UICOMP_integer"))) {
+            std::string unitWhy;
+            if (Velkor::UICOMP* unit = field_beside_label(session, widget, action.text, unitWhy))
+                widget = unit;
+        }
         return widget ? set_value(session, widget, action.text) : why;
     }
     case Action::Choose:

@@ -179,6 +179,23 @@ TEST_F(FeedsDialogTest, AUnitCommandNotTakenShowsTheUnitTheFeedsKept)
     }
 }
 
+// A spindle output the feeds refuse or raise on shows what they hold.
+TEST_F(FeedsDialogTest, ASpindleOutputNotTakenShowsWhatTheFeedsHold)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        open();
+        auto* toggle = static_cast<Velkor::UICOMP_toggle*>(dialog()->GetSpindleSpeedGroup()->ask_members()[0]);
+        scribe::refuse("CAM.FeedsBuilder", 24, 77, 1, how);
+        if (how == scribe::Refusal::Raise)
+            EXPECT_ANY_THROW(set(toggle, "1"));
+        else
+            set(toggle, "1");
+        EXPECT_EQ(m_builder->GetSpindleStatusBuilder()->GetValue(), 0);
+        EXPECT_FALSE(toggle->ask_value());
+    }
+}
+
 TEST_F(FeedsDialogTest, SpindleOutputAndStatusTextsReachTheBuilder)
 {
     open();

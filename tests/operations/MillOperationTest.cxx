@@ -5,6 +5,7 @@
 
 #include "Probes.hxx"
 #include "artisan/GeometryBuilders.hxx"
+#include "blocks/Plane.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "geometry/CamUI_CamPlane.hxx"
 #include "kernos/Error.hxx"
@@ -70,6 +71,55 @@ TEST_F(MillOperationTest, TheLowerLimitModeDecidesBetweenThePlaneAndItsDisplay)
         EXPECT_EQ(mill->GetLowerLimitDisplay()->is_visible(), c.display) << c.mode;
     }
     EXPECT_EQ(journal_log::journal("CAM.LowerLimit 2").size(), 3u);
+}
+
+// A lower-limit write the host refuses or raises on leaves the widget
+// showing what the lower limit holds: a refusal is told once, a raise
+// passes on to the host.
+TEST_F(MillOperationTest, ALowerLimitTheHostDoesNotTakeShowsWhatTheLimitHolds)
+{
+    struct Case {
+        const char* what;
+        int operation;
+        scribe::Refusal how;
+    };
+    const Case cases[] = {{"mode", 2, scribe::Refusal::Answer},   {"mode", 2, scribe::Refusal::Raise},
+                          {"action", 4, scribe::Refusal::Answer}, {"action", 4, scribe::Refusal::Raise},
+                          {"plane", 6, scribe::Refusal::Answer},  {"plane", 6, scribe::Refusal::Raise}};
+    const double point[3] = {0, 0, -20};
+    const double normal[3] = {0, 0, 1};
+    const Velkor::OM::tag_t picked = blocks::make_plane(point, normal, 1);
+    CamBuilder::LowerLimit* limit = cut()->GetLowerLimit();
+    for (const Case& c : cases) {
+        const bool raised = c.how == scribe::Refusal::Raise;
+        SCOPED_TRACE(std::string(c.what) + (raised ? " raised" : " refused"));
+        limit->SetMode(2);
+        limit->SetAction(0);
+        limit->GetPlaneBuilder()->SetPlane(0);
+        MillOperation* mill = openMill({4021});
+        const std::size_t reported = standin::calls("UIFW::error").size();
+        scribe::refuse("CAM.LowerLimit", c.operation, 3520031, 1, c.how);
+        UICOMP* widget = c.operation == 2   ? static_cast<UICOMP*>(mill->GetLowerLimitMode())
+                         : c.operation == 4 ? static_cast<UICOMP*>(mill->GetLowerLimitActions())
+                                            : mill->GetLowerLimitPlane()->GetPlaneBlock();
+        std::string problem;
+        if (c.operation == 6)
+            mill->GetLowerLimitPlane()->GetPlaneBlock()->user_picks(picked);
+        else
+            ASSERT_TRUE(frameset::user_sets(widget, c.operation == 2 ? "##156None" : "Along Tool Axis", problem))
+                << problem;
+        if (raised)
+            EXPECT_ANY_THROW(m_session->deliver(widget));
+        else
+            m_session->deliver(widget);
+        EXPECT_EQ(limit->GetMode(), 2);
+        EXPECT_EQ(limit->GetAction(), 0);
+        EXPECT_EQ(limit->GetPlane(), 0u);
+        EXPECT_EQ(mill->GetLowerLimitMode()->ask_value(), 2);
+        EXPECT_EQ(mill->GetLowerLimitActions()->ask_value(), 0);
+        EXPECT_EQ(mill->GetLowerLimitPlane()->AskPlaneTag(), 0u);
+        EXPECT_EQ(standin::calls("UIFW::error").size(), reported + (raised ? 0 : 1));
+    }
 }
 
 TEST_F(MillOperationTest, DisplayShowsTheInheritedPlaneWhileTheModeIsUseInherited)

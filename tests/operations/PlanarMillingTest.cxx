@@ -8,6 +8,7 @@
 #include "artisan/MillCutParts.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "cutting/CamUI_BndCutDirCi.hxx"
 #include "frameset/Oracle.hxx"
 #include "frameset/Widgets.hxx"
@@ -139,6 +140,43 @@ TEST_F(PlanarMillingTest, TheDrivePointIsChosenThroughTheJournal)
     m_session->deliver(drivePoint);
     EXPECT_EQ(standin::count("JAM:CAM.PlanarMillingBuilder 4"), 1u);
     EXPECT_EQ(m_planar->GetDrivePoint(), 2);
+}
+
+// A drive point or trim the host refuses or raises on leaves its choice
+// showing what the builder holds: a refusal is told once, a raise passes on.
+TEST_F(PlanarMillingTest, ADrivePointOrTrimTheHostDoesNotTakeShowsWhatTheBuilderHolds)
+{
+    struct Case {
+        const char* interface;
+        int operation;
+        scribe::Refusal how;
+    };
+    const Case cases[] = {{"CAM.PlanarMillingBuilder", 4, scribe::Refusal::Answer},
+                          {"CAM.PlanarMillingBuilder", 4, scribe::Refusal::Raise},
+                          {"CAM.MillCutParameters", 28, scribe::Refusal::Answer},
+                          {"CAM.MillCutParameters", 28, scribe::Refusal::Raise}};
+    ItemList list{{4201, ""}, {31, ""}};
+    for (const Case& c : cases) {
+        const bool raised = c.how == scribe::Refusal::Raise;
+        SCOPED_TRACE(std::string(c.interface) + (raised ? " raised" : " refused"));
+        m_planar->SetDrivePoints({"Tool Tip", "Contact"});
+        m_planar->SetDrivePoint(0);
+        PlanarMilling* planar = openPlanar(list);
+        Velkor::UICOMP_enum* choice = c.operation == 4 ? planar->GetDrivePoint() : planar->GetTrimBy();
+        const std::size_t reported = standin::calls("UIFW::error").size();
+        scribe::refuse(c.interface, c.operation, 3520031, 1, c.how);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(choice, c.operation == 4 ? "Contact" : "Exterior Edges", problem)) << problem;
+        if (raised)
+            EXPECT_ANY_THROW(m_session->deliver(choice));
+        else
+            m_session->deliver(choice);
+        EXPECT_EQ(m_planar->GetDrivePoint(), 0);
+        EXPECT_EQ(CamBuilder::IntProperty(*m_planar->GetMillCutParameters(), "trim_by", 0), 0);
+        EXPECT_EQ(choice->ask_value(), 0);
+        EXPECT_EQ(standin::calls("UIFW::error").size(), reported + (raised ? 0 : 1));
+        m_session.reset();
+    }
 }
 
 // A 2D single profile offers the mixed cut direction only with cut level

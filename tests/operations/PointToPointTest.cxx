@@ -218,8 +218,9 @@ TEST_F(PointToPointTest, VectorChoicesCommitThroughTheJournalAndPutValidationBac
     }
 }
 
-// A refused write or commit is shown once; the choice goes back to what the
-// builder holds and no vector dialog opens.
+// A refused write or commit is shown once, a raised one passes on to the
+// host; either way the choice goes back to what the builder holds, no
+// vector dialog opens and the help context pushed for it is popped.
 TEST_F(PointToPointTest, RefusalsPutTheChoiceBackAndOpenNoVectorDialog)
 {
     struct Case {
@@ -230,23 +231,58 @@ TEST_F(PointToPointTest, RefusalsPutTheChoiceBackAndOpenNoVectorDialog)
     };
     const Case cases[] = {{"Axis", "+ZM Axis", "CAM.PointToPointBuilder", 14},
                           {"Vector", "Specify Vector", "Builder", 1},
-                          {"Material Side", "Specify Vector", "Builder", 1}};
+                          {"Vector", "Tool Axis", "CAM.PointToPointBuilder", 18},
+                          {"Material Side", "Specify Vector", "Builder", 1},
+                          {"Material Side", "Tool Axis", "CAM.PointToPointBuilder", 20}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        m_ptp->SetToolAxisType(2);
+        for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+            const bool raised = how == scribe::Refusal::Raise;
+            SCOPED_TRACE(std::string(c.label) + " " + c.choice + (raised ? " raised" : " refused"));
+            m_ptp->SetToolAxisType(2);
+            m_ptp->SetProjectionVectorMode(0);
+            m_ptp->SetMaterialSideMode(0);
+            openPtp({0, 10, 11});
+            auto* choice = static_cast<UICOMP_enum*>(widget(c.label));
+            const int held = choice->ask_value();
+            const std::size_t reported = standin::calls("UIFW::error").size();
+            scribe::refuse(c.interface, c.operation, 3520031, 1, how);
+            std::string problem;
+            ASSERT_TRUE(frameset::user_sets(choice, c.choice, problem)) << problem;
+            if (raised)
+                EXPECT_ANY_THROW(m_session->deliver(choice));
+            else
+                m_session->deliver(choice);
+            EXPECT_EQ(choice->ask_value(), held);
+            EXPECT_EQ(m_ptp->GetToolAxisType(), 2);
+            EXPECT_EQ(m_ptp->GetProjectionVectorMode(), 0);
+            EXPECT_EQ(m_ptp->GetMaterialSideMode(), 0);
+            EXPECT_EQ(standin::count("UI_CAM_get_smart_vector"), 0u);
+            EXPECT_EQ(standin::calls("UIFW::error").size(), reported + (raised ? 0 : 1));
+            m_session.reset();
+        }
+    }
+}
+
+// A vector dialog that raises leaves no help context pushed behind it, and
+// its choice shows what the builder holds.
+TEST_F(PointToPointTest, AVectorDialogThatRaisesPopsItsHelpContext)
+{
+    for (const char* label : {"Axis", "Vector", "Material Side"}) {
+        SCOPED_TRACE(label);
+        m_ptp->SetToolAxisType(0);
         m_ptp->SetProjectionVectorMode(0);
         m_ptp->SetMaterialSideMode(0);
         openPtp({0, 10, 11});
-        const int held = static_cast<UICOMP_enum*>(widget(c.label))->ask_value();
-        const std::size_t reported = standin::calls("UIFW::error").size();
-        scribe::set_handler(c.interface, c.operation, [](std::vector<JAM::Argument>&) { return 3520031; });
-        userSets(c.label, c.choice);
-        EXPECT_EQ(static_cast<UICOMP_enum*>(widget(c.label))->ask_value(), held);
-        EXPECT_EQ(m_ptp->GetToolAxisType(), 2);
-        EXPECT_EQ(m_ptp->GetProjectionVectorMode(), 0);
-        EXPECT_EQ(m_ptp->GetMaterialSideMode(), 0);
-        EXPECT_EQ(standin::count("UI_CAM_get_smart_vector"), 0u);
-        EXPECT_EQ(standin::calls("UIFW::error").size(), reported + 1);
+        auto* choice = static_cast<UICOMP_enum*>(widget(label));
+        const std::size_t pushed = standin::count("HELP_push_context");
+        const std::size_t popped = standin::count("HELP_pop_context");
+        standin::fail("UI_CAM_get_smart_vector", 4104, 1, standin::Failure::Raise);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(choice, "Specify Vector", problem)) << problem;
+        EXPECT_ANY_THROW(m_session->deliver(choice));
+        EXPECT_EQ(standin::count("HELP_push_context"), pushed + 1);
+        EXPECT_EQ(standin::count("HELP_pop_context"), popped + 1);
+        EXPECT_EQ(choice->ask_value(), 0);
         m_session.reset();
     }
 }

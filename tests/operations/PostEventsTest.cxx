@@ -206,6 +206,20 @@ TEST_F(PostEventsTest, ARefusedSwitchIsReportedAndTheToggleShowsTheBuildersStatu
     EXPECT_TRUE(m_row->GetToggle()->ask_value());
 }
 
+TEST_F(PostEventsTest, ARaisedSwitchShowsTheBuildersStatusAndPassesTheErrorOn)
+{
+    CamBuilder::UdePath* path = path_of({"A"});
+    m_builder->SetUdeEvents(OM_ask_object_tag(path));
+    m_builder->SetUdeEventsStatus(1);
+    row();
+    m_row->SetCompSensitivity();
+    scribe::refuse("CAM.PostEventsCiBuilder", 2, 13, 1, scribe::Refusal::Raise);
+    m_row->GetToggle()->set_value(false);
+    EXPECT_ANY_THROW(press(m_row->GetToggle()));
+    EXPECT_EQ(m_builder->GetUdeEventsStatus(), 1);
+    EXPECT_TRUE(m_row->GetToggle()->ask_value());
+}
+
 TEST_F(PostEventsTest, TheFirstEventsAddedAndKeptWithOKSwitchTheRowOn)
 {
     row();

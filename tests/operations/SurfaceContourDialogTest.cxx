@@ -322,6 +322,57 @@ TEST_F(SurfaceContourDialogTest, TheCleanupSettingsFollowValleysAndSteepAreas)
     }
 }
 
+// A cleanup choice the host refuses or raises on shows what the cleanup
+// holds again: a refusal is told once, a raise passes on to the host.
+TEST_F(SurfaceContourDialogTest, ACleanupChoiceTheHostDoesNotTakeShowsWhatTheCleanupHolds)
+{
+    struct Case {
+        const char* interface;
+        int operation;
+        scribe::Refusal how;
+    };
+    const Case cases[] = {{"CAM.CleanupSettings", 6, scribe::Refusal::Answer},
+                          {"CAM.CleanupSettings", 6, scribe::Refusal::Raise},
+                          {"CAM.CleanupSettings", 10, scribe::Refusal::Answer},
+                          {"CAM.CleanupSettings", 10, scribe::Refusal::Raise},
+                          {"CAM.CleanupOutput", 6, scribe::Refusal::Answer},
+                          {"CAM.CleanupOutput", 6, scribe::Refusal::Raise}};
+    for (const Case& c : cases) {
+        const bool raised = c.how == scribe::Refusal::Raise;
+        SCOPED_TRACE(std::string(c.interface) + " " + std::to_string(c.operation) + (raised ? " raised" : " refused"));
+        driveWith(40);
+        m_contour->GetDmBndBuilder()->GetCutPatternBuilder()->SetCutPattern(1);
+        contora::set_tool_axis_type(m_param, 1);
+        m_contour->SetCleanupType(3);
+        cleanup()->SetProperty("valleys", true);
+        cleanup()->SetSteepAreas(true);
+        cleanup()->SetExtraCrossDrive(false);
+        cleanup()->SetDirectional(0);
+        output()->SetType(0);
+        SurfaceContour* shown = open({87, 88});
+        Velkor::UICOMP* widget = std::string(c.interface) == "CAM.CleanupOutput" ? shown->GetOutputType()
+                                 : c.operation == 6 ? static_cast<Velkor::UICOMP*>(shown->GetExtraCrossDrive())
+                                                    : shown->GetDirectional();
+        const std::size_t reported = standin::calls("UIFW::error").size();
+        scribe::refuse(c.interface, c.operation, 3520031, 1, c.how);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(widget, "1", problem)) << problem;
+        if (raised)
+            EXPECT_ANY_THROW(m_session->deliver(widget));
+        else
+            m_session->deliver(widget);
+        EXPECT_FALSE(cleanup()->GetExtraCrossDrive());
+        EXPECT_EQ(cleanup()->GetDirectional(), 0);
+        EXPECT_EQ(output()->GetType(), 0);
+        EXPECT_FALSE(shown->GetExtraCrossDrive()->ask_value());
+        EXPECT_FALSE(shown->GetDirectional()->ask_value());
+        EXPECT_EQ(shown->GetOutputType()->ask_value(), 0);
+        EXPECT_EQ(standin::calls("UIFW::error").size(), reported + (raised ? 0 : 1));
+        m_session.reset();
+        standin::reset();
+    }
+}
+
 // "Output Type": boundaries only for drive methods that cut areas, and
 // always for a flow cut; the builder holds the type the dialog forces.
 TEST_F(SurfaceContourDialogTest, TheCleanupOutputTypeIsForcedInTheBuilderToo)
