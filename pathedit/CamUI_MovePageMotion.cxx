@@ -120,14 +120,15 @@ void ShowFeedRate(const Widgets& widgets, int feedType)
 
 namespace {
 
-// A refused write is reported, and the motion shows what the builder holds again.
-void ShowRefusal(int refused, const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder)
+// A refused write is reported, and the motion shows what the builder holds
+// again; so does a raised one, whose error goes on to the host.
+template <class Call>
+bool WrittenOrShowingMotion(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder, Call call)
 {
-    if (!refused)
-        return;
-    ReportOnDialog(widgets.group, refused);
-    Load(widgets, builder);
-    ShowFeedRate(widgets, builder->GetFeedType());
+    return WrittenOrShowingHeld(widgets.group, call, [&] {
+        Load(widgets, builder);
+        ShowFeedRate(widgets, builder->GetFeedType());
+    });
 }
 
 } // namespace
@@ -137,21 +138,27 @@ Velkor::OM::UpdateResult Write(const Widgets& widgets, Velkor::CamBuilder::MoveB
     Velkor::JAM::Interface* moveBuilder = Journalled("CAM.MoveBuilder");
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     if (widgets.motionType->ask_event()) {
-        ShowRefusal(moveBuilder->Call(set_motion_type, {tag, widgets.motionType->ask_value() + 1}), widgets, builder);
+        WrittenOrShowingMotion(widgets, builder, [&] {
+            return moveBuilder->Call(set_motion_type, {tag, widgets.motionType->ask_value() + 1});
+        });
         return Velkor::OM::UpdateHandled;
     }
     if (widgets.feedType->ask_event()) {
-        const int refused = moveBuilder->Call(set_feed_type, {tag, widgets.feedType->ask_value()});
-        ShowFeedRate(widgets, widgets.feedType->ask_value());
-        ShowRefusal(refused, widgets, builder);
+        const int chosen = widgets.feedType->ask_value();
+        if (WrittenOrShowingMotion(widgets, builder, [&] { return moveBuilder->Call(set_feed_type, {tag, chosen}); }))
+            ShowFeedRate(widgets, chosen);
         return Velkor::OM::UpdateHandled;
     }
     if (widgets.feedRate->ask_event()) {
-        ShowRefusal(moveBuilder->Call(set_feed_rate, {tag, widgets.feedRate->ask_value()}), widgets, builder);
+        WrittenOrShowingMotion(widgets, builder, [&] {
+            return moveBuilder->Call(set_feed_rate, {tag, widgets.feedRate->ask_value()});
+        });
         return Velkor::OM::UpdateHandled;
     }
     if (widgets.protectedMove->ask_event()) {
-        ShowRefusal(moveBuilder->Call(set_protected_move, {tag, widgets.protectedMove->ask_value()}), widgets, builder);
+        WrittenOrShowingMotion(widgets, builder, [&] {
+            return moveBuilder->Call(set_protected_move, {tag, widgets.protectedMove->ask_value()});
+        });
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

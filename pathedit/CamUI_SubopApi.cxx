@@ -71,6 +71,10 @@ int SubopApi::Insert(Velkor::CamBuilder::SubopRootContainer* container, Velkor::
     return AddThroughJournal("CAM.Operation", InsertSubopOperation, {operation, after, added});
 }
 
+InspectionPathSubopApi::InspectionPathSubopApi() = default;
+
+InspectionPathSubopApi::~InspectionPathSubopApi() = default;
+
 int InspectionPathSubopApi::Append(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* subop)
 {
     const Velkor::OM::tag_t operation = OperationTag(container);

@@ -24,10 +24,14 @@ public:
                Velkor::Cam::ISubop* reference) override;
 };
 
+// Nothing in the library makes one: the host installs it on the root
+// container of an inspection operation. Its constructor and destructor are
+// out of line, so that a host finding the library's functions by their
+// symbols can make one.
 class CAMUI_EXPORT InspectionPathSubopApi : public Velkor::CamBuilder::ISubopApi {
 public:
-    InspectionPathSubopApi() = default;
-    ~InspectionPathSubopApi() override = default;
+    InspectionPathSubopApi();
+    ~InspectionPathSubopApi() override;
     int Append(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* subop) override;
     int Insert(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* newSubop,
                Velkor::Cam::ISubop* reference) override;

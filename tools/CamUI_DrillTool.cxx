@@ -158,13 +158,10 @@ bool DrillTool::CreateBuilder()
 
 bool DrillTool::WriteKindChoice(const char* interfaceName, int operation, Velkor::UICOMP_enum* choice, int held)
 {
-    const int refused =
-        Journalled(interfaceName)->Call(operation, {OM_ask_object_tag(GetBuilder()), choice->ask_value()});
-    if (!refused)
-        return true;
-    ReportBuilderError(this, refused);
-    choice->set_value(held);
-    return false;
+    return WrittenOrShowingHeld(
+        this,
+        [&] { return Journalled(interfaceName)->Call(operation, {OM_ask_object_tag(GetBuilder()), choice->ask_value()}); },
+        [&] { choice->set_value(held); });
 }
 
 // ---- items ------------------------------------------------------------------------

@@ -58,13 +58,14 @@ Velkor::OM::UpdateResult HoldingSystem::update()
     Velkor::CamBuilder::HoldingSystemBuilder* builder = SystemBuilder();
     if (!m_holdingSystemName || !builder || !m_holdingSystemName->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    // A refused name is not left showing as if the builder held it.
-    if (int refused =
-            Journalled("CAM.HoldingSystemBuilder")
-                ->Call(WriteHoldingSystemName, {OM_ask_object_tag(builder), m_holdingSystemName->ask_value()})) {
-        ReportBuilderError(this, refused);
-        m_holdingSystemName->set_value(builder->GetName());
-    }
+    // A refused or raised name is not left showing as if the builder held it.
+    static_cast<void>(WrittenOrShowingHeld(
+        this,
+        [&] {
+            return Journalled("CAM.HoldingSystemBuilder")
+                ->Call(WriteHoldingSystemName, {OM_ask_object_tag(builder), m_holdingSystemName->ask_value()});
+        },
+        [&] { m_holdingSystemName->set_value(builder->GetName()); }));
     return Velkor::OM::UpdateHandled;
 }
 

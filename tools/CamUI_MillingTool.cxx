@@ -314,10 +314,12 @@ void MillingTool::ChangeDirection(Velkor::CamBuilder::MillingToolBuilder* builde
     const int chosen = m_tlDirection->ask_value();
     if (chosen == builder->GetTLDirection())
         return;
-    if (int refused = Journalled("CAM.MillingToolBuilder")->Call(ChangeDirectionOperation, {OM_ask_object_tag(builder), chosen})) {
-        ReportBuilderError(this, refused);
-        m_tlDirection->set_value(builder->GetTLDirection());
-    }
+    static_cast<void>(WrittenOrShowingHeld(
+        this,
+        [&] {
+            return Journalled("CAM.MillingToolBuilder")->Call(ChangeDirectionOperation, {OM_ask_object_tag(builder), chosen});
+        },
+        [&] { m_tlDirection->set_value(builder->GetTLDirection()); }));
 }
 
 // The builder is committed before the legacy dialog edits the tool itself;

@@ -514,12 +514,13 @@ Velkor::OM::UpdateResult Tool::update()
         const auto& channels = m_channelEnum->ask_choices();
         const int chosen = m_channelEnum->ask_value();
         const char* name = chosen >= 0 && chosen < static_cast<int>(channels.size()) ? channels[chosen].c_str() : "";
-        if (int refused =
-                Journalled("CAM.ToolBuilder")->Call(ChooseChannelOperation, {OM_ask_object_tag(GetBuilder()), name})) {
-            ReportBuilderError(this, refused);
-            if (Velkor::CamBuilder::ToolBuilder* builder = GetToolBuilder())
-                m_channelEnum->set_value(builder->GetCurrentChannel());
-        }
+        static_cast<void>(WrittenOrShowingHeld(
+            this,
+            [&] { return Journalled("CAM.ToolBuilder")->Call(ChooseChannelOperation, {OM_ask_object_tag(GetBuilder()), name}); },
+            [&] {
+                if (Velkor::CamBuilder::ToolBuilder* builder = GetToolBuilder())
+                    m_channelEnum->set_value(builder->GetCurrentChannel());
+            }));
         result = Velkor::OM::UpdateHandled;
     } else {
         result = Param::update();

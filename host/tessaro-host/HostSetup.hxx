@@ -5,7 +5,9 @@
 // and deletes them, newest first, when it goes.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scenario.hxx"
@@ -66,6 +68,9 @@ public:
         if (object)
             m_objects.push_back(object);
     }
+    // For the setup steps: something else the host keeps while the dialog
+    // runs (an interface it installs), let go after the objects.
+    void keep(std::shared_ptr<void> kept) { m_kept.push_back(std::move(kept)); }
     Velkor::PARAM* param() const { return m_param; }
     // For a family whose init gets no data object of the core: a step hands the dialog's own (the setup keeps it).
     void set_init_data(Velkor::OM::MethodicObject* data) { m_initData = data; }
@@ -90,6 +95,8 @@ private:
     void set_up_geometry_builder(Velkor::CamBuilder::OperationBuilder* operation, const Scenario& scenario);
     void set_up_host(const Scenario& scenario);
 
+    // Declared first: it goes after everything below.
+    std::vector<std::shared_ptr<void>> m_kept;
     std::vector<Velkor::OM::Object*> m_objects;
     Velkor::OM::MethodicObject* m_initData = nullptr;
     bool m_noInitData = false;

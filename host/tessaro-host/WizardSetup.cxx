@@ -3,17 +3,16 @@
 // fills with its setters, and the host state the pages ask about: session
 // templates and their subtypes, names that exist, class roots with their
 // valid parents, the wizard application's groups and the generate step.
-#include <dlfcn.h>
 
 #include <array>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
+#include "LibraryFunction.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "kernos/Registry.hxx"
@@ -241,17 +240,6 @@ const ScenarioSettings wizardSettings = {
 const ScenarioAnswerNames wizardAnswerNames = {"Cam::SessionTemplates::AskSubtypes"};
 
 // ---- the library's exported factories and setters --------------------------------------------
-
-// The host links against what the library exports; the program, which loads
-// the library itself, finds the same functions by their symbols.
-template <class Function>
-Function library_function(const char* symbol)
-{
-    void* address = dlsym(RTLD_DEFAULT, symbol);
-    if (!address)
-        throw std::runtime_error(std::string("the library exports no ") + symbol);
-    return reinterpret_cast<Function>(address);
-}
 
 using Object = Velkor::OM::MethodicObject;
 using MakeData = Object* (*)();

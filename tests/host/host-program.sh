@@ -7743,6 +7743,15 @@ create-move)
     has_pattern '^UIFW_dialog::Refused\(Velkor::CamUI::CreateSubopMove#[0-9]+, "OK"\) -> OK refused$'
     has_pattern '^SubopRootContainer::Insert\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, "MOVE_1", ""\) -> true$'
     has_pattern '^SubopRootContainer::Insert\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, "MOVE_2", "MOVE_1"\) -> true$'
+    # An inspection operation: the interface the host installed puts the
+    # first move at the end and the second after it, through the journal.
+    run 0 open Velkor::CamUI::CreateSubopMove --log --items "$examples/create-move-inspection.items" \
+        --host "$examples/create-move-inspection.host" --script "$examples/create-move-inspection.script"
+    has_pattern '^SubopRootContainer::SetApi\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, ptr\)$'
+    has_pattern '^JAM:CAM.InspectionOperation 2\([0-9]+, [0-9]+\) -> 0$'
+    has_pattern '^JAM:CAM.InspectionOperation 3\([0-9]+, [0-9]+, [0-9]+\) -> 0$'
+    has_pattern '^SubopRootContainer::Insert\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, "MOVE_2", "MOVE_1"\) -> true$'
+    grep -q '^JAM:CAM.Operation ' "$work/out" && fail "an inspection operation's move went through CAM.Operation"
     # More types than the dialog's registered table holds: every one is
     # offered, the last one chosen shows its page.
     printf 'move-root\nmove-types 110' >"$work/host"

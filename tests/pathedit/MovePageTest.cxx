@@ -89,8 +89,9 @@ TEST_F(MovePageTest, TheMotionGroupShowsTheBuildersValuesAndWritesEachChangeThro
 }
 
 // A change the move builder refuses is told once, and the whole group shows
-// what the builder holds again, the feed rate only where the feed is custom.
-TEST_F(MovePageTest, ARefusedMotionChangeShowsWhatTheBuilderHolds)
+// what the builder holds again, the feed rate only where the feed is custom;
+// raised, the group goes back the same and the error is the host's to report.
+TEST_F(MovePageTest, ARefusedOrRaisedMotionChangeShowsWhatTheBuilderHolds)
 {
     struct Case {
         const char* member;
@@ -99,31 +100,42 @@ TEST_F(MovePageTest, ARefusedMotionChangeShowsWhatTheBuilderHolds)
     const Case cases[] = {{"m_motionType", 4}, {"m_feedType", 6}, {"m_feedRate", 8}, {"m_protectedMove", 12}};
     MoveTestPage* page = open_page();
     page->SetProtectedMoveVisibility(true);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.member);
-        standin::reset();
-        scribe::set_handler("CAM.MoveBuilder", c.operation, [](std::vector<JAM::Argument>&) { return 9; });
-        const std::string member = c.member;
-        if (member == "m_motionType")
-            user_sets<Velkor::UICOMP_enum>(c.member, 8);
-        else if (member == "m_feedType")
-            user_sets<Velkor::UICOMP_enum>(c.member, 1);
-        else if (member == "m_feedRate")
-            user_sets<Velkor::UICOMP_double>(c.member, 250.0);
-        else
-            user_sets<Velkor::UICOMP_toggle>(c.member, true);
-        EXPECT_EQ(journal_log::journal("CAM.MoveBuilder").size(), 1u);
-        ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
-        EXPECT_EQ(shown_error(standin::calls("UIFW::error").front()), "9, \"\", 0");
-        EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_motionType")->ask_value(), page_builder()->GetMotionType() - 1);
-        EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_feedType")->ask_value(), page_builder()->GetFeedType());
-        EXPECT_EQ(widget<Velkor::UICOMP_double>("m_feedRate")->ask_value(), page_builder()->GetFeedRate());
-        EXPECT_EQ(widget<Velkor::UICOMP_toggle>("m_protectedMove")->ask_value(), page_builder()->GetProtectedMove());
-        EXPECT_EQ(widget<Velkor::UICOMP_double>("m_feedRate")->is_visible(), page_builder()->GetFeedType() != 0);
-        EXPECT_EQ(page_builder()->motion_type(), 1);
-        EXPECT_NE(page_builder()->feed_rate(), 250.0);
-        EXPECT_FALSE(page_builder()->protected_move());
-    }
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise})
+        for (const Case& c : cases) {
+            const bool raised = how == scribe::Refusal::Raise;
+            SCOPED_TRACE(std::string(c.member) + (raised ? " raised" : " refused"));
+            standin::reset();
+            scribe::refuse("CAM.MoveBuilder", c.operation, 9, 1, how);
+            const std::string member = c.member;
+            const auto change = [&] {
+                if (member == "m_motionType")
+                    user_sets<Velkor::UICOMP_enum>(c.member, 8);
+                else if (member == "m_feedType")
+                    user_sets<Velkor::UICOMP_enum>(c.member, 1);
+                else if (member == "m_feedRate")
+                    user_sets<Velkor::UICOMP_double>(c.member, 250.0);
+                else
+                    user_sets<Velkor::UICOMP_toggle>(c.member, true);
+            };
+            if (raised) {
+                EXPECT_ANY_THROW(change());
+            } else {
+                change();
+            }
+            EXPECT_EQ(journal_log::journal("CAM.MoveBuilder").size(), 1u);
+            ASSERT_EQ(standin::calls("UIFW::error").size(), raised ? 0u : 1u);
+            if (!raised) {
+                EXPECT_EQ(shown_error(standin::calls("UIFW::error").front()), "9, \"\", 0");
+            }
+            EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_motionType")->ask_value(), page_builder()->GetMotionType() - 1);
+            EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_feedType")->ask_value(), page_builder()->GetFeedType());
+            EXPECT_EQ(widget<Velkor::UICOMP_double>("m_feedRate")->ask_value(), page_builder()->GetFeedRate());
+            EXPECT_EQ(widget<Velkor::UICOMP_toggle>("m_protectedMove")->ask_value(), page_builder()->GetProtectedMove());
+            EXPECT_EQ(widget<Velkor::UICOMP_double>("m_feedRate")->is_visible(), page_builder()->GetFeedType() != 0);
+            EXPECT_EQ(page_builder()->motion_type(), 1);
+            EXPECT_NE(page_builder()->feed_rate(), 250.0);
+            EXPECT_FALSE(page_builder()->protected_move());
+        }
 }
 
 TEST_F(MovePageTest, TheToolStandsWhereThePreviousMoveEndsAndEndsWhereTheMoveTakesIt)

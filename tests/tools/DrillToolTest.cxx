@@ -173,6 +173,44 @@ TEST_F(DrillToolTest, ATapsChoicesGoToItsBuilderAndARefusedOneIsReportedAndTaken
     EXPECT_EQ(builder->GetHolderType(), 1);
 }
 
+// A choice the host raises on is the host's to report; the choice shows what
+// the builder holds again.
+TEST_F(DrillToolTest, AKindsChoiceTheHostRaisesOnShowsTheBuildersChoice)
+{
+    const struct {
+        const char* dialogClass;
+        const char* builderClass;
+        const char* interfaceName;
+        int operation;
+        int item;
+        const char* title;
+        int chosen;
+    } choices[] = {
+        {"Velkor::CamUI::DrillTapTool", "Velkor::CamBuilder::DrillTapToolBuilder", "CAM.DrillTapToolBuilder", 2, 8049,
+         "Thread Form Method", 1},
+        {"Velkor::CamUI::DrillTapTool", "Velkor::CamBuilder::DrillTapToolBuilder", "CAM.DrillTapToolBuilder", 4, 8094,
+         "Holder Type", 1},
+        {"Velkor::CamUI::DrillThreadMillTool", "Velkor::CamBuilder::DrillThreadMillToolBuilder",
+         "CAM.DrillThreadMillToolBuilder", 2, 8048, "Form Type", 17},
+    };
+    for (const auto& c : choices) {
+        SCOPED_TRACE(std::string(c.interfaceName) + " " + std::to_string(c.operation));
+        useDrillBuilder(c.builderClass);
+        ItemList list{{c.item, ""}};
+        openKind(c.dialogClass, list);
+        auto* choice = dynamic_cast<UICOMP_enum*>(reachable(c.title));
+        ASSERT_NE(choice, nullptr);
+        const int held = choice->ask_value();
+        standin::reset();
+        scribe::refuse(c.interfaceName, c.operation, 41, 1, scribe::Refusal::Raise);
+        choice->set_value(c.chosen);
+        EXPECT_ANY_THROW(m_session->deliver(choice));
+        EXPECT_TRUE(standin::calls("UIFW::error").empty());
+        EXPECT_EQ(choice->ask_value(), held) << "the choice shows what the builder holds";
+        EXPECT_EQ(journal_log::journal(c.interfaceName).size(), 1u);
+    }
+}
+
 TEST_F(DrillToolTest, AKindOpenedWithoutABuilderMakesItsOwn)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include "JournalLog.hxx"
 #include "artisan/HolderSectionBuilder.hxx"
 #include "frameset/Widgets.hxx"
+#include "scribe/Journal.hxx"
 #include "simulo/Simulation.hxx"
 #include "tools/CamUI_HoldingSystem.hxx"
 
@@ -55,6 +56,26 @@ TEST_F(HoldingSystemTest, TheNameIsWrittenAndAnEmptyOneRefused)
     typeName("");
     EXPECT_EQ(std::string(block->GetNameField()->ask_value()), "SK40") << "the last name taken is shown again";
     EXPECT_EQ(std::string(m_builder->GetName()), "SK40");
+}
+
+// Refused, the name the builder holds shows again; raised, too, and the
+// error is the host's to report.
+TEST_F(HoldingSystemTest, ARefusedOrRaisedNameShowsTheBuildersName)
+{
+    HoldingSystem* block = makeBlock();
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        const std::size_t reported = standin::count("UIFW::error");
+        scribe::refuse("CAM.HoldingSystemBuilder", 2, 41, 1, how);
+        if (how == scribe::Refusal::Raise) {
+            EXPECT_ANY_THROW(typeName("SK40"));
+        } else {
+            typeName("SK40");
+        }
+        EXPECT_EQ(standin::count("UIFW::error"), reported + (how == scribe::Refusal::Answer ? 1 : 0));
+        EXPECT_EQ(std::string(block->GetNameField()->ask_value()), "HSK63");
+        EXPECT_EQ(std::string(m_builder->GetName()), "HSK63");
+    }
 }
 
 TEST_F(HoldingSystemTest, TheNameIsHiddenWhenTheSetupHasAMachineForSimulation)

@@ -172,7 +172,7 @@ TEST_F(MillingToolTest, TheShankFollowsDefineShankAndExistsOnlyWhenOffered)
     EXPECT_EQ(title_of(dialog->ComponentOf(8133)), "Min Ramp Length");
 }
 
-TEST_F(MillingToolTest, TheDirectionIsWrittenWhenItChangesAndARefusalIsShown)
+TEST_F(MillingToolTest, TheDirectionIsWrittenWhenItChangesAndARefusalOrRaiseTakenBack)
 {
     ItemList list{{8022, ""}};
     MillingTool* dialog = openMilling(list);
@@ -183,6 +183,11 @@ TEST_F(MillingToolTest, TheDirectionIsWrittenWhenItChangesAndARefusalIsShown)
     EXPECT_EQ(journal("CAM.MillingToolBuilder"),
               (std::vector<std::string>{"CAM.MillingToolBuilder 2 (" + journal_log::tag(m_toolBuilder) + ", 1)"}));
     EXPECT_EQ(m_toolBuilder->GetTLDirection(), 1);
+    // Raised, the error is the host's to report; the direction goes back all the same.
+    ::scribe::refuse("CAM.MillingToolBuilder", 2, 41, 1, ::scribe::Refusal::Raise);
+    EXPECT_ANY_THROW(enter(dialog->GetDirection(), "CCLW"));
+    EXPECT_TRUE(reportedErrors().empty());
+    EXPECT_EQ(dialog->GetDirection()->ask_value(), 1) << "the raised direction is taken back";
     ::scribe::set_handler("CAM.MillingToolBuilder", 2, [](std::vector<JAM::Argument>&) { return 12; });
     enter(dialog->GetDirection(), "CCLW");
     EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"12, \"\", 0"}));

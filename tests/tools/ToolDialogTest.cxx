@@ -262,9 +262,15 @@ TEST_F(ToolDialogTest, TheChannelOffersTheBuildersChannelsOrNone)
               (std::vector<std::string>{"CAM.ToolBuilder 14 (" + journal_log::tag(m_toolBuilder) + ", \"LEFT\")"}));
     EXPECT_EQ(m_toolBuilder->GetCurrentChannel(), 0);
 
+    // A channel the host raises on is the host's to report; the builder's shows again.
+    const std::size_t reported = standin::calls("UIFW::error").size();
+    scribe::refuse("CAM.ToolBuilder", 14, 41, 1, scribe::Refusal::Raise);
+    EXPECT_ANY_THROW(EnterValue(*m_session, channel, "1"));
+    EXPECT_EQ(standin::calls("UIFW::error").size(), reported);
+    EXPECT_EQ(channel->ask_value(), 0);
+
     // A channel the builder refuses is told once and the builder's shows again.
     scribe::set_handler("CAM.ToolBuilder", 14, [](std::vector<JAM::Argument>&) { return 6; });
-    const std::size_t reported = standin::calls("UIFW::error").size();
     EnterValue(*m_session, channel, "1");
     ASSERT_EQ(standin::calls("UIFW::error").size(), reported + 1);
     EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), "6, \"\", 0");
