@@ -310,8 +310,9 @@ std::string play_press_and_add_event(frameset::Session& session, const Action& a
 }
 
 // set-in "PANEL" "FIELD" VALUE: gives the widget titled FIELD inside the
-// panel titled PANEL the value, as `set "FIELD" VALUE` does; for panels
-// whose widgets share their labels (the engage and retract types).
+// panel (or group) titled PANEL the value, as `set "FIELD" VALUE` does; for
+// panels whose widgets share their labels (the engage and retract types, the
+// transfer types between regions and within them).
 std::string read_set_in(const std::string& rest, Action& action)
 {
     std::string afterPanel;
@@ -326,7 +327,9 @@ std::string read_set_in(const std::string& rest, Action& action)
 const frameset::Node* node_titled(const std::vector<frameset::Node>& nodes, const std::string& title)
 {
     for (const frameset::Node& node : nodes) {
-        if (match_label(title, node.component->ask_title()).how != frameset::Naming::None)
+        const bool group = Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_group");
+        if (match_label(title, node.component->ask_title()).how != frameset::Naming::None ||
+            (group && match_label(title, node.component->ask_label()).how != frameset::Naming::None))
             return &node;
         if (const frameset::Node* found = node_titled(node.children, title))
             return found;
