@@ -3593,8 +3593,9 @@ noncutting-sc)
     # A refused event set is reported; the editor does not open.
     cp "$examples/ncm-sc.host" "$work/host"
     printf 'sc-events-refuse between-regions approach 3520034\n' >>"$work/host"
+    sed '/"End of Move Events"/q' "$examples/ncm-sc.script" >"$work/script"
     run 1 open Velkor::CamUI::NcmSc --log --items "$examples/ncm-sc.items" --host "$work/host" \
-        --script "$examples/ncm-sc.script"
+        --script "$work/script"
     stderr_mentions '"End of Move Events" opened no dialog'
     has_error Velkor::CamUI::NcmSc '3520034, "", 0)'
     grep -q '^UIFW_edit_command("Velkor::CamUI::UdeSet"' "$work/out" && fail "a refused event set opened the editor"
