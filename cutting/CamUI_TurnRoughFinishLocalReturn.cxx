@@ -385,10 +385,12 @@ void TurnRoughFinishLocalReturn::WriteLimitMode(bool lower)
     LocalRtnBuilder* builder = Builder();
     Velkor::UICOMP_enum* unit = lower ? m_lowerLimitMode : m_upperLimitMode;
     const int mode = unit->ask_value();
-    if (!WriteLocalReturn(lower ? LocalReturnLowerModeOperation : LocalReturnUpperModeOperation, mode)) {
-        unit->set_value(lower ? builder->GetLowerLimitMode() : builder->GetUpperLimitMode());
+    const int operation = lower ? LocalReturnLowerModeOperation : LocalReturnUpperModeOperation;
+    const bool taken = WrittenOrShowingHeld(
+        this, [&] { return Journalled(LocalReturnInterface)->Call(operation, {OM_ask_object_tag(m_compBuilder), mode}); },
+        [&] { unit->set_value(lower ? builder->GetLowerLimitMode() : builder->GetUpperLimitMode()); });
+    if (!taken)
         return;
-    }
     if (lower)
         builder->SetLowerLimit(mode, m_lowerLimitValue->ask_value());
     else

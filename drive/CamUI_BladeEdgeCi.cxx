@@ -89,9 +89,11 @@ int BladeEdgeCi::SetEdgeDefinitionOptions(const int* options, const bool* visibl
     const int before = m_edgeDefinition->ask_value();
     for (int i = 0; options && visible && i < count; ++i)
         m_edgeDefinition->set_option_visibility(options[i], visible[i]);
-    if (m_edgeDefinition->ask_enum_visibility(before))
-        return before;
     const int choices = static_cast<int>(m_edgeDefinition->ask_choices().size());
+    // Only a choice these options hide gives way: a held definition the list
+    // has no choice for stays the builder's until the user picks.
+    if (before < 0 || before >= choices || m_edgeDefinition->ask_enum_visibility(before))
+        return before;
     for (int option = 0; option < choices; ++option) {
         if (!m_edgeDefinition->ask_enum_visibility(option))
             continue;

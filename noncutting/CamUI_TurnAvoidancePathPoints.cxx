@@ -255,13 +255,22 @@ Velkor::OM::UpdateResult TurnAvoidancePathPoints::update()
         OM__log(this);
         set_m_avoidanceEvent(index);
         if (index == ListByEvent) {
-            const int refused = JournalListOperation(TurnAvoidancePathPointsInterface, m_compBuilder,
-                                                     PathPointListByOperation, {m_csMode->ask_value()});
-            // A mode the builder refused is not shown.
-            if (refused) {
-                ClearStatusMessage(refused);
+            // A mode the builder refused, or the host raised on, is not shown.
+            auto showHeldMode = [this] {
                 if (TAB::TurnAvoidancePathPointsBuilder* builder = GetPathPointsBuilder())
                     m_csMode->set_value(builder->GetListByMode());
+            };
+            int refused = 0;
+            try {
+                refused = JournalListOperation(TurnAvoidancePathPointsInterface, m_compBuilder,
+                                               PathPointListByOperation, {m_csMode->ask_value()});
+            } catch (...) {
+                showHeldMode();
+                throw;
+            }
+            if (refused) {
+                ClearStatusMessage(refused);
+                showHeldMode();
             }
         }
         if (index == FeedrateEvent)

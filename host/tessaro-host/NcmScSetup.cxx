@@ -310,8 +310,9 @@ std::string play_press_and_add_event(frameset::Session& session, const Action& a
 }
 
 // set-in "PANEL" "FIELD" VALUE: gives the widget titled FIELD inside the
-// panel titled PANEL the value, as `set "FIELD" VALUE` does; for panels
-// whose widgets share their labels (the engage and retract types).
+// panel (or group) titled PANEL the value, as `set "FIELD" VALUE` does; for
+// panels whose widgets share their labels (the engage and retract types, the
+// transfer types between regions and within them).
 std::string read_set_in(const std::string& rest, Action& action)
 {
     std::string afterPanel;
@@ -323,15 +324,26 @@ std::string read_set_in(const std::string& rest, Action& action)
     return {};
 }
 
-const frameset::Node* node_titled(const std::vector<frameset::Node>& nodes, const std::string& title)
+// A panel's title names it first; a group's own label only where no title does.
+const frameset::Node* node_titled(const std::vector<frameset::Node>& nodes, const std::string& title, bool byGroupLabel)
 {
     for (const frameset::Node& node : nodes) {
-        if (match_label(title, node.component->ask_title()).how != frameset::Naming::None)
+        const bool named = byGroupLabel
+                               ? Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_group") &&
+                                     match_label(title, node.component->ask_label()).how != frameset::Naming::None
+                               : match_label(title, node.component->ask_title()).how != frameset::Naming::None;
+        if (named)
             return &node;
-        if (const frameset::Node* found = node_titled(node.children, title))
+        if (const frameset::Node* found = node_titled(node.children, title, byGroupLabel))
             return found;
     }
     return nullptr;
+}
+
+const frameset::Node* node_titled(const std::vector<frameset::Node>& nodes, const std::string& title)
+{
+    const frameset::Node* titled = node_titled(nodes, title, false);
+    return titled ? titled : node_titled(nodes, title, true);
 }
 
 std::string play_set_in(frameset::Session& session, const Action& action)

@@ -275,6 +275,55 @@ Velkor::UICOMP* field_beside_label(frameset::Session& session, Velkor::UICOMP* l
     return nullptr;
 }
 
+void shown_in_order(const std::vector<frameset::Node>& nodes, std::vector<const frameset::Node*>& order)
+{
+    for (const frameset::Node& node : nodes) {
+        order.push_back(&node);
+        shown_in_order(node.children, order);
+    }
+}
+
+// set-beside "LABEL" VALUE: the value goes to the first value widget without
+// a title that follows the widget LABEL as the dialog shows them, before any
+// widget with a title: a unit or a switch beside a field, which no label
+// names (the local return's limit units, the wire-EDM register's toggle).
+std::string read_set_beside(const std::string& rest, Action& action)
+{
+    std::string value;
+    if (!quoted_word(rest, action.target, value) || value.find_first_not_of(" \t") == std::string::npos)
+        return "set-beside needs the quoted label of a widget and a value";
+    action.text = unquoted(value.substr(value.find_first_not_of(" \t")));
+    return {};
+}
+
+std::string play_set_beside(frameset::Session& session, const Action& action)
+{
+    std::string why;
+    Velkor::UICOMP* named = widget_labelled(session, action.target, false, why, true);
+    if (!named)
+        return why;
+    const auto& tree = session.tree().tree();
+    std::vector<const frameset::Node*> order;
+    shown_in_order(tree, order);
+    auto at = std::find_if(order.begin(), order.end(),
+                           [&](const frameset::Node* node) { return node->component == named; });
+    for (at = at == order.end() ? at : at + 1; at != order.end(); ++at) {
+        Velkor::UICOMP* next = (*at)->component;
+        if (!blank_label(next->ask_label()))
+            break;
+        if (!takes_value(next))
+            continue;
+        if (std::string reason = unreachable(path_to(tree, next)); !reason.empty())
+            return "the widget beside " + quoted(action.target) + " " + reason;
+        return set_value(session, next, action.text);
+    }
+    return "no widget without a title follows " + quoted(action.target) + " before the next one with a title";
+}
+
+const ScriptActions besideScriptActions = {
+    {"set-beside", read_set_beside, play_set_beside},
+};
+
 } // namespace
 
 std::string play(frameset::Session& session, const Action& action)

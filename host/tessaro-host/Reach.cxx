@@ -285,15 +285,18 @@ std::vector<Velkor::UICOMP*> shown_for_item(Velkor::UICOMP* component, const std
     return ShownItems(component, tree).of(code, why);
 }
 
-Velkor::UICOMP* value_widget(const std::vector<frameset::Node>& tree, Velkor::UICOMP* component)
+bool takes_value(const Velkor::UICOMP* component)
 {
     static const char* const valueClasses[] = {"Velkor::UICOMP_toggle", "Velkor::UICOMP_integer",
                                                "Velkor::UICOMP_double", "Velkor::UICOMP_string",
                                                "Velkor::UICOMP_enum",   "Velkor::UICOMP_tabs"};
-    auto takesValue = [](const frameset::Node& node) {
-        return std::any_of(std::begin(valueClasses), std::end(valueClasses),
-                           [&](const char* name) { return Velkor::OM::registry::is_a(node.component, name); });
-    };
+    return std::any_of(std::begin(valueClasses), std::end(valueClasses),
+                       [&](const char* name) { return Velkor::OM::registry::is_a(component, name); });
+}
+
+Velkor::UICOMP* value_widget(const std::vector<frameset::Node>& tree, Velkor::UICOMP* component)
+{
+    auto takesValue = [](const frameset::Node& node) { return takes_value(node.component); };
     const frameset::Node* node = node_of(tree, component);
     if (!node || takesValue(*node))
         return component;

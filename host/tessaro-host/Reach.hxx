@@ -96,6 +96,10 @@ private:
 std::vector<Velkor::UICOMP*> shown_for_item(Velkor::UICOMP* dialog, const std::vector<frameset::Node>& tree, int code,
                                             std::string& why);
 
+// Whether `component` is a widget a script gives a value (toggle, number,
+// text, choice, tab control).
+bool takes_value(const Velkor::UICOMP* component);
+
 // The first value widget at or under the node of `component` (a group, a
 // library panel); `component` itself when it has none.
 Velkor::UICOMP* value_widget(const std::vector<frameset::Node>& tree, Velkor::UICOMP* component);

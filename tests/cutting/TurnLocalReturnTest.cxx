@@ -9,6 +9,7 @@
 #include "artisan/TurnLocalReturnBuilder.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "blocks/PointConstruct.hxx"
+#include "kernos/Error.hxx"
 #include "cutting/CamUI_TurnRoughFinishLocalReturn.hxx"
 #include "forma/DialogItem.hxx"
 #include "frameset/ListBox.hxx"
@@ -427,18 +428,32 @@ TEST_F(TurnLocalReturnTest, ALimitUnitChangeWritesTheModeAndTheLimitWithoutARefr
     }
 }
 
-TEST_F(TurnLocalReturnTest, ARefusedLimitModeIsReportedAndTheUnitShownFromTheBuilder)
+TEST_F(TurnLocalReturnTest, ARefusedOrRaisedLimitModeShowsTheUnitFromTheBuilder)
 {
     m_local->SetLocalRtnMode(2);
     m_local->SetAdjustmentMode(1);
     openPanel();
-    scribe::refuse(LocalReturnJournal, LocalReturn::SetUpperLimitModeOperation, 9, 1);
-    userSets(panel()->GetUpperUnitEnum(), "%");
-    EXPECT_EQ(m_local->GetUpperLimitMode(), 0);
-    EXPECT_EQ(panel()->GetUpperUnitEnum()->ask_value(), 0);
-    EXPECT_TRUE(standin::calls("TurnRoughFinishLocalReturnBuilder::SetUpperLimit").empty());
-    ASSERT_EQ(standin::count("UIFW::error"), 1u);
-    EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]), "9, \"\", 0");
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        const std::size_t errors = standin::count("UIFW::error");
+        scribe::refuse(LocalReturnJournal, LocalReturn::SetUpperLimitModeOperation, 9, 1, how);
+        UICOMP_enum* unit = panel()->GetUpperUnitEnum();
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(unit, "%", problem)) << problem;
+        if (how == scribe::Refusal::Raise) {
+            EXPECT_THROW(m_session->deliver(unit), Velkor::Error::Exception);
+        } else {
+            m_session->deliver(unit);
+        }
+        EXPECT_EQ(m_local->GetUpperLimitMode(), 0);
+        EXPECT_EQ(unit->ask_value(), 0);
+        EXPECT_TRUE(standin::calls("TurnRoughFinishLocalReturnBuilder::SetUpperLimit").empty());
+        // A refusal is the dialog's to report, a raised error the host's.
+        ASSERT_EQ(standin::count("UIFW::error"), errors + (how == scribe::Refusal::Answer ? 1u : 0u));
+        if (how == scribe::Refusal::Answer) {
+            EXPECT_EQ(shown_error(standin::calls("UIFW::error").back()), "9, \"\", 0");
+        }
+    }
 }
 
 TEST_F(TurnLocalReturnTest, AFocusedWidgetShowsItsPictureInTheDialog)

@@ -305,6 +305,33 @@ TEST_F(BladePanelsTest, ATrailingEdgeFollowsTheLeadingEdgeOrShowsItsOwnFields)
     EXPECT_FALSE(dialog()->GetBladeRoughLeadingEdge()->GetDistance()->is_visible());
 }
 
+TEST_F(BladePanelsTest, OnlyAnEdgeDefinitionTheOptionsHideGivesWayThroughTheJournal)
+{
+    driveBlades(150);
+    // A stored definition beyond the two choices: opening, a new side to cut
+    // and Cancel leave it; a pick writes.
+    finish()->GetTrailingEdge()->SetProperty("edge_definition", 2);
+    open({176, 177, 180});
+    user_sets(dialog()->GetBladeFinishSides()->GetSidesComp(), "Left Side");
+    EXPECT_EQ(finish()->GetTrailingEdge()->GetEdgeDefinition(), 2);
+    EXPECT_EQ(standin::count("JAM:CAM.BladeEdge 1"), 0U);
+    for (const auto& call : standin::calls("UIFW_binding::SetProperty"))
+        EXPECT_EQ(call.args.find("\"edge_definition\""), std::string::npos) << call.args;
+    m_session->cancel();
+    EXPECT_EQ(finish()->GetTrailingEdge()->GetEdgeDefinition(), 2);
+    open({176, 177, 180});
+    BladeEdgeCi* trailing = dialog()->GetBladeFinishTrailingEdge();
+    user_sets(trailing->GetEdgeDefinitionComp(), "Specify");
+    EXPECT_EQ(finish()->GetTrailingEdge()->GetEdgeDefinition(), BladeEdgeCi::SpecifyEdge);
+    // A held choice the options hide moves to the first one left, through the journal.
+    const int options[] = {BladeEdgeCi::SpecifyEdge};
+    const bool hidden[] = {false};
+    EXPECT_EQ(trailing->SetEdgeDefinitionOptions(options, hidden, 1), BladeEdgeCi::SpecifyEdge);
+    EXPECT_EQ(finish()->GetTrailingEdge()->GetEdgeDefinition(), BladeEdgeCi::SameAsLeadingEdge);
+    EXPECT_EQ(standin::calls("JAM:CAM.BladeEdge 1").back().args,
+              std::to_string(OM_ask_object_tag(finish()->GetTrailingEdge())) + ", 0");
+}
+
 TEST_F(BladePanelsTest, TheSidesToCutShowTheFinishingEdgesTheyCut)
 {
     const struct {

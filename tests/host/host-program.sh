@@ -608,7 +608,7 @@ PY
     ;;
 script-reach)
     # What a script reaches: the axis editor's "Edit Axis" (kim-action 31);
-    # the second of two buttons of one label; a junction row's coordinate
+    # the second of two buttons of one label; a switch beside a field; a junction row's coordinate
     # system, after which Add makes the next row; the undo hands the dialog
     # back (on_hijack); what the log shows of a binding and a sub-dialog.
     examples=$(dirname "$0")/../../examples
@@ -651,6 +651,14 @@ script-reach)
     run 0 open Velkor::CamUI::Param --log --items "$examples/other-parameters.items" \
         --host "$examples/other-parameters.host" --script "$examples/other-parameters.script"
     has_line 'UI_CAM_run_component_dialog items("1017 More; 1008 Program Name; 1009 Use Coolant; 1018 ")'
+    # A switch without a title beside a field: set-beside names it; none follows a field with a title after it.
+    printf 'set "Cutcom On" 1\nset-beside "Cutcom Register" 1\nset-beside "Cutcom Off" 1\n' >"$work/script"
+    run 1 open Velkor::CamUI::WedmOperation --log --items "$examples/items-wedm-operation.items" --script "$work/script"
+    has_pattern '^JAM:CAM\.NcmWedmBuilder 19\([0-9]+, 1\) -> 0$'
+    stderr_mentions "$work/script:3: no widget without a title follows \"Cutcom Off\" before the next one with a title"
+    printf 'set-beside "Cutcom Register"\n' >"$work/script"
+    run 2 open Velkor::CamUI::WedmOperation --items "$examples/items-wedm-operation.items" --script "$work/script"
+    stderr_mentions 'set-beside needs the quoted label of a widget and a value'
     # A file chooser's text reaches the JSON.
     run 0 open Velkor::CamUI::Preferences --items "$examples/preferences.items" \
         --host "$examples/preferences.host" --script "$examples/preferences.script" --json
@@ -1940,7 +1948,8 @@ centerline-drill)
     has_line 'Velkor::CamUI::PointVisual "Start Position" = 60 0 0 [label "Point Visual"]'
     has_pattern '^JAM:CAM.CenterlineDrillVariableIncrementBuilder 3\([0-9]+, 1, 3, 1.5\) -> 3520020$'
     has_line '      - | 3 | 2.000000'
-    has_line '      - | 3 | 1.000000 [selected]'
+    has_line '      - | 3 | 1.000000'
+    has_pattern '^JAM:CAM.CenterlineDrillVariableIncrementBuilder 4\([0-9]+, 2\) -> 0$'
     # Cancel after a tap cycle retracting manually: the engage and retract
     # distances show, nothing is drawn.
     run 0 open Velkor::CamUI::CenterlineDrillTurning --log --items "$examples/centerline-drill.items" \
@@ -2597,7 +2606,8 @@ CASES
     ;;
 contour-profile)
     # The contour-profile panels as a user goes through them: an extension
-    # tells of the two wall regions (the wall list built once); the guide
+    # tells of the two wall regions (the wall list built once), the end's
+    # through its own operation; the guide
     # vector goes to the drive method and takes the focus; the reference
     # point is selected on the operation committed without validation, and
     # validation is on again for Apply; the start and end points show after
@@ -2606,12 +2616,13 @@ contour-profile)
     run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/contour-profile.items" \
         --host "$examples/contour-profile.host" --script "$examples/contour-profile.script"
     builder="Velkor::CamBuilder::SurfaceContourBuilder#102"
-    [ "$(grep -c '^mtInformationDialog("Multiple Wall Regions", "Multiple Wall Regions have been encountered.$' "$work/out")" -eq 2 ] ||
-        fail "the wall regions were not told of twice"
+    [ "$(grep -c '^mtInformationDialog("Multiple Wall Regions", "Multiple Wall Regions have been encountered.$' "$work/out")" -eq 3 ] ||
+        fail "the wall regions were not told of at each of the three extensions"
     [ "$(grep -c '^DPMCM_build_geom_lists(' "$work/out")" -eq 1 ] || fail "the wall list was not built once"
     grep -oE '^JAM:CAM\.DmCmBuilder 1\([0-9]+, [0-9]\) -> 0$' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/steps"
     printf 'JAM:CAM.DmCmBuilder 1(1) -> 0\nJAM:CAM.DmCmBuilder 1(2) -> 0\nJAM:CAM.DmCmBuilder 1(0) -> 0\n' >"$work/expected"
     cmp -s "$work/steps" "$work/expected" || fail "the extensions written: $(cat "$work/steps")"
+    has_pattern '^JAM:CAM\.DmCmBuilder 2\([0-9]+, 1\) -> 0$'
     has_line '      Velkor::UICOMP_double "Percent" = 50'
     has_line '    Velkor::UICOMP_enum "Tool Axis" = "Guided" (1)'
     has_line '    Velkor::UICOMP_vector "Specify Vector" = 0 0.6 0.8'
@@ -3604,8 +3615,9 @@ noncutting-sc)
     # A refused event set is reported; the editor does not open.
     cp "$examples/ncm-sc.host" "$work/host"
     printf 'sc-events-refuse between-regions approach 3520034\n' >>"$work/host"
+    sed '/"End of Move Events"/q' "$examples/ncm-sc.script" >"$work/script"
     run 1 open Velkor::CamUI::NcmSc --log --items "$examples/ncm-sc.items" --host "$work/host" \
-        --script "$examples/ncm-sc.script"
+        --script "$work/script"
     stderr_mentions '"End of Move Events" opened no dialog'
     has_error Velkor::CamUI::NcmSc '3520034, "", 0)'
     grep -q '^UIFW_edit_command("Velkor::CamUI::UdeSet"' "$work/out" && fail "a refused event set opened the editor"

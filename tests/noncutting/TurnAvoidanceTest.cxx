@@ -11,6 +11,8 @@
 #include "blocks/List.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "framecalc/Csys.hxx"
+#include "kernos/Error.hxx"
+#include "scribe/Journal.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/StatusLine.hxx"
@@ -300,6 +302,26 @@ TEST_F(TurnAvoidanceTest, ChangingListByRewritesEveryRow)
     EXPECT_EQ(approachPoints()->GetListByMode(), 1);
     EXPECT_EQ(column(list, 1), (std::vector<std::string>{" 9.0000", "19.0000"}));
     EXPECT_EQ(row(list, 0)->GetCsMode()->ask_value(), 1);
+}
+
+TEST_F(TurnAvoidanceTest, ARefusedOrRaisedListByShowsTheBuildersMode)
+{
+    TurnAvoidancePathPointsList* list = openApproachList({{10, 0, 0}, {20, 0, 0}});
+    ASSERT_TRUE(rows(list)->user_select(1));
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        scribe::refuse("CAM.TurnAvoidancePathPointsBuilder", 2, 9, 1, how);
+        UICOMP_enum* mode = row(list, 1)->GetCsMode();
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(mode, "MCS", problem)) << problem;
+        if (how == scribe::Refusal::Raise) {
+            EXPECT_THROW(m_session->deliver(mode), Velkor::Error::Exception);
+        } else {
+            m_session->deliver(mode);
+        }
+        EXPECT_EQ(approachPoints()->GetListByMode(), 0);
+        EXPECT_EQ(mode->ask_value(), 0);
+    }
 }
 
 // A coordinate too long for its column is cut, not written past it.
