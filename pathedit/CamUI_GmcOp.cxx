@@ -163,6 +163,9 @@ void GmcOp::implement_destroy()
     }
     // New moves must not reach the operation through a dialog that is gone.
     m_api.Uninstall();
+    // A dialog that made its own builder deletes it before what it owns.
+    if (m_subopNav)
+        m_subopNav->LeaveRoot();
 }
 
 // The machine simulation goes with the dialog, not with the host's next update.

@@ -1092,8 +1092,8 @@ void SubopNav::UpdateToolDisplay()
 // ---- destroy --------------------------------------------------------------------------
 
 // Cut content never pasted would be lost with the navigator: it goes back to
-// the end of the operation. Copies still on the clipboard are let go.
-void SubopNav::implement_destroy()
+// the end of the operation.
+void SubopNav::LeaveRoot()
 {
     if (!IsClipboardEmpty()) {
         ISubopTreeItem* root = RootItem();
@@ -1105,10 +1105,15 @@ void SubopNav::implement_destroy()
         EmptyClipboard();
     }
     SetRootSubop(nullptr);
-    OM_delete_object(m_selectionRow);
-    m_selectionRow = nullptr;
     OM_delete_object(m_displayProc);
     set_m_displayProc(nullptr);
+}
+
+void SubopNav::implement_destroy()
+{
+    LeaveRoot();
+    OM_delete_object(m_selectionRow);
+    m_selectionRow = nullptr;
     DropSubopList(m_clipboard);
     SetClipBoard(nullptr);
     OM_delete_object(m_tool);

@@ -74,6 +74,12 @@ public:
     // or pastes it at the end of the operation (Cancel). Owners call it
     // before the sub-operation tree is left.
     virtual void CheckClipboard();
+    // Lets go of the root while its container lives: un-pasted cut content
+    // goes back to the end of the operation, copies on the clipboard are let
+    // go, the root tree item and the path display go. Destroy does it too; an
+    // owner whose builder (the container's) goes before the navigator calls it
+    // first.
+    void LeaveRoot();
     virtual void HideDisplay();
     virtual void RestoreDisplay();
     virtual bool IsClipboardEmpty();

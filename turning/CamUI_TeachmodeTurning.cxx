@@ -66,7 +66,13 @@ void TeachmodeTurning::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
-void TeachmodeTurning::implement_destroy() { m_api.Uninstall(); }
+void TeachmodeTurning::implement_destroy()
+{
+    m_api.Uninstall();
+    // A dialog that made its own builder deletes it before what it owns.
+    if (m_subopNav)
+        m_subopNav->LeaveRoot();
+}
 
 // ---- items ---------------------------------------------------------------------------------
 

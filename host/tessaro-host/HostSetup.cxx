@@ -121,12 +121,6 @@ const DialogFamily* family_of(const std::string& dialogClass)
     return nullptr;
 }
 
-void HostSetup::open_without_builder()
-{
-    if (Velkor::OM::registry::is_a(m_initData, "Velkor::CamUI::CstdBuilderDataObject"))
-        static_cast<Velkor::CamUI::CstdBuilderDataObject*>(m_initData)->SetBuilder(nullptr);
-}
-
 HostSetup::~HostSetup()
 {
     // The object ends whatever its destroy raises; the host has nobody to tell.
@@ -181,6 +175,18 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
     else if (!m_initData && !m_noInitData)
         m_initData = builder;
     run_steps(SetupMoment::Open, builder, scenario);
+    if (scenario.withoutBuilderLine) {
+        // As for an object just created: the builder made above stays the
+        // set-up's, and the dialog makes its own.
+        if (!Velkor::OM::registry::is_a(m_initData, "Velkor::CamUI::CstdDataObject")) {
+            problem = at(scenario, scenario.withoutBuilderLine) + "without-builder: " + dialogClass +
+                      " does not open on a data object, so the host cannot leave its builder out";
+            return false;
+        }
+        if (Velkor::OM::registry::is_a(m_initData, "Velkor::CamUI::CstdBuilderDataObject"))
+            static_cast<Velkor::CamUI::CstdBuilderDataObject*>(m_initData)->SetBuilder(nullptr);
+        return apply_builder_properties(nullptr, scenario, problem);
+    }
     m_builder = builder;
     return apply_builder_properties(builder, scenario, problem);
 }

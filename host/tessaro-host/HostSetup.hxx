@@ -49,7 +49,8 @@ public:
     Velkor::OM::MethodicObject* init_data() const { return m_initData; }
     // The class of the dialog being set up.
     const std::string& dialog_class() const { return m_dialogClass; }
-    // The builder the dialog is opened on (the family's, or the scenario's `builder`).
+    // The builder the dialog is opened on (the family's, or the scenario's
+    // `builder`); null where its data object brings none (`without-builder`).
     Velkor::OM::Object* builder() const { return m_builder; }
 
     // For the setup steps: a host object made by class name that the setup
@@ -76,9 +77,6 @@ public:
     void set_init_data(Velkor::OM::MethodicObject* data) { m_initData = data; }
     // For a dialog whose init gets nothing (it makes its own builder).
     void set_no_init_data() { m_noInitData = true; }
-    // The dialog opens without its builder, which it then makes itself, as
-    // for an object just created: the data object it gets holds none.
-    void open_without_builder();
     // The dialog's item list, for a step that makes the dialog's own data object.
     CAM_items_list_s* item_list();
     // The object-model flags the dialog object carries before its init.

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "HostSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 
@@ -16,30 +15,12 @@ namespace hostprogram {
 
 namespace {
 
-// What the NC-feature settings declare (Scenario::part).
-struct LegacyGroupScenario {
-    bool withoutBuilder = false;
-};
-
+// `without-builder` for the one family alone.
 const ScenarioSettings legacyGroupSettings = {
     {"ncfeature-group-without-builder", "", true, "Velkor::CamBuilder::FeatureGeomBuilder",
-     [](Scenario& s, Args, int) {
-         s.part<LegacyGroupScenario>().withoutBuilder = true;
-         return std::string();
-     }},
+     [](Scenario& s, Args, int line) { return open_without_builder(s, line); }},
     {"turn-avoidance-group-without-builder", "", true, "Velkor::CamBuilder::TurnAvoidanceGeomBuilder",
-     [](Scenario& s, Args, int) {
-         s.part<LegacyGroupScenario>().withoutBuilder = true;
-         return std::string();
-     }},
-};
-
-const HostSetupSteps legacyGroupSetupSteps = {
-    {SetupMoment::Open, "ncfeature-group-builder",
-     [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
-         if (scenario.part<LegacyGroupScenario>().withoutBuilder)
-             host.open_without_builder();
-     }},
+     [](Scenario& s, Args, int line) { return open_without_builder(s, line); }},
 };
 
 const ScenarioAnswerNames legacyGroupAnswerNames = {"JA_CAM_GROUP_create_ncfeature_uda_geom_builder",

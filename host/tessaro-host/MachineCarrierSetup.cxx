@@ -38,7 +38,6 @@ struct CarrierScenario {
     std::optional<std::string> turretType;
     std::optional<int> workPlaneType;
     bool workPlane = false;
-    bool withoutBuilder = false;
 };
 
 CarrierScenario& carrier_of(Scenario& s) { return s.part<CarrierScenario>(); }
@@ -86,11 +85,9 @@ const ScenarioSettings carrierScenarioSettings = {
          carrier_of(s).workPlaneType = a.integer(0, 0, 1);
          return std::string();
      }},
+    // `without-builder`, by the carriers' name.
     {"carrier-without-builder", "", true, nullptr,
-     [](Scenario& s, Args, int) {
-         carrier_of(s).withoutBuilder = true;
-         return std::string();
-     }},
+     [](Scenario& s, Args, int line) { return open_without_builder(s, line); }},
 };
 
 void set_up_carrier(HostSetup& host, Velkor::OM::Object* object, const CarrierScenario& scenario)
@@ -122,13 +119,6 @@ const HostSetupSteps carrierSetupSteps = {
     {SetupMoment::Builder, "carriers",
      [](HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario) {
          set_up_carrier(host, builder, scenario.part<CarrierScenario>());
-     }},
-    {SetupMoment::Open, "carrier-builder",
-     [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
-         Velkor::OM::Object* data = host.init_data();
-         if (scenario.part<CarrierScenario>().withoutBuilder &&
-             Velkor::OM::registry::is_a(data, "Velkor::CamUI::CstdBuilderDataObject"))
-             static_cast<Velkor::CamUI::CstdBuilderDataObject*>(data)->SetBuilder(nullptr);
      }},
 };
 

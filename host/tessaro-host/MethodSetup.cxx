@@ -37,7 +37,6 @@ struct MethodScenario {
     std::optional<int> cutMethodState;
     std::optional<int> pathDisplay;
     std::optional<int> collisionMode;
-    bool withoutBuilder = false;
 };
 
 MethodScenario& method_of(Scenario& scenario) { return scenario.part<MethodScenario>(); }
@@ -80,11 +79,9 @@ const ScenarioSettings methodScenarioSettings = {
          method_of(s).pathDisplay = a.integer(0, 0, 4);
          return std::string();
      }},
+    // `without-builder` for the methods alone.
     {"method-without-builder", "", true, MethodBuilderClass,
-     [](Scenario& s, Args, int) {
-         method_of(s).withoutBuilder = true;
-         return std::string();
-     }},
+     [](Scenario& s, Args, int line) { return open_without_builder(s, line); }},
     {"collision-display-mode", "i", true, TurnMethodBuilderClass,
      [](Scenario& s, Args a, int) {
          method_of(s).collisionMode = a.integer(0, 0, 3);
@@ -118,11 +115,6 @@ const HostSetupSteps methodSetupSteps = {
     {SetupMoment::Builder, "methods",
      [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
          set_up_method(builder, scenario.part<MethodScenario>());
-     }},
-    {SetupMoment::Open, "method-builder",
-     [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
-         if (scenario.part<MethodScenario>().withoutBuilder)
-             host.open_without_builder();
      }},
 };
 

@@ -24,18 +24,11 @@ constexpr const char* HeadGroupBuilderClass = "Velkor::CamBuilder::MachineHeadGr
 struct ProgramHeadScenario {
     std::optional<std::array<double, 3>> distance;
     std::optional<std::array<double, 3>> direction;
-    bool withoutBuilder = false;
 };
 
 ProgramHeadScenario& program_head_of(Scenario& scenario) { return scenario.part<ProgramHeadScenario>(); }
 
 std::array<double, 3> program_head_triple(Args a) { return {a.number(0), a.number(1), a.number(2)}; }
-
-std::string program_head_without_builder(Scenario& s)
-{
-    program_head_of(s).withoutBuilder = true;
-    return {};
-}
 
 const ScenarioSettings programHeadScenarioSettings = {
     {"head-distance", "nnn", true, HeadGroupBuilderClass,
@@ -48,10 +41,11 @@ const ScenarioSettings programHeadScenarioSettings = {
          program_head_of(s).direction = program_head_triple(a);
          return std::string();
      }},
+    // `without-builder` for the one group alone.
     {"head-group-without-builder", "", true, HeadGroupBuilderClass,
-     [](Scenario& s, Args, int) { return program_head_without_builder(s); }},
+     [](Scenario& s, Args, int line) { return open_without_builder(s, line); }},
     {"program-group-without-builder", "", true, ProgramGroupBuilderClass,
-     [](Scenario& s, Args, int) { return program_head_without_builder(s); }},
+     [](Scenario& s, Args, int line) { return open_without_builder(s, line); }},
 };
 
 void set_up_head(Velkor::OM::Object* object, const ProgramHeadScenario& scenario)
@@ -73,11 +67,6 @@ const HostSetupSteps programHeadSetupSteps = {
     {SetupMoment::Builder, "program-head",
      [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
          set_up_head(builder, scenario.part<ProgramHeadScenario>());
-     }},
-    {SetupMoment::Open, "program-head-builder",
-     [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
-         if (scenario.part<ProgramHeadScenario>().withoutBuilder)
-             host.open_without_builder();
      }},
 };
 

@@ -138,6 +138,7 @@ std::vector<ScenarioSetting> core_settings()
         {"preview", "b", true, nullptr, [](Scenario& s, A a, int) { s.preview = a.flag(0); return std::string(); }},
         {"active-page", "i", true, nullptr, [](Scenario& s, A a, int) { s.activePage = a.integer(0); return std::string(); }},
         {"dialog-mode", "i", true, nullptr, [](Scenario& s, A a, int) { s.dialogMode = a.integer(0); return std::string(); }},
+        {"without-builder", "", true, nullptr, [](Scenario& s, A, int line) { return open_without_builder(s, line); }},
         // The wizard and "All other Parameters".
         {"wizard", "b", true, nullptr, [](Scenario& s, A a, int) { s.wizard = a.flag(0); return std::string(); }},
         {"wizard-integer", "w i", false, nullptr, [](Scenario& s, A a, int) { return store_wizard(s, 'i', a); }},
@@ -382,6 +383,13 @@ std::string read_arguments(const ScenarioSetting& keyword, std::string rest, std
 }
 
 } // namespace
+
+std::string open_without_builder(Scenario& scenario, int line)
+{
+    if (!scenario.withoutBuilderLine)
+        scenario.withoutBuilderLine = line;
+    return {};
+}
 
 const char* builder_needed_by(const std::string& name)
 {

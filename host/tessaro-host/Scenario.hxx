@@ -125,6 +125,8 @@ struct Scenario {
     std::optional<bool> preview;
     std::optional<int> activePage;
     std::optional<int> dialogMode;
+    // The data object brings no builder: the dialog makes its own (its line, 0 for none).
+    int withoutBuilderLine = 0;
 
     // The wizard and the items of "All other Parameters".
     bool wizard = false;
@@ -214,6 +216,10 @@ bool read_scenario(const std::string& path, Scenario& scenario, std::string& pro
 // The builder class a keyword of the scenario needs (the builder must be
 // one), or null when any builder will do.
 const char* builder_needed_by(const std::string& keyword);
+
+// The reader of `without-builder` and of its family aliases
+// (`turn-tool-without-builder`, ...): answers "".
+std::string open_without_builder(Scenario& scenario, int line);
 
 // The answer names the host reads (standin::next_answer), as `answer` takes them.
 const std::vector<std::string>& answer_names();

@@ -30,7 +30,6 @@ constexpr std::size_t MaximumCondemnedCsys = 20;
 struct SolidToolScenario {
     std::optional<int> mountingJunction;
     std::vector<int> condemned;
-    bool withoutBuilder = false;
 };
 
 SolidToolScenario& solid_of(Scenario& scenario) { return scenario.part<SolidToolScenario>(); }
@@ -54,11 +53,9 @@ const ScenarioSettings solidToolScenarioSettings = {
      }},
     {"condemned-csys", "I", false, nullptr,
      [](Scenario& s, Args a, int) { return store_condemned(solid_of(s), a); }},
+    // `without-builder` for the solid tools alone.
     {"solid-tool-without-builder", "", true, SolidToolBuilderClass,
-     [](Scenario& s, Args, int) {
-         solid_of(s).withoutBuilder = true;
-         return std::string();
-     }},
+     [](Scenario& s, Args, int line) { return open_without_builder(s, line); }},
 };
 
 void set_up_solid_tool(Velkor::OM::Object* builder, const SolidToolScenario& scenario)
@@ -74,11 +71,6 @@ const HostSetupSteps solidToolSetupSteps = {
     {SetupMoment::Builder, "solid-tool",
      [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
          set_up_solid_tool(builder, scenario.part<SolidToolScenario>());
-     }},
-    {SetupMoment::Open, "solid-tool-builder",
-     [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
-         if (scenario.part<SolidToolScenario>().withoutBuilder)
-             host.open_without_builder();
      }},
 };
 

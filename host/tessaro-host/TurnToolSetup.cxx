@@ -51,7 +51,6 @@ struct TurnToolScenario {
     std::optional<std::pair<double, double>> initialEdge; // angle, edge length
     std::vector<std::array<double, 3>> segments;          // nose radius, nose angle, edge length
     std::optional<int> segmentLimit;
-    bool withoutBuilder = false;
 };
 
 TurnToolScenario& turn_of(Scenario& scenario) { return scenario.part<TurnToolScenario>(); }
@@ -90,12 +89,9 @@ std::string store_choice(TurnToolScenario& s, const char* property, Args a, std:
 
 const ScenarioSettings turnToolScenarioSettings = {
     {"turn-spindle-group", "w w?", false, nullptr, [](Scenario& s, Args a, int) { return store_group(turn_of(s), a); }},
-    // As for a tool just created: the data object brings no builder.
+    // `without-builder` for the turning tools alone.
     {"turn-tool-without-builder", "", true, TurningToolBuilderClass,
-     [](Scenario& s, Args, int) {
-         turn_of(s).withoutBuilder = true;
-         return std::string();
-     }},
+     [](Scenario& s, Args, int line) { return open_without_builder(s, line); }},
     {"turn-tool-group", "w", true, TurningToolBuilderClass,
      [](Scenario& s, Args a, int) {
          if (!declared(turn_of(s), a.text(0)))
@@ -219,11 +215,6 @@ const HostSetupSteps turnToolSetupSteps = {
     {SetupMoment::Builder, "turn-tool",
      [](HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario) {
          set_up_turn_tool(host, builder, scenario.part<TurnToolScenario>());
-     }},
-    {SetupMoment::Open, "turn-tool-builder",
-     [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
-         if (scenario.part<TurnToolScenario>().withoutBuilder)
-             host.open_without_builder();
      }},
 };
 

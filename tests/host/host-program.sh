@@ -1136,10 +1136,15 @@ SimKimPreviewMotion|axis A linear 0 5|axis: an axis's limits are a lower and an 
 SimKimPreviewMotion|axis A linear 0 5 1|axis: the lower limit is above the upper one
 Operation|axis A linear 0|axis needs a Velkor::SV_KIM
 SimKimPreviewMotion|validation-error 3 boom|validation-error needs a Velkor::JAX_BUILDER
+Customize|without-builder|without-builder: Velkor::CamUI::Customize does not open on a data object, so the host cannot leave its builder out
 CASES
     printf 'preview on\npreview off\n' >"$work/host"
     run 2 open Velkor::CamUI::Cstd --items "$work/items" --host "$work/host"
     stderr_mentions "$work/host:2: preview given twice"
+    # Opened without its builder, the dialog has none the host could set.
+    printf 'without-builder\nbuilder-property dialog Name X\n' >"$work/host"
+    run 2 open Velkor::CamUI::Cstd --items "$work/items" --host "$work/host"
+    stderr_mentions "$work/host:2: builder-property: the dialog opens on no builder of its own here"
     # The setup's views as a scenario declares them, as "Update Customization" lists them.
     printf 'view program Velkor::NCTASK PROGRAM_A\nview program Velkor::PMOP CAVITY_MILL_1 PROGRAM_A\n' >"$work/host"
     printf 'view machine Velkor::NCMCT_turret TURRET\nview machine Velkor::CUTTER DRILL_10 TURRET\n' >>"$work/host"

@@ -155,6 +155,27 @@ TEST_F(GmcOpTest, ItsBuilderComesFromTheOperationCollection)
     }
 }
 
+// Opened without its builder, the dialog deletes the one it made as it goes:
+// the navigator lets go of that builder's moves first (the sanitizers
+// would see it touch them after).
+TEST_F(GmcOpTest, ABuilderItMadeGoesAfterTheNavigatorLetGoOfItsMoves)
+{
+    // Forgotten whose container the test's is, the new builder makes its own.
+    standin::reset();
+    auto* data = Velkor::CamUI::CstdDataObjectFactory::Create(m_param, nullptr, "Generic Motion");
+    ItemList list{{4207, "Sub-Operations"}, {1, "Animation"}};
+    data->SetItemList(list.get());
+    {
+        frameset::Session session("Velkor::CamUI::GmcOp", data);
+        auto* dialog = static_cast<GmcOp*>(session.dialog());
+        ASSERT_NE(dialog->GetBuilder(), m_gmc);
+        ASSERT_NE(dialog->GetSubopNav(), nullptr);
+    }
+    OM_delete_object(data);
+    EXPECT_EQ(UPDATE_do_update(), 0);
+    EXPECT_EQ(journal_log::journal("CAM.OperationCollection 18").size(), 1u);
+}
+
 // With item 4207 the navigator is an item of its own; without it, item 1
 // holds it (hidden) before the animation block.
 TEST_F(GmcOpTest, ItemOneHoldsTheNavigatorOnlyWithoutItsOwnItem)

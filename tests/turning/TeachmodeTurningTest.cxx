@@ -19,6 +19,7 @@
 #include "machina/SubopTypes.hxx"
 #include "machina/ToolPath.hxx"
 #include "machina/Turning.hxx"
+#include "navis/DataObject.hxx"
 #include "navis/Navigation.hxx"
 #include "navis/ParamDialogs.hxx"
 #include "navis/ToolDisplay.hxx"
@@ -181,6 +182,26 @@ TEST_F(TeachmodeTurningTest, TheBuilderComesFromTheOperationCollectionAndARefusa
     EXPECT_NE(made, static_cast<Velkor::JAX_BUILDER*>(m_teach));
     d->SetBuilder(m_teach);
     OM_delete_object(made);
+}
+
+// Opened without its builder, the dialog deletes the one it made as it goes:
+// the navigator lets go of that builder's root first (the sanitizers would
+// see it touch the root after).
+TEST_F(TeachmodeTurningTest, ABuilderItMadeGoesAfterTheNavigatorLetGoOfItsRoot)
+{
+    // Forgotten whose root the test's is, the new builder makes its own.
+    standin::reset();
+    auto* data = CstdDataObjectFactory::Create(m_param, nullptr, "Teach Mode");
+    ItemList list{{4207, "Sub-Operations"}};
+    data->SetItemList(list.get());
+    {
+        frameset::Session session("Velkor::CamUI::TeachmodeTurning", data);
+        auto* d = static_cast<TeachmodeTurning*>(session.dialog());
+        ASSERT_NE(d->GetBuilder(), static_cast<Velkor::JAX_BUILDER*>(m_teach));
+        ASSERT_NE(d->GetSubopNav(), nullptr);
+    }
+    OM_delete_object(data);
+    EXPECT_EQ(journal_log::journal("CAM.OperationCollection 27").size(), 1u);
 }
 
 TEST_F(TeachmodeTurningTest, TheInstalledInterfaceGoesWithTheDialogAndASubDialogHandsTheOuterOneBack)
