@@ -346,19 +346,19 @@ std::string FeatureBasedGeom::HeldGeometryParent() const
     return rule;
 }
 
-// A refused rule is reported and the field shows again the rule the builder kept.
+// A refused or raised rule: the field shows again the rule the builder kept.
 void FeatureBasedGeom::WriteGeometryParent()
 {
     FeatureBasedBuilder* builder = GetFeatureBasedGeomBuilder();
     if (!builder)
         return;
-    const int refused =
-        Journalled(FeatureBasedGeomInterface)
-            ->Call(WriteGeometryParentOperation, {OM_ask_object_tag(builder), m_geomParent->ask_value()});
-    if (!refused)
-        return;
-    ReportOnDialog(this, refused);
-    m_geomParent->set_value(HeldGeometryParent().c_str());
+    WrittenOrShowingHeld(
+        this,
+        [&] {
+            return Journalled(FeatureBasedGeomInterface)
+                ->Call(WriteGeometryParentOperation, {OM_ask_object_tag(builder), m_geomParent->ask_value()});
+        },
+        [&] { m_geomParent->set_value(HeldGeometryParent().c_str()); });
 }
 
 // The picked face chooses its classification group: the features of every

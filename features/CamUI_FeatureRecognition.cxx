@@ -11,7 +11,6 @@
 #include "blocks/List.hxx"
 #include "blocks/ScSelection.hxx"
 #include "blocks/Selection.hxx"
-#include "blocks/SelectionUpdate.hxx"
 #include "blocks/Selectors.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/FindFeaturesHost.hxx"
@@ -646,10 +645,11 @@ Velkor::OM::UpdateResult FeatureRecognition::update()
     } else if (m_selGeometryToSearch && m_selGeometryToSearch->ask_event()) {
         RefreshSensitivities();
     } else if (m_limitFaces && m_limitFaces->ask_event()) {
-        SEL_update_selection(m_limitFaces, 1);
+        // The block's collector takes the faces picked: the next face's filter tells it.
+        m_limitFaces->update_selection(true);
         RefreshSensitivities();
     } else if (m_floorFaces && m_floorFaces->ask_event()) {
-        SEL_update_selection(m_floorFaces, 1);
+        m_floorFaces->update_selection(true);
     } else if (m_cmbFindGeometryFrom && m_cmbFindGeometryFrom->ask_event()) {
         ApplySearchMethod();
     } else if (m_btnTeachFeature && m_btnTeachFeature->ask_event()) {

@@ -7,7 +7,6 @@
 
 #include "artisan/TeachingBuilders.hxx"
 #include "blocks/FaceSelect.hxx"
-#include "blocks/SelectionUpdate.hxx"
 #include "featscan/EditTree.hxx"
 #include "featscan/MachiningKnowledge.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -711,7 +710,7 @@ Velkor::OM::UpdateResult FeatureTeaching::update()
     else if (m_addNewRuleButton && m_addNewRuleButton->ask_event())
         AddNewRule();
     else if (m_faceSelector && m_faceSelector->ask_event())
-        SEL_update_selection(m_faceSelector, 1);
+        m_faceSelector->update_selection(true);
     else if (m_teachButton && m_teachButton->ask_event())
         Teach();
     UpdateSensitivity();

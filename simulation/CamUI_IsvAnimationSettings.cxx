@@ -142,8 +142,19 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     if (m_showIpw->ask_event()) {
         set_m_lastUserAction(ShowIpwAction);
         const bool show = m_showIpw->ask_value();
-        const int answer = debug ? PanelJournal()->Call(ShowIpwOperation, {tag, show}) : builder->ShowIpw(show);
-        if (answer == -3) {
+        const auto showHeld = [&] { m_showIpw->set_value(builder->GetShowIpw()); };
+        int answer = 0;
+        try {
+            answer = debug ? PanelJournal()->Call(ShowIpwOperation, {tag, show}) : builder->ShowIpw(show);
+        } catch (...) {
+            showHeld();
+            throw;
+        }
+        // -3 is the builder's own answer (no IPW to show); any other refusal is the host's.
+        if (answer != 0 && answer != -3) {
+            ReportOnDialog(this, answer);
+            showHeld();
+        } else if (answer == -3) {
             m_showIpw->set_value(false);
             m_showIpw->set_sensitivity(false);
             m_analyze->set_sensitivity(false);
@@ -156,10 +167,11 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     }
     if (m_showToolPath->ask_event()) {
         set_m_lastUserAction(ShowToolPathAction);
-        if (debug &&
-            RefusedAndReported(this, PanelJournal()->Call(ShowToolPathOperation, {tag, m_showToolPath->ask_value()})))
-            m_showToolPath->set_value(builder->GetShowToolPath());
-        else if (!debug)
+        if (debug)
+            WrittenOrShowingHeld(
+                this, [&] { return PanelJournal()->Call(ShowToolPathOperation, {tag, m_showToolPath->ask_value()}); },
+                [&] { m_showToolPath->set_value(builder->GetShowToolPath()); });
+        else
             builder->ShowToolPath(m_showToolPath->ask_value());
         return Velkor::OM::UpdateHandled;
     }
@@ -180,11 +192,15 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     if (m_singleStep->ask_event()) {
         set_m_lastUserAction(SingleStepAction);
         const int option = m_singleStep->ask_value();
-        if (debug && RefusedAndReported(
-                         this, PanelJournal()->Call(SingleStepOperation,
-                                                    {tag, SingleStepCode(builder->GetVisualizationType(), option)})))
-            m_singleStep->set_value(builder->GetSingleStep());
-        else if (!debug)
+        if (debug)
+            WrittenOrShowingHeld(
+                this,
+                [&] {
+                    return PanelJournal()->Call(SingleStepOperation,
+                                                {tag, SingleStepCode(builder->GetVisualizationType(), option)});
+                },
+                [&] { m_singleStep->set_value(builder->GetSingleStep()); });
+        else
             builder->UpdateSingleStep(option);
         return Velkor::OM::UpdateHandled;
     }

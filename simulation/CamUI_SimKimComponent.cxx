@@ -649,14 +649,15 @@ Velkor::OM::UpdateResult SimKimComponent::DeviceHolderChanged(Velkor::UICOMP* so
 {
     Velkor::CamBuilder::SimKimComponentBuilder* builder = m_componentBuilder;
     if (source == m_stringDeviceID) {
-        if (RefusedAndReported(this,
-                               WriteComponent(SimKimSetDeviceId, SimKimLocaleText(m_stringDeviceID->ask_value()))))
-            m_stringDeviceID->set_value(builder->GetDeviceId());
+        WrittenOrShowingHeld(
+            this, [&] { return WriteComponent(SimKimSetDeviceId, SimKimLocaleText(m_stringDeviceID->ask_value())); },
+            [&] { m_stringDeviceID->set_value(builder->GetDeviceId()); });
         return Velkor::OM::UpdateHandled;
     }
     if (source == m_doubleAngle) {
-        if (RefusedAndReported(this, WriteComponent(SimKimSetAngle, m_doubleAngle->ask_value())))
-            m_doubleAngle->set_value(builder->GetWorkingAngle());
+        WrittenOrShowingHeld(
+            this, [&] { return WriteComponent(SimKimSetAngle, m_doubleAngle->ask_value()); },
+            [&] { m_doubleAngle->set_value(builder->GetWorkingAngle()); });
         return Velkor::OM::UpdateHandled;
     }
     struct IntegerField {
@@ -671,8 +672,9 @@ Velkor::OM::UpdateResult SimKimComponent::DeviceHolderChanged(Velkor::UICOMP* so
     };
     for (const IntegerField& integer : integers)
         if (source == integer.field) {
-            if (RefusedAndReported(this, WriteComponent(integer.operation, integer.field->ask_value())))
-                integer.field->set_value(integer.held);
+            WrittenOrShowingHeld(
+                this, [&] { return WriteComponent(integer.operation, integer.field->ask_value()); },
+                [&] { integer.field->set_value(integer.held); });
             return Velkor::OM::UpdateHandled;
         }
     struct ChoiceField {
@@ -688,8 +690,13 @@ Velkor::OM::UpdateResult SimKimComponent::DeviceHolderChanged(Velkor::UICOMP* so
     };
     for (const ChoiceField& choice : choices)
         if (source == choice.choice) {
-            if (RefusedAndReported(this, WriteComponent(choice.operation, choice.choice->ask_value())))
-                choice.choice->set_value(choice.held);
+            // What the choice shows or hides follows what it shows, put back with it too.
+            WrittenOrShowingHeld(
+                this, [&] { return WriteComponent(choice.operation, choice.choice->ask_value()); },
+                [&] {
+                    choice.choice->set_value(choice.held);
+                    choice.shownWhenSet->set_visibility(choice.held != 0);
+                });
             choice.shownWhenSet->set_visibility(choice.choice->ask_value() != 0);
             return Velkor::OM::UpdateHandled;
         }
@@ -703,8 +710,9 @@ Velkor::OM::UpdateResult SimKimComponent::update()
         return Velkor::OM::UpdateNotHandled;
     auto raised = [](Velkor::UICOMP* widget) { return widget && widget->ask_event(); };
     if (raised(m_stringName)) {
-        if (RefusedAndReported(this, WriteComponent(SimKimSetName, SimKimLocaleText(m_stringName->ask_value()))))
-            m_stringName->set_value(m_componentBuilder->GetName());
+        WrittenOrShowingHeld(
+            this, [&] { return WriteComponent(SimKimSetName, SimKimLocaleText(m_stringName->ask_value())); },
+            [&] { m_stringName->set_value(m_componentBuilder->GetName()); });
         return Velkor::OM::UpdateHandled;
     }
     if (raised(m_selectionGeometry))

@@ -306,7 +306,13 @@ void IsvControlPanelBuilder::SingleStep(int direction)
         m_manager->SingleStep(direction);
 }
 
-void IsvControlPanelBuilder::StepNextOperation(SV_step_dir_t direction) { run_request("StepNextOperation", direction); }
+void IsvControlPanelBuilder::StepNextOperation(SV_step_dir_t direction)
+{
+    run_request("StepNextOperation", direction);
+    if (m_manager)
+        m_manager->StepToOperation(direction);
+}
+
 void IsvControlPanelBuilder::NcReset() { run_request("NcReset"); }
 void IsvControlPanelBuilder::NcPartReset() { run_request("NcPartReset"); }
 void IsvControlPanelBuilder::NcFastReset() { run_request("NcFastReset"); }

@@ -6,6 +6,7 @@
 #include "artisan/ObjectList.hxx"
 #include "frameset/Uifw.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Bodies.hxx"
 #include "machina/Geometry.hxx"
 #include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
@@ -392,8 +393,9 @@ void UI_SC_ask_toolbar_method(int* wireframeMethod, int* faceMethod)
 
 Velkor::OM::tag_t OCC_ask_prototype_of_occ(Velkor::OM::tag_t occurrence)
 {
-    standin::record("OCC_ask_prototype_of_occ", standin::args(occurrence), standin::args(occurrence));
-    return occurrence;
+    const Velkor::OM::tag_t prototype = machina::prototype_of(occurrence);
+    standin::record("OCC_ask_prototype_of_occ", standin::args(occurrence), standin::args(prototype));
+    return prototype;
 }
 
 int OM_count_referencing_top_objects(Velkor::OM::Object* object, int classId)

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "artisan/Builder.hxx"
+#include "blocks/ColorPicker.hxx"
 #include "blocks/Section.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Containers.hxx"
@@ -712,12 +713,27 @@ bool take_page(Velkor::UICOMP* widget, const std::string& text, std::string& pro
     return true;
 }
 
+// The host's palette has 216 colours, numbered from 1.
+constexpr int PaletteColours = 216;
+
+bool take_color(Velkor::UICOMP* widget, const std::string& text, std::string& problem)
+{
+    int color = 0;
+    if (!Velkor::parse_typed(text, color) || color < 1 || color > PaletteColours) {
+        problem = "it takes a colour of the palette, 1 to " + std::to_string(PaletteColours);
+        return false;
+    }
+    static_cast<Velkor::UI::Comp::ColorPicker*>(widget)->set_value(color);
+    return true;
+}
+
 constexpr ValueRule ValueRules[] = {
     {"Velkor::UICOMP_toggle", take_toggle}, {"Velkor::UICOMP_integer", take_integer},
     {"Velkor::UICOMP_double", take_double}, {"Velkor::UICOMP_string", take_string},
     {"Velkor::UICOMP_enum", take_choice},   {"Velkor::UICOMP_tabs", take_page},
     {"Velkor::UICOMP_point", blocks::user_sets_point}, {"Velkor::UICOMP_vector", blocks::user_sets_vector},
     {"Velkor::UICOMP_section", blocks::user_sets_section}, {"Velkor::UICOMP_coord_system", blocks::user_sets_csys},
+    {"Velkor::UI::Comp::ColorPicker", take_color},
 };
 
 } // namespace

@@ -27,6 +27,8 @@ struct MachinaBodyState {
     std::map<Velkor::OM::tag_t, MachinaBody> bodies;
     std::vector<Velkor::OM::tag_t> order;
     std::map<Velkor::OM::tag_t, std::string> userNames;
+    // Occurrences of objects of other parts (a component's faces), by occurrence.
+    std::map<Velkor::OM::tag_t, Velkor::OM::tag_t> prototypes;
 };
 
 MachinaBodyState& machinaBodies()
@@ -98,9 +100,13 @@ Velkor::OM::tag_t OCC_promote_lwo(Velkor::OM::tag_t object)
 
 Velkor::OM::tag_t PART_ask_part_of_object(Velkor::OM::tag_t object)
 {
-    auto found = machinaBodies().bodies.find(object);
-    const Velkor::OM::tag_t part =
-        found != machinaBodies().bodies.end() && found->second.otherPart ? OtherPartTag : CONTEXT_ask_work_part();
+    const MachinaBodyState& state = machinaBodies();
+    auto found = state.bodies.find(object);
+    const bool prototype = std::any_of(state.prototypes.begin(), state.prototypes.end(),
+                                       [object](const auto& occurrence) { return occurrence.second == object; });
+    const Velkor::OM::tag_t part = (found != state.bodies.end() && found->second.otherPart) || prototype
+                                       ? OtherPartTag
+                                       : CONTEXT_ask_work_part();
     standin::record("PART_ask_part_of_object", standin::args(object), std::to_string(part));
     return part;
 }
@@ -122,6 +128,17 @@ Velkor::OM::tag_t make_body(const std::string& key, Velkor::OM::tag_t occurrence
 }
 
 void set_user_name(Velkor::OM::tag_t object, const std::string& name) { machinaBodies().userNames[object] = name; }
+
+void set_prototype(Velkor::OM::tag_t occurrence, Velkor::OM::tag_t prototype)
+{
+    machinaBodies().prototypes[occurrence] = prototype;
+}
+
+Velkor::OM::tag_t prototype_of(Velkor::OM::tag_t occurrence)
+{
+    auto found = machinaBodies().prototypes.find(occurrence);
+    return found == machinaBodies().prototypes.end() ? occurrence : found->second;
+}
 
 int promotions(Velkor::OM::tag_t object)
 {

@@ -22,7 +22,9 @@ Velkor::OM::tag_t OCC_ask_parent_part_occ(Velkor::OM::tag_t occurrence);
 int OCC_ask_lwo_kind(Velkor::OM::tag_t object);
 // Makes a light-weight body a full one; answers it.
 Velkor::OM::tag_t OCC_promote_lwo(Velkor::OM::tag_t object);
-// The part an object belongs to (bodies of the work part and of its occurrences: the work part).
+// The part an object belongs to (bodies of the work part and of its
+// occurrences: the work part; the prototype of an occurrence set with
+// machina::set_prototype: another part).
 Velkor::OM::tag_t PART_ask_part_of_object(Velkor::OM::tag_t object);
 
 namespace machina {
@@ -34,6 +36,11 @@ namespace machina {
 Velkor::OM::tag_t make_body(const std::string& key, Velkor::OM::tag_t occurrence, const std::string& userName,
                             int lwoKind = 0, bool otherPart = false);
 void set_user_name(Velkor::OM::tag_t object, const std::string& name);
+// `occurrence` is an occurrence in the work part of `prototype`, an object of
+// another part; what OCC_ask_prototype_of_occ answers, which is the
+// occurrence itself for any other.
+void set_prototype(Velkor::OM::tag_t occurrence, Velkor::OM::tag_t prototype);
+Velkor::OM::tag_t prototype_of(Velkor::OM::tag_t occurrence);
 // How often a light-weight body was promoted.
 int promotions(Velkor::OM::tag_t object);
 #endif

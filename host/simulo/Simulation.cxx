@@ -191,6 +191,7 @@ void SimManager::pause()
 
 void SimManager::Play(int direction) { run("Play", direction); }
 void SimManager::SingleStep(int direction) { run("SingleStep", direction); }
+void SimManager::StepToOperation(int direction) { run("StepToOperation", direction); }
 void SimManager::RunToEnd(int direction) { run("RunToEnd", direction); }
 
 void SimManager::GoToObject(OM::Object* object, int value)

@@ -176,6 +176,8 @@ public:
     // Direction 1 forward, 2 backward.
     void Play(int direction);
     void SingleStep(int direction);
+    // Runs to the next (1) or previous (2) operation, where it pauses.
+    void StepToOperation(int direction);
     void RunToEnd(int direction);
     void GoToObject(OM::Object* object, int value);
     void Enable(bool enable);

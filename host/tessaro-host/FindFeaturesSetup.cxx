@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
+#include "artisan/SurfaceRegionsBuilder.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/FindFeaturesHost.hxx"
 #include "featscan/Recognition.hxx"
@@ -20,6 +23,7 @@
 #include "frameset/Text.hxx"
 #include "frameset/UICOMP.hxx"
 #include "machina/Bodies.hxx"
+#include "machina/ToolDisplay.hxx"
 #include "navis/Navigation.hxx"
 #include "vellum/Entities.hxx"
 
@@ -42,9 +46,17 @@ struct FindFeaturesBody {
     bool asleep = false;
 };
 
+// Faces of a body; those of a body in a component are occurrences of the
+// faces of the component's part, another part than the work part.
+struct FindFeaturesFaces {
+    std::string body;
+    std::vector<std::string> names;
+};
+
 struct FindFeaturesScenario {
     std::vector<FindFeaturesComponent> components;
     std::vector<FindFeaturesBody> bodies;
+    std::vector<FindFeaturesFaces> faces;
     std::string selected;
     std::vector<std::string> workpiece;
     std::vector<std::string> part;
@@ -103,6 +115,19 @@ const ScenarioSettings findFeaturesSettings = {
          if (a.has(2) && a.text(2) != "asleep")
              return not_one_of("body state (asleep)", a.text(2));
          find_features_of(s).bodies.push_back(FindFeaturesBody{a.text(0), a.text(1), a.has(2)});
+         return std::string();
+     }},
+    {"component-face", "w W", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         FindFeaturesScenario& scenario = find_features_of(s);
+         const bool declared = std::any_of(scenario.bodies.begin(), scenario.bodies.end(),
+                                           [&](const FindFeaturesBody& body) { return body.name == a.text(0); });
+         if (!declared)
+             return "no component-body declared as " + quoted(a.text(0));
+         FindFeaturesFaces faces{a.text(0), {}};
+         for (std::size_t i = 1; a.has(i); ++i)
+             faces.names.push_back(a.text(i));
+         scenario.faces.push_back(faces);
          return std::string();
      }},
     {"navigator-component", "w", true, nullptr,
@@ -188,10 +213,22 @@ void set_up_find_features(HostSetup& host, const FindFeaturesScenario& scenario)
         const Velkor::OM::tag_t parent = component.parent.empty() ? 0 : made[component.parent];
         made[component.name] = OM_ask_object_tag(featscan::make_part_occurrence(parent, !component.hidden));
     }
+    std::map<std::string, std::pair<Velkor::OM::tag_t, Velkor::OM::tag_t>> bodies; // name: body, component
     for (const FindFeaturesBody& body : scenario.bodies) {
         const Velkor::OM::tag_t tag = machina::make_body(body.name, made[body.component], "");
+        bodies[body.name] = {tag, made[body.component]};
         if (body.asleep)
             featscan::set_asleep(tag);
+    }
+    for (const FindFeaturesFaces& faces : scenario.faces) {
+        const auto [body, component] = bodies[faces.body];
+        for (const std::string& name : faces.names) {
+            const Velkor::OM::tag_t face = artisan::make_region_face(name, body);
+            if (!component)
+                continue;
+            machina::add_occurrence(face, component, false);
+            machina::set_prototype(face, vellum::make_entity(name + " of its part", RM_FACE_TYPE, 2));
+        }
     }
     featscan::set_workpiece_bodies(find_features_part_bodies(scenario.workpiece));
     featscan::set_part_bodies(find_features_part_bodies(scenario.part));

@@ -74,6 +74,8 @@ struct SimPanelScenario {
     };
     std::vector<CseVariable> cseVariables;
     std::optional<std::pair<int, int>> ipw;
+    std::optional<bool> trxl;
+    std::optional<bool> trxlControl;
 };
 
 SimPanelScenario& sim_panel_of(Scenario& scenario) { return scenario.part<SimPanelScenario>(); }
@@ -118,6 +120,8 @@ void set_up_sim_panel_host(const SimPanelScenario& scenario)
         simulo::set_debug_token(token, true);
     for (const SimPanelScenario::CseVariable& variable : scenario.cseVariables)
         simulo::set_cse_variable(variable.scope, variable.name, variable.value, variable.type);
+    if (scenario.trxlControl)
+        simulo::set_trxl_control_mode(*scenario.trxlControl);
 }
 
 void set_up_sim_panel_builder(HostSetup& host, Velkor::OM::Object* object, const SimPanelScenario& scenario)
@@ -125,6 +129,7 @@ void set_up_sim_panel_builder(HostSetup& host, Velkor::OM::Object* object, const
     auto* builder = static_cast<Velkor::CamBuilder::IsvControlPanelBuilder*>(object);
     builder->SetUp(scenario.visualization.value_or(2), scenario.runKind.value_or(0), "");
     builder->set_ipw_refused(scenario.ipwRefused.value_or(false));
+    builder->set_trxl_mode(scenario.trxl.value_or(false));
     Velkor::Sim::SimVcr* vcr = builder->GetSimManager()->GetVcr();
     if (!scenario.axes.empty()) {
         auto* model = host.make<Velkor::SV_KIM>("Velkor::SV_KIM");
@@ -323,6 +328,16 @@ const ScenarioSettings simPanelScenarioSettings = {
          if (a.integer(0) < 0 || a.integer(0) > 2)
              return "not a scope (0, 1, 2): " + a.text(0);
          sim_panel_of(s).cseVariables.push_back({a.integer(0), a.text(1), a.text(2), a.text(3)});
+         return std::string();
+     }},
+    {"sim-trxl", "b", true, ControlPanelBuilder,
+     [](Scenario& s, Args a, int) {
+         sim_panel_of(s).trxl = a.flag(0);
+         return std::string();
+     }},
+    {"sim-trxl-control", "b", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         sim_panel_of(s).trxlControl = a.flag(0);
          return std::string();
      }},
     {"sim-ipw", "i i", true, ControlPanelBuilder,

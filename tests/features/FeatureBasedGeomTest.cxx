@@ -324,6 +324,14 @@ TEST_F(FeatureBasedGeomTest, TheGeometryParentRuleGoesThroughTheBuilder)
     EXPECT_STREQ(dialog->GetGeometryParent()->ask_value(), "all pockets");
     ASSERT_EQ(standin::calls("UIFW::error").size(), 1u);
     EXPECT_EQ(shown_error(standin::calls("UIFW::error")[0]).rfind("4715", 0), 0u);
+
+    // A raised one goes on to the host; the field shows the rule kept.
+    scribe::refuse("CAM.FeatureBasedGeomBuilder", 2, 4715, 1, scribe::Refusal::Raise);
+    dialog->GetGeometryParent()->set_value("no pockets");
+    EXPECT_ANY_THROW(m_session->deliver(dialog->GetGeometryParent()));
+    EXPECT_EQ(m_group->GetGeometryParent(), "all pockets");
+    EXPECT_STREQ(dialog->GetGeometryParent()->ask_value(), "all pockets");
+    EXPECT_EQ(standin::calls("UIFW::error").size(), 1u);
 }
 
 TEST_F(FeatureBasedGeomTest, AccessibilityDisplayNeedsVectors)

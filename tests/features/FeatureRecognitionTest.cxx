@@ -32,6 +32,7 @@
 #include "kernos/Error.hxx"
 #include "machina/Bodies.hxx"
 #include "machina/Geometry.hxx"
+#include "machina/ToolDisplay.hxx"
 #include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
@@ -683,13 +684,18 @@ TEST_F(FeatureRecognitionTest, AToggleChangeTheBuilderRefusesShowsWhatItHolds)
 }
 
 // The limit and floor faces are screened by the collector filter that the
-// panel's unit supplies: only faces of the searched bodies, and the
-// collector is told when a face changes its inter-part setting.
+// panel's unit supplies: only faces of the searched bodies. The dialog
+// updates each block's collector as its faces change, and the collector is
+// told when a face changes its inter-part setting: a face of a component
+// whose prototype lies in the component's part.
 TEST_F(FeatureRecognitionTest, ItsFaceSelectionsTakeOnlyFacesOfTheSearchedBodies)
 {
     const Velkor::OM::tag_t searched = artisan::make_region_body("SEARCHED");
     const Velkor::OM::tag_t first = artisan::make_region_face("F1", searched);
     const Velkor::OM::tag_t second = artisan::make_region_face("F2", searched);
+    const Velkor::OM::tag_t ofComponent = artisan::make_region_face("C1", searched);
+    machina::add_occurrence(ofComponent, machina::make_occurrence(0, true), false);
+    machina::set_prototype(ofComponent, vellum::make_entity("C1 of its part", RM_FACE_TYPE, 2));
     const Velkor::OM::tag_t other = artisan::make_region_face("G1", artisan::make_region_body("OTHER"));
     featscan::set_workpiece_bodies({searched});
     open();
@@ -700,15 +706,16 @@ TEST_F(FeatureRecognitionTest, ItsFaceSelectionsTakeOnlyFacesOfTheSearchedBodies
     Velkor::UICOMP_face_select* limit = dialog()->LimitFaces();
     EXPECT_FALSE(limit->user_pick_object(other));
     ASSERT_TRUE(limit->user_pick_object(first));
-    // The block's collector, as the host makes it when the block updates.
-    limit->update_selection(true);
-    ASSERT_NE(limit->ask_sc(), nullptr);
-    EXPECT_TRUE(journal("ScCollector 10").empty()) << "the collector holds the face's setting already";
-    limit->ask_sc()->set_interpart(true);
+    ASSERT_NE(limit->ask_sc(), nullptr) << "the pick's update made the block's collector";
+    EXPECT_EQ(limit->ask_sc()->members(), std::vector<Velkor::OM::tag_t>{first});
     ASSERT_TRUE(limit->user_pick_object(second));
-    EXPECT_EQ(journal("ScCollector 10"),
-              std::vector<std::string>{"ScCollector 10 (" + journal_log::tag(limit->ask_sc()) + ", false)"});
-    EXPECT_FALSE(limit->ask_sc()->ask_interpart());
+    EXPECT_TRUE(journal("ScCollector 10").empty()) << "the collector holds the face's setting already";
+    EXPECT_EQ(limit->ask_sc()->members(), std::vector<Velkor::OM::tag_t>{second});
+    ASSERT_TRUE(limit->user_pick_object(ofComponent));
+    const std::string collector = journal_log::tag(limit->ask_sc());
+    EXPECT_EQ(journal("ScCollector 10"), std::vector<std::string>{"ScCollector 10 (" + collector + ", true)"});
+    EXPECT_TRUE(limit->ask_sc()->ask_interpart());
+    EXPECT_EQ(limit->ask_sc()->members(), std::vector<Velkor::OM::tag_t>{ofComponent}) << "the block holds one face";
 }
 
 TEST_F(FeatureRecognitionTest, TheDirectionGoesToTheBuilder)

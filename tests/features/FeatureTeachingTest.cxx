@@ -10,6 +10,7 @@
 #include "HostFixture.hxx"
 #include "artisan/TeachingBuilders.hxx"
 #include "blocks/FaceSelect.hxx"
+#include "blocks/ScSelection.hxx"
 #include "featscan/EditTree.hxx"
 #include "featscan/MachiningKnowledge.hxx"
 #include "features/CamUI_FeatureTeaching.hxx"
@@ -158,6 +159,8 @@ TEST_F(FeatureTeachingTest, SensitivityFollowsTheSelections)
     EXPECT_EQ(sensitive(), (std::vector<bool>{true, false, true, true, false})) << "a rule, no faces";
     ASSERT_TRUE(dialog->GetFaceSelector()->user_pick_object(m_faces[0]));
     EXPECT_EQ(sensitive(), (std::vector<bool>{true, false, true, true, true})) << "a rule and a face";
+    ASSERT_NE(dialog->GetFaceSelector()->ask_sc(), nullptr) << "the pick updated the block's collector";
+    EXPECT_EQ(dialog->GetFaceSelector()->ask_sc()->members(), std::vector<tag_t>{m_faces[0]});
     typeTree(dialog)->user_click(node(m_hole));
     EXPECT_EQ(dialog->GetSelectedRule(), nullptr) << "a feature type clears the rule";
     EXPECT_FALSE(dialog->GetTeachButton()->is_sensitive());

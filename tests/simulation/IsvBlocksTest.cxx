@@ -789,6 +789,51 @@ TEST_F(IsvBlocksTest, SingleStepIsJournalledByTheCodeOfTheVisualization)
     }
 }
 
+// While debugging, a settings request the host refuses or raises on leaves
+// the widget showing what the builder holds; a refusal is told once, a raise
+// goes on to the host.
+TEST_F(IsvBlocksTest, ARefusedOrRaisedSettingShowsWhatTheBuilderHolds)
+{
+    struct Case {
+        const char* widget;
+        const char* value;
+        int operation;
+    };
+    const Case cases[] = {{"m_showIpw", "1", 21}, {"m_showToolPath", "1", 22}, {"m_singleStep", "Event", 23}};
+    simulo::set_debug_active(true);
+    simulo::set_tool_path_query(true);
+    for (const Case& c : cases)
+        for (scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+            SCOPED_TRACE(std::string(c.widget) + (how == scribe::Refusal::Raise ? " raised" : " refused"));
+            m_builder->SetUp(1, 0, "");
+            IsvAnimationSettings* block = open()->GetSettings();
+            auto* widget = attribute_member<Velkor::UICOMP*>(block, c.widget);
+            const auto shown = [widget] {
+                if (auto* toggle = dynamic_cast<Velkor::UICOMP_toggle*>(widget))
+                    return static_cast<int>(toggle->ask_value());
+                return static_cast<Velkor::UICOMP_enum*>(widget)->ask_value();
+            };
+            const int before = shown();
+            const auto held = [this] {
+                return std::vector<int>{m_builder->GetShowIpw(), m_builder->GetShowToolPath(),
+                                        m_builder->GetSingleStep()};
+            };
+            const std::vector<int> heldBefore = held();
+            const std::size_t reports = standin::count("UIFW::error");
+            scribe::refuse("SIM.IsvControlPanelBuilder", c.operation, 77, 1, how);
+            std::string why;
+            ASSERT_TRUE(frameset::user_sets(widget, c.value, why)) << why;
+            if (how == scribe::Refusal::Raise)
+                EXPECT_ANY_THROW(m_session->deliver(widget));
+            else
+                m_session->deliver(widget);
+            EXPECT_EQ(shown(), before);
+            EXPECT_EQ(held(), heldBefore);
+            EXPECT_EQ(standin::count("UIFW::error"), reports + (how == scribe::Refusal::Answer ? 1 : 0));
+            m_session.reset();
+        }
+}
+
 TEST_F(IsvBlocksTest, AnInspectionRunHidesTheDisplaysOfMaterialAndPath)
 {
     m_builder->SetUp(1, 3, "probe.ptp");

@@ -344,7 +344,7 @@ std::string SimKimComponentShown(Velkor::UICOMP* field)
     return "?";
 }
 
-TEST_F(SimKimComponentTest, ARefusedValueIsReportedAndTheFieldShowsTheBuildersAgain)
+TEST_F(SimKimComponentTest, ARefusedOrRaisedValueLeavesTheFieldShowingTheBuilders)
 {
     struct Case {
         const char* attribute;
@@ -384,6 +384,14 @@ TEST_F(SimKimComponentTest, ARefusedValueIsReportedAndTheFieldShowsTheBuildersAg
         const std::size_t reported = standin::count("UIFW::error");
         scribe::refuse("SIM.KinematicComponentBuilder", c.operation, 9, 1);
         set(field, c.value);
+        EXPECT_EQ(standin::count("UIFW::error"), reported + 1);
+        EXPECT_EQ(held(), heldBefore);
+        EXPECT_EQ(SimKimComponentShown(field), shownBefore);
+        // Raised, the field shows the builder's again and the error goes on to the host.
+        scribe::refuse("SIM.KinematicComponentBuilder", c.operation, 9, 1, scribe::Refusal::Raise);
+        std::string why;
+        ASSERT_TRUE(frameset::user_sets(field, c.value, why)) << why;
+        EXPECT_ANY_THROW(m_session->deliver(field));
         EXPECT_EQ(standin::count("UIFW::error"), reported + 1);
         EXPECT_EQ(held(), heldBefore);
         EXPECT_EQ(SimKimComponentShown(field), shownBefore);
