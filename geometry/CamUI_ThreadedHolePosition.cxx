@@ -585,13 +585,20 @@ Velkor::OM::UpdateResult ThreadedHolePosition::update()
         ApplyStandardToSelectedRows();
     } else if (m_diameterValue && m_diameterValue->ask_event()) {
         SetEvent(PositionEvent::Diameter);
-        if (m_compBuilder)
-            if (const int refused = Journalled(HPJ::ThreadedHoleSet)
-                                        ->Call(HPJ::SetTapDrill,
-                                               {OM_ask_object_tag(m_compBuilder), m_diameterValue->ask_value()})) {
+        if (m_compBuilder) {
+            int refused = 0;
+            try {
+                refused = Journalled(HPJ::ThreadedHoleSet)
+                              ->Call(HPJ::SetTapDrill, {OM_ask_object_tag(m_compBuilder), m_diameterValue->ask_value()});
+            } catch (...) {
+                m_diameterValue->set_value(m_compBuilder->GetTapDrill());
+                throw;
+            }
+            if (refused) {
                 ReportOnDialog(this, refused);
                 m_diameterValue->set_value(m_compBuilder->GetTapDrill());
             }
+        }
     } else {
         handled = false;
     }

@@ -752,6 +752,29 @@ TEST_P(ThreadedRefusalTest, EachSelectedRowShowsWhatItsSetKeptAndTheRefusalIsRep
 
 // A size, standard or fit the host raises on: every selected row shows
 // what its set holds, and the raise is left to the host.
+// A tap drill typed under "Specify" that the host refuses or raises on shows
+// what the set holds; a refusal is told once, a raise left to the host.
+TEST_F(ThreadedPositionsTest, ARefusedOrRaisedTapDrillShowsWhatTheSetHolds)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        threadedSet(4.0);
+        ThreadedHolePosition* row = openRow();
+        ASSERT_NE(row, nullptr);
+        standin::reset();
+        scribe::refuse("CAM.ThreadedHoleSet", 2, 9, 1, how);
+        row->GetDiameterValue()->set_value(4.2);
+        if (how == scribe::Refusal::Raise)
+            EXPECT_ANY_THROW(m_session->deliver(row->GetDiameterValue()));
+        else
+            m_session->deliver(row->GetDiameterValue());
+        EXPECT_EQ(standin::count("UIFW::error"), how == scribe::Refusal::Raise ? 0u : 1u);
+        EXPECT_DOUBLE_EQ(row->GetThreadedSet()->GetTapDrill(), 5.0);
+        EXPECT_DOUBLE_EQ(row->GetDiameterValue()->ask_value(), 5.0);
+        m_session.reset();
+    }
+}
+
 class ThreadedRaiseTest : public ThreadedPositionsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ThreadedRaiseTest, ARaisedRowWriteLeavesEachSelectedRowShowingItsSet)
