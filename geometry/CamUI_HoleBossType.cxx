@@ -20,8 +20,15 @@ const char* const HoleBossTypeIcons[] = {"hole_simple", "geom_boss", "hole_screw
 
 void ForceHoleBossType(CB::HoleBossGeom* builder, Velkor::UICOMP_enum* menu, int type)
 {
-    if (const int refused = Journalled(HolePositionJournal::HoleBossGeom)
-                                ->Call(HolePositionJournal::SetType, {OM_ask_object_tag(builder), type}))
+    int refused = 0;
+    try {
+        refused = Journalled(HolePositionJournal::HoleBossGeom)
+                      ->Call(HolePositionJournal::SetType, {OM_ask_object_tag(builder), type});
+    } catch (...) {
+        menu->set_value(builder->GetType());
+        throw;
+    }
+    if (refused)
         ReportOnDialog(menu, refused);
     menu->set_value(builder->GetType());
 }
@@ -90,9 +97,16 @@ Velkor::OM::UpdateResult HoleBossType::update()
         m_holeBossOptions->set_value(builder->GetType());
         return Velkor::OM::UpdateHandled;
     }
-    if (const int refused =
-            Journalled(HolePositionJournal::HoleBossGeom)
-                ->Call(HolePositionJournal::SetType, {OM_ask_object_tag(builder), m_holeBossOptions->ask_value()})) {
+    int refused = 0;
+    try {
+        refused = Journalled(HolePositionJournal::HoleBossGeom)
+                      ->Call(HolePositionJournal::SetType, {OM_ask_object_tag(builder), m_holeBossOptions->ask_value()});
+    } catch (...) {
+        // Raised, the menu shows the type the builder kept.
+        m_holeBossOptions->set_value(builder->GetType());
+        throw;
+    }
+    if (refused) {
         // The lists stay those of the type the builder kept.
         ReportOnDialog(this, refused);
         m_holeBossOptions->set_value(builder->GetType());

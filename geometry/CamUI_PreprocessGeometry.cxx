@@ -12,6 +12,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ErrorReport.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ListingWindow.hxx"
 #include "geometry/CamUI_PreprocessGeometrySeed.hxx"
 #include "kernos/System.hxx"
@@ -389,27 +390,36 @@ Velkor::OM::UpdateResult PreprocessGeometry::update()
         return Velkor::OM::UpdateNotHandled;
     const auto hasEvent = [](Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; };
     const tag_t builderTag = OM_ask_object_tag(builder);
+    // A refused or raised default goes back to the one the builder keeps.
+    const auto showHeldVector = [&] { m_vector->set_direction_tag(builder->GetVectorTag()); };
+    const auto showHeldTolerance = [&] { m_triangleTolerance->set_value(builder->GetDefaultTolerance()); };
     if (hasEvent(m_vector)) {
-        if (CallPreprocess(DefaultVectorOperation, {builderTag, m_vector->ask_direction_tag()}) != 0) {
+        int refused = 0;
+        try {
+            refused = CallPreprocess(DefaultVectorOperation, {builderTag, m_vector->ask_direction_tag()});
+        } catch (...) {
+            showHeldVector();
+            throw;
+        }
+        if (refused != 0) {
             UIFW_ask_uifw()->ShowError("Tool Axis vector must not be zero length.");
+            showHeldVector();
             return Velkor::OM::UpdateNotHandled;
         }
         return Velkor::OM::UpdateHandled;
     }
     if (hasEvent(m_triangleTolerance)) {
-        // A refused default goes back to the one the builder keeps.
         if (m_triangleTolerance->ask_value() < SmallestFacetTolerance) {
             UIFW_ask_uifw()->ShowError("Triangle Tolerance must be greater than zero.");
-            m_triangleTolerance->set_value(builder->GetDefaultTolerance());
+            showHeldTolerance();
             return Velkor::OM::UpdateNotHandled;
         }
-        if (const int refused =
-                CallPreprocess(DefaultToleranceOperation, {builderTag, m_triangleTolerance->ask_value()})) {
-            ReportOnDialog(this, refused);
-            m_triangleTolerance->set_value(builder->GetDefaultTolerance());
-            return Velkor::OM::UpdateNotHandled;
-        }
-        return Velkor::OM::UpdateHandled;
+        return WrittenOrShowingHeld(
+                   this,
+                   [&] { return CallPreprocess(DefaultToleranceOperation, {builderTag, m_triangleTolerance->ask_value()}); },
+                   showHeldTolerance)
+                   ? Velkor::OM::UpdateHandled
+                   : Velkor::OM::UpdateNotHandled;
     }
     const struct {
         Velkor::UICOMP_button* button;

@@ -15,6 +15,7 @@
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/SchemaSupport.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Setup.hxx"
@@ -64,6 +65,25 @@ int CallObjectList(int operation, std::vector<Velkor::JAM::Argument> arguments)
 {
     return Velkor::JAM::ClassInitializer::GetJournalledInterface(RegionObjectListInterface)
         ->Call(operation, std::move(arguments));
+}
+
+std::vector<tag_t> ListedObjects(const Velkor::SelectObjectList* list)
+{
+    std::vector<tag_t> listed;
+    for (int i = 0; list && i < list->ask_count(); ++i)
+        listed.push_back(list->ask_object(i));
+    return listed;
+}
+
+// The selection shows the objects its builder holds.
+void ShowHeldObjects(Velkor::UICOMP_selection* selection, const std::vector<tag_t>& held)
+{
+    if (!selection)
+        return;
+    selection->remove_all();
+    for (tag_t tag : held)
+        if (tag)
+            selection->insert(tag);
 }
 
 // Bodies are compared through the prototype of an occurrence.
@@ -392,17 +412,31 @@ void SurfaceRegions::SyncFaceList(int count, const tag_t* tags)
     if (!list)
         return;
     const std::vector<tag_t> given(tags, tags + count);
-    std::vector<tag_t> held;
-    for (int i = 0; i < list->ask_count(); ++i)
-        held.push_back(list->ask_object(i));
+    const std::vector<tag_t> held = ListedObjects(list);
     const tag_t listTag = OM_ask_object_tag(list);
-    int out = 0;
-    for (tag_t tag : held)
-        if (!RegionHolds(given, tag))
-            CallObjectList(ListRemoveOperation, {listTag, tag, &out});
-    for (tag_t tag : given)
-        if (!list->contains(tag))
-            CallObjectList(ListAddOperation, {listTag, tag, &out});
+    // A face the list refuses to take or give up leaves the selection showing what the list holds.
+    const auto showHeld = [&] {
+        ShowHeldObjects(FaceOptionValue() == FaceChain ? m_faceChain : m_faceToExtract, ListedObjects(list));
+    };
+    int firstRefusal = 0;
+    const auto write = [&](int operation, tag_t tag) {
+        int out = 0;
+        const int answer = CallObjectList(operation, {listTag, tag, &out});
+        firstRefusal = firstRefusal ? firstRefusal : answer;
+    };
+    try {
+        for (tag_t tag : held)
+            if (!RegionHolds(given, tag))
+                write(ListRemoveOperation, tag);
+        for (tag_t tag : given)
+            if (!list->contains(tag))
+                write(ListAddOperation, tag);
+    } catch (...) {
+        showHeld();
+        throw;
+    }
+    if (RefusedAndReported(this, firstRefusal))
+        showHeld();
 }
 
 Velkor::OM::UpdateResult SurfaceRegions::update()
@@ -412,6 +446,12 @@ Velkor::OM::UpdateResult SurfaceRegions::update()
         return Velkor::OM::UpdateNotHandled;
     const auto hasEvent = [](Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; };
     const tag_t builderTag = OM_ask_object_tag(regions);
+    // Refused, the user is told once and the widget shows what the builder kept; raised, it does before the error goes on.
+    const auto writeShowingHeld = [this](int operation, std::vector<Velkor::JAM::Argument> arguments,
+                                         const auto& showHeld) {
+        static_cast<void>(
+            WrittenOrShowingHeld(this, [&] { return CallRegions(operation, std::move(arguments)); }, showHeld));
+    };
     Velkor::OM::UpdateResult result = Velkor::OM::UpdateHandled;
     bool focus = false;
     if (hasEvent(m_featureType)) {
@@ -443,16 +483,27 @@ Velkor::OM::UpdateResult SurfaceRegions::update()
         focus = true;
         result = Velkor::OM::UpdateNotHandled;
     } else if (hasEvent(m_seedFace)) {
-        CallRegions(SeedFaceOperation, {builderTag, m_seedFace->ask_object(0)});
+        writeShowingHeld(SeedFaceOperation, {builderTag, m_seedFace->ask_object(0)},
+                         [&] { ShowHeldObjects(m_seedFace, {regions->GetSeedFace()}); });
     } else if (hasEvent(m_steepBody)) {
         const tag_t body = m_steepBody->ask_object(0);
+        const auto showHeldBody = [&] { ShowHeldObjects(m_steepBody, {regions->GetSteepBody()}); };
+        bool cleared = true;
         if (body != regions->GetSteepBody()) {
+            Velkor::SelectObjectList* excluded = regions->GetExcludedFaceList();
             if (m_excludedFaces)
                 m_excludedFaces->remove_all();
-            if (Velkor::SelectObjectList* excluded = regions->GetExcludedFaceList())
-                CallObjectList(ListClearOperation, {OM_ask_object_tag(excluded)});
+            // Excluded faces the list keeps stay with the body they lie on.
+            if (excluded)
+                cleared = WrittenOrShowingHeld(
+                    this, [&] { return CallObjectList(ListClearOperation, {OM_ask_object_tag(excluded)}); },
+                    [&] {
+                        ShowHeldObjects(m_excludedFaces, ListedObjects(excluded));
+                        showHeldBody();
+                    });
         }
-        CallRegions(SteepBodyOperation, {builderTag, body});
+        if (cleared)
+            writeShowingHeld(SteepBodyOperation, {builderTag, body}, showHeldBody);
     } else if (hasEvent(m_excludedFaces)) {
         if (m_direction && m_direction->ask_direction_tag() == 0) {
             double origin[3];
@@ -463,11 +514,14 @@ Velkor::OM::UpdateResult SurfaceRegions::update()
             m_direction->set_direction(zAxis);
         }
     } else if (hasEvent(m_direction)) {
-        CallRegions(DirectionOperation, {builderTag, m_direction->ask_direction_tag()});
+        writeShowingHeld(DirectionOperation, {builderTag, m_direction->ask_direction_tag()},
+                         [&] { m_direction->set_direction_tag(regions->GetDirection()); });
     } else if (hasEvent(m_cutDirection)) {
-        CallRegions(CutDirectionOperation, {builderTag, m_cutDirection->ask_direction_tag()});
+        writeShowingHeld(CutDirectionOperation, {builderTag, m_cutDirection->ask_direction_tag()},
+                         [&] { m_cutDirection->set_direction_tag(regions->GetCutDirection()); });
     } else if (hasEvent(m_limitSteepByCutDirection)) {
-        CallRegions(LimitSteepOperation, {builderTag, m_limitSteepByCutDirection->ask_value()});
+        writeShowingHeld(LimitSteepOperation, {builderTag, m_limitSteepByCutDirection->ask_value()},
+                         [&] { m_limitSteepByCutDirection->set_value(regions->GetLimitSteepByCutDirection()); });
     } else {
         result = Velkor::OM::UpdateNotHandled;
     }

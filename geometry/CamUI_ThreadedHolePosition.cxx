@@ -204,24 +204,50 @@ std::vector<ThreadedHolePosition*> SelectedThreadedRows(ThreadedHolePosition* ro
 
 } // namespace
 
+void ThreadedHolePosition::ShowHeldThread()
+{
+    CB::HoleBossSet* set = GetSet();
+    CB::ThreadedHoleSet* threaded = GetThreadedSet();
+    if (m_sizeOptions && set && m_holeBossGeometryBuilder)
+        m_sizeOptions->set_value(m_holeBossGeometryBuilder->GetHoleSizeIndex(set->GetSize()));
+    if (m_standard && threaded)
+        m_standard->set_value(ThreadChoiceOf(m_standard, ThreadText(threaded->GetThreadTableStandard())));
+    if (m_radialEngageEnum && threaded)
+        m_radialEngageEnum->set_value(ThreadChoiceOf(m_radialEngageEnum, ThreadText(threaded->GetRadialEngage())));
+}
+
+// A write the host raises on leaves every selected row showing what its set holds.
+template <typename Write>
+void ThreadedHolePosition::WriteSelectedRows(const std::vector<ThreadedHolePosition*>& rows, Write write)
+{
+    try {
+        for (ThreadedHolePosition* row : rows)
+            write(row);
+    } catch (...) {
+        for (ThreadedHolePosition* row : rows)
+            row->ShowHeldThread();
+        throw;
+    }
+}
+
 void ThreadedHolePosition::ApplySizeToSelectedRows(Velkor::UICOMP_list* list, const char* size)
 {
     const std::string name = ThreadText(size);
     int firstRefusal = 0;
-    for (ThreadedHolePosition* row : SelectedThreadedRows(this, list)) {
+    WriteSelectedRows(SelectedThreadedRows(this, list), [&](ThreadedHolePosition* row) {
         CB::HoleBossSet* set = row->GetSet();
         if (!set || Source() != CB::FormPitchSource::FromTable)
-            continue;
+            return;
         const int refused = WriteSetSize(set, name);
         firstRefusal = firstRefusal ? firstRefusal : refused;
         // A refusing row shows the size its set kept and reports no change.
         if (row->m_sizeOptions)
             row->m_sizeOptions->set_value(m_holeBossGeometryBuilder->GetHoleSizeIndex(refused ? set->GetSize() : name.c_str()));
         if (refused)
-            continue;
+            return;
         row->UpdateFromThreadTable();
         row->SetEvent(PositionEvent::Size);
-    }
+    });
     ReportFirstRefusal(this, firstRefusal);
 }
 
@@ -231,10 +257,10 @@ void ThreadedHolePosition::ApplyRadialEngageToSelectedRows(Velkor::UICOMP_list* 
     const std::string engage =
         choice >= 0 && choice < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(choice)] : "";
     int firstRefusal = 0;
-    for (ThreadedHolePosition* row : SelectedThreadedRows(this, list)) {
+    WriteSelectedRows(SelectedThreadedRows(this, list), [&](ThreadedHolePosition* row) {
         CB::ThreadedHoleSet* set = row->GetThreadedSet();
         if (!set || Source() != CB::FormPitchSource::FromTable)
-            continue;
+            return;
         int refused = 0;
         if (engage != ThreadText(set->GetRadialEngage()))
             refused = Journalled(HPJ::ThreadedHoleSet)->Call(HPJ::SetRadialEngage, {OM_ask_object_tag(set), engage});
@@ -242,7 +268,7 @@ void ThreadedHolePosition::ApplyRadialEngageToSelectedRows(Velkor::UICOMP_list* 
         if (row->m_radialEngageEnum)
             row->m_radialEngageEnum->set_value(
                 refused ? ThreadChoiceOf(row->m_radialEngageEnum, ThreadText(set->GetRadialEngage())) : choice);
-    }
+    });
     ReportFirstRefusal(this, firstRefusal);
 }
 
@@ -253,7 +279,7 @@ void ThreadedHolePosition::ApplyStandardToSelectedRows()
     const std::string standard = GetSelectedChoiceText(m_standard);
     const int choice = m_standard->ask_value();
     int firstRefusal = 0;
-    for (ThreadedHolePosition* row : SelectedThreadedRows(this, ListBlock())) {
+    WriteSelectedRows(SelectedThreadedRows(this, ListBlock()), [&](ThreadedHolePosition* row) {
         CB::ThreadedHoleSet* set = row->GetThreadedSet();
         int refused = 0;
         if (set && standard != ThreadText(set->GetThreadTableStandard()))
@@ -263,7 +289,7 @@ void ThreadedHolePosition::ApplyStandardToSelectedRows()
             // The row keeps its set's standard, and the sizes of that standard.
             if (row->m_standard)
                 row->m_standard->set_value(ThreadChoiceOf(row->m_standard, ThreadText(set->GetThreadTableStandard())));
-            continue;
+            return;
         }
         if (row->m_standard)
             row->m_standard->set_value(choice);
@@ -272,7 +298,7 @@ void ThreadedHolePosition::ApplyStandardToSelectedRows()
         row->FillRadialEngageTable();
         row->FillRadialEngageChoices();
         row->UpdateFromThreadTable();
-    }
+    });
     ReportFirstRefusal(this, firstRefusal);
 }
 
@@ -559,13 +585,20 @@ Velkor::OM::UpdateResult ThreadedHolePosition::update()
         ApplyStandardToSelectedRows();
     } else if (m_diameterValue && m_diameterValue->ask_event()) {
         SetEvent(PositionEvent::Diameter);
-        if (m_compBuilder)
-            if (const int refused = Journalled(HPJ::ThreadedHoleSet)
-                                        ->Call(HPJ::SetTapDrill,
-                                               {OM_ask_object_tag(m_compBuilder), m_diameterValue->ask_value()})) {
+        if (m_compBuilder) {
+            int refused = 0;
+            try {
+                refused = Journalled(HPJ::ThreadedHoleSet)
+                              ->Call(HPJ::SetTapDrill, {OM_ask_object_tag(m_compBuilder), m_diameterValue->ask_value()});
+            } catch (...) {
+                m_diameterValue->set_value(m_compBuilder->GetTapDrill());
+                throw;
+            }
+            if (refused) {
                 ReportOnDialog(this, refused);
                 m_diameterValue->set_value(m_compBuilder->GetTapDrill());
             }
+        }
     } else {
         handled = false;
     }

@@ -43,11 +43,15 @@ public:
     Velkor::UICOMP_double* GetLengthValue() const { return m_lengthValue; }
     Velkor::UICOMP_group* GetThreadDimensions() const { return m_threadDimGroup; }
     Velkor::CamBuilder::ThreadedHoleSet* GetThreadedSet() const;
+    // The standards of the builder's thread form.
+    std::vector<std::string> StandardsOfForm() const;
 
 private:
     bool IsThreadedHoleFromTable() const;
-    // The standards of the builder's thread form.
-    std::vector<std::string> StandardsOfForm() const;
+    // The size, standard and fit the row's set holds.
+    void ShowHeldThread();
+    template <typename Write>
+    void WriteSelectedRows(const std::vector<ThreadedHolePosition*>& rows, Write write);
     // A length the user typed of 0 or below: reported, and the previous length back.
     bool RefusedLength(Velkor::UICOMP* field);
     // The thread length the row last showed (not a registered attribute).

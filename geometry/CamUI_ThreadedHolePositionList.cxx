@@ -253,6 +253,18 @@ void ThreadedHolePositionList::PopulateList()
     PopulatePlainList();
 }
 
+// From a table, the standard of the builder's form at the row's choice: the
+// seed row's own list may still hold what it was made with under another source.
+std::string ThreadedHolePositionList::NewSetStandard(ThreadedHolePosition* reference, int source)
+{
+    if (source != CB::FormPitchSource::FromTable)
+        return reference->GetSelectedChoiceText(reference->GetStandard());
+    const std::vector<std::string> standards = reference->StandardsOfForm();
+    const int choice = reference->GetStandard()->ask_value();
+    return choice >= 0 && choice < static_cast<int>(standards.size()) ? standards[static_cast<std::size_t>(choice)]
+                                                                      : std::string();
+}
+
 CB::HoleBossSet* ThreadedHolePositionList::NewThreadedSet(ThreadedHolePosition* reference)
 {
     CB::HoleBossGeom* builder = GetGeometryBuilder();
@@ -268,7 +280,7 @@ CB::HoleBossSet* ThreadedHolePositionList::NewThreadedSet(ThreadedHolePosition* 
     const int sizeChoice = reference->GetSizeOptions()->ask_value();
     const std::string size = builder->GetNthHoleSize(sizeChoice);
     const std::string engage = reference->GetSelectedChoiceText(reference->GetRadialEngage());
-    const std::string standard = reference->GetSelectedChoiceText(reference->GetStandard());
+    const std::string standard = NewSetStandard(reference, source);
     const char* userForm = builder->GetFormUserDefined();
     Velkor::OM::tag_t made = 0;
     // Refused, no set comes out, and no row is made for it.

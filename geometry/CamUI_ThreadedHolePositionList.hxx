@@ -51,6 +51,7 @@ protected:
 private:
     static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
     Velkor::CamBuilder::HoleBossSet* NewThreadedSet(ThreadedHolePosition* reference);
+    static std::string NewSetStandard(ThreadedHolePosition* reference, int source);
     // Columns 1 to 5 of a row: the tap drill and length as its fields show them.
     void RewriteRowColumns(ThreadedHolePosition* row, bool fromFields);
 };

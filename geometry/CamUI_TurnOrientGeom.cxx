@@ -4,6 +4,8 @@
 #include "blocks/CoordSystem.hxx"
 #include "framecalc/Csys.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "geometry/CamUI_TurnOrientWcs.hxx"
 
@@ -32,10 +34,16 @@ void TurnOrientGeom::implement_init(Velkor::OM::MethodicObject*)
     const char* const planes[] = {"XM-YM", "ZM-XM"};
     set_m_scsTypeOption(Velkor::UICOMP_enumFactory::Create("Specify Plane", 2, planes));
     m_scsTypeOption->set_style_option(0);
-    const int planeType = AskJournalledInteger("CAM.TurnOrientGeomBuilder", AskLatheWorkPlane, builder);
+    int planeType = 0;
+    const bool answered = Journalled("CAM.TurnOrientGeomBuilder")
+                              ->Call(AskLatheWorkPlane, {OM_ask_object_tag(builder), &planeType}) == 0;
     m_scsTypeOption->set_value(planeType);
-    m_scsTypeOption->set_parent_builder(builder, "lathe_work_plane_type");
-    set_m_turnOrientWcs(TurnOrientWcsFactory::Create(builder->GetTurnOrientWcs(), planeType));
+    // Unanswered, the list shows the plane its builder holds, and the mapping follows it.
+    if (answered)
+        m_scsTypeOption->set_parent_builder(builder, "lathe_work_plane_type");
+    else
+        BindShowingHeld(m_scsTypeOption, builder, "lathe_work_plane_type");
+    set_m_turnOrientWcs(TurnOrientWcsFactory::Create(builder->GetTurnOrientWcs(), m_scsTypeOption->ask_value()));
     SetInitialized(true);
 }
 

@@ -783,14 +783,23 @@ UICOMP* UICOMP_list::create_through_callback(bool byUser)
 namespace {
 
 // The host widgets of `object` (a library's point field is a host point
-// block too): itself, then those it owns, depth first.
-void host_widgets(OM::Object* object, std::vector<UICOMP*>& widgets)
+// block too): itself, then those it owns, depth first. `inside` collects
+// those a hidden or insensitive component below `object` holds, which no
+// user reaches (the row itself may be hidden until the click that selects it).
+void host_widgets(OM::Object* object, std::vector<UICOMP*>& widgets, std::vector<const UICOMP*>& inside,
+                  bool shut = false, bool top = true)
 {
-    if (OM::registry::is_a(object, "Velkor::UICOMP") &&
-        (OM::registry::find(object->GetClassId())->hostClass || OM::registry::is_a(object, "Velkor::UICOMP_point")))
+    const bool component = OM::registry::is_a(object, "Velkor::UICOMP");
+    if (component &&
+        (OM::registry::find(object->GetClassId())->hostClass || OM::registry::is_a(object, "Velkor::UICOMP_point"))) {
         widgets.push_back(static_cast<UICOMP*>(object));
+        if (shut)
+            inside.push_back(static_cast<UICOMP*>(object));
+    }
+    const auto* holder = component && !top ? static_cast<const UICOMP*>(object) : nullptr;
+    const bool shuts = shut || (holder && (!holder->is_visible() || !holder->is_sensitive()));
     for (OM::Object* child : OM::registry::owned_children(object))
-        host_widgets(child, widgets);
+        host_widgets(child, widgets, inside, shuts, false);
 }
 
 // The user's change of a widget of row `index`, delivered while the list
@@ -819,7 +828,8 @@ UICOMP* UICOMP_list::reachable_row_widget(int index, const std::string& label, s
     // A field named as it is, else as the user sees it; "GROUP/FIELD" names
     // a field among the members of a group, as a row may repeat a title.
     std::vector<UICOMP*> widgets;
-    host_widgets(row, widgets);
+    std::vector<const UICOMP*> inside;
+    host_widgets(row, widgets, inside);
     std::string field = label;
     if (const std::size_t slash = label.find('/'); slash != std::string::npos) {
         const std::string title = label.substr(0, slash);
@@ -832,6 +842,11 @@ UICOMP* UICOMP_list::reachable_row_widget(int index, const std::string& label, s
             field = label.substr(slash + 1);
         }
     }
+    // Of the fields a name may name, those a user reaches come first.
+    std::stable_partition(widgets.begin(), widgets.end(), [&](const UICOMP* widget) {
+        return widget->is_visible() && widget->is_sensitive() &&
+               std::find(inside.begin(), inside.end(), widget) == inside.end();
+    });
     std::vector<std::string> labels;
     for (const UICOMP* widget : widgets)
         labels.push_back(widget->ask_label());
@@ -844,7 +859,8 @@ UICOMP* UICOMP_list::reachable_row_widget(int index, const std::string& label, s
         return nullptr;
     }
     UICOMP* widget = widgets[static_cast<std::size_t>(found)];
-    if (!widget->is_visible() || !widget->is_sensitive()) {
+    if (!widget->is_visible() || !widget->is_sensitive() ||
+        std::find(inside.begin(), inside.end(), widget) != inside.end()) {
         problem = "the field " + frameset::quoted(label) + " of row " + std::to_string(index) + " cannot be reached";
         return nullptr;
     }

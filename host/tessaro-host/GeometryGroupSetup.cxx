@@ -1,6 +1,7 @@
 // tessaro-host: the geometry-group and MCS-group dialogs, each on its own
 // group builder, and what a scenario declares of those builders.
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -294,8 +295,54 @@ std::string play_pick_new_csys(frameset::Session& session, const Action& action)
     return {};
 }
 
+// set-placed CODE N VALUE: the N-th component (from 1) that item CODE places,
+// in the order the tree shows them, takes the value as `set` gives it: a
+// widget without a title of its own beside the one `set CODE` reaches.
+constexpr int MostPlaced = 100;
+
+std::string read_set_placed(const std::string& rest, Action& action)
+{
+    static const std::string usage = "set-placed needs an item code, the place (1 to " + std::to_string(MostPlaced) +
+                                     ") of a component the item places, and a value";
+    const std::size_t first = rest.find(' ');
+    const std::size_t second = first == std::string::npos ? first : rest.find(' ', first + 1);
+    if (second == std::string::npos || second + 1 >= rest.size())
+        return usage;
+    if (std::string why = integer_problem(rest.substr(0, first), action.code, 0, std::numeric_limits<int>::max(),
+                                          "an item code");
+        !why.empty())
+        return "set-placed: " + why;
+    if (std::string why = integer_problem(rest.substr(first + 1, second - first - 1), action.to, 1, MostPlaced,
+                                          "the place of a component");
+        !why.empty())
+        return "set-placed: " + why;
+    action.text = unquoted(rest.substr(second + 1));
+    return {};
+}
+
+std::string play_set_placed(frameset::Session& session, const Action& action)
+{
+    std::string why;
+    const auto& tree = session.tree().tree();
+    const std::vector<Velkor::UICOMP*> shown = shown_for_item(session.dialog(), tree, action.code, why);
+    const std::string item = "item " + std::to_string(action.code);
+    if (shown.empty())
+        return why.empty() ? item + " places nothing" : why;
+    if (action.to > static_cast<int>(shown.size()))
+        return item + " places " + std::to_string(shown.size()) + " component(s), not " + std::to_string(action.to);
+    Velkor::UICOMP* widget = value_widget(tree, shown[static_cast<std::size_t>(action.to - 1)]);
+    if (std::string reason = unreachable(path_to(tree, widget)); !reason.empty())
+        return item + " " + std::to_string(action.to) + " " + reason;
+    std::string problem;
+    if (!frameset::user_sets(widget, action.text, problem))
+        return item + " " + std::to_string(action.to) + " refuses " + quoted(action.text) + ": " + problem;
+    session.deliver(widget);
+    return {};
+}
+
 const ScriptActions geometryGroupScriptActions = {
     {"pick-new-csys", read_pick_new_csys, play_pick_new_csys},
+    {"set-placed", read_set_placed, play_set_placed},
 };
 
 } // namespace

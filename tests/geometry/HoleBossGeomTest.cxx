@@ -425,6 +425,27 @@ TEST_F(HoleBossGeomTest, ARefusedOrRaisedSourceShowsTheBuildersSource)
     }
 }
 
+// A type the host refuses or raises on, after the user agreed, leaves the
+// menu on the builder's type.
+TEST_F(HoleBossGeomTest, ARefusedOrRaisedTypeShowsTheBuildersType)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        HoleBossType* type = openDialog()->GetHoleBossType();
+        standin::reset();
+        standin::script_answer("modal", HoleBossAgreed);
+        scribe::refuse("CAM.HoleBossGeom", 2, 77, 1, how);
+        type->GetTypeMenu()->set_value(HBK::ThreadedHole);
+        if (how == scribe::Refusal::Raise)
+            EXPECT_ANY_THROW(m_session->deliver(type->GetTypeMenu()));
+        else
+            m_session->deliver(type->GetTypeMenu());
+        EXPECT_EQ(standin::count("UIFW::error"), how == scribe::Refusal::Raise ? 0u : 1u);
+        EXPECT_EQ(type->GetTypeMenu()->ask_value(), HBK::ThreadedBoss);
+        EXPECT_EQ(m_geometry->GetType(), HBK::ThreadedBoss);
+    }
+}
+
 // What the form-and-pitch block shows, and lets a user change, for each type and source.
 TEST_F(HoleBossGeomTest, TheFormAndPitchBlockFollowsTypeAndSource)
 {

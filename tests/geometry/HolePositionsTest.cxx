@@ -20,6 +20,7 @@
 #include "framework/CamUI_PositionLock.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_BossPositionList.hxx"
+#include "geometry/CamUI_HoleBossFormPitch.hxx"
 #include "geometry/CamUI_HoleBossGeom.hxx"
 #include "geometry/CamUI_HolePosition.hxx"
 #include "geometry/CamUI_HolePositionList.hxx"
@@ -609,6 +610,28 @@ TEST_F(ThreadedPositionsTest, AStandardChosenOnOneSelectedRowGoesToTheOthers)
     EXPECT_FALSE(journal("CAM.ThreadedHoleSet 6").empty());
 }
 
+// A set a pick makes after "From Table" was chosen in the open dialog takes
+// a standard of the builder's form: the "New" row's own choices are still
+// the placeholder it started with.
+TEST_F(ThreadedPositionsTest, ASetPickedFromTheTableTakesAStandardOfTheForm)
+{
+    HoleBossGeom* dialog = openDialog();
+    UICOMP_enum* source = dialog->GetFormPitch()->GetFormPitchOptions();
+    standin::script_answer("modal", HoleBossAgreed);
+    source->set_value(CamBuilder::FormPitchSource::FromTable);
+    m_session->deliver(source);
+    ASSERT_EQ(m_geometry->GetFormPitchSource(), CamBuilder::FormPitchSource::FromTable);
+    BasePositionList* list = dialog->GetActivePositionList();
+    const OM::tag_t picked = arc("P", 20.0);
+    pick(list, {picked});
+    const std::vector<CamBuilder::HoleBossSet*> made = sets();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(std::string(static_cast<CamBuilder::ThreadedHoleSet*>(made[0])->GetThreadTableStandard()), "ISO");
+    const std::vector<std::string> calls = journal("CAM.HoleBossGeom 16");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls[0].find("\"ISO\""), std::string::npos) << calls[0];
+}
+
 // The pitch and form columns of the rows a pick makes (the first takes the
 // place of the "New" row, the list makes the others): the builder's pitch
 // and form, or "From Tool" in both under that source.
@@ -726,6 +749,67 @@ TEST_P(ThreadedRefusalTest, EachSelectedRowShowsWhatItsSetKeptAndTheRefusalIsRep
             EXPECT_DOUBLE_EQ(shown->GetLengthValue()->ask_value(), 4.0);
     }
 }
+
+// A size, standard or fit the host raises on: every selected row shows
+// what its set holds, and the raise is left to the host.
+// A tap drill typed under "Specify" that the host refuses or raises on shows
+// what the set holds; a refusal is told once, a raise left to the host.
+TEST_F(ThreadedPositionsTest, ARefusedOrRaisedTapDrillShowsWhatTheSetHolds)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "refused");
+        threadedSet(4.0);
+        ThreadedHolePosition* row = openRow();
+        ASSERT_NE(row, nullptr);
+        standin::reset();
+        scribe::refuse("CAM.ThreadedHoleSet", 2, 9, 1, how);
+        row->GetDiameterValue()->set_value(4.2);
+        if (how == scribe::Refusal::Raise)
+            EXPECT_ANY_THROW(m_session->deliver(row->GetDiameterValue()));
+        else
+            m_session->deliver(row->GetDiameterValue());
+        EXPECT_EQ(standin::count("UIFW::error"), how == scribe::Refusal::Raise ? 0u : 1u);
+        EXPECT_DOUBLE_EQ(row->GetThreadedSet()->GetTapDrill(), 5.0);
+        EXPECT_DOUBLE_EQ(row->GetDiameterValue()->ask_value(), 5.0);
+        m_session.reset();
+    }
+}
+
+class ThreadedRaiseTest : public ThreadedPositionsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ThreadedRaiseTest, ARaisedRowWriteLeavesEachSelectedRowShowingItsSet)
+{
+    const int operation = GetParam();
+    holeboss::set_thread_table("ISO", 1, {{"M6", "Normal", 1.0, 6.0, 5.0, 5.1}, {"M6", "Close", 1.0, 6.0, 5.1, 5.2},
+                                          {"M8", "Normal", 1.25, 8.0, 6.6, 6.8}});
+    holeboss::set_thread_table("DIN", 1, {{"M6", "Normal", 1.0, 6.0, 5.0, 5.1}});
+    m_geometry->SetFormPitchSource(CamBuilder::FormPitchSource::FromTable);
+    const std::vector<CamBuilder::ThreadedHoleSet*> made{threadedSet(4.0), threadedSet(4.0)};
+    ThreadedHolePosition* row = openBothSelected();
+    ASSERT_NE(row, nullptr);
+    UICOMP_enum* chosen = operation == 14 ? row->GetSizeOptions()
+                          : operation == 6 ? row->GetStandard()
+                                           : row->GetRadialEngage();
+    ASSERT_GE(chosen->ask_choices().size(), 2u);
+    scribe::refuse(operation == 14 ? "CAM.HoleBossSet" : "CAM.ThreadedHoleSet", operation, 9, 1,
+                   scribe::Refusal::Raise);
+    chosen->set_value(1);
+    EXPECT_ANY_THROW(m_session->deliver(chosen));
+    EXPECT_EQ(standin::count("UIFW::error"), 0u);
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        auto* shown = dynamic_cast<ThreadedHolePosition*>(row->PositionList()->GetRow(index));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(std::string(made[index]->GetSize()), "M6");
+        EXPECT_EQ(shown->GetSizeOptions()->ask_value(), 0);
+        EXPECT_EQ(std::string(made[index]->GetThreadTableStandard()), "ISO");
+        EXPECT_EQ(shown->GetStandard()->ask_value(), 0);
+        EXPECT_EQ(std::string(made[index]->GetRadialEngage()), "Normal");
+        EXPECT_EQ(shown->GetRadialEngage()->ask_value(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ThreadedRaiseTest, ::testing::Values(14, 6, 4));
 
 INSTANTIATE_TEST_SUITE_P(Writes, ThreadedRefusalTest,
                          ::testing::Values(RefusedRowWrite{"size", "CAM.HoleBossSet", 14,

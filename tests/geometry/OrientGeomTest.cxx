@@ -371,6 +371,22 @@ TEST_F(OrientGeomTest, TheWcsMappingOpensOnWhatTheBuilderHoldsWithoutWritingIt)
     EXPECT_EQ(builder->GetTurnOrientWcs()->GetXcMappingIndex(), 1);
 }
 
+// The plane query unanswered, the plane list and the mapping show the plane
+// the builder holds, and opening writes nothing.
+TEST_F(OrientGeomTest, AnUnansweredPlaneQueryShowsThePlaneTheBuilderHolds)
+{
+    auto* builder = useMcsGroup<CamBuilder::TurnOrientGeomBuilder>("Velkor::CamBuilder::TurnOrientGeomBuilder");
+    builder->SetLatheWorkPlaneType(1);
+    scribe::refuse("CAM.TurnOrientGeomBuilder", 1, 77, 1);
+    ItemList items{{4003, ""}, {0, ""}, {1, ""}};
+    auto* dialog = openMcs<TurnOrientGeom>(items, "Velkor::CamUI::TurnOrientGeom");
+    EXPECT_EQ(dialog->GetPlaneType()->ask_value(), 1);
+    EXPECT_STREQ(dialog->GetWcsBlock()->GetOffsetInput()->ask_label(), "ZM Offset");
+    EXPECT_EQ(dialog->GetWcsBlock()->GetXcMappingOption()->ask_choices()[2], "+XM");
+    EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), 0u);
+    EXPECT_EQ(builder->GetLatheWorkPlaneType(), 1);
+}
+
 TEST_F(OrientGeomTest, ChangingTheLathePlaneRebuildsTheMappingAndMovesTheWcs)
 {
     auto* builder = useMcsGroup<CamBuilder::TurnOrientGeomBuilder>("Velkor::CamBuilder::TurnOrientGeomBuilder");

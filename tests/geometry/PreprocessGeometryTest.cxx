@@ -218,13 +218,20 @@ TEST_F(PreprocessGeometryTest, RefusedDefaultsStayOutOfTheBuilder)
     dialog->GetDefaultVector()->set_direction_tag(DIRECTION_create(origin, zero));
     m_session->deliver(dialog->GetDefaultVector());
     EXPECT_EQ(builder->GetVectorTag(), axis);
+    EXPECT_EQ(dialog->GetDefaultVector()->ask_direction_tag(), axis) << "the axis the builder keeps shows again";
     ASSERT_EQ(standin::calls("UIFW::ShowError").size(), 2U);
     EXPECT_NE(standin::calls("UIFW::ShowError").back().args.find("Tool Axis vector must not be zero length."),
               std::string::npos);
+    const double across[3] = {1.0, 0.0, 0.0};
+    scribe::refuse("CAM.PreprocessGeometryBuilder", 4, 77, 1, scribe::Refusal::Raise);
+    dialog->GetDefaultVector()->set_direction_tag(DIRECTION_create(origin, across));
+    EXPECT_ANY_THROW(m_session->deliver(dialog->GetDefaultVector()));
+    EXPECT_EQ(builder->GetVectorTag(), axis);
+    EXPECT_EQ(dialog->GetDefaultVector()->ask_direction_tag(), axis) << "raised, the same";
 }
 
-// A default tolerance refused by the dialog or by the builder goes back to
-// the one the builder keeps.
+// A default tolerance refused by the dialog or by the builder, or raised on,
+// goes back to the one the builder keeps.
 TEST_F(PreprocessGeometryTest, ARefusedDefaultToleranceShowsTheBuildersAgain)
 {
     const struct {
@@ -232,21 +239,31 @@ TEST_F(PreprocessGeometryTest, ARefusedDefaultToleranceShowsTheBuildersAgain)
         double typed;
         int builderAnswer; // what "CAM.PreprocessGeometryBuilder" 2 answers (0: its own handler)
         const char* reported;
-    } cases[] = {{"too small", 1e-11, 0, "UIFW::ShowError"}, {"builder refuses", 0.05, 4, "UIFW::error"}};
+    } cases[] = {{"too small", 1e-11, 0, "UIFW::ShowError"},
+                 {"builder refuses", 0.05, 4, "UIFW::error"},
+                 {"builder raises", 0.05, -1, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         standin::reset();
         const double up[3] = {0.0, 0.0, 1.0};
         artisan::set_facet_defaults(0.02, up);
-        if (c.builderAnswer != 0)
+        if (c.builderAnswer > 0)
             scribe::set_handler("CAM.PreprocessGeometryBuilder", 2,
                                 [code = c.builderAnswer](std::vector<JAM::Argument>&) { return code; });
         PreprocessGeometry* dialog = open();
+        if (c.builderAnswer < 0)
+            scribe::refuse("CAM.PreprocessGeometryBuilder", 2, 77, 1, scribe::Refusal::Raise);
         dialog->GetDefaultTolerance()->set_value(c.typed);
-        m_session->deliver(dialog->GetDefaultTolerance());
+        if (c.builderAnswer < 0) {
+            EXPECT_ANY_THROW(m_session->deliver(dialog->GetDefaultTolerance()));
+        } else {
+            m_session->deliver(dialog->GetDefaultTolerance());
+        }
         EXPECT_DOUBLE_EQ(dialog->GetPreprocessBuilder()->GetDefaultTolerance(), 0.02);
         EXPECT_DOUBLE_EQ(dialog->GetDefaultTolerance()->ask_value(), 0.02);
-        EXPECT_EQ(standin::count(c.reported), 1U);
+        if (c.reported) {
+            EXPECT_EQ(standin::count(c.reported), 1U);
+        }
         m_session.reset();
     }
 }

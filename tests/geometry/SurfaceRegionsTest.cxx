@@ -3,6 +3,7 @@
 // shown over region type, face option and editing; face selections expanded
 // and mirrored into the builder's face list; the selection filters; OK; and
 // the builder destroyed when the dialog goes, even when that fails.
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -271,6 +272,72 @@ TEST_F(SurfaceRegionsTest, TheCutDirectionGroupIsSensitiveOnlyWhileSteepIsLimite
                   limit ? "true" : "false");
         EXPECT_EQ(group->is_sensitive(), limit);
         EXPECT_TRUE(group->is_visible());
+    }
+}
+
+// A write the host refuses is reported once, a raised one goes on to the
+// host; either way the builder keeps what it held and the widget shows it.
+TEST_F(SurfaceRegionsTest, ARefusedOrRaisedWriteLeavesTheWidgetShowingWhatTheBuilderKept)
+{
+    struct Case {
+        const char* name;
+        int type;
+        const char* interfaceName;
+        int operation;
+        // The user's change; then whether the widget shows what the builder holds.
+        std::function<void(SurfaceRegions*)> change;
+        std::function<bool(SurfaceRegions*)> showsHeld;
+    };
+    const auto pick = [](UICOMP_selection* (SurfaceRegions::*selection)() const, tag_t object) {
+        return [selection, object](SurfaceRegions* dialog) { (dialog->*selection)()->user_pick_object(object); };
+    };
+    const Case cases[] = {
+        {"seed face", SurfaceRegions::RegionOfFaces, "CAM.SurfaceRegions", 4, pick(&SurfaceRegions::GetSeedFace, m_faces[0]),
+         [](SurfaceRegions* dialog) {
+             return dialog->GetSeedFace()->selected_tags().empty() && dialog->GetRegions()->GetSeedFace() == 0;
+         }},
+        {"steep body", SurfaceRegions::SteepRegion, "CAM.SurfaceRegions", 11, pick(&SurfaceRegions::GetSteepBody, m_block),
+         [](SurfaceRegions* dialog) {
+             return dialog->GetSteepBody()->selected_tags().empty() && dialog->GetRegions()->GetSteepBody() == 0;
+         }},
+        {"face", SurfaceRegions::FaceRegion, "SelectObjectList", 6, pick(&SurfaceRegions::GetFaceToExtract, m_faces[0]),
+         [](SurfaceRegions* dialog) {
+             return dialog->GetFaceToExtract()->selected_tags().empty() &&
+                    dialog->GetRegions()->GetFaceList()->ask_count() == 0;
+         }},
+        {"direction", SurfaceRegions::SteepRegion, "CAM.SurfaceRegions", 14,
+         [this](SurfaceRegions* dialog) {
+             std::string problem;
+             ASSERT_TRUE(frameset::user_sets(dialog->GetDirection(), "0 0 1", problem)) << problem;
+             m_session->deliver(dialog->GetDirection());
+         },
+         [](SurfaceRegions* dialog) {
+             return dialog->GetDirection()->ask_direction_tag() == 0 && dialog->GetRegions()->GetDirection() == 0;
+         }},
+        {"limit", SurfaceRegions::SteepRegion, "CAM.SurfaceRegions", 20,
+         [this](SurfaceRegions* dialog) {
+             dialog->GetLimitSteep()->set_value(true);
+             m_session->deliver(dialog->GetLimitSteep());
+         },
+         [](SurfaceRegions* dialog) {
+             return dialog->GetLimitSteep()->ask_value() == 0 && !dialog->GetRegions()->GetLimitSteepByCutDirection();
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+            SCOPED_TRACE(std::string(c.name) + (how == scribe::Refusal::Raise ? " raised" : " refused"));
+            SurfaceRegions* dialog = open();
+            choose(dialog->GetFeatureType(), c.type);
+            const std::size_t reported = standin::count("UIFW::error");
+            scribe::refuse(c.interfaceName, c.operation, 77, 1, how);
+            if (how == scribe::Refusal::Raise)
+                EXPECT_ANY_THROW(c.change(dialog));
+            else
+                c.change(dialog);
+            EXPECT_EQ(standin::count("UIFW::error"), reported + (how == scribe::Refusal::Raise ? 0U : 1U));
+            EXPECT_TRUE(c.showsHeld(dialog));
+            m_session.reset();
+        }
     }
 }
 
