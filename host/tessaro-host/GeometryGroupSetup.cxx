@@ -20,6 +20,7 @@
 #include "featscan/MachiningFeatures.hxx"
 #include "framecalc/Csys.hxx"
 #include "frameset/Session.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "navis/DrillSurfaceData.hxx"
 #include "machina/Geometry.hxx"
