@@ -177,16 +177,20 @@ std::string read_component_code(const char* verb, const std::string& rest, Actio
     return {};
 }
 
-// The dialog, or the component that places item CODE.
-Velkor::UICOMP* component_left(frameset::Session& session, const Action& action, std::string& why)
+// The dialog, or the component that places item CODE, takes `act`.
+std::string play_on_component(frameset::Session& session, const Action& action, void (Velkor::UICOMP::*act)())
 {
-    if (action.code < 0)
-        return session.dialog();
-    const std::vector<Velkor::UICOMP*> shown =
-        shown_for_item(session.dialog(), session.tree().tree(), action.code, why);
-    if (shown.empty() && why.empty())
-        why = "item " + std::to_string(action.code) + " places nothing";
-    return shown.empty() ? nullptr : shown.front();
+    Velkor::UICOMP* component = session.dialog();
+    if (action.code >= 0) {
+        std::string why;
+        const std::vector<Velkor::UICOMP*> shown =
+            shown_for_item(session.dialog(), session.tree().tree(), action.code, why);
+        if (shown.empty())
+            return why.empty() ? "item " + std::to_string(action.code) + " places nothing" : why;
+        component = shown.front();
+    }
+    (component->*act)();
+    return {};
 }
 
 // The host leaves the dialog (or one of its components) for another
@@ -194,22 +198,14 @@ Velkor::UICOMP* component_left(frameset::Session& session, const Action& action,
 const ScriptActions faceFamilyScriptActions = {
     {"deactivate", [](const std::string& rest, Action& action) { return read_component_code("deactivate", rest, action); },
      [](frameset::Session& session, const Action& action) {
-         std::string why;
-         Velkor::UICOMP* left = component_left(session, action, why);
-         if (!left)
-             return why;
-         left->deactivate();
-         return std::string();
+         return play_on_component(session, action, &Velkor::UICOMP::deactivate);
      }},
     {"reactivate", [](const std::string& rest, Action& action) { return read_component_code("reactivate", rest, action); },
      [](frameset::Session& session, const Action& action) {
-         std::string why;
-         Velkor::UICOMP* back = component_left(session, action, why);
-         if (!back)
-             return why;
-         back->reactivate();
-         session.idle();
-         return std::string();
+         std::string why = play_on_component(session, action, &Velkor::UICOMP::reactivate);
+         if (why.empty())
+             session.idle();
+         return why;
      }},
 };
 
