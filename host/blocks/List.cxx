@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "forma/PopupList.hxx"
 #include "frameset/Text.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
@@ -888,6 +889,81 @@ bool UICOMP_list::user_press(int index, const std::string& label, std::string& p
         return false;
     }
     deliver_row_change(m_changed, index, widget);
+    return true;
+}
+
+namespace {
+
+// A component asks the host for no more items of its own than this.
+constexpr int MostOwnItems = 8;
+
+// The pop-up beside `field`: the first item with a pull-down menu of a
+// library component its holder owns; the items go to `items`.
+UICOMP* popup_beside(const UICOMP* field, std::vector<MT_item_s>& items, int& id)
+{
+    OM::Object* holder = field->GetOwner();
+    if (!holder)
+        return nullptr;
+    for (OM::Object* child : OM::registry::owned_children(holder)) {
+        if (child == field || !OM::registry::is_a(child, "Velkor::UICOMP") ||
+            OM::registry::find(child->GetClassId())->hostClass)
+            continue;
+        auto* component = static_cast<UICOMP*>(child);
+        const int count = component->ask_num_dialog_items();
+        if (count <= 0 || count > MostOwnItems)
+            continue;
+        items.assign(static_cast<std::size_t>(count), MT_item_s{});
+        component->ask_dialog_items(items.data());
+        for (id = 0; id < count; ++id)
+            if (items[static_cast<std::size_t>(id)].pulldown)
+                return component;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool UICOMP_list::user_choose(int index, const std::string& label, const std::string& entry, std::string& problem)
+{
+    UICOMP* field = reachable_row_widget(index, label, problem);
+    if (!field)
+        return false;
+    const std::string where = " beside the field " + frameset::quoted(label) + " of row " + std::to_string(index);
+    std::vector<MT_item_s> items;
+    int id = 0;
+    UICOMP* popup = popup_beside(field, items, id);
+    if (!popup) {
+        problem = "there is no pop-up" + where;
+        return false;
+    }
+    if (!popup->is_visible() || !popup->is_sensitive()) {
+        problem = "the pop-up" + where + " cannot be reached";
+        return false;
+    }
+    DLG_cb_data_s shown{&items[static_cast<std::size_t>(id)], popup};
+    // Opening the menu and choosing are the row's changes, as a typed value is.
+    m_changed = index;
+    try {
+        const DYN_POP_manager_list_s* menu = forma::open_item_popup(&shown, id);
+        int chosen = -1;
+        for (int i = 0; menu && i < DYN_POP_ask_count(menu) && chosen < 0; ++i)
+            if (forma::shown_entry_text(DYN_POP_ask_item(menu, i)->text) == entry)
+                chosen = i;
+        if (chosen < 0 || DYN_POP_ask_item(menu, chosen)->state == DYN_POP_STATE_DISABLED) {
+            problem = "the pop-up" + where + (!menu ? " opens no menu"
+                                              : chosen < 0 ? " has no entry " + frameset::quoted(entry)
+                                                           : ": the entry " + frameset::quoted(entry) + " is not available");
+            forma::close_popup();
+            m_changed = -1;
+            return false;
+        }
+        forma::choose_entry(chosen);
+    } catch (...) {
+        forma::close_popup();
+        m_changed = -1;
+        throw;
+    }
+    m_changed = -1;
     return true;
 }
 

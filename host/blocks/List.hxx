@@ -201,6 +201,11 @@ public:
     // The user presses the button labelled `label` of row `index`; the row's
     // change is delivered. False, with why, when it could not be done.
     bool user_press(int index, const std::string& label, std::string& problem);
+    // The user opens the pop-up beside the field labelled `label` of row
+    // `index` (an item with a pull-down menu of the component holding the
+    // field) and chooses the entry shown as `entry`; the row's change is
+    // delivered. False, with why, when it could not be done.
+    bool user_choose(int index, const std::string& label, const std::string& entry, std::string& problem);
 #endif
 
     // (ListSelection.cxx) Several selected rows, for lists whose rows are

@@ -127,14 +127,37 @@ const DYN_POP_manager_list_s* open_popup(Velkor::UICOMP* component)
         if (!item || !item->pulldown)
             continue;
         standin::record("forma::open_popup", standin::args(component));
-        MT_pulldown_item_s opened{i, item};
-        menus().opening = shown[i];
-        menus().openingId = i;
-        item->pulldown(shown[i], item->pulldownData, &opened);
-        menus().opening = nullptr;
-        return menus().open;
+        return open_item_popup(shown[i], i);
     }
     return nullptr;
+}
+
+const DYN_POP_manager_list_s* open_item_popup(DLG_cb_data_s* shown, int id)
+{
+    MT_item_s* item = shown ? shown->item : nullptr;
+    if (!item || !item->pulldown)
+        return nullptr;
+    close_open_menu();
+    MT_pulldown_item_s opened{id, item};
+    menus().opening = shown;
+    menus().openingId = id;
+    try {
+        item->pulldown(shown, item->pulldownData, &opened);
+    } catch (...) {
+        menus().opening = nullptr;
+        throw;
+    }
+    menus().opening = nullptr;
+    return menus().open;
+}
+
+std::string shown_entry_text(const char* text)
+{
+    std::string plain;
+    for (const char* c = text ? text : ""; *c; ++c)
+        if (*c != '&')
+            plain += *c;
+    return plain;
 }
 
 const DYN_POP_manager_list_s* open_menu() { return menus().open; }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "forma/DialogItem.hxx"
 
@@ -78,6 +79,11 @@ namespace forma {
 // Stand-in: the user clicks a shown pop-up item of `component` (its first
 // item with a pull-down callback); answers the menu that opens, or null.
 const DYN_POP_manager_list_s* open_popup(Velkor::UICOMP* component);
+// Stand-in: the user clicks the pop-up item `shown` shows, as item `id` of
+// its component; answers the menu that opens, or null.
+const DYN_POP_manager_list_s* open_item_popup(DLG_cb_data_s* shown, int id);
+// An entry's text as the user reads it: without its mnemonic marks ('&').
+std::string shown_entry_text(const char* text);
 // The menu open now, or null.
 const DYN_POP_manager_list_s* open_menu();
 // The user chooses entry `index` of the open menu: the menu closes, then the

@@ -1,10 +1,12 @@
 // tessaro-host: the cut-volume dialog on a cut volume of an operation or of a
 // group, the machining features and faces of the work part, the cut volume
-// of an operation's geometry block, and the script actions that edit a row's
-// stocks and create features from a row.
+// of an operation's geometry block with the features of the operation's own
+// cut-volume set and the preview of their volumes, and the script actions
+// that edit a row's stocks and create features from a row.
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GeometryCollectionSetup.hxx"
@@ -19,6 +21,7 @@
 #include "featscan/MachiningFeatures.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Control.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/ParamValues.hxx"
 #include "vellum/Entities.hxx"
@@ -33,6 +36,10 @@ namespace CB = Velkor::CamBuilder;
 constexpr const char* CutVolumeBuilderClass = "Velkor::CamBuilder::CutVolumeGeom";
 constexpr int CutVolumeFloorStock = 264;
 constexpr int CutVolumeWallStock = 3018;
+// The parameter naming the operation's own set of cut-volume features.
+constexpr int CutVolumeFeatures = 7362;
+// The operation's cut-volume set holds no more features than this.
+constexpr std::size_t MostCutVolumeFeatures = 100;
 
 struct CutVolumeScenario {
     struct Face {
@@ -48,6 +55,9 @@ struct CutVolumeScenario {
     std::vector<std::string> features;
     std::vector<Face> faces;
     bool geometryBlock = false;
+    // The features of the operation's cut-volume set: a feature and the feature that is its volume.
+    std::vector<std::pair<std::string, std::string>> volumeFeatures;
+    bool preview = false;
 };
 
 const DialogFamilies cutVolumeFamilies = {
@@ -113,6 +123,19 @@ const ScenarioSettings cutVolumeSettings = {
          s.part<CutVolumeScenario>().geometryBlock = true;
          return std::string();
      }},
+    {"cut-volume-feature", "w w", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         auto& features = s.part<CutVolumeScenario>().volumeFeatures;
+         if (features.size() == MostCutVolumeFeatures)
+             return "at most " + std::to_string(MostCutVolumeFeatures) + " cut-volume features";
+         features.emplace_back(a.text(0), a.text(1));
+         return std::string();
+     }},
+    {"cut-volume-preview", "", true, nullptr,
+     [](Scenario& s, Args, int) {
+         s.part<CutVolumeScenario>().preview = true;
+         return std::string();
+     }},
 };
 
 const ScenarioAnswerNames cutVolumeAnswers = {"machining feature commit"};
@@ -145,6 +168,18 @@ const HostSetupSteps cutVolumeSteps = {
          }
          if (Velkor::OM::registry::is_a(builder, CutVolumeBuilderClass))
              set_up_cut_volume(host, static_cast<CB::CutVolumeGeom*>(builder), cut, nullptr);
+         if (cut.preview)
+             kernos::set_env("VQII_CAM_CUT_VOLUME_PREVIEW", "1");
+         if (!cut.volumeFeatures.empty() && host.param()) {
+             std::vector<Velkor::OM::tag_t> features;
+             for (const auto& [name, volume] : cut.volumeFeatures) {
+                 const Velkor::OM::tag_t feature = featscan::make_machining_feature(name, "POCKET", {});
+                 if (auto* made = dynamic_cast<Velkor::Cam::Feature*>(OM_ask_object_of_tag(feature)))
+                     made->SetVolume(featscan::make_machining_feature(volume, "VOLUME", {}));
+                 features.push_back(feature);
+             }
+             PARAM_set_tag(host.param(), CutVolumeFeatures, featscan::make_feature_set(features));
+         }
          if (!cut.geometryBlock || !Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OperationBuilder"))
              return;
          CB::GeometryCiBuilder* block = static_cast<CB::OperationBuilder*>(builder)->GetGeometryCiBuilder();

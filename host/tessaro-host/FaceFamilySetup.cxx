@@ -5,6 +5,7 @@
 // of run on and run off; and the actions with which the host leaves and
 // comes back to a dialog.
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
+#include "Reach.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/FaceMillingBuilder.hxx"
@@ -160,23 +162,50 @@ const HostSetupSteps faceFamilySetupSteps = {
      }},
 };
 
-std::string read_no_argument(const char* verb, const std::string& rest)
+// VERB [CODE]: nothing, or the item code of the component the host leaves.
+std::string read_component_code(const char* verb, const std::string& rest, Action& action)
 {
-    return rest.empty() ? std::string() : std::string(verb) + " takes nothing";
+    action.code = -1;
+    const std::vector<std::string> words = words_of(rest);
+    if (words.empty())
+        return {};
+    if (words.size() > 1)
+        return std::string(verb) + " takes nothing or an item code";
+    if (std::string why = integer_problem(words[0], action.code, 0, std::numeric_limits<int>::max(), "an item code");
+        !why.empty())
+        return std::string(verb) + ": " + why;
+    return {};
 }
 
-// The host leaves the dialog for another command, or comes back to it.
+// The dialog, or the component that places item CODE, takes `act`.
+std::string play_on_component(frameset::Session& session, const Action& action, void (Velkor::UICOMP::*act)())
+{
+    Velkor::UICOMP* component = session.dialog();
+    if (action.code >= 0) {
+        std::string why;
+        const std::vector<Velkor::UICOMP*> shown =
+            shown_for_item(session.dialog(), session.tree().tree(), action.code, why);
+        if (shown.empty())
+            return why.empty() ? "item " + std::to_string(action.code) + " places nothing" : why;
+        component = shown.front();
+    }
+    (component->*act)();
+    return {};
+}
+
+// The host leaves the dialog (or one of its components) for another
+// command, or comes back to it.
 const ScriptActions faceFamilyScriptActions = {
-    {"deactivate", [](const std::string& rest, Action&) { return read_no_argument("deactivate", rest); },
-     [](frameset::Session& session, const Action&) {
-         session.dialog()->deactivate();
-         return std::string();
+    {"deactivate", [](const std::string& rest, Action& action) { return read_component_code("deactivate", rest, action); },
+     [](frameset::Session& session, const Action& action) {
+         return play_on_component(session, action, &Velkor::UICOMP::deactivate);
      }},
-    {"reactivate", [](const std::string& rest, Action&) { return read_no_argument("reactivate", rest); },
-     [](frameset::Session& session, const Action&) {
-         session.dialog()->reactivate();
-         session.idle();
-         return std::string();
+    {"reactivate", [](const std::string& rest, Action& action) { return read_component_code("reactivate", rest, action); },
+     [](frameset::Session& session, const Action& action) {
+         std::string why = play_on_component(session, action, &Velkor::UICOMP::reactivate);
+         if (why.empty())
+             session.idle();
+         return why;
      }},
 };
 

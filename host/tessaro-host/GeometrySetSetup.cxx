@@ -3,7 +3,8 @@
 // offer (custom data words, selection settings, loops to ignore), the
 // material-side arrows, and the assembly the user picks from (components,
 // occurrences of prototype faces, directly stored entities). Its action: a
-// gesture in the set's selection.
+// gesture in the set's selection; an entry of the graphics window's pop-up
+// menu, which the dialog's components fill.
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -338,9 +339,63 @@ std::string play_pick_edge(frameset::Session& session, const Action& action)
     return {};
 }
 
+// The host asks a component for no more entries of the graphics window's pop-up menu than this.
+constexpr int MostPopupEntries = 32;
+
+// The entries the dialog and its components add to the graphics window's
+// pop-up menu, in the order the host asks them.
+void collect_popup_entries(Velkor::UICOMP* component, std::vector<Velkor::UIFW_popup_item_s>& entries)
+{
+    const int count = component->ask_num_popup_items();
+    if (count <= 0 || count > MostPopupEntries)
+        return;
+    std::vector<Velkor::UIFW_popup_item_s> own(static_cast<std::size_t>(count), Velkor::UIFW_popup_item_s{});
+    component->ask_popup_items(own.data());
+    entries.insert(entries.end(), own.begin(), own.end());
+}
+
+void collect_popup_entries(const std::vector<frameset::Node>& nodes, Velkor::UICOMP* dialog,
+                           std::vector<Velkor::UIFW_popup_item_s>& entries)
+{
+    for (const frameset::Node& node : nodes) {
+        if (node.component && node.component != dialog)
+            collect_popup_entries(node.component, entries);
+        collect_popup_entries(node.children, dialog, entries);
+    }
+}
+
+// graphics-menu "ENTRY"
+std::string read_graphics_menu(const std::string& rest, Action& action)
+{
+    std::string entry;
+    std::string after;
+    if (!quoted_word(rest, entry, after) || entry.empty() || !words_of(after).empty())
+        return "graphics-menu needs the quoted text of one entry";
+    action.text = entry;
+    return {};
+}
+
+std::string play_graphics_menu(frameset::Session& session, const Action& action)
+{
+    std::vector<Velkor::UIFW_popup_item_s> entries;
+    collect_popup_entries(session.dialog(), entries);
+    collect_popup_entries(session.tree().tree(), session.dialog(), entries);
+    for (const Velkor::UIFW_popup_item_s& entry : entries) {
+        if (!entry.label || action.text != entry.label)
+            continue;
+        if (!entry.callback)
+            return "the pop-up menu's entry " + frameset::quoted(action.text) + " does nothing";
+        entry.callback(entry.clientData);
+        session.idle();
+        return {};
+    }
+    return "the graphics window's pop-up menu has no entry " + frameset::quoted(action.text);
+}
+
 const ScriptActions geometrySetScriptActions = {
     {"pick-edge", read_pick_edge, play_pick_edge},
     {"gesture", read_gesture, play_gesture},
+    {"graphics-menu", read_graphics_menu, play_graphics_menu},
 };
 
 } // namespace

@@ -61,15 +61,6 @@ Velkor::UICOMP* popup_of(const std::vector<frameset::Node>& tree, const Velkor::
     return why.empty() ? popup->component : nullptr;
 }
 
-std::string entry_text(const char* text)
-{
-    std::string plain;
-    for (const char* c = text ? text : ""; *c; ++c)
-        if (*c != '&')
-            plain += *c;
-    return plain;
-}
-
 // Opens the pop-up and chooses the entry shown as `entry` (mnemonics left out).
 std::string choose(frameset::Session& session, Velkor::UICOMP* popup, const std::string& entry)
 {
@@ -78,7 +69,7 @@ std::string choose(frameset::Session& session, Velkor::UICOMP* popup, const std:
         return "the pop-up opens no menu";
     for (int i = 0; i < DYN_POP_ask_count(menu); ++i) {
         const DYN_POP_item_s* item = DYN_POP_ask_item(menu, i);
-        if (entry_text(item->text) != entry)
+        if (forma::shown_entry_text(item->text) != entry)
             continue;
         if (item->state == DYN_POP_STATE_DISABLED) {
             forma::close_popup();

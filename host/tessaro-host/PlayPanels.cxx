@@ -99,15 +99,24 @@ std::string play_ctrl_select_row(frameset::Session& session, const Action& actio
     });
 }
 
-std::string play_edit_row(frameset::Session& session, const Action& action)
+// A user clicks into a field of another row: the click selects that row
+// (with what the host tells of it) before `act` reaches the field.
+std::string play_in_selected_row(
+    frameset::Session& session, const Action& action,
+    const std::function<bool(Velkor::UICOMP_list* list, int place, std::string& problem)>& act)
 {
     return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
-        // A user clicks into a field of another row: the click selects that
-        // row (with what the host tells of it) before the typing reaches it.
         if (!list->row_is_selected(place) && !list->user_select(place))
             return name + " cannot select row " + std::to_string(action.code);
         std::string problem;
-        return list->user_edit(place, action.field, action.text, problem) ? std::string() : name + ": " + problem;
+        return act(list, place, problem) ? std::string() : name + ": " + problem;
+    });
+}
+
+std::string play_edit_row(frameset::Session& session, const Action& action)
+{
+    return play_in_selected_row(session, action, [&](Velkor::UICOMP_list* list, int place, std::string& problem) {
+        return list->user_edit(place, action.field, action.text, problem);
     });
 }
 
@@ -116,6 +125,13 @@ std::string play_press_row(frameset::Session& session, const Action& action)
     return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
         std::string problem;
         return list->user_press(place, action.field, problem) ? std::string() : name + ": " + problem;
+    });
+}
+
+std::string play_choose_row(frameset::Session& session, const Action& action)
+{
+    return play_in_selected_row(session, action, [&](Velkor::UICOMP_list* list, int place, std::string& problem) {
+        return list->user_choose(place, action.field, action.text, problem);
     });
 }
 
@@ -178,34 +194,43 @@ std::string read_row_places(const std::string& verb, const std::string& rest, Ac
     return {};
 }
 
+// VERB "LIST" ROW "FIELD" ...: the list, the row and the field's title; what
+// follows goes to `after`. False when the line does not start so.
+bool read_row_field(const std::string& verb, const std::string& rest, Action& action, std::string& after)
+{
+    std::string line;
+    if (!read_list_title(verb, rest, action, line).empty())
+        return false;
+    const std::size_t gap = line.find(' ');
+    return gap != std::string::npos && parse_int(line.substr(0, gap), action.code) &&
+           quoted_word(line.substr(gap + 1), action.field, after);
+}
+
 std::string read_edit_row(const std::string& rest, Action& action)
 {
-    std::string after;
-    if (std::string why = read_list_title("edit", rest, action, after); !why.empty())
-        return why;
-    const std::size_t gap = after.find(' ');
-    std::string field;
     std::string value;
-    if (gap == std::string::npos || !parse_int(after.substr(0, gap), action.code) ||
-        !quoted_word(after.substr(gap + 1), field, value) || value.empty())
+    if (!read_row_field("edit", rest, action, value) || value.empty())
         return "edit needs a list title, a row, a quoted field title and a value";
-    action.field = field;
     action.text = unquoted(value);
     return {};
 }
 
 std::string read_press_row(const std::string& rest, Action& action)
 {
-    std::string after;
-    if (std::string why = read_list_title("press-row", rest, action, after); !why.empty())
-        return why;
-    const std::size_t gap = after.find(' ');
-    std::string button;
     std::string more;
-    if (gap == std::string::npos || !parse_int(after.substr(0, gap), action.code) ||
-        !quoted_word(after.substr(gap + 1), button, more) || !more.empty())
+    if (!read_row_field("press-row", rest, action, more) || !more.empty())
         return "press-row needs a list title, a row and a quoted button title";
-    action.field = button;
+    return {};
+}
+
+// choose-row "LIST" ROW "FIELD" "ENTRY"
+std::string read_choose_row(const std::string& rest, Action& action)
+{
+    std::string after;
+    std::string more;
+    if (!read_row_field("choose-row", rest, action, after) || !quoted_word(after, action.text, more) ||
+        !more.empty() || action.text.empty())
+        return "choose-row needs a list title, a row, a quoted field title and a quoted entry";
     return {};
 }
 
@@ -243,6 +268,7 @@ const ScriptActions panelScriptActions = {
      play_ctrl_select_row},
     {"edit", read_edit_row, play_edit_row},
     {"press-row", read_press_row, play_press_row},
+    {"choose-row", read_choose_row, play_choose_row},
     {"turn", read_turn, play_turn},
     {"click", read_click, play_click},
 };

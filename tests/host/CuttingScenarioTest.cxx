@@ -124,6 +124,8 @@ TEST_F(CuttingInputsTest, AWrongActionNamesItsLineAndReason)
         {"move \"List\" 1\n", "1: move needs a list title and two rows"},
         {"delete \"List\" x\n", "1: delete needs a list title and a row"},
         {"edit \"List\" 1 Passes 4\n", "1: edit needs a list title, a row, a quoted field title and a value"},
+        {"choose-row \"List\" 1 \"Depth\" From\n",
+         "1: choose-row needs a list title, a row, a quoted field title and a quoted entry"},
         {"turn 3008\n", "1: turn needs an item code and an angle in degrees"},
         {"turn 3008 nan\n", "1: turn needs an item code and an angle in degrees"},
         {"click 1 2\n", "1: click needs three finite coordinates X Y Z"},

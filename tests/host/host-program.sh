@@ -802,6 +802,16 @@ geometry)
     [ "$(grep -c '^UIFW_edit_command("Velkor::CamUI::CamPlaneDialog", ' "$work/out")" -eq 2 ] ||
         fail "the plane dialog did not open twice"
     [ "$(grep -c '^JAM:CAM.GeometryCiBuilder 9(' "$work/out")" -eq 1 ] || fail "not only the accepted plane was stored"
+    # Left by the host with the cut-volume preview enabled, the block previews
+    # the volume of each feature of the operation's cut-volume set.
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/geometry-block-features.items" \
+        --host "$examples/geometry-block-features.host" --script "$examples/geometry-block-features.script"
+    has_pattern '^UICOMP::deactivate\(Velkor::CamUI::GeometryCi#[0-9]+\)$'
+    [ "$(grep -c '^JAM:Features.Feature 13(' "$work/out")" -eq 1 ] || fail "not the one feature's volume was previewed"
+    printf 'deactivate 4088\n' >"$work/script"
+    run 1 open Velkor::CamUI::Operation --items "$examples/geometry-block-features.items" \
+        --host "$examples/geometry-block-features.host" --script "$work/script"
+    stderr_mentions 'item 4088 shows nothing in the dialog'
     # A mixing rule asks about the other row's own geometry: the part is edited beside an
     # empty boundary row, and the boundaries are refused while the part holds geometry.
     printf '4088 Geometry\n4090\n4096\n4089\n' >"$work/items"
@@ -5438,6 +5448,8 @@ hole-positions)
     has_pattern '^JAM:ObjectList 17\([0-9]+, 1, [0-9]+\) -> 0$'
     [ "$(grep -c '^JAM:CAM.InferredDouble 4([0-9]*, 12) -> 0$' "$work/out")" -eq 2 ] ||
         fail "the diameter did not go to both selected sets"
+    [ "$(grep -c '^JAM:CAM.InferredDouble 2([0-9]*, 1) -> 0$' "$work/out")" -eq 2 ] ||
+        fail "the depth's lock did not go to both selected sets"
     has_pattern '^JAM:CAM.HoleBossSet 4\([0-9]+, [0-9]+\) -> 0$'
     axis=$(sed -nE 's/^JAM:CAM.HoleBossSet 4\([0-9]+, ([0-9]+)\) -> 0$/\1/p' "$work/out")
     [ "$(grep -c '^UPDATE_log_entity_to_delete(' "$work/out")" -eq 1 ] || fail "not one tool axis was deleted"
@@ -5464,6 +5476,11 @@ hole-positions)
     run 1 open Velkor::CamUI::HoleBossGeom \
         --items "$examples/hole-positions.items" --host "$work/host" --script "$work/script"
     stderr_mentions 'the dialog shows no position list'
+    # The pop-up beside a row's field offers only its own entries.
+    printf 'pick-positions "arc1"\nchoose-row "Position" 0 "Depth" "Sideways"\n' >"$work/script"
+    run 1 open Velkor::CamUI::HoleBossGeom \
+        --items "$examples/hole-positions.items" --host "$examples/hole-positions.host" --script "$work/script"
+    stderr_mentions 'the pop-up beside the field "Depth" of row 0 has no entry "Sideways"'
     # A set the list will not give up keeps its row, and a type change that
     # would take it keeps the type; a set the list will not take gets no row.
     printf 'position-type hole\nposition-entity a1 arc 1 0 0 hole\nposition-entity a2 arc 2 0 0 hole\nposition-set a1 5 1\nposition-list-refuse remove 7\nposition-list-refuse insert 8\n' >"$work/host"
@@ -6037,6 +6054,16 @@ geometry-set)
         fail "the custom-data block left the row whose options show"
     has_pattern '^UICOMP_list::CopyDialogOwnerProperties\(Velkor::CamUI::GeometryList#[0-9]+, Velkor::CamUI::GeometrySet#[0-9]+\)$'
     has_pattern '^OM_ask_pointer\(Velkor::CamUI::GeometryList#[0-9]+, [0-9]+\)$'
+    # "Expand" from the graphics window's pop-up menu splits the selected
+    # set of two faces into a set each; the menu has no other entry.
+    run 0 open Velkor::CamUI::Geometry --log --items "$examples/geometry-editor.items" \
+        --host "$examples/geometry-editor-expand.host" --script "$examples/geometry-editor-expand.script"
+    has_pattern '^JAM:CAM\.Geometry 6\([0-9]+, 1, out\) -> 0$'
+    has_line '    - | 3 | 0 | No'
+    printf 'graphics-menu "Shrink"\n' >"$work/script"
+    run 1 open Velkor::CamUI::Geometry --items "$examples/geometry-editor.items" \
+        --host "$examples/geometry-editor.host" --script "$work/script"
+    stderr_mentions "the graphics window's pop-up menu has no entry \"Shrink\""
     # What a scenario cannot say.
     while IFS='|' read -r setting message; do
         printf '%s\n' "$setting" >"$work/host"
