@@ -640,36 +640,48 @@ bool UICOMP_list::move_row(int from, int to)
     return true;
 }
 
-// The rows go without the delete callback and without telling the observer.
-void UICOMP_list::take_all_rows()
+// Every row is handed to the delete function as a user's deletion hands it,
+// while it still holds its place, the last place first; the observer is not
+// told, no event is delivered and the journalled list keeps its entries.
+// A row goes whatever the delete function answers; every row goes whatever
+// one of them raises, and the first raise is passed on.
+void UICOMP_list::empty_rows()
 {
-    std::vector<Row> rows;
-    rows.swap(m_rows);
+    std::vector<UICOMP*> rows = components_by_place();
+    OM::registry::DestroyParts parts;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (!*row || place_of(*row) < 0)
+            continue;
+        parts.run([&] {
+            if (m_delete)
+                m_delete(m_deleteData, *row, place_of(*row));
+            else if (m_keepingDelete)
+                static_cast<void>(m_keepingDelete(m_deleteData, *row, place_of(*row)));
+        });
+        // A delete function may have taken the place out itself (delete_index).
+        if (const int place = place_of(*row); place >= 0)
+            parts.run([&] { remove_place(place); });
+    }
+    std::vector<Row> left;
+    left.swap(m_rows);
     m_selected = -1;
     m_alsoSelected.clear();
     m_dialogOwner = nullptr;
-    OM::registry::DestroyParts parts;
-    for (const Row& row : rows)
+    for (const Row& row : left)
         parts.run([&] { take_row(row.component); });
     parts.pass_on();
 }
 
-// Unlike clear_list, the journalled list keeps its entries: whoever resets
-// the list has taken out what had to go.
 void UICOMP_list::reset_list()
 {
     standin::record("UICOMP_list::reset_list", standin::args(this));
-    take_all_rows();
+    empty_rows();
 }
 
 void UICOMP_list::clear_list()
 {
     standin::record("UICOMP_list::clear_list", standin::args(this));
-    take_all_rows();
-    // The journal list follows its rows out, as when the user deletes them.
-    if (m_jaList && OM::registry::is_live(m_jaList))
-        for (int at = m_jaList->Size() - 1; at >= 0 && m_jaList->Remove(at); --at)
-            standin::record("UICOMPJA_list::Remove", standin::args(m_jaList, at));
+    empty_rows();
 }
 
 void UICOMP_list::EnsureVisible(UICOMP* row)
