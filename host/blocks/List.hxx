@@ -308,6 +308,12 @@ private:
     // Takes out the place `index` (not a call of the library).
     void remove_place(int index);
     void empty_rows();
+    // The journal list's entry of the row at `place` where a deleted row takes
+    // its entry with it (SetDeleteJaItemDuringDeleteItem), else 0; and its removal
+    // once the delete function ran, found again by its tag (else, for a place
+    // of 0 or more, the entry at that place).
+    OM::tag_t deleted_entry_of(int place) const;
+    void remove_deleted_entry(OM::tag_t entry, int place);
     // A place whose component was deleted behind the list's back is empty too.
     UICOMP* component_at(int index) const;
     std::vector<UICOMP*> components_by_place() const;

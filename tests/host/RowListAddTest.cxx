@@ -224,10 +224,14 @@ TEST_F(RowListAddTest, TheProgramSwapsAndTakesOutPlacesWithoutTellingTheObserver
 
 // Emptying hands every row to the delete callback, last place first, whatever
 // it answers, and leaves the journalled list's entries to the builders.
-TEST_F(RowListAddTest, EmptyingHandsEachRowToTheDeleteCallbackAndKeepsTheJournalledEntries)
+TEST_F(RowListAddTest, EmptyingHandsEachRowToTheDeleteCallbackWithItsJournalledEntry)
 {
-    for (const bool reset : {false, true}) {
-        SCOPED_TRACE(reset ? "reset_list" : "clear_list");
+    struct Case {
+        bool reset;
+        bool entriesGo; // SetDeleteJaItemDuringDeleteItem
+    };
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::string(c.reset ? "reset_list" : "clear_list") + (c.entriesGo ? "" : ", entries kept"));
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(list->user_add());
         ASSERT_TRUE(list->user_delete(1));
@@ -236,14 +240,16 @@ TEST_F(RowListAddTest, EmptyingHandsEachRowToTheDeleteCallbackAndKeepsTheJournal
         entries->Append(11);
         entries->Append(12);
         list->set_ja_list(entries);
+        list->SetDeleteJaItemDuringDeleteItem(c.entriesGo);
         SelectionRecorder observer;
         list->SetReorderObserver(&observer);
-        reset ? list->reset_list() : list->clear_list();
+        c.reset ? list->reset_list() : list->clear_list();
         EXPECT_EQ(callbacks.deleted, (std::vector<int>{2, 0})) << "the empty place has no row to hand";
         EXPECT_EQ(list->ask_row_count(), 0);
         EXPECT_TRUE(observer.heard.empty());
-        EXPECT_EQ(entries->Size(), 2);
+        EXPECT_EQ(entries->Size(), c.entriesGo ? 0 : 2);
         list->SetReorderObserver(nullptr);
+        list->SetDeleteJaItemDuringDeleteItem(true);
         list->set_ja_list(nullptr);
         OM_delete_object(entries);
     }
