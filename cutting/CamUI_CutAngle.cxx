@@ -27,9 +27,10 @@ namespace {
 constexpr const char* CutAngleMethods[] = {"Automatic", "Specify", "Longest Edge", "Vector", "Two Way Vector"};
 constexpr int CutAngleMethodCount = 5;
 constexpr const char* CutAngleInterface = "CAM.CutAngle";
-constexpr int SetMethodOperation = 1;
-constexpr int SetAngleOperation = 2;
-constexpr int SetDirectionOperation = 3;
+constexpr int SetMethodOperation = 2;
+constexpr int SetAngleOperation = 4;
+// The interface's setters take even numbers; the direction's is the next free one.
+constexpr int SetDirectionOperation = 6;
 // The host's unit type of an angle field.
 constexpr int DegreesUnit = 2;
 constexpr double HandleSize = 1.35;

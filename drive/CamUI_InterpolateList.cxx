@@ -271,11 +271,10 @@ bool InterpolateList::ValidateDataPoint(const double picked[3], Velkor::OM::tag_
 
 void InterpolateList::ResetList()
 {
+    // Each row goes through the delete callback, which only tidies up meanwhile.
     set_m_isListClear(true);
-    if (m_camList) {
+    if (m_camList)
         m_camList->clear_list();
-        m_camList->set_add_button_sensitivity(true);
-    }
     set_m_previousSelectedItem(nullptr);
     set_m_isListClear(false);
     PopulateList();

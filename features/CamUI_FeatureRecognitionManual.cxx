@@ -383,7 +383,9 @@ void FeatureRecognition::ReleaseManualFeatures()
         selected->ClearName();
         selected->ClearSelections();
     }
-    m_lstManualFeatures->clear_list();
+    // Row by row without the delete callback, which would delete the features too.
+    for (int place = m_lstManualFeatures->ask_row_count() - 1; place >= 0; --place)
+        m_lstManualFeatures->delete_index(place);
 }
 
 } // namespace Velkor::CamUI

@@ -41,7 +41,9 @@ void CamDataList::SetListBuilder(Velkor::OM::Object* builder)
     if (m_camList && m_camList->ask_row_count() > 0) {
         if (Velkor::UICOMP* row = m_camList->ask_selected_comp())
             selected = GetItemIndex(m_camList->find_index(row));
-        m_camList->clear_list();
+        // The rows go without the delete callback: they leave the list, not the builder.
+        for (int place = m_camList->ask_row_count() - 1; place >= 0; --place)
+            m_camList->delete_index(place);
         set_m_previousSelectedItem(nullptr);
     }
     PopulateList();

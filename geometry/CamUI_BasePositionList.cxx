@@ -1126,15 +1126,29 @@ void BasePositionList::on_hijack()
     CB::HoleBossGeom* builder = GetGeometryBuilder();
     if (builder && m_geomList) {
         const std::vector<CB::HoleBossSet*> sets = builder->GetSets();
+        // The rows follow the builder: neither the observer nor the journalled
+        // list may take the moves back to it.
+        bool detached = false;
+        Velkor::UICOMPJA_list* attached = nullptr;
         for (int index = 0; index < static_cast<int>(sets.size()); ++index) {
             BasePosition* row = GetRow(index);
             if (!row || row->GetSet() == sets[static_cast<std::size_t>(index)])
                 continue;
             for (int other = index + 1; BasePosition* candidate = GetRow(other); ++other)
                 if (candidate->GetSet() == sets[static_cast<std::size_t>(index)]) {
+                    if (!detached) {
+                        attached = m_geomList->get_ja_list();
+                        m_geomList->SetReorderObserver(nullptr);
+                        m_geomList->set_ja_list(nullptr);
+                        detached = true;
+                    }
                     m_geomList->Swap(m_geomList->find_index(candidate), m_geomList->find_index(row));
                     break;
                 }
+        }
+        if (detached) {
+            m_geomList->SetReorderObserver(this);
+            m_geomList->set_ja_list(attached);
         }
         for (int index = 0; GetRow(index); ++index)
             Renumber(index);

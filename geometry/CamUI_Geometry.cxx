@@ -170,11 +170,14 @@ std::vector<GeometrySet*> Geometry::SetRows()
     return rows;
 }
 
-// The list selects one row at a time.
 std::vector<GeometrySet*> Geometry::SelectedRows()
 {
-    auto* row = m_geometryList ? dynamic_cast<GeometrySet*>(m_geometryList->ask_selected_comp()) : nullptr;
-    return row ? std::vector<GeometrySet*>{row} : std::vector<GeometrySet*>{};
+    std::vector<GeometrySet*> rows;
+    if (m_geometryList)
+        for (Velkor::UICOMP* selected : m_geometryList->ask_selected_rows())
+            if (auto* row = dynamic_cast<GeometrySet*>(selected))
+                rows.push_back(row);
+    return rows;
 }
 
 GeometrySet* Geometry::GetCurrentSet()
@@ -484,10 +487,19 @@ void Geometry::OnSetListEvent()
         const std::vector<GeometrySet*> made = CreateSetsFromPendingEntities(row);
         if (m_geometryList->find_index(row) >= 0)
             refresh();
-        if (!made.empty())
+        if (!made.empty()) {
+            // The sets just made join the selection, so that they show as picked.
+            std::vector<Velkor::UICOMP*> selection;
+            for (GeometrySet* selected : SelectedRows())
+                selection.push_back(selected);
+            for (GeometrySet* added : made)
+                if (std::find(selection.begin(), selection.end(), added) == selection.end())
+                    selection.push_back(added);
+            m_geometryList->SetSelectedComps(selection);
             UpdateSetHighlights();
-        else
+        } else {
             row->ConfigureSelection(GetGeometry(), false);
+        }
         break;
     }
     case GeometrySet::OptionsChanged:
@@ -496,10 +508,12 @@ void Geometry::OnSetListEvent()
         refresh();
         break;
     case GeometrySet::OtherSetPicked:
-        if (Velkor::OM::Object* switched = row->GetSwitchedSet()) {
-            for (GeometrySet* other : SetRows())
-                if (other != row && other->GetSetBuilder() == switched)
-                    m_geometryList->set_selected_comp(other, false);
+        // Only a row the list names is the one whose pick switched sets.
+        if (updatedPlace >= 0) {
+            if (Velkor::OM::Object* switched = row->GetSwitchedSet())
+                for (GeometrySet* other : SetRows())
+                    if (other != row && other->GetSetBuilder() == switched)
+                        m_geometryList->set_selected_comp(other, false);
             row->ClearSwitchedSet();
         }
         UpdateAddButton();

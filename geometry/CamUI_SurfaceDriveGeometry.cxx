@@ -425,10 +425,6 @@ void SurfaceDriveGeometry::OnSelectionEvent()
     switch (m_selection->ask_last()) {
     case Velkor::SEL_reason_reset: {
         ShowDriveGeometry(false);
-        // The list deletes the sets with their rows.
-        for (SurfaceDriveGeometrySet* row : SetRows())
-            if (m_customGwif)
-                m_customGwif->ReleaseAssociation(row->GetCustomData());
         m_geometryList->clear_list();
         break;
     }

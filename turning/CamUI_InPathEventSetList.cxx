@@ -47,9 +47,8 @@ Velkor::UICOMPJA_list* InPathEventSetEvents(Velkor::CamBuilder::InPathEventSetDa
     return events ? events->GetUdeJaList() : nullptr;
 }
 
-// Rows stay: the list offers no deleting, and a delete that reaches it keeps
-// the row, so rows and sets stay in step.
-int InPathEventSetKeepRow(void*, Velkor::UICOMP*, int) { return 1; }
+// The list offers no deleting: the delete function has nothing to do.
+int InPathEventSetIgnoreDelete(void*, Velkor::UICOMP*, int) { return 0; }
 
 } // namespace
 
@@ -83,7 +82,7 @@ void InPathEventSetList::implement_init(Velkor::OM::MethodicObject* data)
     const char* const titles[InPathEventSetColumns] = {pass.c_str(), location.c_str(), events.c_str(), output.c_str()};
     Velkor::UICOMP_list* rows =
         Velkor::UICOMP_listFactory::Create(InPathEventSetDataFactory::Create(m_seedSet), this, title.c_str(),
-                                           InPathEventSetColumns, titles, &InPathEventSetKeepRow, this);
+                                           InPathEventSetColumns, titles, &InPathEventSetIgnoreDelete, this);
     SetCamList(rows);
     rows->set_title(title.c_str());
     Velkor::UICOMP* members[] = {rows};

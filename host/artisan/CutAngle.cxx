@@ -14,7 +14,7 @@ const int cutAngleBuilderClass =
 
 using CutAngleArguments = std::vector<JAM::Argument>;
 
-// "CAM.CutAngle": 1 sets the method (int), 2 the angle (double), 3 the
+// "CAM.CutAngle": 2 sets the method (int), 4 the angle (double), 6 the
 // direction (a tag); each after the builder's tag.
 template <class V, class Apply>
 void install_cut_angle_operation(int number, Apply apply)
@@ -30,9 +30,9 @@ void install_cut_angle_operation(int number, Apply apply)
 }
 
 const int cutAngleJournal = [] {
-    install_cut_angle_operation<int>(1, [](CutAngle* b, int method) { b->SetMethod(method); });
-    install_cut_angle_operation<double>(2, [](CutAngle* b, double angle) { b->SetAngle(angle); });
-    install_cut_angle_operation<OM::tag_t>(3, [](CutAngle* b, OM::tag_t direction) { b->SetDirection(direction); });
+    install_cut_angle_operation<int>(2, [](CutAngle* b, int method) { b->SetMethod(method); });
+    install_cut_angle_operation<double>(4, [](CutAngle* b, double angle) { b->SetAngle(angle); });
+    install_cut_angle_operation<OM::tag_t>(6, [](CutAngle* b, OM::tag_t direction) { b->SetDirection(direction); });
     return 0;
 }();
 

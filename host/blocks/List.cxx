@@ -306,6 +306,23 @@ void UICOMP_list::move_row_focus(UICOMP* lost, UICOMP* gained)
         focus_notify(gained, true);
 }
 
+OM::tag_t UICOMP_list::deleted_entry_of(int place) const
+{
+    const bool journalList = m_deleteJaItem && m_jaList && OM::registry::is_live(m_jaList);
+    return journalList ? m_jaList->At(live_index(place)) : 0;
+}
+
+void UICOMP_list::remove_deleted_entry(OM::tag_t entry, int place)
+{
+    if (!m_deleteJaItem || !m_jaList || !OM::registry::is_live(m_jaList))
+        return;
+    const std::vector<OM::tag_t>& tags = m_jaList->tags();
+    const auto found = entry ? std::find(tags.begin(), tags.end(), entry) : tags.end();
+    const int at = found != tags.end() ? static_cast<int>(found - tags.begin()) : place >= 0 ? live_index(place) : -1;
+    if (at >= 0 && m_jaList->Remove(at))
+        standin::record("UICOMPJA_list::Remove", standin::args(m_jaList, at));
+}
+
 bool UICOMP_list::user_delete(int index)
 {
     UICOMP* row = component_at(index);
@@ -314,8 +331,7 @@ bool UICOMP_list::user_delete(int index)
     const bool wasSelected = index == m_selected;
     // The row's entry of the journal list, found again afterwards: a row the
     // callback adds in its place enters its own entry before it.
-    const bool journalList = m_deleteJaItem && m_jaList && OM::registry::is_live(m_jaList);
-    const OM::tag_t entry = journalList ? m_jaList->At(live_index(index)) : 0;
+    const OM::tag_t entry = deleted_entry_of(index);
     if (wasSelected) {
         m_selected = -1;
         if (m_observer)
@@ -339,13 +355,7 @@ bool UICOMP_list::user_delete(int index)
         UIFW_events::Deliver(this);
         return true;
     }
-    if (journalList && OM::registry::is_live(m_jaList)) {
-        const std::vector<OM::tag_t>& tags = m_jaList->tags();
-        const auto found = entry ? std::find(tags.begin(), tags.end(), entry) : tags.end();
-        const int at = found != tags.end() ? static_cast<int>(found - tags.begin()) : live_index(index);
-        if (m_jaList->Remove(at))
-            standin::record("UICOMPJA_list::Remove", standin::args(m_jaList, at));
-    }
+    remove_deleted_entry(entry, index);
     // A callback may have taken the place out itself (delete_index).
     if (is_place(index) && m_rows[static_cast<std::size_t>(index)].component == row)
         m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
@@ -641,36 +651,53 @@ bool UICOMP_list::move_row(int from, int to)
     return true;
 }
 
-// The rows go without the delete callback and without telling the observer.
-void UICOMP_list::take_all_rows()
+// Every row is handed to the delete function as a user's deletion hands it,
+// while it still holds its place, the last place first, and takes its entry
+// of the journal list with it as a user's deletion does; the observer is not
+// told and no event is delivered. A row goes whatever the delete function
+// answers; every row goes whatever one of them raises, and the first raise
+// is passed on.
+void UICOMP_list::empty_rows()
 {
-    std::vector<Row> rows;
-    rows.swap(m_rows);
+    std::vector<UICOMP*> rows = components_by_place();
+    OM::registry::DestroyParts parts;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (!*row || place_of(*row) < 0)
+            continue;
+        const OM::tag_t entry = deleted_entry_of(place_of(*row));
+        parts.run([&] {
+            if (m_delete)
+                m_delete(m_deleteData, *row, place_of(*row));
+            else if (m_keepingDelete)
+                static_cast<void>(m_keepingDelete(m_deleteData, *row, place_of(*row)));
+        });
+        // Only the row's own entry: one the delete function took itself is gone.
+        if (entry)
+            parts.run([&] { remove_deleted_entry(entry, -1); });
+        // A delete function may have taken the place out itself (delete_index).
+        if (const int place = place_of(*row); place >= 0)
+            parts.run([&] { remove_place(place); });
+    }
+    std::vector<Row> left;
+    left.swap(m_rows);
     m_selected = -1;
     m_alsoSelected.clear();
     m_dialogOwner = nullptr;
-    OM::registry::DestroyParts parts;
-    for (const Row& row : rows)
+    for (const Row& row : left)
         parts.run([&] { take_row(row.component); });
     parts.pass_on();
 }
 
-// Unlike clear_list, the journalled list keeps its entries: whoever resets
-// the list has taken out what had to go.
 void UICOMP_list::reset_list()
 {
     standin::record("UICOMP_list::reset_list", standin::args(this));
-    take_all_rows();
+    empty_rows();
 }
 
 void UICOMP_list::clear_list()
 {
     standin::record("UICOMP_list::clear_list", standin::args(this));
-    take_all_rows();
-    // The journal list follows its rows out, as when the user deletes them.
-    if (m_jaList && OM::registry::is_live(m_jaList))
-        for (int at = m_jaList->Size() - 1; at >= 0 && m_jaList->Remove(at); --at)
-            standin::record("UICOMPJA_list::Remove", standin::args(m_jaList, at));
+    empty_rows();
 }
 
 void UICOMP_list::EnsureVisible(UICOMP* row)

@@ -147,9 +147,14 @@ public:
     void Swap(int first, int second);
     // Moves the row of `from` to the place `to`, the rows between moving by one.
     bool move_row(int from, int to);
-    // Removes every row; their components go with them.
+    // Removes every row, and the places of deleted rows. Each row is first
+    // handed to the delete function, as a user's deletion hands it (the row
+    // still in its place; the observer is not told, no event is delivered);
+    // the row goes whatever the function answers, its component with it
+    // unless the function deleted it. The journalled list keeps its entries:
+    // emptying the rows takes nothing from the builders.
     void clear_list();
-    // The same, and the list forgets the places of deleted rows.
+    // The same.
     void reset_list();
     // Takes out the place `index` (its row goes with it).
     void delete_index(int index);
@@ -267,7 +272,8 @@ public:
 
 #ifdef TESSARO_STANDIN
     // Host-internal: `hook` hears of each row the program takes out
-    // (delete_index, reset_list, clear_list) before the row goes.
+    // (delete_index, reset_list, clear_list) before the row goes, unless a
+    // delete function has deleted the row already.
     void set_row_taken_hook(void (*hook)(void* owner, UICOMP* row), void* owner);
 #endif
 
@@ -304,7 +310,15 @@ private:
     void delete_if_owned(UICOMP* component);
     // A row the program takes out: its hook hears of it, then it goes when owned.
     void take_row(UICOMP* row);
-    void take_all_rows();
+    // Takes out the place `index` (not a call of the library).
+    void remove_place(int index);
+    void empty_rows();
+    // The journal list's entry of the row at `place` where a deleted row takes
+    // its entry with it (SetDeleteJaItemDuringDeleteItem), else 0; and its removal
+    // once the delete function ran, found again by its tag (else, for a place
+    // of 0 or more, the entry at that place).
+    OM::tag_t deleted_entry_of(int place) const;
+    void remove_deleted_entry(OM::tag_t entry, int place);
     // A place whose component was deleted behind the list's back is empty too.
     UICOMP* component_at(int index) const;
     std::vector<UICOMP*> components_by_place() const;

@@ -28,6 +28,11 @@ void UICOMP_list::insert(UICOMP* reference, const char* const* texts, UICOMP* co
 void UICOMP_list::delete_index(int index)
 {
     standin::record("UICOMP_list::delete_index", standin::args(this, index));
+    remove_place(index);
+}
+
+void UICOMP_list::remove_place(int index)
+{
     if (!is_place(index))
         return;
     UICOMP* row = component_at(index);

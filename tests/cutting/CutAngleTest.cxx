@@ -85,7 +85,7 @@ TEST_F(CutAngleTest, OnlySpecifyOfferedHidesTheListAndShowsTheAngleAndHandles)
     panel->SetOptionVisibility(false, true, false, false, false);
     EXPECT_FALSE(panel->GetMethodComp()->is_visible());
     EXPECT_EQ(panel->GetMethodComp()->ask_value(), CutAngleSpecify);
-    EXPECT_EQ(journal_log::journal("CAM.CutAngle"), std::vector<std::string>{"CAM.CutAngle 1 (" + tag() + ", 1)"});
+    EXPECT_EQ(journal_log::journal("CAM.CutAngle"), std::vector<std::string>{"CAM.CutAngle 2 (" + tag() + ", 1)"});
     EXPECT_TRUE(panel->GetAngleComp()->is_visible());
     EXPECT_TRUE(handles_up(panel));
     EXPECT_TRUE(panel->GetArrow()->is_shown());
@@ -108,7 +108,7 @@ TEST_F(CutAngleTest, AHeldMethodBeyondTheListGivesWayToTheFirstOffered)
         EXPECT_EQ(cutAngleBuilder()->GetMethod(), CutAngleAutomatic);
         const std::vector<std::string> writes = journal_log::journal("CAM.CutAngle");
         ASSERT_EQ(writes.size(), written + 1);
-        EXPECT_EQ(writes.back(), "CAM.CutAngle 1 (" + tag() + ", 0)");
+        EXPECT_EQ(writes.back(), "CAM.CutAngle 2 (" + tag() + ", 0)");
 
         cutAngleBuilder()->SetMethod(held);
         panel->GetMethodComp()->set_value(held);
@@ -133,6 +133,8 @@ TEST_F(CutAngleTest, TheTwoWayVectorIsOfferedOnlyWhileTheCreatorSaysSo)
     EXPECT_TRUE(panel->GetMethodComp()->offers(CutAngleTwoWayVector));
     user_sets(panel->GetMethodComp(), "Two Way Vector");
     EXPECT_EQ(cutAngleBuilder()->GetMethod(), CutAngleTwoWayVector);
+    EXPECT_EQ(journal_log::journal("CAM.CutAngle"), std::vector<std::string>{"CAM.CutAngle 2 (" + tag() + ", 4)"})
+        << "a method the user picks is operation 2";
 }
 
 TEST_F(CutAngleTest, TypingTheAngleWritesItAndTurnsTheArrow)
@@ -141,7 +143,7 @@ TEST_F(CutAngleTest, TypingTheAngleWritesItAndTurnsTheArrow)
     EXPECT_DOUBLE_EQ(panel->GetAngleField()->AskDoubleValue(), 30.0);
     EXPECT_DOUBLE_EQ(panel->GetRotateHandle()->AskAngle(), 30.0);
     user_sets(panel->GetAngleComp(), "15");
-    EXPECT_EQ(journal_log::journal("CAM.CutAngle"), std::vector<std::string>{"CAM.CutAngle 2 (" + tag() + ", 15)"});
+    EXPECT_EQ(journal_log::journal("CAM.CutAngle"), std::vector<std::string>{"CAM.CutAngle 4 (" + tag() + ", 15)"});
     EXPECT_DOUBLE_EQ(cutAngleBuilder()->GetAngle(), 15.0);
     Vector3 arrow;
     panel->GetArrow()->AskDirection(&arrow);
@@ -157,7 +159,7 @@ TEST_F(CutAngleTest, AnAngleTheHostRefusesShowsTheBuildersAngleAgain)
     CutAngle* panel = openCutAngle(CutAngleSpecify, 30.0);
     for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
         SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "answered");
-        scribe::refuse("CAM.CutAngle", 2, 5, 1, how);
+        scribe::refuse("CAM.CutAngle", 4, 5, 1, how);
         std::string problem;
         ASSERT_TRUE(frameset::user_sets(panel->GetAngleComp(), "45", problem)) << problem;
         if (how == scribe::Refusal::Answer)
@@ -182,7 +184,7 @@ TEST_F(CutAngleTest, DraggingTheRotationHandleWritesTheAngleOnlyWhenTheDragEnds)
     EXPECT_TRUE(journal_log::journal("CAM.CutAngle").empty());
     EXPECT_DOUBLE_EQ(panel->GetAngleComp()->ask_value(), 40.0);
     ASSERT_TRUE(frameset::user_turns(panel->GetRotateHandle(), 45.0, true));
-    EXPECT_EQ(journal_log::journal("CAM.CutAngle"), std::vector<std::string>{"CAM.CutAngle 2 (" + tag() + ", 45)"});
+    EXPECT_EQ(journal_log::journal("CAM.CutAngle"), std::vector<std::string>{"CAM.CutAngle 4 (" + tag() + ", 45)"});
     EXPECT_DOUBLE_EQ(cutAngleBuilder()->GetAngle(), 45.0);
 
     ASSERT_TRUE(frameset::user_enters_floating(panel->GetAngleField(), 60.0));
@@ -204,7 +206,7 @@ TEST_F(CutAngleTest, ATwoWayDirectionTurnsWithTheHandleKeepingItsHeight)
     const std::vector<std::string> written = journal_log::journal("CAM.CutAngle");
     ASSERT_EQ(written.size(), 1u);
     const OM::tag_t direction = cutAngleBuilder()->GetDirection();
-    EXPECT_EQ(written[0], "CAM.CutAngle 3 (" + tag() + ", " + std::to_string(direction) + ")");
+    EXPECT_EQ(written[0], "CAM.CutAngle 6 (" + tag() + ", " + std::to_string(direction) + ")");
     const std::vector<double> turned = vector_of(direction);
     EXPECT_NEAR(turned[0], 0.0, 1e-12);
     EXPECT_NEAR(turned[1], 1.0, 1e-12);

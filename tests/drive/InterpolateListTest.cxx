@@ -281,6 +281,27 @@ TEST_P(InterpolateListTest, ResetToDefaultAsksFirstAndKeepsOnlyTheSystemDefinedD
     expectRowsFollowBuilder();
 }
 
+// Emptying the rows hands each to the delete callback, which then only tidies
+// up: the builder hears of nothing, and Add turns sensitive only for a new row.
+TEST_P(InterpolateListTest, EmptyingTheRowsOnlyTidiesUp)
+{
+    open();
+    const std::size_t journalled = standin::count("JAM:CAM.");
+    for (const bool withNewRow : {true, false}) {
+        SCOPED_TRACE(withNewRow ? "a new row and data rows" : "data rows only");
+        if (withNewRow)
+            ASSERT_TRUE(rows()->user_add());
+        else
+            rows()->set_add_button_sensitivity(false);
+        ASSERT_FALSE(rows()->ask_add_button_sensitivity());
+        m_list->InterpolateList::ResetList();
+        EXPECT_EQ(rows()->ask_add_button_sensitivity(), withNewRow);
+        EXPECT_EQ(standin::count("JAM:CAM."), journalled) << "nothing reaches the builder";
+        EXPECT_EQ(xs(builder()), (std::vector<double>{0, 40, 60, 100}));
+        expectRowsFollowBuilder();
+    }
+}
+
 TEST_P(InterpolateListTest, OnACurveDriveTheRowsFollowTheBuildersOrder)
 {
     drive(20);

@@ -2,7 +2,9 @@
 // kept in step with the geometry's sets, picks over several components split
 // into sets, "Preselect", "Expand" and "Topology", events delivered as the
 // host delivers them.
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -227,17 +229,58 @@ protected:
     OM::tag_t m_topC = 0;
 };
 
+// The sets made join the row picked in, selected and highlighted together.
 TEST_F(GeometryEditorPickTest, ARectangleOverComponentsMakesASetEachAndSaysSoOnce)
 {
     Geometry* editor = open();
-    CB::GeometrySet* picked = m_geometry->GetSets()[0];
+    const std::vector<CB::GeometrySet*> before = m_geometry->GetSets();
+    CB::GeometrySet* picked = before[0];
     ASSERT_TRUE(firstRow(editor)->GetSelection()->user_gesture_pick(2, {m_topA, m_topB, m_topC}));
     ASSERT_EQ(m_geometry->GetSets().size(), 4U);
     EXPECT_EQ(m_geometry->IndexOf(picked), 0);
     EXPECT_EQ(rowSets(editor), m_geometry->GetSets());
     EXPECT_EQ(reported(SplitMessage), 1);
     EXPECT_EQ(firstRow(editor)->GetPendingEntities(), nullptr);
-    EXPECT_EQ(static_cast<GeometrySet*>(editor->GetGeometryList()->ask_selected_comp())->GetSetBuilder(), picked);
+    std::set<CB::GeometrySet*> expected{picked};
+    for (CB::GeometrySet* set : m_geometry->GetSets())
+        if (std::find(before.begin(), before.end(), set) == before.end())
+            expected.insert(set);
+    ASSERT_EQ(expected.size(), 3U);
+    std::set<CB::GeometrySet*> selected;
+    for (UICOMP* row : editor->GetGeometryList()->ask_selected_rows())
+        selected.insert(static_cast<GeometrySet*>(row)->GetSetBuilder());
+    EXPECT_EQ(selected, expected) << "the row picked in and both new rows";
+    for (UICOMP* place : editor->GetGeometryList()->ask_comps()) {
+        auto* row = static_cast<GeometrySet*>(place);
+        EXPECT_EQ(row->GetSelection()->secondary_visibility(), expected.count(row->GetSetBuilder()) == 1)
+            << "set " << m_geometry->IndexOf(row->GetSetBuilder());
+    }
+}
+
+// A pick of an entity another set holds selects that set's row, for the row
+// the list names as picked in; without one nothing is switched.
+TEST_F(GeometryEditorPickTest, AnEntityOfAnotherSetSelectsItsRowOnlyWhenTheListNamesTheRow)
+{
+    Geometry* editor = open();
+    GeometryList* list = editor->GetGeometryList();
+    CB::GeometrySet* second = m_geometry->GetSets()[1];
+    GeometrySelection* selection = firstRow(editor)->GetSelection();
+    m_geometry->HoldEntity(second, CB::GEOMETRY__AskStoredEntityId(OCC_ask_prototype(m_topA),
+                                                                   selection->GetOccurrenceContext(m_topA)));
+    ASSERT_TRUE(selection->user_gesture_pick(1, {m_topA}));
+    EXPECT_EQ(static_cast<GeometrySet*>(list->ask_selected_comp())->GetSetBuilder(), second);
+    EXPECT_EQ(selection->GetSwitchedSet(), nullptr);
+
+    // The list's own event names no row: the current set's switch is left alone.
+    list->set_selected_comp(firstRow(editor), false);
+    ASSERT_EQ(editor->GetCurrentSet(), firstRow(editor));
+    selection->SetSwitchedSet(second);
+    firstRow(editor)->SetUpdateType(GeometrySet::OtherSetPicked);
+    m_session->deliver(list);
+    EXPECT_EQ(list->ask_selected_comp(), firstRow(editor));
+    EXPECT_EQ(list->ask_selected_rows().size(), 1U);
+    EXPECT_EQ(selection->GetSwitchedSet(), second);
+    EXPECT_EQ(firstRow(editor)->GetUpdateType(), GeometrySet::NothingPending);
 }
 
 TEST_F(GeometryEditorPickTest, AComponentThatGetsNoSetIsReported)

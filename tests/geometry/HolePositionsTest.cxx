@@ -282,6 +282,54 @@ TEST_F(HolePositionsTest, RowsAreRenumberedAfterInsertMoveAndDelete)
     EXPECT_EQ(OM_ask_object_of_tag(secondTag), nullptr);
 }
 
+// Sets the builder reordered behind the list (an undo) reorder the rows; the
+// swaps reach neither the list's observer nor its journalled list.
+TEST_F(HolePositionsTest, TheRowsTakeTheBuildersOrderBackWithTheListDetached)
+{
+    for (int i = 0; i < 3; ++i)
+        m_geometry->AddSet(CamBuilder::HoleBossKind::Hole, arc(("A" + std::to_string(i)).c_str(), i), 5.0, 1.0);
+    BasePositionList* list = openList();
+    UICOMP_list* rows = list->GetListBlock();
+    // The list calls of the block, from a place of the log on.
+    const auto steps = [rows](std::size_t from) {
+        std::vector<std::string> seen;
+        const std::string block = standin::describe(rows);
+        for (std::size_t at = from; at < standin::log().size(); ++at) {
+            const standin::LogEntry& entry = standin::log()[at];
+            if (entry.args.rfind(block + ",", 0) != 0)
+                continue;
+            if (entry.call == "UICOMP_list::Swap")
+                seen.push_back("swap");
+            else if (entry.call == "UICOMP_list::SetReorderObserver" || entry.call == "UICOMP_list::set_ja_list")
+                seen.push_back(entry.call.substr(entry.call.find("::") + 2) +
+                               (entry.args.ends_with("null") ? " off" : " on"));
+        }
+        return seen;
+    };
+    m_geometry->List(CamBuilder::HoleBossKind::Hole)->Move(2, 0);
+    const std::vector<CamBuilder::HoleBossSet*> order = sets();
+    UICOMPJA_list* attached = rows->get_ja_list();
+    std::size_t from = standin::log().size();
+    m_session->hijack();
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(list->GetRow(index)->GetSet(), order[static_cast<std::size_t>(index)]) << index;
+    EXPECT_EQ(sets(), order);
+    EXPECT_EQ(numbers(list), (std::vector<std::string>{"1", "2", "3"}));
+    const std::vector<std::string> moved = steps(from);
+    ASSERT_GE(moved.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(moved.begin(), moved.begin() + 2),
+              (std::vector<std::string>{"SetReorderObserver off", "set_ja_list off"}));
+    EXPECT_EQ(moved[moved.size() - 2], "SetReorderObserver on");
+    EXPECT_EQ(moved.back().rfind("set_ja_list", 0), 0u);
+    EXPECT_EQ(std::count(moved.begin() + 2, moved.end() - 2, "swap"), static_cast<long>(moved.size()) - 4);
+    EXPECT_EQ(rows->reorder_observer(), static_cast<Velkor::UI::Comp::IReorderObserver*>(list));
+    EXPECT_EQ(rows->get_ja_list(), attached) << "the list gets back the journalled list it had";
+
+    from = standin::log().size();
+    m_session->hijack();
+    EXPECT_TRUE(steps(from).empty()) << "nothing to move, nothing detached";
+}
+
 TEST_F(HolePositionsTest, ATypedDiameterGoesToEverySelectedSetThatDiffers)
 {
     std::vector<CamBuilder::HoleBossSet*> made;

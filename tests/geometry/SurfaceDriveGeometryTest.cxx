@@ -283,17 +283,22 @@ TEST_F(SurfaceDriveGeometryTest, DeletingTheLastRowDeletesItsSet)
     EXPECT_EQ(rows(dialog).front(), "1|1|No");
 }
 
-// The selection's reset empties the list and the sets and redraws the drive geometry.
-TEST_F(SurfaceDriveGeometryTest, AResetClearsTheList)
+// A reset of the selection empties the list as the user's deletion of each
+// row would: the block lets each row's custom data go, and the sets go with
+// their rows, so that the dialog and the builder agree.
+TEST_F(SurfaceDriveGeometryTest, AResetClearsTheListAndItsSets)
 {
     SurfaceDriveGeometry* dialog = open();
     ASSERT_TRUE(pick(dialog, 0));
     ASSERT_TRUE(pick(dialog, 1));
+    ASSERT_EQ(surfacesOfSets().size(), 2u);
+    ASSERT_NE(dialog->GetCustomGwif()->GetAssociatedComp(), nullptr);
     const std::size_t shows = standin::count("SurfaceDriveGeometry::ShowDriveGeometry");
     ASSERT_TRUE(dialog->GetSelection()->user_gesture(Velkor::SEL_reason_reset));
     m_session->deliver(dialog->GetSelection());
     EXPECT_TRUE(rows(dialog).empty());
-    EXPECT_TRUE(m_builder->GetSets().empty());
+    EXPECT_TRUE(surfacesOfSets().empty()) << "the list deletes each row's set";
+    EXPECT_EQ(dialog->GetCustomGwif()->GetAssociatedComp(), nullptr) << "the delete callback let the block go";
     const std::vector<standin::LogEntry> calls = standin::calls("SurfaceDriveGeometry::ShowDriveGeometry");
     ASSERT_EQ(calls.size(), shows + 2);
     EXPECT_NE(calls[shows].args.find("false"), std::string::npos);

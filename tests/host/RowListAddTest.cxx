@@ -169,9 +169,6 @@ TEST_F(RowListAddTest, TheOwnerDecidesWhatTheUserMayDeleteOrMove)
     EXPECT_FALSE(list->user_move(1, 0));
     list->set_selected_comp(list->place_component(5), false);
     EXPECT_EQ(list->selected_index(), -1) << "no row there: none selected";
-    list->clear_list();
-    EXPECT_EQ(list->ask_row_count(), 0);
-    EXPECT_TRUE(callbacks.deleted.empty()) << "clearing is no user's deletion";
 }
 
 TEST_F(RowListAddTest, EditingReachesOnlyAShownFieldOfARow)
@@ -225,23 +222,65 @@ TEST_F(RowListAddTest, TheProgramSwapsAndTakesOutPlacesWithoutTellingTheObserver
     list->SetReorderObserver(nullptr);
 }
 
-TEST_F(RowListAddTest, ClearingTakesTheJournalledEntriesWithTheRowsAndResettingLeavesThem)
+// Emptying hands every row to the delete callback, last place first, whatever
+// it answers, and leaves the journalled list's entries to the builders.
+TEST_F(RowListAddTest, EmptyingHandsEachRowToTheDeleteCallbackWithItsJournalledEntry)
 {
     struct Case {
         bool reset;
-        int entriesLeft;
+        bool entriesGo; // SetDeleteJaItemDuringDeleteItem
     };
-    for (const Case c : {Case{false, 0}, Case{true, 2}}) {
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::string(c.reset ? "reset_list" : "clear_list") + (c.entriesGo ? "" : ", entries kept"));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(list->user_add());
+        ASSERT_TRUE(list->user_delete(1));
+        callbacks.deleted.clear();
         UICOMPJA_list* entries = artisan::make_object_list();
         entries->Append(11);
         entries->Append(12);
         list->set_ja_list(entries);
-        list->append(2, nullptr, nullptr);
+        list->SetDeleteJaItemDuringDeleteItem(c.entriesGo);
+        SelectionRecorder observer;
+        list->SetReorderObserver(&observer);
         c.reset ? list->reset_list() : list->clear_list();
+        EXPECT_EQ(callbacks.deleted, (std::vector<int>{2, 0})) << "the empty place has no row to hand";
         EXPECT_EQ(list->ask_row_count(), 0);
-        EXPECT_EQ(entries->Size(), c.entriesLeft) << c.reset;
+        EXPECT_TRUE(observer.heard.empty());
+        EXPECT_EQ(entries->Size(), c.entriesGo ? 0 : 2);
+        list->SetReorderObserver(nullptr);
+        list->SetDeleteJaItemDuringDeleteItem(true);
         list->set_ja_list(nullptr);
         OM_delete_object(entries);
+    }
+}
+
+// A delete callback that keeps its row, or takes the place out itself, does
+// not keep the list from emptying.
+TEST_F(RowListAddTest, EveryRowGoesWhateverTheDeleteCallbackDoes)
+{
+    struct Case {
+        const char* name;
+        UICOMP_list_keeping_delete_cb callback;
+    };
+    const Case cases[] = {
+        {"keeps", [](void*, UICOMP*, int) { return 1; }},
+        {"takes the place", [](void* data, UICOMP*, int index) {
+             static_cast<UICOMP_list*>(data)->delete_index(index);
+             return 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(list->user_add());
+        const std::vector<UICOMP*> rows = list->ask_comps();
+        list->set_delete_fn(c.callback, list);
+        list->clear_list();
+        EXPECT_EQ(list->ask_row_count(), 0);
+        for (UICOMP* row : rows)
+            EXPECT_FALSE(OM::registry::is_live(row));
+        list->set_delete_fn(&delete_row, &callbacks);
     }
 }
 

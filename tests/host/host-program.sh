@@ -337,12 +337,12 @@ open-cutting)
         --script "$examples/cutting.script"
     # The angle and the two-way vector of Zig Zag; then Follow Periphery: a
     # row added, edited, moved down and (refused) not back up.
-    has_line "JAM:CAM.CutAngle 2(107, 45) -> 0"
-    has_line "JAM:CAM.CutAngle 2(107, 60) -> 0"
+    has_line "JAM:CAM.CutAngle 4(107, 45) -> 0"
+    has_line "JAM:CAM.CutAngle 4(107, 60) -> 0"
     # The handle's number depends on what the dialog made before it.
     grep -qE '^UIFW_angular_handle::SetOrigin\(Velkor::UIFW_angular_handle#[0-9]+, 5, 6, 0\)$' "$work/out" ||
         fail "the cut angle's handle is not placed at (5, 6, 0)"
-    has_line "JAM:CAM.CutAngle 1(107, 4) -> 0"
+    has_line "JAM:CAM.CutAngle 2(107, 4) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 1(105, 1, 2, 0.5, 1) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 5(105, 0) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 4(105, 1) -> 3779101"
@@ -356,7 +356,7 @@ open-cutting)
         --script "$examples/cutting-vector.script"
     has_line "Automatic will be used to determine Cut Angle.\", 1, 0) -> -3"
     has_line "Automatic will be used to determine Cut Angle.\", 1, 0) -> -2"
-    has_line "JAM:CAM.CutAngle 1(107, 0) -> 0"
+    has_line "JAM:CAM.CutAngle 2(107, 0) -> 0"
     has_line "UIFW::ShowWarning(\"Cut Angle Vector must not be perpendicular to the lathe work plane.\")"
     has_line "JAM:CAM.MultipleStepoverBuilder 4(105, 1) -> 3779101"
     has_line "UICOMP::on_cancel(Velkor::CamUI::FloorMilling#109)"
@@ -8666,7 +8666,7 @@ CALLS
         left "$dialog ($raise)"
     done <<'CASES'
 CutVolumeGeom|cut-volume|raise ObjectList 1 4104
-ThreadTurning|thread-turning|raise CAM.CutAngle 1 4104
+ThreadTurning|thread-turning|raise CAM.CutAngle 2 4104
 NcmctPartMounting|part-mounting|raise SelectObjectList 6 4104
 SimKimComponent|tool-base|raise SIM.KinematicComponentBuilder 2 4104
 PreprocessGeometry|cam-faceting|raise CAM.PreprocessGeometryBuilder 7 4104

@@ -241,10 +241,10 @@ TEST_F(ThreadTurningTest, WithDepthAndAngleACrestPickSetsTheThreadAngleOfTheLine
     pick(d->GetCrestLine(), m_crest);
     // From Z 0 to Z -40 along the diameter: 180 degrees.
     EXPECT_DOUBLE_EQ(m_thread->GetThreadAngleBuilder()->GetAngle(), 180.0);
-    EXPECT_EQ(standin::count("JAM:CAM.CutAngle 2"), 1u);
+    EXPECT_EQ(standin::count("JAM:CAM.CutAngle 4"), 1u);
     // The same angle again writes nothing.
     pick(d->GetCrestLine(), m_crest);
-    EXPECT_EQ(standin::count("JAM:CAM.CutAngle 2"), 1u);
+    EXPECT_EQ(standin::count("JAM:CAM.CutAngle 4"), 1u);
 }
 
 // The end line belongs to the crest line it crosses: picking that crest line
