@@ -171,16 +171,24 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
     for (const CAM_item_id_s& item : items_of(scenario.available))
         m_available.push_back(item);
     auto* builder = make<Velkor::OM::MethodicObject>(builderClass.c_str());
-    set_up_builder(builder, scenario);
-    run_steps(SetupMoment::Builder, builder, scenario);
-    set_up_customisation(builder, scenario);
-    set_up_host(scenario);
-    run_steps(SetupMoment::Host, builder, scenario);
-    if (family->onDataObject)
-        set_up_data_object(builder, title, scenario);
-    else if (!m_initData && !m_noInitData)
-        m_initData = builder;
-    run_steps(SetupMoment::Open, builder, scenario);
+    try {
+        set_up_builder(builder, scenario);
+        run_steps(SetupMoment::Builder, builder, scenario);
+        set_up_customisation(builder, scenario);
+        set_up_host(scenario);
+        run_steps(SetupMoment::Host, builder, scenario);
+        if (family->onDataObject)
+            set_up_data_object(builder, title, scenario);
+        else if (!m_initData && !m_noInitData)
+            m_initData = builder;
+        run_steps(SetupMoment::Open, builder, scenario);
+        run_steps(SetupMoment::Refusals, builder, scenario);
+    } catch (const ScenarioRefused& refused) {
+        problem = refused.what();
+        return false;
+    } catch (const OpeningFailed& failed) {
+        m_openingFailure = failed.what();
+    }
     m_builder = builder;
     return apply_builder_properties(builder, scenario, problem);
 }
