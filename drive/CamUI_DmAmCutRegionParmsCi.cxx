@@ -10,6 +10,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
+#include "framework/CamUI_ShownAnew.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Geometry.hxx"
 #include "navis/ItemList.hxx"
@@ -91,7 +92,7 @@ void DmAmCutRegionParmsCi::RunOptions(Velkor::CamBuilder::DmAmBuilder* builder)
     action.Reload();
     action.RestoreValidation();
     if (Cstd* dialog = OwningDialog(this)) {
-        dialog->refresh_dialog();
+        ShowHeldIn(dialog);
         dialog->SetDialogSensitivity();
     }
 }

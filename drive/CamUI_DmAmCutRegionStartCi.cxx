@@ -6,6 +6,7 @@
 #include "drive/CamUI_CutRegionStartPoints.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
@@ -18,6 +19,14 @@ namespace {
 
 constexpr StartPointDrive<Velkor::DPMAM> AreaMillingStartPoints = {AreaMillingDriveMethod, &Velkor::DPMAMClassId,
                                                                    &DPMAM_ask_start_list};
+
+constexpr const char* AreaStartProperty = "am_cut_region_start_enum";
+
+// Custom start points show only while area milling is active.
+int AreaStartChoice(Velkor::CamBuilder::DmAmBuilder* builder)
+{
+    return ActiveAreaMilling(builder) && builder->GetCustomStartPoints() ? CustomStartPoints : AutomaticStartPoints;
+}
 
 } // namespace
 
@@ -34,9 +43,8 @@ void DmAmCutRegionStartCi::implement_init(Velkor::OM::MethodicObject*)
     set_m_amCutRegionStartLabel(Velkor::UICOMP_labelFactory::Create("Cut Region Start Points", nullptr));
     const char* const starts[] = {"##23Custom", "Automatic"};
     set_m_amCutRegionStartEnum(Velkor::UICOMP_enumFactory::Create(nullptr, 2, starts));
-    const bool custom = ActiveAreaMilling(builder) && builder->GetCustomStartPoints();
-    m_amCutRegionStartEnum->set_value(custom ? CustomStartPoints : AutomaticStartPoints);
-    m_amCutRegionStartEnum->set_parent_builder(builder, "am_cut_region_start_enum");
+    m_amCutRegionStartEnum->set_value(AreaStartChoice(builder));
+    m_amCutRegionStartEnum->set_parent_builder(builder, AreaStartProperty);
     set_m_amCutRegionStartAdd(Velkor::UICOMP_buttonFactory::ActionIcon("Add", "add_new"));
     set_m_amCutRegionStartSelect(Velkor::UICOMP_buttonFactory::ActionIcon("Reselect", "reselect"));
     set_m_amCutRegionStartDisplay(Velkor::UICOMP_buttonFactory::ActionIcon("Display", "flashlight"));
@@ -53,6 +61,18 @@ void DmAmCutRegionStartCi::SetCompSensitivity()
     ShowStartPointButtons({m_amCutRegionStartAdd, m_amCutRegionStartSelect, m_amCutRegionStartDisplay}, active,
                           builder->GetCustomStartPoints(),
                           active && HasStartPoints(ActiveAreaMillingObject(builder), AreaMillingStartPoints));
+}
+
+void DmAmCutRegionStartCi::ShowStartChoice()
+{
+    Velkor::CamBuilder::DmAmBuilder* builder = AreaMillingBuilder(this);
+    if (builder && m_amCutRegionStartEnum)
+        ShowUnwritten(m_amCutRegionStartEnum, AreaStartChoice(builder), builder, AreaStartProperty);
+}
+
+void DmAmCutRegionStartCi::ShowOwnWay(Velkor::UICOMP* panel)
+{
+    static_cast<DmAmCutRegionStartCi*>(panel)->ShowStartChoice();
 }
 
 void DmAmCutRegionStartCi::PickAndRebuild(Velkor::CamBuilder::DmAmBuilder* builder)

@@ -5,12 +5,25 @@
 #include "drive/CamUI_AreaMilling.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 
 namespace Velkor::CamUI {
+
+namespace {
+
+constexpr const char* SteepProperty = "am_steep_option";
+
+// The steep method shows only with the operation's drive-method object.
+int ShownSteepOption(Velkor::CamBuilder::DmAmBuilder* builder)
+{
+    return DriveMethodObject(builder->GetParamObject()) ? builder->GetSteepOption() : 0;
+}
+
+} // namespace
 
 void DmAmSteepContainCi::InitCreate(Velkor::CamBuilder::DmAmBuilder* builder)
 {
@@ -24,10 +37,22 @@ void DmAmSteepContainCi::implement_init(Velkor::OM::MethodicObject*)
         return;
     const char* const methods[] = {"##119None", "Non-steep", "Directional Steep"};
     set_m_amSteepOption(Velkor::UICOMP_enumFactory::Create("Method", 3, methods));
-    m_amSteepOption->set_value(DriveMethodObject(builder->GetParamObject()) ? builder->GetSteepOption() : 0);
-    m_amSteepOption->set_parent_builder(builder, "am_steep_option");
+    m_amSteepOption->set_value(ShownSteepOption(builder));
+    m_amSteepOption->set_parent_builder(builder, SteepProperty);
     set_m_amSteepAngle(
         InheritableDoubleFactory::Create(const_cast<char*>("Steep Angle"), builder->GetSteepAngleBuilder()));
+}
+
+void DmAmSteepContainCi::ShowSteepOption()
+{
+    Velkor::CamBuilder::DmAmBuilder* builder = AreaMillingBuilder(this);
+    if (builder && m_amSteepOption)
+        ShowUnwritten(m_amSteepOption, ShownSteepOption(builder), builder, SteepProperty);
+}
+
+void DmAmSteepContainCi::ShowOwnWay(Velkor::UICOMP* panel)
+{
+    static_cast<DmAmSteepContainCi*>(panel)->ShowSteepOption();
 }
 
 void DmAmSteepContainCi::SetCompSensitivity()

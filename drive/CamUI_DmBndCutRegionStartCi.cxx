@@ -7,6 +7,7 @@
 #include "drive/CamUI_DmAmCutRegionStartCi.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
@@ -33,6 +34,14 @@ bool StartPointsActive(Velkor::CamBuilder::DmBndBuilder* builder)
     return OperationDrivesBoundary(builder) && DriveMethodObject(builder->GetParamObject());
 }
 
+constexpr const char* BoundaryStartProperty = "bnd_custom_start";
+
+// Custom start points show only while boundary driving is active.
+int BoundaryStartChoice(Velkor::CamBuilder::DmBndBuilder* builder)
+{
+    return StartPointsActive(builder) && builder->GetCustomStart() ? CustomStartPoints : AutomaticStartPoints;
+}
+
 } // namespace
 
 void DmBndCutRegionStartCi::InitCreate(Velkor::CamBuilder::DmBndBuilder* builder)
@@ -48,9 +57,8 @@ void DmBndCutRegionStartCi::implement_init(Velkor::OM::MethodicObject*)
     set_m_bndCutRegionStartLabel(Velkor::UICOMP_labelFactory::Create("Cut Region Start Points", nullptr));
     const char* const starts[] = {"##24Custom", "Automatic"};
     set_m_bndCutRegionStartEnum(Velkor::UICOMP_enumFactory::Create(nullptr, 2, starts));
-    const bool custom = StartPointsActive(builder) && builder->GetCustomStart();
-    m_bndCutRegionStartEnum->set_value(custom ? CustomStartPoints : AutomaticStartPoints);
-    m_bndCutRegionStartEnum->set_parent_builder(builder, "bnd_custom_start");
+    m_bndCutRegionStartEnum->set_value(BoundaryStartChoice(builder));
+    m_bndCutRegionStartEnum->set_parent_builder(builder, BoundaryStartProperty);
     set_m_bndCutRegionStartAdd(Velkor::UICOMP_buttonFactory::ActionIcon("Add", "add_new"));
     set_m_bndCutRegionStartSelect(Velkor::UICOMP_buttonFactory::ActionIcon("Reselect", "reselect"));
     set_m_bndCutRegionStartDisplay(Velkor::UICOMP_buttonFactory::ActionIcon("Display", "flashlight"));
@@ -69,14 +77,21 @@ void DmBndCutRegionStartCi::SetCompSensitivity()
                           active && HasStartPoints(BoundaryStartObject(builder), BoundaryStartPoints));
 }
 
-// Off boundary driving the choice shows "Automatic" whatever the builder holds.
-void DmBndCutRegionStartCi::ShowHeldStart()
+void DmBndCutRegionStartCi::ShowStartChoice()
 {
     Velkor::CamBuilder::DmBndBuilder* builder = BoundaryBuilder(this);
-    if (!builder || !m_bndCutRegionStartEnum)
-        return;
-    if (StartPointsActive(builder))
-        m_bndCutRegionStartEnum->refresh_dialog();
+    if (builder && m_bndCutRegionStartEnum)
+        ShowUnwritten(m_bndCutRegionStartEnum, BoundaryStartChoice(builder), builder, BoundaryStartProperty);
+}
+
+void DmBndCutRegionStartCi::ShowOwnWay(Velkor::UICOMP* panel)
+{
+    static_cast<DmBndCutRegionStartCi*>(panel)->ShowStartChoice();
+}
+
+void DmBndCutRegionStartCi::ShowHeldStart()
+{
+    ShowStartChoice();
     SetCompSensitivity();
 }
 

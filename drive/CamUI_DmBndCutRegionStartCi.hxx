@@ -6,6 +6,7 @@
 
 #include "CamUI_DmBndCutRegionStartCi_SchemaRegistrant.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
+#include "framework/CamUI_ShownAnew.hxx"
 
 namespace Velkor::CamUI {
 
@@ -15,6 +16,10 @@ public:
     void InitCreate(Velkor::CamBuilder::DmBndBuilder* builder);
 
     void SetCompSensitivity() override;
+    // "Custom" only while boundary driving is active and the builder's
+    // flag is set, else "Automatic"; whenever the dialog shows its builders
+    // anew.
+    void ShowStartChoice();
     // The choice and its buttons again, after a host dialog changed the
     // builder's custom-start flag.
     void ShowHeldStart();
@@ -34,6 +39,9 @@ private:
     void Select(Velkor::CamBuilder::DmBndBuilder* builder);
     void Display(Velkor::CamBuilder::DmBndBuilder* builder);
     void PickAndRebuild(Velkor::CamBuilder::DmBndBuilder* builder);
+    static void ShowOwnWay(Velkor::UICOMP* panel);
+
+    ShownOwnWay m_shownOwnWay{this, &DmBndCutRegionStartCi::ShowOwnWay};
 };
 
 } // namespace Velkor::CamUI

@@ -5,6 +5,7 @@
 #include "drive/CamUI_BoundaryDrive.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
@@ -23,6 +24,18 @@ enum ContainmentMode : int { EditContainment = 0, DisplayContainment = 1 };
 bool IsVariableAxisOperation(Velkor::PARAM* param)
 {
     return param && OPR_ask_type(param) == DmBndUsePartCi::VariableAxisOperationType;
+}
+
+constexpr const char* ContainmentProperty = "use_part";
+
+// Part containment shows only where boundary driving is active and the
+// operation type offers it.
+int ShownContainment(Velkor::CamBuilder::DmBndBuilder* builder)
+{
+    Velkor::PARAM* param = builder->GetParamObject();
+    const bool offered =
+        !IsVariableAxisOperation(param) && DriveMethodObject(param) && OperationDrivesBoundary(builder);
+    return offered ? builder->GetUsePart() : 0;
 }
 
 void WarnContainment(const char* text)
@@ -104,13 +117,10 @@ void DmBndUsePartCi::implement_init(Velkor::OM::MethodicObject*)
     Velkor::CamBuilder::DmBndBuilder* builder = BoundaryBuilder(this);
     if (!builder)
         return;
-    Velkor::PARAM* param = builder->GetParamObject();
     const char* const containments[] = {"##29Off", "Largest Loop", "All Loops"};
     set_m_bndUsePartEnum(Velkor::UICOMP_enumFactory::Create("Part Containment", 3, containments));
-    const bool offered =
-        !IsVariableAxisOperation(param) && DriveMethodObject(param) && OperationDrivesBoundary(builder);
-    m_bndUsePartEnum->set_value(offered ? builder->GetUsePart() : 0);
-    m_bndUsePartEnum->set_parent_builder(builder, "use_part");
+    m_bndUsePartEnum->set_value(ShownContainment(builder));
+    m_bndUsePartEnum->set_parent_builder(builder, ContainmentProperty);
     set_m_bndUsePartEditButton(Velkor::UICOMP_buttonFactory::ActionIcon("Edit", "edit"));
     set_m_bndUsePartDisplayButton(Velkor::UICOMP_buttonFactory::ActionIcon("Display", "flashlight"));
     Velkor::UIFW_dialog_layout& edit = m_bndUsePartEditButton->ask_dialog_layout();
@@ -120,6 +130,15 @@ void DmBndUsePartCi::implement_init(Velkor::OM::MethodicObject*)
     display.set_top_attachment(m_bndUsePartEnum);
     display.set_right_attachment(nullptr);
 }
+
+void DmBndUsePartCi::ShowContainment()
+{
+    Velkor::CamBuilder::DmBndBuilder* builder = BoundaryBuilder(this);
+    if (builder && m_bndUsePartEnum)
+        ShowUnwritten(m_bndUsePartEnum, ShownContainment(builder), builder, ContainmentProperty);
+}
+
+void DmBndUsePartCi::ShowOwnWay(Velkor::UICOMP* panel) { static_cast<DmBndUsePartCi*>(panel)->ShowContainment(); }
 
 // A builder without a parameter object counts as one without a valid part.
 void DmBndUsePartCi::SetCompSensitivity()

@@ -137,4 +137,15 @@ void ShowHeldUnwritten(Velkor::UICOMP* field, Velkor::JAX_BASE_BUILDER* builder,
     field->set_parent_builder(builder, property.c_str());
 }
 
+// Shows `value` in a field bound to `property` of `builder`, the binding let
+// go meanwhile: a choice that shows other than the builder holds is shown
+// so without moving it into the builder.
+template <class Field, class Value>
+void ShowUnwritten(Field* field, Value value, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    field->set_parent_builder(nullptr, nullptr);
+    field->set_value(value);
+    field->set_parent_builder(builder, property);
+}
+
 } // namespace Velkor::CamUI

@@ -7,11 +7,12 @@
 #include "artisan/Inheritable.hxx"
 #include "forma/DialogItem.hxx"
 #include "forma/ItemDialog.hxx"
-#include "framework/CamUI_DialogItems.hxx"
-#include "framework/CamUI_Inheritance.hxx"
 #include "frameset/Property.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Inheritance.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ShownAnew.hxx"
 #include "numera/Tolerance.hxx"
 
 namespace Velkor::CamUI {
@@ -21,14 +22,6 @@ std::vector<InheritableComp*>& LiveFields()
 {
     static std::vector<InheritableComp*> fields;
     return fields;
-}
-
-bool IsWithin(const Velkor::UICOMP* component, const Velkor::UICOMP* dialog)
-{
-    for (; component; component = component->ask_parent())
-        if (component == dialog)
-            return true;
-    return false;
 }
 
 template <class Widget>

@@ -1,9 +1,10 @@
 #include "framework/CamUI_NestedDialog.hxx"
 
 #include "forma/Commands.hxx"
-#include "framework/CamUI_DialogCodes.hxx"
 #include "frameset/UICOMP.hxx"
 #include "frameset/Uifw.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
+#include "framework/CamUI_ShownAnew.hxx"
 
 namespace Velkor::CamUI {
 
@@ -34,7 +35,7 @@ int OpenNamedDialog(UICOMP* caller, Command command, const char* className, OM::
     uifw->PrepareNestedDialog(NestedByClassName);
     uifw->RunModally(&RunNamedDialog, &record);
     if (caller && DialogShown(record.result))
-        caller->refresh_dialog();
+        ShowHeldIn(caller);
     return record.result;
 }
 

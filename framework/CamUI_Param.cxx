@@ -11,14 +11,15 @@
 #include "artisan/Builder.hxx"
 #include "artisan/Ude.hxx"
 #include "forma/DialogItem.hxx"
-#include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_MachineControlEvents.hxx"
-#include "framework/CamUI_ScopedPool.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_EventItems.hxx"
 #include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_InheritableComp.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_MachineControlEvents.hxx"
+#include "framework/CamUI_ScopedPool.hxx"
+#include "framework/CamUI_ShownAnew.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -528,7 +529,7 @@ void Param::ShowAfterSubDialog()
 
 void Param::ShowHeldValues()
 {
-    refresh_dialog();
+    ShowHeldIn(this);
     // The host shows again only what it binds; the inheritable fields show
     // their builders themselves.
     InheritableComp::ShowHeldIn(this);

@@ -36,6 +36,7 @@
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ShownAnew.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "machina/ParamValues.hxx"
@@ -111,7 +112,7 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         handled = true;
     if (builder && (WidgetFired(m_machParmsCutting) || WidgetFired(m_cutting))) {
         CuttingDialog();
-        refresh_dialog();
+        ShowHeldIn(this);
         handled = true;
         refresh = false;
     }

@@ -165,28 +165,37 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
     for (const CAM_item_id_s& item : items_of(scenario.available))
         m_available.push_back(item);
     auto* builder = make<Velkor::OM::MethodicObject>(builderClass.c_str());
-    set_up_builder(builder, scenario);
-    run_steps(SetupMoment::Builder, builder, scenario);
-    set_up_customisation(builder, scenario);
-    set_up_host(scenario);
-    run_steps(SetupMoment::Host, builder, scenario);
-    if (family->onDataObject)
-        set_up_data_object(builder, title, scenario);
-    else if (!m_initData && !m_noInitData)
-        m_initData = builder;
-    run_steps(SetupMoment::Open, builder, scenario);
-    if (scenario.withoutBuilderLine) {
-        // As for an object just created: the builder made above stays the
-        // set-up's, and the dialog makes its own.
-        if (!Velkor::OM::registry::is_a(m_initData, "Velkor::CamUI::CstdDataObject")) {
-            problem = at(scenario, scenario.withoutBuilderLine) + "without-builder: " + dialogClass +
-                      " does not open on a data object, so the host cannot leave its builder out";
-            return false;
+    try {
+        set_up_builder(builder, scenario);
+        run_steps(SetupMoment::Builder, builder, scenario);
+        set_up_customisation(builder, scenario);
+        set_up_host(scenario);
+        run_steps(SetupMoment::Host, builder, scenario);
+        if (family->onDataObject)
+            set_up_data_object(builder, title, scenario);
+        else if (!m_initData && !m_noInitData)
+            m_initData = builder;
+        run_steps(SetupMoment::Open, builder, scenario);
+        if (scenario.withoutBuilderLine) {
+            // As for an object just created: the builder made above stays the
+            // set-up's, and the dialog makes its own.
+            if (!Velkor::OM::registry::is_a(m_initData, "Velkor::CamUI::CstdDataObject")) {
+                problem = at(scenario, scenario.withoutBuilderLine) + "without-builder: " + dialogClass +
+                          " does not open on a data object, so the host cannot leave its builder out";
+                return false;
+            }
+            if (Velkor::OM::registry::is_a(m_initData, "Velkor::CamUI::CstdBuilderDataObject"))
+                static_cast<Velkor::CamUI::CstdBuilderDataObject*>(m_initData)->SetBuilder(nullptr);
         }
-        if (Velkor::OM::registry::is_a(m_initData, "Velkor::CamUI::CstdBuilderDataObject"))
-            static_cast<Velkor::CamUI::CstdBuilderDataObject*>(m_initData)->SetBuilder(nullptr);
-        return apply_builder_properties(nullptr, scenario, problem);
+        run_steps(SetupMoment::Refusals, builder, scenario);
+    } catch (const ScenarioRefused& refused) {
+        problem = refused.what();
+        return false;
+    } catch (const OpeningFailed& failed) {
+        m_openingFailure = failed.what();
     }
+    if (scenario.withoutBuilderLine)
+        return apply_builder_properties(nullptr, scenario, problem);
     m_builder = builder;
     return apply_builder_properties(builder, scenario, problem);
 }

@@ -42,9 +42,13 @@ public:
     HostSetup& operator=(const HostSetup&) = delete;
 
     // Makes the host state for `dialogClass`; false, with `problem` naming
-    // the scenario line, when the scenario does not fit the dialog.
+    // the scenario line, when the scenario does not fit the dialog. A state
+    // that fails as the dialog opens is `opening_failure`.
     bool build(const std::string& dialogClass, const Scenario& scenario, const std::vector<CAM_item_id_s>& items,
                const std::vector<CAM_item_id_s>& available, std::string& problem);
+    // Why the dialog cannot open in the state the scenario gave (its file
+    // and line first), or "": the steps after the failing one did not run.
+    const std::string& opening_failure() const { return m_openingFailure; }
     // What the dialog's init gets.
     Velkor::OM::MethodicObject* init_data() const { return m_initData; }
     // The class of the dialog being set up.
@@ -102,6 +106,7 @@ private:
     Velkor::PARAM* m_param = nullptr;
     Velkor::OM::Object* m_builder = nullptr;
     std::string m_dialogClass;
+    std::string m_openingFailure;
     std::vector<CAM_item_id_s> m_items;
     std::vector<CAM_item_id_s> m_available;
     std::vector<CAM_item_id_s> m_otherItems;

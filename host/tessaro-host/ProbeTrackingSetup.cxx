@@ -75,28 +75,33 @@ Velkor::TRACKPOINT* probe_trackpoint_named(Velkor::CUTTER* tool, const std::stri
     return nullptr;
 }
 
+// A stem needs the tool the scenario declares (`param Velkor::CUTTER`):
+// without one the scenario is refused before anything is set up.
+void check_probe_stem_tool(HostSetup& host, const Scenario& scenario)
+{
+    const ProbeStemScenario& s = scenario.part<ProbeStemScenario>();
+    if (!s.stems.empty() && !Velkor::OM::registry::is_a(host.param(), "Velkor::CUTTER"))
+        throw ScenarioRefused(scenario.path + ":" + std::to_string(s.stems.front().line) +
+                              ": probe-stem needs a tool (param Velkor::CUTTER NAME TYPE)");
+}
+
 // After the tool's tracking points and the solid's faces are made: a name
-// that none has stops the program with the line that gave it.
+// that none has keeps the dialog from opening, with the line that gave it.
 void set_up_probe_stems(HostSetup& host, const Scenario& scenario)
 {
     const ProbeStemScenario& s = scenario.part<ProbeStemScenario>();
     if (s.stems.empty())
         return;
-    Velkor::PARAM* param = host.param();
-    if (!Velkor::OM::registry::is_a(param, "Velkor::CUTTER"))
-        throw std::runtime_error(scenario.path + ":" + std::to_string(s.stems.front().line) +
-                                 ": probe-stem needs a tool");
-    auto* tool = static_cast<Velkor::CUTTER*>(param);
+    auto* tool = static_cast<Velkor::CUTTER*>(host.param());
     for (const ProbeStemScenario::Stem& stem : s.stems) {
         const std::string where = scenario.path + ":" + std::to_string(stem.line) + ": ";
         Velkor::TRACKPOINT* point = probe_trackpoint_named(tool, stem.trackpoint);
         if (!point)
-            throw std::runtime_error(where + "the tool has no tracking point " + frameset::quoted(stem.trackpoint) +
-                                     " (declare it with solid-trackpoint)");
+            throw OpeningFailed(where + "the tool has no tracking point " + frameset::quoted(stem.trackpoint) +
+                                " (declare it with solid-trackpoint)");
         const Velkor::OM::tag_t face = stem.face.empty() ? 0 : vellum::entity_named(stem.face);
         if (!stem.face.empty() && !face)
-            throw std::runtime_error(where + "no face " + frameset::quoted(stem.face) +
-                                     " (declare it with solid-face)");
+            throw OpeningFailed(where + "no face " + frameset::quoted(stem.face) + " (declare it with solid-face)");
         const double origin[3] = {0.0, 0.0, 0.0};
         point->solid().axis = DIRECTION_create(origin, stem.axis.data());
         point->solid().stemTop = face;
@@ -104,6 +109,8 @@ void set_up_probe_stems(HostSetup& host, const Scenario& scenario)
 }
 
 const HostSetupSteps probeStemSetupSteps = {
+    {SetupMoment::Builder, "probe-stem-tool",
+     [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) { check_probe_stem_tool(host, scenario); }},
     {SetupMoment::Open, "probe-stems",
      [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) { set_up_probe_stems(host, scenario); }},
 };

@@ -133,7 +133,7 @@ const ScenarioSettings refusalScenarioSettings = {
 };
 
 const HostSetupSteps refusalSetupSteps = {
-    {SetupMoment::Open, "refusals",
+    {SetupMoment::Refusals, "refusals",
      [](HostSetup&, Velkor::OM::Object*, const Scenario& scenario) {
          for (const RefusalScenario::Refusal& refusal : scenario.part<RefusalScenario>().refusals)
              start_refusal(refusal);

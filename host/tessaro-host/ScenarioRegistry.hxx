@@ -11,8 +11,9 @@
 //      do not fit, or "". Answer names its host calls read: a static
 //      `ScenarioAnswerNames`.
 //   3. Register a static `HostSetupStep` that applies the state when
-//      HostSetup builds, and add the subsystem's table to its family's
-//      file in docs/.
+//      HostSetup builds (where the state cannot be made, it throws
+//      ScenarioRefused or OpeningFailed, below), and add the subsystem's
+//      table to its family's file in docs/.
 // A dialog family:
 //   1. Make sure the builder class is a host class (host/artisan/...).
 //   2. Register its line with a static `DialogFamilies` in the subsystem's file.
@@ -120,9 +121,26 @@ int word_index(const std::string& word, std::initializer_list<const char*> words
 // ---- host set-up steps ---------------------------------------------------------
 
 enum class SetupMoment {
-    Builder, // after the core parts of the builder, before the host's answers and preferences
-    Host,    // after the host's answers and preferences, before the data object
-    Open,    // last, as the dialog opens: what the set-up itself must not meet
+    Builder,  // after the core parts of the builder, before the host's answers and preferences
+    Host,     // after the host's answers and preferences, before the data object
+    Open,     // as the dialog opens, once the data object stands
+    Refusals, // last: the host's refusals, which the set-up itself must not meet
+};
+
+// What a step throws where the scenario cannot hold in the state it
+// declares (a probe's stem without a tool): the program refuses the
+// scenario (status 2) with the text, which begins with its file and line,
+// before any dialog opens.
+struct ScenarioRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What a step throws where the host's state fails only as the dialog opens
+// (a name the tool's solid does not have): the dialog does not open, and the
+// run ends as one whose dialog raised while opening (status 1, its output
+// and JSON printed). The text begins with the file and line.
+struct OpeningFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 struct HostSetupStep {

@@ -352,6 +352,20 @@ std::string run_step(const std::function<std::string()>& step)
     }
 }
 
+// The host opens the dialog in the state set up for it; what kept it from
+// opening (the state itself, or the dialog raising), or "".
+std::string open_session(const OpenOptions& options, const hostprogram::HostSetup& host,
+                         std::unique_ptr<frameset::Session>& session)
+{
+    if (!host.opening_failure().empty())
+        return hostprogram::escaped(host.opening_failure(), false);
+    return run_step([&] {
+        session =
+            std::make_unique<frameset::Session>(options.className.c_str(), host.init_data(), host.dialog_om_flags());
+        return std::string();
+    });
+}
+
 // Opens the dialog, plays the script and prints the dialog as it stands
 // then (`open`), or what its builders hold then (`properties`).
 int run_dialog(const Invocation& invocation, bool listProperties)
@@ -416,11 +430,7 @@ int run_dialog(const Invocation& invocation, bool listProperties)
             }
             ~Reporting() { oracle::set_reporter(nullptr); }
         } reporting(scriptPlace);
-        std::string failure = run_step([&] {
-            session = std::make_unique<frameset::Session>(options.className.c_str(), host.init_data(),
-                                                         host.dialog_om_flags());
-            return std::string();
-        });
+        std::string failure = open_session(options, host, session);
         if (!failure.empty()) {
             std::fprintf(stderr, "%s: the dialog did not open: %s\n", ProgramName, failure.c_str());
             status = Failure;
@@ -546,11 +556,7 @@ bool probe_codes(const OpenOptions& options, const hostprogram::Scenario& scenar
         if (!host.build(options.className, scenario, items, {}, problem))
             return false;
         std::unique_ptr<frameset::Session> session;
-        failure = run_step([&] {
-            session = std::make_unique<frameset::Session>(options.className.c_str(), host.init_data(),
-                                                         host.dialog_om_flags());
-            return std::string();
-        });
+        failure = open_session(options, host, session);
         if (session && session->is_open()) {
             probe.opens = true;
             probe.customisable = Velkor::OM::registry::is_a(session->dialog(), "Velkor::CamUI::Cstd");

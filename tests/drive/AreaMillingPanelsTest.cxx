@@ -238,6 +238,39 @@ TEST_F(AreaMillingPanelsTest, CutRegionOptionsRunTheSubDialogOfTheStartPointItem
     EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 0u) << "values only: no rebuild";
 }
 
+// The options sub-dialog has every field show its builder again; the start
+// choice shows "Custom" only while area milling is active, and showing it
+// otherwise writes nothing.
+TEST_F(AreaMillingPanelsTest, AfterCutRegionOptionsTheStartChoiceShowsCustomOnlyWhileAreaMillingIsActive)
+{
+    const struct {
+        const char* why;
+        std::function<void()> setUp;
+        int shown;
+    } cases[] = {
+        {"area milling", [this] { millAreas(1); }, CustomStartPoints},
+        {"no drive-method object", [this] { millAreas(1, false); }, AutomaticStartPoints},
+        {"another drive method",
+         [this] {
+             millAreas(1);
+             m_contour->SetDriveMethodType(40);
+             contora::set_drive_method(m_param, 40, true);
+         },
+         AutomaticStartPoints},
+    };
+    for (const auto& c : cases) {
+        c.setUp();
+        areaMilling()->SetProperty("am_cut_region_start_enum", 0);
+        open({107, 108});
+        const std::size_t writes = standin::count("UIFW_binding::SetProperty");
+        click(dialog()->GetAreaCutRegions()->GetOptionsButton());
+        EXPECT_EQ(startPanel()->GetStartComp()->ask_value(), c.shown) << c.why;
+        EXPECT_TRUE(areaMilling()->GetCustomStartPoints()) << c.why;
+        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes) << c.why;
+        m_session.reset();
+    }
+}
+
 TEST_F(AreaMillingPanelsTest, SteepCuttingShowsItsAngleAndRefreshesTheOtherItems)
 {
     millAreas(1);

@@ -8,6 +8,9 @@
 #include "artisan/MillCutParts.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
 #include "blocks/Selectors.hxx"
+#include "drive/CamUI_DmAmCutRegionParmsCi.hxx"
+#include "drive/CamUI_DmAmCutRegionStartCi.hxx"
+#include "drive/CamUI_DmAmSteepContainCi.hxx"
 #include "drive/CamUI_DmBndAddPassesCi.hxx"
 #include "drive/CamUI_DmBndApproxCi.hxx"
 #include "drive/CamUI_DmBndCornerCtrl.hxx"
@@ -25,6 +28,7 @@
 #include "drive/CamUI_DmBndStockCi.hxx"
 #include "drive/CamUI_DmBndUsePartCi.hxx"
 #include "drive/CamUI_DmBndWallCleanCi.hxx"
+#include "frameset/Session.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ParamValues.hxx"
@@ -281,6 +285,64 @@ TEST_F(BoundaryDrivePanelsTest, CutRegionOptionsTakeTheOperationsChoicesIntoTheB
     EXPECT_TRUE(start->GetSelectButton()->is_visible());
     EXPECT_TRUE(dialog()->GetBoundaryCutRegionDisplay()->GetContactNormalComp()->ask_value());
     EXPECT_FALSE(dialog()->GetBoundaryCutRegionDisplay()->GetToolEndComp()->ask_value());
+}
+
+// Off boundary driving the options take the custom start into the builder
+// all the same, but the choice goes on showing "Automatic", written by nothing.
+TEST_F(BoundaryDrivePanelsTest, OffBoundaryDrivingCutRegionOptionsLeaveTheStartChoiceAutomatic)
+{
+    driveBoundary(1, false);
+    open({32, 33});
+    machina::set_param_int(m_param, DmBndCutRegionParmsCi::CustomStartParameter, 1);
+    const std::size_t writes = standin::count("UIFW_binding::SetProperty");
+    click(dialog()->GetBoundaryCutRegions()->GetOptionsButton());
+    EXPECT_TRUE(boundary()->GetCustomStart());
+    DmBndCutRegionStartCi* start = dialog()->GetBoundaryCutRegionStart();
+    EXPECT_EQ(start->GetStartComp()->ask_value(), AutomaticStartPoints);
+    EXPECT_FALSE(start->GetSelectButton()->is_visible());
+    EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes);
+}
+
+// Each way the dialog shows its builders anew: the choices that show other
+// than their builders hold while their drive method is not active keep
+// showing so, and showing them writes nothing.
+TEST_F(BoundaryDrivePanelsTest, ChoicesShownOtherThanHeldKeepTheirRuleWheneverTheDialogShowsItsBuildersAnew)
+{
+    const struct {
+        const char* way;
+        std::function<void()> act;
+    } ways[] = {
+        {"cut-region options", [this] { click(dialog()->GetAreaCutRegions()->GetOptionsButton()); }},
+        {"cutting parameters", [this] { click(dialog()->GetCuttingButton()); }},
+        {"feeds and speeds",
+         [this] {
+             frameset::offer_dialog("Velkor::CamUI::Feeds");
+             standin::script_answer("modal", -2);
+             click(dialog()->GetFeedrateComponent());
+         }},
+    };
+    driveBoundary(1, false);
+    areaMilling()->SetProperty("am_cut_region_start_enum", 0);
+    areaMilling()->SetProperty("am_steep_option", 2);
+    boundary()->SetProperty("bnd_custom_start", 0);
+    boundary()->SetProperty("use_part", 2);
+    for (const auto& w : ways) {
+        open({107, 108, 110, 18, 33, 94, 2001});
+        const std::size_t refreshes = standin::count("UICOMP::refresh_dialog");
+        const std::size_t writes = standin::count("UIFW_binding::SetProperty");
+        w.act();
+        EXPECT_GT(standin::count("UICOMP::refresh_dialog"), refreshes) << w.way;
+        EXPECT_EQ(dialog()->GetAreaCutRegionStart()->GetStartComp()->ask_value(), AutomaticStartPoints) << w.way;
+        EXPECT_EQ(dialog()->GetAreaSteepContainment()->GetSteepOptionComp()->ask_value(), 0) << w.way;
+        EXPECT_EQ(dialog()->GetBoundaryCutRegionStart()->GetStartComp()->ask_value(), AutomaticStartPoints) << w.way;
+        EXPECT_EQ(containmentPanel()->GetContainmentComp()->ask_value(), 0) << w.way;
+        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes) << w.way;
+        EXPECT_TRUE(areaMilling()->GetCustomStartPoints()) << w.way;
+        EXPECT_EQ(areaMilling()->GetSteepOption(), 2) << w.way;
+        EXPECT_TRUE(boundary()->GetCustomStart()) << w.way;
+        EXPECT_EQ(boundary()->GetUsePart(), 2) << w.way;
+        m_session.reset();
+    }
 }
 
 TEST_F(BoundaryDrivePanelsTest, CutRegionsShowWithAToolAndAHostErrorIsShownAsACutRegionFailure)

@@ -7537,6 +7537,31 @@ probe-tool-cancel)
     run 1 open Velkor::CamUI::ProbeTool --items "$examples/probe-tool.items" --host "$work/host"
     stderr_mentions 'Failed to create a builder object.'
     ;;
+probe-stem-state)
+    # A stem without a tool cannot hold in the state the scenario declares:
+    # refused before any dialog opens (status 2, its line, nothing on stdout,
+    # with --json too). One on a tracking point the tool does not have fails
+    # as the dialog opens (probe-tracking): `codes` says it does not open.
+    examples=$(dirname "$0")/../../examples
+    : >"$work/items"
+    printf 'probe-stem solid-face -1 4096 1\n' >"$work/host"
+    run 2 open Velkor::CamUI::TurnTool --items "$work/items" --host "$work/host" --json
+    no_stdout
+    stderr_mentions "$work/host:1: probe-stem needs a tool"
+    { cat "$examples/probe-tool.host"; printf 'probe-stem NOSE 0 0 1\n'; } >"$work/host"
+    run 1 codes Velkor::CamUI::ProbeTool --host "$work/host"
+    stderr_mentions "does not open in this host state, whatever its items: $work/host:11: the tool has no tracking point"
+    ;;
+refusals-after-setup)
+    # A scenario's refusals start once the host is set up: a raise of a call
+    # the set-up makes (the wizard step's data objects log themselves for
+    # undo) does not stop the program before the dialog opens.
+    examples=$(dirname "$0")/../../examples
+    { cat "$examples/wizard-create.host"; printf 'raise OM__log 5\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::WizcamBaseStep --items "$examples/wizard-step.items" --host "$work/host" --json
+    python3 -c 'import json, sys; assert json.load(open(sys.argv[1]))["tree"]' "$work/out" ||
+        fail "the wizard step did not open"
+    ;;
 solid-tool)
     # A solid tool's mounting junction: the coordinate system the host had
     # condemned is revived, shown and taken by the builder; OK commits. The
@@ -8033,14 +8058,21 @@ probe-tracking)
     run 0 open Velkor::CamUI::ProbeTool --log --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
     has_error Velkor::CamUI::ProbeTracking '23, "", 0)'
     grep -q '^      - | ' "$work/out" && fail "a refused tracking point got a row"
-    # A line that does not read stops at once (2); a name no tracking point
-    # or face has, once the tool is made (1).
+    # A line that does not read is refused at once (2, nothing on stdout); a
+    # name no tracking point or face has keeps the dialog from opening once
+    # the tool is made (1), and the run prints its JSON all the same.
     while IFS='|' read -r setting status; do
         printf 'param Velkor::CUTTER T1 PROBE\ntool-type 11\nsolid-face TOP 21 3001\nsolid-trackpoint TIP 1 2\n%s\n' \
             "$setting" >"$work/host"
-        run "$status" open Velkor::CamUI::ProbeTool --items "$work/probe.items" --host "$work/host"
-        no_stdout
+        run "$status" open Velkor::CamUI::ProbeTool --items "$work/probe.items" --host "$work/host" --json
         stderr_mentions "$work/host:5:"
+        if [ "$status" -eq 2 ]; then
+            no_stdout
+        else
+            stderr_mentions "the dialog did not open: $work/host:5:"
+            python3 -c 'import json, sys; assert json.load(open(sys.argv[1]))["tree"] == []' "$work/out" ||
+                fail "no JSON of a dialog that did not open: $setting"
+        fi
     done <<'CASES'
 probe-stem NOPE 0 0 1|1
 probe-stem TIP 0 0 1 NOWHERE|1
