@@ -644,8 +644,15 @@ int FeatureTeaching::RemoveFeatureType()
     if (!type)
         return 0;
     const std::string name = type->AskName();
-    return Journalled(FeatureTeachingInterface)
-        ->Call(RemoveFeatureTypeOperation, {OM_ask_object_tag(GetBuilder()), name.c_str()});
+    const int answer = Journalled(FeatureTeachingInterface)
+                           ->Call(RemoveFeatureTypeOperation, {OM_ask_object_tag(GetBuilder()), name.c_str()});
+    // Removed, the type is gone: neither the selection nor a row may still point at it.
+    if (answer == 0) {
+        SetSelectedFeatureTypeImpl(nullptr);
+        SetFeatureTypes();
+        UpdateSensitivity();
+    }
+    return answer;
 }
 
 int FeatureTeaching::RemoveRule()
@@ -654,8 +661,15 @@ int FeatureTeaching::RemoveRule()
     if (!rule)
         return 0;
     const std::string fullName = rule->AskFullName();
-    return Journalled(FeatureTeachingInterface)
-        ->Call(RemoveRuleOperation, {OM_ask_object_tag(GetBuilder()), fullName.c_str()});
+    const int answer = Journalled(FeatureTeachingInterface)
+                           ->Call(RemoveRuleOperation, {OM_ask_object_tag(GetBuilder()), fullName.c_str()});
+    // The same for a removed rule.
+    if (answer == 0) {
+        SetSelectedRuleImpl(nullptr);
+        SetRules();
+        UpdateSensitivity();
+    }
+    return answer;
 }
 
 int FeatureTeaching::Teach()
