@@ -643,16 +643,10 @@ int FeatureTeaching::RemoveFeatureType()
     auto* type = static_cast<TmaJqFeatureType*>(m_selectedFeatureType);
     if (!type)
         return 0;
-    const std::string name = type->AskName();
-    const int answer = Journalled(FeatureTeachingInterface)
-                           ->Call(RemoveFeatureTypeOperation, {OM_ask_object_tag(GetBuilder()), name.c_str()});
-    // Removed, the type is gone: neither the selection nor a row may still point at it.
-    if (answer == 0) {
-        SetSelectedFeatureTypeImpl(nullptr);
-        SetFeatureTypes();
-        UpdateSensitivity();
-    }
-    return answer;
+    return RemoveNamed(RemoveFeatureTypeOperation, type->AskName(), [](FeatureTeaching* dialog) {
+        dialog->SetSelectedFeatureTypeImpl(nullptr);
+        dialog->SetFeatureTypes();
+    });
 }
 
 int FeatureTeaching::RemoveRule()
@@ -660,13 +654,18 @@ int FeatureTeaching::RemoveRule()
     auto* rule = static_cast<TmaJqRule*>(m_selectedRule);
     if (!rule)
         return 0;
-    const std::string fullName = rule->AskFullName();
-    const int answer = Journalled(FeatureTeachingInterface)
-                           ->Call(RemoveRuleOperation, {OM_ask_object_tag(GetBuilder()), fullName.c_str()});
-    // The same for a removed rule.
+    return RemoveNamed(RemoveRuleOperation, rule->AskFullName(), [](FeatureTeaching* dialog) {
+        dialog->SetSelectedRuleImpl(nullptr);
+        dialog->SetRules();
+    });
+}
+
+int FeatureTeaching::RemoveNamed(int operation, const std::string& name, void (*forget)(FeatureTeaching*))
+{
+    const int answer =
+        Journalled(FeatureTeachingInterface)->Call(operation, {OM_ask_object_tag(GetBuilder()), name.c_str()});
     if (answer == 0) {
-        SetSelectedRuleImpl(nullptr);
-        SetRules();
+        forget(this);
         UpdateSensitivity();
     }
     return answer;
