@@ -5,7 +5,7 @@
 #include "artisan/BladeBuilders.hxx"
 #include "artisan/Inheritable.hxx"
 #include "frameset/Widgets.hxx"
-#include "framework/CamUI_ErrorReport.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -19,6 +19,7 @@ namespace {
 // The edge definition's journalled setter: (builder tag, definition).
 constexpr const char* BladeEdgeInterface = "CAM.BladeEdge";
 constexpr int SetEdgeDefinitionOperation = 1;
+constexpr const char* EdgeDefinitionProperty = "edge_definition";
 
 // -1 until the environment was asked.
 ProcessWide<int> bladeAngleTrimming(-1);
@@ -64,7 +65,7 @@ void BladeEdgeCi::implement_init(Velkor::OM::MethodicObject* data)
         const char* const definitions[] = {"Same as Leading Edge", "Specify"};
         set_m_edgeDefinition(Velkor::UICOMP_enumFactory::Create("Edge Definition", 2, definitions));
         m_edgeDefinition->set_value(builder->GetEdgeDefinition());
-        m_edgeDefinition->set_parent_builder(builder, "edge_definition");
+        m_edgeDefinition->set_parent_builder(builder, EdgeDefinitionProperty);
     }
     const char* const points[] = {"Along Blade Direction", "Along Part Axis"};
     set_m_bladeEdgePoint(Velkor::UICOMP_enumFactory::Create("Blade Edge Point", 2, points));
@@ -97,11 +98,22 @@ int BladeEdgeCi::SetEdgeDefinitionOptions(const int* options, const bool* visibl
     for (int option = 0; option < choices; ++option) {
         if (!m_edgeDefinition->ask_enum_visibility(option))
             continue;
-        m_edgeDefinition->set_value(option);
-        if (Velkor::CamBuilder::BladeEdge* builder = EdgeBuilder())
-            if (const int refused = Journalled(BladeEdgeInterface)
-                                        ->Call(SetEdgeDefinitionOperation, {OM_ask_object_tag(builder), option}))
-                ReportOnDialog(this, refused);
+        Velkor::CamBuilder::BladeEdge* builder = EdgeBuilder();
+        if (!builder) {
+            m_edgeDefinition->set_value(option);
+            break;
+        }
+        // The definition reaches the builder through the journal alone.
+        // Refused or raised, the builder keeps its own, and the list goes on
+        // offering it.
+        if (WrittenOrShowingHeld(
+                this,
+                [&] {
+                    return Journalled(BladeEdgeInterface)
+                        ->Call(SetEdgeDefinitionOperation, {OM_ask_object_tag(builder), option});
+                },
+                [&] { m_edgeDefinition->set_option_visibility(before, true); }))
+            ShowUnwritten(m_edgeDefinition, option, builder, EdgeDefinitionProperty);
         break;
     }
     return before;

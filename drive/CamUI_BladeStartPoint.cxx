@@ -2,10 +2,10 @@
 
 #include "artisan/BladeBuilders.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "framework/CamUI_ErrorReport.hxx"
-#include "machina/Param.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "machina/Param.hxx"
 
 namespace Velkor::CamUI {
 
@@ -14,6 +14,7 @@ namespace {
 // The start point's journalled setter: (builder tag, type).
 constexpr const char* BladeStartPointInterface = "CAM.BladeStartPoint";
 constexpr int SetStartPointOperation = 1;
+constexpr const char* StartPointProperty = "type";
 
 // Sides to cut (CutSides) and cut directions (BladeCutDirectionCi) the start points depend on.
 enum : int { SidesLeft = 1, SidesRight = 2, SidesLeftRightLeading = 5, SidesLeadingEdge = 6, SidesTrailingEdge = 7 };
@@ -55,7 +56,7 @@ void BladeStartPoint::InitCreate(Velkor::CamBuilder::BladeStartPoint* builder)
     const char* const starts[] = {"Leading Edge", "Trailing Edge"};
     set_m_startPoint(Velkor::UICOMP_enumFactory::Create("Start Point", 2, starts));
     m_startPoint->set_value(builder->GetType());
-    m_startPoint->set_parent_builder(builder, "type");
+    m_startPoint->set_parent_builder(builder, StartPointProperty);
     init(builder->GetParamObject());
     post_init();
 }
@@ -72,10 +73,18 @@ void BladeStartPoint::SetOptionVisibility(int option, bool visible)
         Velkor::JAX_BASE_BUILDER* builder = GetCompBuilder();
         if (!builder)
             return;
-        m_startPoint->set_value(other);
-        if (const int refused =
-                Journalled(BladeStartPointInterface)->Call(SetStartPointOperation, {OM_ask_object_tag(builder), other}))
-            ReportOnDialog(this, refused);
+        // The type reaches the builder through the journal alone. Refused or
+        // raised, the builder keeps its start point and the list goes on
+        // offering it.
+        if (!WrittenOrShowingHeld(
+                this,
+                [&] {
+                    return Journalled(BladeStartPointInterface)
+                        ->Call(SetStartPointOperation, {OM_ask_object_tag(builder), other});
+                },
+                [] {}))
+            return;
+        ShowUnwritten(m_startPoint, other, builder, StartPointProperty);
     }
     m_startPoint->set_option_visibility(option, visible);
 }

@@ -10,7 +10,6 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
-#include "framework/CamUI_ShownAnew.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Geometry.hxx"
 #include "navis/ItemList.hxx"
@@ -92,7 +91,7 @@ void DmAmCutRegionParmsCi::RunOptions(Velkor::CamBuilder::DmAmBuilder* builder)
     action.Reload();
     action.RestoreValidation();
     if (Cstd* dialog = OwningDialog(this)) {
-        ShowHeldIn(dialog);
+        dialog->refresh_dialog();
         dialog->SetDialogSensitivity();
     }
 }

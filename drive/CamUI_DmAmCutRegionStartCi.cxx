@@ -6,7 +6,6 @@
 #include "drive/CamUI_CutRegionStartPoints.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
-#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
@@ -61,18 +60,6 @@ void DmAmCutRegionStartCi::SetCompSensitivity()
     ShowStartPointButtons({m_amCutRegionStartAdd, m_amCutRegionStartSelect, m_amCutRegionStartDisplay}, active,
                           builder->GetCustomStartPoints(),
                           active && HasStartPoints(ActiveAreaMillingObject(builder), AreaMillingStartPoints));
-}
-
-void DmAmCutRegionStartCi::ShowStartChoice()
-{
-    Velkor::CamBuilder::DmAmBuilder* builder = AreaMillingBuilder(this);
-    if (builder && m_amCutRegionStartEnum)
-        ShowUnwritten(m_amCutRegionStartEnum, AreaStartChoice(builder), builder, AreaStartProperty);
-}
-
-void DmAmCutRegionStartCi::ShowOwnWay(Velkor::UICOMP* panel)
-{
-    static_cast<DmAmCutRegionStartCi*>(panel)->ShowStartChoice();
 }
 
 void DmAmCutRegionStartCi::PickAndRebuild(Velkor::CamBuilder::DmAmBuilder* builder)

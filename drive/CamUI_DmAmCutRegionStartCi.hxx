@@ -5,7 +5,6 @@
 
 #include "CamUI_DmAmCutRegionStartCi_SchemaRegistrant.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
-#include "framework/CamUI_ShownAnew.hxx"
 
 namespace Velkor::CamUI {
 
@@ -18,9 +17,6 @@ public:
     void InitCreate(Velkor::CamBuilder::DmAmBuilder* builder);
 
     void SetCompSensitivity() override;
-    // "Custom" only while area milling is active and the builder's flag is
-    // set, else "Automatic"; whenever the dialog shows its builders anew.
-    void ShowStartChoice();
 
     Velkor::OM::UpdateResult update() override;
     int ask_num_dialog_items() override;
@@ -40,9 +36,6 @@ private:
     void PickAndRebuild(Velkor::CamBuilder::DmAmBuilder* builder);
     // -2 when the user agrees to lose the start points (or there are none), 0 without area milling.
     int ConfirmReplacement(Velkor::CamBuilder::DmAmBuilder* builder);
-    static void ShowOwnWay(Velkor::UICOMP* panel);
-
-    ShownOwnWay m_shownOwnWay{this, &DmAmCutRegionStartCi::ShowOwnWay};
 };
 
 } // namespace Velkor::CamUI

@@ -5,7 +5,6 @@
 #include "drive/CamUI_AreaMilling.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
-#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -41,18 +40,6 @@ void DmAmSteepContainCi::implement_init(Velkor::OM::MethodicObject*)
     m_amSteepOption->set_parent_builder(builder, SteepProperty);
     set_m_amSteepAngle(
         InheritableDoubleFactory::Create(const_cast<char*>("Steep Angle"), builder->GetSteepAngleBuilder()));
-}
-
-void DmAmSteepContainCi::ShowSteepOption()
-{
-    Velkor::CamBuilder::DmAmBuilder* builder = AreaMillingBuilder(this);
-    if (builder && m_amSteepOption)
-        ShowUnwritten(m_amSteepOption, ShownSteepOption(builder), builder, SteepProperty);
-}
-
-void DmAmSteepContainCi::ShowOwnWay(Velkor::UICOMP* panel)
-{
-    static_cast<DmAmSteepContainCi*>(panel)->ShowSteepOption();
 }
 
 void DmAmSteepContainCi::SetCompSensitivity()

@@ -5,7 +5,6 @@
 
 #include "CamUI_DmAmSteepContainCi_SchemaRegistrant.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
-#include "framework/CamUI_ShownAnew.hxx"
 
 namespace Velkor::CamUI {
 
@@ -18,9 +17,6 @@ public:
     void InitCreate(Velkor::CamBuilder::DmAmBuilder* builder);
 
     void SetCompSensitivity() override;
-    // The builder's method with the drive-method object, else "None";
-    // whenever the dialog shows its builders anew.
-    void ShowSteepOption();
 
     Velkor::OM::UpdateResult update() override;
     int ask_num_dialog_items() override;
@@ -28,11 +24,6 @@ public:
 
     Velkor::UICOMP_enum* GetSteepOptionComp() const { return m_amSteepOption; }
     InheritableDouble* GetSteepAngle() const { return m_amSteepAngle; }
-
-private:
-    static void ShowOwnWay(Velkor::UICOMP* panel);
-
-    ShownOwnWay m_shownOwnWay{this, &DmAmSteepContainCi::ShowOwnWay};
 };
 
 } // namespace Velkor::CamUI

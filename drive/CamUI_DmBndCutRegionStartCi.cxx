@@ -7,7 +7,6 @@
 #include "drive/CamUI_DmAmCutRegionStartCi.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
-#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
@@ -77,21 +76,10 @@ void DmBndCutRegionStartCi::SetCompSensitivity()
                           active && HasStartPoints(BoundaryStartObject(builder), BoundaryStartPoints));
 }
 
-void DmBndCutRegionStartCi::ShowStartChoice()
-{
-    Velkor::CamBuilder::DmBndBuilder* builder = BoundaryBuilder(this);
-    if (builder && m_bndCutRegionStartEnum)
-        ShowUnwritten(m_bndCutRegionStartEnum, BoundaryStartChoice(builder), builder, BoundaryStartProperty);
-}
-
-void DmBndCutRegionStartCi::ShowOwnWay(Velkor::UICOMP* panel)
-{
-    static_cast<DmBndCutRegionStartCi*>(panel)->ShowStartChoice();
-}
-
 void DmBndCutRegionStartCi::ShowHeldStart()
 {
-    ShowStartChoice();
+    if (m_bndCutRegionStartEnum)
+        m_bndCutRegionStartEnum->refresh_dialog();
     SetCompSensitivity();
 }
 

@@ -6,7 +6,6 @@
 
 #include "CamUI_DmBndCutRegionStartCi_SchemaRegistrant.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
-#include "framework/CamUI_ShownAnew.hxx"
 
 namespace Velkor::CamUI {
 
@@ -16,12 +15,8 @@ public:
     void InitCreate(Velkor::CamBuilder::DmBndBuilder* builder);
 
     void SetCompSensitivity() override;
-    // "Custom" only while boundary driving is active and the builder's
-    // flag is set, else "Automatic"; whenever the dialog shows its builders
-    // anew.
-    void ShowStartChoice();
-    // The choice and its buttons again, after a host dialog changed the
-    // builder's custom-start flag.
+    // The choice (the host's refresh) and its buttons again, after a host
+    // dialog changed the builder's custom-start flag.
     void ShowHeldStart();
 
     Velkor::OM::UpdateResult update() override;
@@ -39,9 +34,6 @@ private:
     void Select(Velkor::CamBuilder::DmBndBuilder* builder);
     void Display(Velkor::CamBuilder::DmBndBuilder* builder);
     void PickAndRebuild(Velkor::CamBuilder::DmBndBuilder* builder);
-    static void ShowOwnWay(Velkor::UICOMP* panel);
-
-    ShownOwnWay m_shownOwnWay{this, &DmBndCutRegionStartCi::ShowOwnWay};
 };
 
 } // namespace Velkor::CamUI

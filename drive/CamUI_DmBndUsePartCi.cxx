@@ -5,7 +5,6 @@
 #include "drive/CamUI_BoundaryDrive.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
-#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
@@ -130,15 +129,6 @@ void DmBndUsePartCi::implement_init(Velkor::OM::MethodicObject*)
     display.set_top_attachment(m_bndUsePartEnum);
     display.set_right_attachment(nullptr);
 }
-
-void DmBndUsePartCi::ShowContainment()
-{
-    Velkor::CamBuilder::DmBndBuilder* builder = BoundaryBuilder(this);
-    if (builder && m_bndUsePartEnum)
-        ShowUnwritten(m_bndUsePartEnum, ShownContainment(builder), builder, ContainmentProperty);
-}
-
-void DmBndUsePartCi::ShowOwnWay(Velkor::UICOMP* panel) { static_cast<DmBndUsePartCi*>(panel)->ShowContainment(); }
 
 // A builder without a parameter object counts as one without a valid part.
 void DmBndUsePartCi::SetCompSensitivity()

@@ -6,7 +6,6 @@
 
 #include "CamUI_DmBndUsePartCi_SchemaRegistrant.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
-#include "framework/CamUI_ShownAnew.hxx"
 
 namespace Velkor::CamUI {
 
@@ -20,9 +19,6 @@ public:
 
     void SetCompSensitivity() override;
     Velkor::OM::UpdateResult update() override;
-    // What the builder holds where part containment is offered, else "Off";
-    // whenever the dialog shows its builders anew.
-    void ShowContainment();
 
     Velkor::UICOMP_enum* GetContainmentComp() const { return m_bndUsePartEnum; }
     Velkor::UICOMP_button* GetEditButton() const { return m_bndUsePartEditButton; }
@@ -32,9 +28,6 @@ private:
     void ChangeContainment(Velkor::CamBuilder::DmBndBuilder* builder);
     // mode 0 "Edit", 1 "Display".
     void RunContainment(Velkor::CamBuilder::DmBndBuilder* builder, int mode);
-    static void ShowOwnWay(Velkor::UICOMP* panel);
-
-    ShownOwnWay m_shownOwnWay{this, &DmBndUsePartCi::ShowOwnWay};
 };
 
 } // namespace Velkor::CamUI

@@ -643,9 +643,10 @@ int FeatureTeaching::RemoveFeatureType()
     auto* type = static_cast<TmaJqFeatureType*>(m_selectedFeatureType);
     if (!type)
         return 0;
-    const std::string name = type->AskName();
-    return Journalled(FeatureTeachingInterface)
-        ->Call(RemoveFeatureTypeOperation, {OM_ask_object_tag(GetBuilder()), name.c_str()});
+    return RemoveNamed(RemoveFeatureTypeOperation, type->AskName(), [](FeatureTeaching* dialog) {
+        dialog->SetSelectedFeatureTypeImpl(nullptr);
+        dialog->SetFeatureTypes();
+    });
 }
 
 int FeatureTeaching::RemoveRule()
@@ -653,9 +654,21 @@ int FeatureTeaching::RemoveRule()
     auto* rule = static_cast<TmaJqRule*>(m_selectedRule);
     if (!rule)
         return 0;
-    const std::string fullName = rule->AskFullName();
-    return Journalled(FeatureTeachingInterface)
-        ->Call(RemoveRuleOperation, {OM_ask_object_tag(GetBuilder()), fullName.c_str()});
+    return RemoveNamed(RemoveRuleOperation, rule->AskFullName(), [](FeatureTeaching* dialog) {
+        dialog->SetSelectedRuleImpl(nullptr);
+        dialog->SetRules();
+    });
+}
+
+int FeatureTeaching::RemoveNamed(int operation, const std::string& name, void (*forget)(FeatureTeaching*))
+{
+    const int answer =
+        Journalled(FeatureTeachingInterface)->Call(operation, {OM_ask_object_tag(GetBuilder()), name.c_str()});
+    if (answer == 0) {
+        forget(this);
+        UpdateSensitivity();
+    }
+    return answer;
 }
 
 int FeatureTeaching::Teach()

@@ -86,6 +86,10 @@ private:
     int RenameRuleOf(void* rule, const char* name);
     int RenameFeatureTypeOf(void* featureType, const char* name);
     void ShowFeatureTypeOfRules(void* featureType);
+    // Removes what `name` names through the journalled `operation`; taken,
+    // `forget` lets go of it, so that neither the selection nor a row of its
+    // tree still points at it.
+    int RemoveNamed(int operation, const std::string& name, void (*forget)(FeatureTeaching*));
 };
 
 // Feature type names: every character that is not an ASCII letter or digit

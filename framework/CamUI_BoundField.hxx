@@ -119,6 +119,18 @@ void RebindShowingHeld(Field* field, Velkor::JAX_BASE_BUILDER* builder, const ch
     BindShowingHeld(field, builder, property);
 }
 
+// `show` changes what a field bound to `property` of `builder` shows, the
+// binding let go meanwhile, so that nothing moves into the builder: a field
+// put back to what the builder holds after a refusal, or given a value that
+// a journalled call wrote already.
+template <class Show>
+void ShowUnbound(Velkor::UICOMP* field, Velkor::JAX_BASE_BUILDER* builder, const char* property, Show show)
+{
+    field->set_parent_builder(nullptr, nullptr);
+    show();
+    field->set_parent_builder(builder, property);
+}
+
 // `show` gives a field the host made on `builder` for `attribute` what the
 // builder holds; the binding is let go meanwhile, so that opening writes
 // nothing back. A field the builder names no property for is not bound.
@@ -132,20 +144,15 @@ void ShowHeldUnwritten(Velkor::UICOMP* field, Velkor::JAX_BASE_BUILDER* builder,
         return;
     }
     const std::string property = named;
-    field->set_parent_builder(nullptr, nullptr);
-    show();
-    field->set_parent_builder(builder, property.c_str());
+    ShowUnbound(field, builder, property.c_str(), show);
 }
 
-// Shows `value` in a field bound to `property` of `builder`, the binding let
-// go meanwhile: a choice that shows other than the builder holds is shown
-// so without moving it into the builder.
+// Shows `value` in a field bound to `property` of `builder` without moving
+// it into the builder.
 template <class Field, class Value>
 void ShowUnwritten(Field* field, Value value, Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
-    field->set_parent_builder(nullptr, nullptr);
-    field->set_value(value);
-    field->set_parent_builder(builder, property);
+    ShowUnbound(field, builder, property, [&] { field->set_value(value); });
 }
 
 } // namespace Velkor::CamUI

@@ -12,7 +12,6 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Inheritance.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ShownAnew.hxx"
 #include "numera/Tolerance.hxx"
 
 namespace Velkor::CamUI {
@@ -22,6 +21,14 @@ std::vector<InheritableComp*>& LiveFields()
 {
     static std::vector<InheritableComp*> fields;
     return fields;
+}
+
+bool IsWithin(const Velkor::UICOMP* component, const Velkor::UICOMP* dialog)
+{
+    for (; component; component = component->ask_parent())
+        if (component == dialog)
+            return true;
+    return false;
 }
 
 template <class Widget>

@@ -4,7 +4,6 @@
 #include "frameset/UICOMP.hxx"
 #include "frameset/Uifw.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
-#include "framework/CamUI_ShownAnew.hxx"
 
 namespace Velkor::CamUI {
 
@@ -35,7 +34,7 @@ int OpenNamedDialog(UICOMP* caller, Command command, const char* className, OM::
     uifw->PrepareNestedDialog(NestedByClassName);
     uifw->RunModally(&RunNamedDialog, &record);
     if (caller && DialogShown(record.result))
-        ShowHeldIn(caller);
+        caller->refresh_dialog();
     return record.result;
 }
 

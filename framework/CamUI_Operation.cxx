@@ -24,7 +24,6 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
-#include "framework/CamUI_ShownAnew.hxx"
 #include "framework/CamUI_ToolpathActionsCi.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "framework/SchemaSupport.hxx"
@@ -888,7 +887,7 @@ void Operation::SetMachiningData(Velkor::CamBuilder::OperationBuilder* builder)
     }
     if (failures < 0)
         return;
-    ShowHeldIn(this);
+    refresh_dialog();
     SetDialogSensitivity();
 }
 

@@ -19,7 +19,6 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_MachineControlEvents.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
-#include "framework/CamUI_ShownAnew.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -529,7 +528,7 @@ void Param::ShowAfterSubDialog()
 
 void Param::ShowHeldValues()
 {
-    ShowHeldIn(this);
+    refresh_dialog();
     // The host shows again only what it binds; the inheritable fields show
     // their builders themselves.
     InheritableComp::ShowHeldIn(this);

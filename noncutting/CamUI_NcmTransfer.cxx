@@ -424,8 +424,8 @@ void NcmTraverse::InitCreate(Velkor::CamBuilder::NcmTransferBuilder* builder)
     post_init();
 }
 
-// A type the panel does not offer shows as "Direct", which is then written,
-// so that the builder keeps what the panel shows.
+// A type the panel does not offer shows as "Direct"; shown before it is
+// bound, so the builder keeps what it holds until the user picks.
 void NcmTraverse::implement_init(Velkor::OM::MethodicObject*)
 {
     TransferBuilder* builder = TransferBuilderOf(this);
@@ -439,8 +439,6 @@ void NcmTraverse::implement_init(Velkor::OM::MethodicObject*)
     m_traverseType->set_option_visibility(0, m_allowSame);
     m_traverseType->set_value(shown);
     m_traverseType->set_parent_builder(builder, "traverse_type");
-    if (shown != held)
-        m_traverseType->set_value(shown);
     set_m_clearance(NcmClearanceFactory::Create(builder->GetTraverseClearanceBuilder(), false));
     if (m_clearance)
         m_clearance->set_with_group(false);

@@ -36,7 +36,6 @@
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ShownAnew.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "machina/ParamValues.hxx"
@@ -112,7 +111,7 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         handled = true;
     if (builder && (WidgetFired(m_machParmsCutting) || WidgetFired(m_cutting))) {
         CuttingDialog();
-        ShowHeldIn(this);
+        refresh_dialog();
         handled = true;
         refresh = false;
     }

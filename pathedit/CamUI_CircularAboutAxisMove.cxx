@@ -4,6 +4,7 @@
 #include "blocks/Selectors.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
@@ -18,6 +19,7 @@ constexpr int create_circular_about_axis_move_builder = 10;
 constexpr int CircularSmartUpdate = 2;
 // "CAM.CircularAboutAxisMoveBuilder": the arc axis (builder, direction or none).
 constexpr int set_arc_axis = 6;
+constexpr const char* ArcAxisProperty = "arcAxis";
 
 const char* const CircularArcAxisTypes[] = {"Tool Vector", "Specify Vector"};
 constexpr int CircularSpecifiedAxis = 1;
@@ -57,7 +59,7 @@ void CircularAboutAxisMove::implement_init(Velkor::OM::MethodicObject* data)
         Velkor::UICOMP_vectorFactory::Create("Specify Arc Axis Vector", builder->GetArcAxis(), CircularSmartUpdate));
     axis->set_handle_visibility(false, false);
     set_m_arcAxis(axis);
-    axis->set_parent_builder(builder, "arcAxis");
+    axis->set_parent_builder(builder, ArcAxisProperty);
     Velkor::UICOMP_enum* motionEnd = Velkor::UICOMP_enumFactory::Create("Motion End", 2, CircularMotionEnds);
     motionEnd->set_value(builder->GetMotionEndType());
     set_m_motionEnd(motionEnd);
@@ -142,8 +144,8 @@ void CircularAboutAxisMove::DropArcAxis()
         ShowArcAxis(true);
         return;
     }
-    // Specified again, the axis starts empty.
-    m_arcAxis->set_direction_tag(0);
+    // Specified again, the axis starts empty, as the journal left the builder's.
+    ShowUnbound(m_arcAxis, PageBuilder(), ArcAxisProperty, [this] { m_arcAxis->set_direction_tag(0); });
 }
 
 int CircularAboutAxisMove::GetComponentCount(int itemCode)

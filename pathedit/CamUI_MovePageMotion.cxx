@@ -103,12 +103,22 @@ Widgets Make()
     return made;
 }
 
-void Load(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder)
+namespace {
+
+// The widgets written through the journal, which are not bound.
+void ShowJournalledValues(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder)
 {
     widgets.motionType->set_value(builder->GetMotionType() - 1);
     widgets.feedType->set_value(builder->GetFeedType());
     widgets.feedRate->set_value(builder->GetFeedRate());
     widgets.protectedMove->set_value(builder->GetProtectedMove());
+}
+
+} // namespace
+
+void Load(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder)
+{
+    ShowJournalledValues(widgets, builder);
     BindShowingHeld(widgets.feedUnit, builder, "feed_unit");
 }
 
@@ -126,7 +136,9 @@ template <class Call>
 bool WrittenOrShowingMotion(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder, Call call)
 {
     return WrittenOrShowingHeld(widgets.group, call, [&] {
-        Load(widgets, builder);
+        ShowJournalledValues(widgets, builder);
+        // Bound already: shown what its builder holds, the unit writes nothing.
+        RebindShowingHeld(widgets.feedUnit, builder, "feed_unit");
         ShowFeedRate(widgets, builder->GetFeedType());
     });
 }

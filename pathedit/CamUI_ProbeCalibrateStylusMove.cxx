@@ -66,7 +66,7 @@ void ProbeCalibrateStylusMove::implement_init(Velkor::OM::MethodicObject* data)
     set_m_depthType(depth);
     ProbeMovePage::StartDepth(depth, StylusInterface, StylusSetDepthType, builder, builder->GetGeometryType(),
                               builder->GetDepthType());
-    BindShowingHeld(depth, builder, "depthType");
+    BindShowingHeld(depth, builder, ProbeMovePage::DepthProperty);
     Velkor::UICOMP_double* distance =
         Velkor::UICOMP_doubleFactory::Create("Distance", builder->GetCalibrationDepth(), 0);
     distance->set_parent_builder(builder, "calibrationDepth");

@@ -74,7 +74,7 @@ void ProbeInspectBorebossMove::implement_init(Velkor::OM::MethodicObject* data)
     set_m_depthType(Velkor::UICOMP_enumFactory::Create("Depth", 2, BorebossDepths));
     ProbeMovePage::StartDepth(m_depthType, BorebossInterface, BorebossWriteDepth, builder, builder->GetGeometryType(),
                               builder->GetDepthType());
-    BindShowingHeld(m_depthType, builder, "depthType");
+    BindShowingHeld(m_depthType, builder, ProbeMovePage::DepthProperty);
     set_m_measurementDepth(BorebossDouble("Distance", builder->GetMeasurementDepth(), builder, "measurementDepth"));
     set_m_angleType(BorebossEnum("Angles", BorebossAngleTypes, builder, "angleType"));
     set_m_angle1(BorebossDouble("Angle 1", builder->GetAngle(1), builder, "angle1"));
@@ -133,13 +133,16 @@ ProbeInspectBorebossMove::WriteCylinder(Velkor::CamBuilder::ProbeInspectBoreboss
     const Velkor::OM::tag_t face = ProbeMovePage::ChangedFace(m_cylinder);
     if (result != Velkor::OM::UpdateHandled || !face || builder->GetCylinder() != face)
         return result;
-    // A boss is the outside of its solid; a bore is a hole's wall.
+    // A boss is the outside of its solid; a bore is a hole's wall. The cycle
+    // reaches the builder through the journal alone; "Cycle" shows what the
+    // builder then holds without writing it again.
     const int cycle = CONSTRAINT_is_face_solid(face) ? BorebossExternal : BorebossInternal;
-    if (AcceptedOrReported(
-            this, Journalled(BorebossInterface)->Call(BorebossWriteCycle, {OM_ask_object_tag(builder), cycle})))
-        m_cycleType->set_value(cycle);
-    else
-        m_cycleType->set_value(builder->GetCycleType());
+    const auto showHeld = [&] { ShowUnwritten(m_cycleType, builder->GetCycleType(), builder, "cycleType"); };
+    if (WrittenOrShowingHeld(
+            this,
+            [&] { return Journalled(BorebossInterface)->Call(BorebossWriteCycle, {OM_ask_object_tag(builder), cycle}); },
+            showHeld))
+        showHeld();
     return Velkor::OM::UpdateHandled;
 }
 

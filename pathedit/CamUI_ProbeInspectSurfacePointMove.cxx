@@ -29,6 +29,7 @@ constexpr const char* SurfacePointInterface = "CAM.ProbeInspectSurfacePointMoveB
 constexpr int SurfacePointWriteDirectionType = 2;
 constexpr int SurfacePointWriteToolAxisType = 4;
 constexpr int SurfacePointWriteVector = 8;
+constexpr const char* ToolAxisTypeProperty = "toolAxisType";
 // The builder's direction types and the choices of "Probing Direction" that show them.
 constexpr int SurfacePointNormalToFace = 0;
 constexpr int SurfacePointSpecifyVector = 7;
@@ -95,7 +96,7 @@ void ProbeInspectSurfacePointMove::implement_init(Velkor::OM::MethodicObject* da
     m_vector->set_visibility(false);
     m_vector->SetShowHandle(false);
     Velkor::UICOMP_enum* axisType = Velkor::UICOMP_enumFactory::Create("Probe Axis Type", 3, SurfacePointAxisTypes);
-    BindShowingHeld(axisType, builder, "toolAxisType");
+    BindShowingHeld(axisType, builder, ToolAxisTypeProperty);
     set_m_toolAxisType(axisType);
     m_writtenToolAxisType = builder->GetToolAxisType();
     Velkor::UICOMP_enum* measurement =
@@ -169,8 +170,13 @@ void ProbeInspectSurfacePointMove::WriteToolAxisType(int chosen)
     }
     if (AcceptedOrReported(
             this,
-            Journalled(SurfacePointInterface)->Call(SurfacePointWriteToolAxisType, {OM_ask_object_tag(builder), type})))
+            Journalled(SurfacePointInterface)->Call(SurfacePointWriteToolAxisType, {OM_ask_object_tag(builder), type}))) {
         m_writtenToolAxisType = type;
+        // The journal wrote the type: shown, it is not written again.
+        ShowUnwritten(m_toolAxisType, type, builder, ToolAxisTypeProperty);
+        return;
+    }
+    // Refused: the binding gave the builder the choice; both go back to the type written last.
     m_toolAxisType->set_value(m_writtenToolAxisType);
 }
 

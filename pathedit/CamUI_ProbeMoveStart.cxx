@@ -8,6 +8,7 @@
 #include "blocks/SelectionTail.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_BoundField.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "numera/Vector.hxx"
@@ -153,13 +154,16 @@ void ShowCylinderOrPoint(const CylinderOrPoint& widgets, const CylinderOrPointVa
 
 namespace {
 
-// Writes the depth type; on a refusal, shown to the user, "Depth" shows `heldDepth`.
-void ProbeMoveWriteDepth(Velkor::UICOMP_enum* depthType, const char* interface, int depthOperation,
-                         Velkor::JAX_BASE_BUILDER* builder, int depth, int heldDepth)
+int ShownDepth(int heldDepth) { return heldDepth == SpecifyDepth ? SpecifyDepth : MidpointDepth; }
+
+// Writes the depth type; answers what "Depth" then shows: the depth written,
+// or on a refusal, shown to the user, `heldDepth`.
+int ProbeMoveWriteDepth(const Velkor::UICOMP_enum* depthType, const char* interface, int depthOperation,
+                        Velkor::JAX_BASE_BUILDER* builder, int depth, int heldDepth)
 {
     const bool written =
         AcceptedOrReported(depthType, Journalled(interface)->Call(depthOperation, {OM_ask_object_tag(builder), depth}));
-    depthType->set_value(written ? depth : heldDepth == SpecifyDepth ? SpecifyDepth : MidpointDepth);
+    return written ? depth : ShownDepth(heldDepth);
 }
 
 } // namespace
@@ -167,18 +171,20 @@ void ProbeMoveWriteDepth(Velkor::UICOMP_enum* depthType, const char* interface, 
 void StartDepth(Velkor::UICOMP_enum* depthType, const char* interface, int depthOperation,
                 Velkor::JAX_BASE_BUILDER* builder, int geometryType, int heldDepth)
 {
-    if (geometryType == PointGeometry)
-        ProbeMoveWriteDepth(depthType, interface, depthOperation, builder, SpecifyDepth, heldDepth);
-    else
-        depthType->set_value(heldDepth == SpecifyDepth ? SpecifyDepth : MidpointDepth);
+    depthType->set_value(geometryType == PointGeometry ? ProbeMoveWriteDepth(depthType, interface, depthOperation,
+                                                                             builder, SpecifyDepth, heldDepth)
+                                                       : ShownDepth(heldDepth));
 }
 
 void WriteDepthForMethod(Velkor::UICOMP_enum* depthType, const char* interface, int depthOperation,
                          Velkor::JAX_BASE_BUILDER* builder, int method, int heldDepth)
 {
     const bool specify = method == PointGeometry || depthType->ask_value() == SpecifyDepth;
-    ProbeMoveWriteDepth(depthType, interface, depthOperation, builder, specify ? SpecifyDepth : MidpointDepth,
-                        heldDepth);
+    // The journal alone writes the depth: bound, "Depth" is shown it unwritten.
+    ShowUnwritten(depthType,
+                  ProbeMoveWriteDepth(depthType, interface, depthOperation, builder,
+                                      specify ? SpecifyDepth : MidpointDepth, heldDepth),
+                  builder, DepthProperty);
 }
 
 } // namespace Velkor::CamUI::ProbeMovePage

@@ -78,6 +78,8 @@ Velkor::OM::UpdateResult WriteChangedFace(Velkor::UICOMP_selection* selection, c
 // and a diameter, and their depth types.
 constexpr int CylinderGeometry = 0;
 constexpr int PointGeometry = 1;
+// The builder property "Depth" is bound to.
+constexpr const char* DepthProperty = "depthType";
 constexpr int MidpointDepth = 0;
 constexpr int SpecifyDepth = 1;
 
@@ -120,7 +122,8 @@ void ShowCylinderOrPoint(const CylinderOrPoint& widgets, const CylinderOrPointVa
 void StartDepth(Velkor::UICOMP_enum* depthType, const char* interface, int depthOperation,
                 Velkor::JAX_BASE_BUILDER* builder, int geometryType, int heldDepth);
 // The method changed: a point, or "Depth" showing Specify, writes Specify,
-// else Midpoint; a refusal is shown and "Depth" shows `heldDepth`.
+// else Midpoint; a refusal is shown and "Depth" shows `heldDepth`. "Depth"
+// is bound by then: it is shown either without writing it.
 void WriteDepthForMethod(Velkor::UICOMP_enum* depthType, const char* interface, int depthOperation,
                          Velkor::JAX_BASE_BUILDER* builder, int method, int heldDepth);
 

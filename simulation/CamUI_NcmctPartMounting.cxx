@@ -82,10 +82,8 @@ void NcmctPartMounting::implement_init(Velkor::OM::MethodicObject* data)
         Velkor::SV_KIM_junction* junction = SIM_KIM_ask_part_mount_junction(kim);
         if (junction && junction->IsValid()) {
             SIM_KIM_junction_operation(junction, PartMountingJunctionState);
+            // Bound, the list hands the positioning to the builder.
             m_positioning->set_value(UsePartMountJunction);
-            // The builder places the machine as the dialog shows, not as it was.
-            if (builder)
-                builder->SetPositioning(UsePartMountJunction);
             m_partMountJunction->set_csys_tag(junction->csys);
         }
     }

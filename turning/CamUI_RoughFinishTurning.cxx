@@ -715,11 +715,14 @@ void RoughFinishTurning::SetRegionVisibility(int code)
         break;
     case MinCutDepthItem:
     case MinCutLengthItem: {
-        // The builder's status decides, whatever the menu shows.
+        // The builder's status decides, whatever the menu shows; without
+        // cut parameters the fields stay as they are.
         Velkor::CamBuilder::TurnCutParameters* cut = GetTurnCutParameters();
         Velkor::CamBuilder::TurnValuesBuilder* values =
-            code == MinCutDepthItem ? cut->GetMinCutDepth() : cut->GetMinCutLength();
-        showOnly(code == MinCutDepthItem ? m_minCutDepthDouble : m_minCutLengthDouble, values->GetIntValue("status") == 1);
+            !cut ? nullptr : code == MinCutDepthItem ? cut->GetMinCutDepth() : cut->GetMinCutLength();
+        if (values)
+            showOnly(code == MinCutDepthItem ? m_minCutDepthDouble : m_minCutLengthDouble,
+                     values->GetIntValue("status") == 1);
         break;
     }
     case RegionMachiningItem:

@@ -13,6 +13,7 @@ constexpr int RuleNameTaken = 3779906;
 constexpr int NotRenamable = 3779907;
 constexpr int NothingToTeach = 3779910;
 constexpr int RuleNotTeachable = 3779911;
+constexpr int FeatureTypeInUse = 3779912;
 
 struct KnowledgeState {
     std::unique_ptr<Velkor::TmaJqFbmEngine> engine = std::make_unique<Velkor::TmaJqFbmEngine>();
@@ -164,6 +165,10 @@ int TmaJqFbmEngine::RemoveFeatureType(const std::string& name)
     TmaJqFeatureType* type = AskFeatureType(name);
     if (!type || type == m_root || !type->m_subTypes.empty())
         return UnknownKnowledgeObject;
+    // A type a rule recognises stays with the rule.
+    for (const auto& object : m_objects)
+        if (const auto* rule = dynamic_cast<const TmaJqRule*>(object.get()); rule && rule->AskFeatureType() == type)
+            return FeatureTypeInUse;
     std::erase(type->m_parent->m_subTypes, type);
     m_owned.erase(type);
     std::erase_if(m_objects, [type](const auto& object) { return object.get() == type; });

@@ -57,6 +57,8 @@ struct State {
     Velkor::OM::tag_t source = 0;
     // The widgets bound since then, by tag.
     std::set<Velkor::OM::tag_t> newlyBound;
+    // The widgets the host showed anew or delivered an event of, by tag.
+    std::set<Velkor::OM::tag_t> shownAnew;
 };
 
 State& state()
@@ -74,6 +76,7 @@ const int oracleReset = [] {
         state().taken.clear();
         state().source = 0;
         state().newlyBound.clear();
+        state().shownAnew.clear();
     });
     return 0;
 }();
@@ -189,20 +192,26 @@ void check_bound(UICOMP* widget, const std::string& moment)
         return;
     shown = frameset::in_held_type(std::move(shown), held);
     const Derivation* derivation = derivation_of(widget, property);
-    const Value expected = derivation ? derivation->derive(held, widget) : held;
+    // An initial value the panel derives holds until the host shows the
+    // widget anew or the user picks; the held value holds throughout.
+    const bool derived =
+        derivation && !(derivation->initialOnly && (shown_anew_since_made(widget) || same(shown, held)));
+    const Value expected = derived ? derivation->derive(held, widget) : held;
     const std::string holding = builder_text(builder, property);
     if (!same(shown, expected)) {
         const std::string heldText = shown_text(widget, held) +
-                                     (derivation ? ", shown as " + shown_text(widget, expected) + " (" +
-                                                       derivation->what + ")"
-                                                 : "");
+                                     (derived ? ", shown as " + shown_text(widget, expected) + " (" +
+                                                    derivation->what + ")"
+                                              : "");
         report(widget, "value", "shows " + shown_text(widget, frameset::bound_widget_value(widget)),
                "holds " + heldText + " " + holding, moment);
         return;
     }
     // A choice the menu no longer offers, shown still where it offers another.
-    if (auto* choices = dynamic_cast<Velkor::UICOMP_enum*>(widget); choices && !(derivation && derivation->showsWithdrawn)) {
+    if (auto* choices = dynamic_cast<Velkor::UICOMP_enum*>(widget)) {
         const int index = choices->ask_value();
+        if (derivation && derivation->withdraws && derivation->withdraws(index, widget))
+            return;
         const int count = static_cast<int>(choices->ask_choices().size());
         bool another = false;
         for (int other = 0; other < count && !another; ++other)
@@ -294,7 +303,8 @@ void check_kept_refusal(UICOMP* widget, const Value& now, const std::string& mom
 
 // ---- inheritable fields --------------------------------------------------------
 
-// The object a library component keeps in its registered attribute `name`.
+} // namespace
+
 Velkor::OM::Object* attribute_object(Velkor::OM::Object* component, const char* name)
 {
     for (const Velkor::OM::AttributeRecord* attribute :
@@ -313,12 +323,20 @@ Velkor::OM::Object* attribute_object(Velkor::OM::Object* component, const char* 
 int attribute_int(Velkor::OM::Object* component, const char* name, int otherwise)
 {
     for (const Velkor::OM::AttributeRecord* attribute :
-         Velkor::OM::registry::attributes_of(component->GetClassId()))
-        if (std::string(attribute->entry->attributeName) == name && attribute->kind() == Velkor::OM::KindInt &&
-            attribute->count() == 0)
-            return *reinterpret_cast<const int*>(reinterpret_cast<char*>(component) + attribute->entry->memberOffset);
+         Velkor::OM::registry::attributes_of(component->GetClassId())) {
+        if (std::string(attribute->entry->attributeName) != name || attribute->count() != 0)
+            continue;
+        const char* member = reinterpret_cast<const char*>(component) + attribute->entry->memberOffset;
+        if (attribute->kind() == Velkor::OM::KindInt)
+            return *reinterpret_cast<const int*>(member);
+        if (attribute->kind() == Velkor::OM::KindLogical)
+            return *reinterpret_cast<const bool*>(member) ? 1 : 0;
+        return otherwise;
+    }
     return otherwise;
 }
+
+namespace {
 
 // The value widgets of an inheritable field (by attribute) and what its
 // builder holds for each.
@@ -449,6 +467,10 @@ std::string field_label(UICOMP* field)
 }
 
 } // namespace
+
+void shown_anew(UICOMP* widget) { state().shownAnew.insert(OM_ask_object_tag(widget)); }
+
+bool shown_anew_since_made(const UICOMP* widget) { return state().shownAnew.count(OM_ask_object_tag(widget)) != 0; }
 
 std::string named(UICOMP* component)
 {

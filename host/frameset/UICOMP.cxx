@@ -350,8 +350,10 @@ std::string property_text(const JAX_BASE_BUILDER::PropertyValue& value)
 void show_held_values(OM::Object* object)
 {
     static const int uicomp = OM_ask_class_id("Velkor::UICOMP");
-    if (OM::registry::is_subclass(object->GetClassId(), uicomp))
+    if (OM::registry::is_subclass(object->GetClassId(), uicomp)) {
         show_held_value(static_cast<UICOMP*>(object));
+        oracle::shown_anew(static_cast<UICOMP*>(object));
+    }
     for (OM::Object* child : OM::registry::owned_children(object))
         show_held_values(child);
 }
@@ -722,6 +724,7 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
         delivering.emplace(source);
     // The host moves a bound widget's value into its builder before anyone
     // updates, and shows and hides what the dialog's states tie to it.
+    oracle::shown_anew(source);
     source->move_value_to_builder();
     frameset::follow_states(source);
     // A button's host callback runs on the press, before its event.

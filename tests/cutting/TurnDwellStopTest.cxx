@@ -6,6 +6,7 @@
 #include "cutting/TurnTestCutFixture.hxx"
 
 #include "JournalLog.hxx"
+#include "OracleProbe.hxx"
 
 #include <string>
 
@@ -171,6 +172,35 @@ TEST_F(TurnDwellStopTest, SpringPassesWithoutACountOpenOnNoneAndStayTheBuildersU
                 EXPECT_EQ(journal_log::writes_since(before, "type", {}).empty(), close != PickThenOk);
                 EXPECT_EQ(journal_log::writes_since(before, "number", {}).empty(), close != PickThenOk);
             }
+}
+
+// The host's check takes "None" for spring passes without a count only as
+// the panel opens: shown anew, the list shows the type the builder holds,
+// and "None" then is found. Nor is a count the builder holds in a form it
+// cannot read a count of 0.
+TEST_F(TurnDwellStopTest, TheHostsCheckTakesNoneForSpringPassesWithoutACountOnlyAsThePanelOpens)
+{
+    springBuilder()->SetProperty("type", 2);
+    springBuilder()->SetProperty("number", 0);
+    openPanels({TurnTestCutTestDialog::SpringPassesItem});
+    Velkor::UICOMP_enum* type = springPasses()->GetTypeComp();
+    EXPECT_EQ(type->ask_value(), 0);
+    springPasses()->refresh_dialog();
+    EXPECT_EQ(type->ask_value(), 2);
+    show_unwritten(type, 0);
+    EXPECT_EQ(found_now(springPasses()).size(), 1u);
+
+    m_session.reset();
+    springBuilder()->SetProperty("number", 2.5);
+    oracle::set_reporter(nullptr);
+    const std::size_t before = oracle::findings().size();
+    openPanels({TurnTestCutTestDialog::SpringPassesItem});
+    ReportOracleFindings();
+    std::vector<std::string> typeFindings;
+    for (std::size_t at = before; at < oracle::findings().size(); ++at)
+        if (oracle::findings()[at].widget == "\"Spring Passes\"")
+            typeFindings.push_back(oracle::findings()[at].text());
+    EXPECT_EQ(typeFindings.size(), 1u);
 }
 
 TEST_F(TurnDwellStopTest, ChoosingNoSpringPassesSetsTheCountToZeroInTheBuilder)

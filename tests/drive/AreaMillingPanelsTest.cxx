@@ -1,5 +1,7 @@
 #include "drive/SurfaceContourFixture.hxx"
 
+#include "OracleProbe.hxx"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -238,15 +240,15 @@ TEST_F(AreaMillingPanelsTest, CutRegionOptionsRunTheSubDialogOfTheStartPointItem
     EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 0u) << "values only: no rebuild";
 }
 
-// The options sub-dialog has every field show its builder again; the start
-// choice shows "Custom" only while area milling is active, and showing it
-// otherwise writes nothing.
-TEST_F(AreaMillingPanelsTest, AfterCutRegionOptionsTheStartChoiceShowsCustomOnlyWhileAreaMillingIsActive)
+// The start choice opens on "Custom" only while area milling is active; the
+// options sub-dialog ends with the host's refresh, after which it shows what
+// the builder holds. Neither writes anything.
+TEST_F(AreaMillingPanelsTest, TheStartChoiceOpensOnItsRuleAndShowsWhatTheBuilderHoldsAfterTheOptions)
 {
     const struct {
         const char* why;
         std::function<void()> setUp;
-        int shown;
+        int opened;
     } cases[] = {
         {"area milling", [this] { millAreas(1); }, CustomStartPoints},
         {"no drive-method object", [this] { millAreas(1, false); }, AutomaticStartPoints},
@@ -262,13 +264,50 @@ TEST_F(AreaMillingPanelsTest, AfterCutRegionOptionsTheStartChoiceShowsCustomOnly
         c.setUp();
         areaMilling()->SetProperty("am_cut_region_start_enum", 0);
         open({107, 108});
+        EXPECT_EQ(startPanel()->GetStartComp()->ask_value(), c.opened) << c.why;
         const std::size_t writes = standin::count("UIFW_binding::SetProperty");
         click(dialog()->GetAreaCutRegions()->GetOptionsButton());
-        EXPECT_EQ(startPanel()->GetStartComp()->ask_value(), c.shown) << c.why;
+        EXPECT_EQ(startPanel()->GetStartComp()->ask_value(), CustomStartPoints) << c.why;
         EXPECT_TRUE(areaMilling()->GetCustomStartPoints()) << c.why;
         EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes) << c.why;
         m_session.reset();
     }
+}
+
+// Off area milling a user's pick is the builder's and goes on showing after
+// the options; once the host has shown the choice anew, the check no longer
+// takes the opening's rule for it.
+TEST_F(AreaMillingPanelsTest, APickOffAreaMillingStaysShownAfterTheOptions)
+{
+    millAreas(1);
+    m_contour->SetDriveMethodType(40);
+    contora::set_drive_method(m_param, 40, true);
+    areaMilling()->SetProperty("am_cut_region_start_enum", 1);
+    open({107, 108});
+    Velkor::UICOMP_enum* start = startPanel()->GetStartComp();
+    user_sets(start, "##23Custom");
+    EXPECT_TRUE(areaMilling()->GetCustomStartPoints());
+    click(dialog()->GetAreaCutRegions()->GetOptionsButton());
+    EXPECT_EQ(start->ask_value(), CustomStartPoints);
+    EXPECT_TRUE(areaMilling()->GetCustomStartPoints());
+
+    show_unwritten(start, AutomaticStartPoints);
+    const std::vector<std::string> found = found_now(dialog());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("shows \"Automatic\" (1), but its builder holds \"Custom\" (0)"), std::string::npos)
+        << found[0];
+}
+
+// A held code beyond the two choices is no custom start: the choice opens on
+// "Automatic" with area milling active, and the check takes it.
+TEST_F(AreaMillingPanelsTest, AStartCodeBeyondTheChoicesOpensAutomatic)
+{
+    millAreas(1);
+    areaMilling()->SetProperty("am_cut_region_start_enum", 2);
+    open({107, 108});
+    EXPECT_EQ(startPanel()->GetStartComp()->ask_value(), AutomaticStartPoints);
+    EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), 0u);
+    EXPECT_TRUE(oracle::findings().empty());
 }
 
 TEST_F(AreaMillingPanelsTest, SteepCuttingShowsItsAngleAndRefreshesTheOtherItems)

@@ -22,6 +22,7 @@
 #include "machina/ParamValues.hxx"
 #include "machina/PlanarQueries.hxx"
 #include "pathcalc/BladeToolKit.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -229,10 +230,40 @@ TEST_F(BladePanelsTest, AStartPointNoLongerOfferedGivesWayThroughTheJournal)
     EXPECT_EQ(finish()->GetStartPoint()->GetType(), BladeStartPoint::TrailingEdgeStart);
     EXPECT_EQ(standin::calls("JAM:CAM.BladeStartPoint 1").back().args,
               std::to_string(OM_ask_object_tag(finish()->GetStartPoint())) + ", 1");
+    EXPECT_EQ(dialog()->GetBladeFinishStartPoint()->GetStartPointComp()->ask_value(),
+              BladeStartPoint::TrailingEdgeStart);
+    EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), 0u) << "the journal alone writes the type";
     // Hiding what is hidden already writes nothing.
     const std::size_t journalled = standin::count("JAM:CAM.BladeStartPoint 1");
     dialog()->GetBladeFinishStartPoint()->SetOptionVisibility(BladeStartPoint::LeadingEdgeStart, false);
     EXPECT_EQ(standin::count("JAM:CAM.BladeStartPoint 1"), journalled);
+}
+
+// Refused or raised, the builder keeps its start point, and the list shows
+// it and goes on offering it.
+TEST_F(BladePanelsTest, AStartPointTheHostDoesNotLetGoStaysTheBuildersAndOffered)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        m_session.reset();
+        driveBlades(150);
+        finish()->GetCutSides()->SetProperty("side", 1);
+        finish()->SetProperty("cut_direction", 4);
+        finish()->GetStartPoint()->SetProperty("type", BladeStartPoint::LeadingEdgeStart);
+        open({178, 183});
+        BladeStartPoint* start = dialog()->GetBladeFinishStartPoint();
+        scribe::refuse("CAM.BladeStartPoint", 1, 77, 1, how);
+        const std::size_t writes = standin::count("UIFW_binding::SetProperty");
+        const bool raised = how == scribe::Refusal::Raise;
+        if (raised)
+            EXPECT_ANY_THROW(start->SetOptionVisibility(BladeStartPoint::LeadingEdgeStart, false));
+        else
+            start->SetOptionVisibility(BladeStartPoint::LeadingEdgeStart, false);
+        EXPECT_EQ(standin::calls("JAM:CAM.BladeStartPoint 1").back().result, raised ? "raised" : "77");
+        EXPECT_EQ(finish()->GetStartPoint()->GetType(), BladeStartPoint::LeadingEdgeStart);
+        EXPECT_EQ(start->GetStartPointComp()->ask_value(), BladeStartPoint::LeadingEdgeStart);
+        EXPECT_TRUE(start->GetStartPointComp()->offers(BladeStartPoint::LeadingEdgeStart));
+        EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes);
+    }
 }
 
 TEST_F(BladePanelsTest, ANewFinishCutDirectionChangesTheStartPointsOffered)
@@ -323,13 +354,30 @@ TEST_F(BladePanelsTest, OnlyAnEdgeDefinitionTheOptionsHideGivesWayThroughTheJour
     BladeEdgeCi* trailing = dialog()->GetBladeFinishTrailingEdge();
     user_sets(trailing->GetEdgeDefinitionComp(), "Specify");
     EXPECT_EQ(finish()->GetTrailingEdge()->GetEdgeDefinition(), BladeEdgeCi::SpecifyEdge);
-    // A held choice the options hide moves to the first one left, through the journal.
+    // A held choice the options hide moves to the first one left, through the
+    // journal alone; refused or raised, the builder and the list keep theirs,
+    // offered still.
     const int options[] = {BladeEdgeCi::SpecifyEdge};
     const bool hidden[] = {false};
+    const bool shown[] = {true};
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        scribe::refuse("CAM.BladeEdge", 1, 77, 1, how);
+        if (how == scribe::Refusal::Raise)
+            EXPECT_ANY_THROW(trailing->SetEdgeDefinitionOptions(options, hidden, 1));
+        else
+            EXPECT_EQ(trailing->SetEdgeDefinitionOptions(options, hidden, 1), BladeEdgeCi::SpecifyEdge);
+        EXPECT_EQ(finish()->GetTrailingEdge()->GetEdgeDefinition(), BladeEdgeCi::SpecifyEdge);
+        EXPECT_EQ(trailing->GetEdgeDefinitionComp()->ask_value(), BladeEdgeCi::SpecifyEdge);
+        EXPECT_TRUE(trailing->GetEdgeDefinitionComp()->offers(BladeEdgeCi::SpecifyEdge));
+    }
+    const std::size_t writes = standin::count("UIFW_binding::SetProperty");
+    trailing->SetEdgeDefinitionOptions(options, shown, 1);
     EXPECT_EQ(trailing->SetEdgeDefinitionOptions(options, hidden, 1), BladeEdgeCi::SpecifyEdge);
     EXPECT_EQ(finish()->GetTrailingEdge()->GetEdgeDefinition(), BladeEdgeCi::SameAsLeadingEdge);
+    EXPECT_EQ(trailing->GetEdgeDefinitionComp()->ask_value(), BladeEdgeCi::SameAsLeadingEdge);
     EXPECT_EQ(standin::calls("JAM:CAM.BladeEdge 1").back().args,
               std::to_string(OM_ask_object_tag(finish()->GetTrailingEdge())) + ", 0");
+    EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes) << "the journal alone writes the definition";
 }
 
 TEST_F(BladePanelsTest, TheSidesToCutShowTheFinishingEdgesTheyCut)

@@ -288,25 +288,26 @@ TEST_F(BoundaryDrivePanelsTest, CutRegionOptionsTakeTheOperationsChoicesIntoTheB
 }
 
 // Off boundary driving the options take the custom start into the builder
-// all the same, but the choice goes on showing "Automatic", written by nothing.
-TEST_F(BoundaryDrivePanelsTest, OffBoundaryDrivingCutRegionOptionsLeaveTheStartChoiceAutomatic)
+// all the same, and the choice then shows it; its buttons stay hidden.
+TEST_F(BoundaryDrivePanelsTest, OffBoundaryDrivingCutRegionOptionsShowTheCustomStartTheBuilderTook)
 {
     driveBoundary(1, false);
     open({32, 33});
+    DmBndCutRegionStartCi* start = dialog()->GetBoundaryCutRegionStart();
+    EXPECT_EQ(start->GetStartComp()->ask_value(), AutomaticStartPoints);
     machina::set_param_int(m_param, DmBndCutRegionParmsCi::CustomStartParameter, 1);
     const std::size_t writes = standin::count("UIFW_binding::SetProperty");
     click(dialog()->GetBoundaryCutRegions()->GetOptionsButton());
     EXPECT_TRUE(boundary()->GetCustomStart());
-    DmBndCutRegionStartCi* start = dialog()->GetBoundaryCutRegionStart();
-    EXPECT_EQ(start->GetStartComp()->ask_value(), AutomaticStartPoints);
+    EXPECT_EQ(start->GetStartComp()->ask_value(), CustomStartPoints);
     EXPECT_FALSE(start->GetSelectButton()->is_visible());
     EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes);
 }
 
-// Each way the dialog shows its builders anew: the choices that show other
-// than their builders hold while their drive method is not active keep
-// showing so, and showing them writes nothing.
-TEST_F(BoundaryDrivePanelsTest, ChoicesShownOtherThanHeldKeepTheirRuleWheneverTheDialogShowsItsBuildersAnew)
+// The choices that open other than their builders hold while their drive
+// method is not active show what the builders hold once the dialog shows its
+// builders anew, each way it does; showing writes nothing.
+TEST_F(BoundaryDrivePanelsTest, ChoicesOpenedOtherThanHeldShowWhatTheBuildersHoldOnceShownAnew)
 {
     const struct {
         const char* way;
@@ -328,14 +329,18 @@ TEST_F(BoundaryDrivePanelsTest, ChoicesShownOtherThanHeldKeepTheirRuleWheneverTh
     boundary()->SetProperty("use_part", 2);
     for (const auto& w : ways) {
         open({107, 108, 110, 18, 33, 94, 2001});
+        const auto shown = [this] {
+            return std::vector<int>{dialog()->GetAreaCutRegionStart()->GetStartComp()->ask_value(),
+                                    dialog()->GetAreaSteepContainment()->GetSteepOptionComp()->ask_value(),
+                                    dialog()->GetBoundaryCutRegionStart()->GetStartComp()->ask_value(),
+                                    containmentPanel()->GetContainmentComp()->ask_value()};
+        };
+        EXPECT_EQ(shown(), (std::vector<int>{AutomaticStartPoints, 0, AutomaticStartPoints, 0})) << w.way;
         const std::size_t refreshes = standin::count("UICOMP::refresh_dialog");
         const std::size_t writes = standin::count("UIFW_binding::SetProperty");
         w.act();
         EXPECT_GT(standin::count("UICOMP::refresh_dialog"), refreshes) << w.way;
-        EXPECT_EQ(dialog()->GetAreaCutRegionStart()->GetStartComp()->ask_value(), AutomaticStartPoints) << w.way;
-        EXPECT_EQ(dialog()->GetAreaSteepContainment()->GetSteepOptionComp()->ask_value(), 0) << w.way;
-        EXPECT_EQ(dialog()->GetBoundaryCutRegionStart()->GetStartComp()->ask_value(), AutomaticStartPoints) << w.way;
-        EXPECT_EQ(containmentPanel()->GetContainmentComp()->ask_value(), 0) << w.way;
+        EXPECT_EQ(shown(), (std::vector<int>{CustomStartPoints, 2, CustomStartPoints, 2})) << w.way;
         EXPECT_EQ(standin::count("UIFW_binding::SetProperty"), writes) << w.way;
         EXPECT_TRUE(areaMilling()->GetCustomStartPoints()) << w.way;
         EXPECT_EQ(areaMilling()->GetSteepOption(), 2) << w.way;

@@ -293,6 +293,40 @@ TEST_F(FeatureTeachingTest, AddsARuleAndRenamesIt)
     EXPECT_EQ(ruleTree(dialog)->AskEditedNode(), node(added));
 }
 
+// What the dialog exports for the host to call: the selected feature type
+// goes by its name, the selected rule by its full name, each through the
+// journal, which answers; with nothing selected nothing is called. What the
+// host removed is no longer selected nor shown (a row on it would point at
+// nothing); what it refused stays.
+TEST_F(FeatureTeachingTest, RemovesTheSelectedFeatureTypeOrRuleThroughTheJournalAndAnswersTheHostsCode)
+{
+    Velkor::TmaJqFeatureType* slot = featscan::machining_knowledge().MakeFeatureType("SLOT", m_pocket);
+    FeatureTeaching* dialog = open();
+    EXPECT_EQ(dialog->RemoveFeatureType(), 0);
+    EXPECT_EQ(dialog->RemoveRule(), 0);
+    EXPECT_TRUE(journalled(8).empty());
+    EXPECT_TRUE(journalled(11).empty());
+    const std::string builder = std::to_string(OM_ask_object_tag(builderOf(dialog)));
+
+    typeTree(dialog)->user_click(node(slot));
+    scribe::refuse("CAM.FeatureTeaching", 8, 77, 1);
+    EXPECT_EQ(dialog->RemoveFeatureType(), 77);
+    EXPECT_EQ(dialog->GetSelectedFeatureType(), slot);
+    EXPECT_EQ(dialog->RemoveFeatureType(), 0);
+    EXPECT_EQ(journalled(8), std::vector<std::string>(2, builder + ", \"SLOT\""));
+    EXPECT_EQ(dialog->GetSelectedFeatureType(), nullptr);
+    EXPECT_EQ(rows(typeTree(dialog)), (std::vector<std::string>{"FEATURE", "POCKET", "HOLE"}));
+
+    ruleTree(dialog)->user_click(node(m_rule));
+    scribe::refuse("CAM.FeatureTeaching", 11, 78, 1);
+    EXPECT_EQ(dialog->RemoveRule(), 78);
+    EXPECT_EQ(dialog->GetSelectedRule(), m_rule);
+    EXPECT_EQ(dialog->RemoveRule(), 0);
+    EXPECT_EQ(journalled(11), std::vector<std::string>(2, builder + ", \"Lib/pocket\""));
+    EXPECT_EQ(dialog->GetSelectedRule(), nullptr);
+    EXPECT_EQ(rows(ruleTree(dialog)), (std::vector<std::string>{"Lib", "Sub"}));
+}
+
 TEST_F(FeatureTeachingTest, AnEditEndedAfterAClickElsewhereRenamesTheRowEdited)
 {
     FeatureTeaching* dialog = open();

@@ -1941,6 +1941,36 @@ finish-turning)
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::FinishTurning#[0-9]+\)$'
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the non-cutting moves"
     ;;
+start-points-shown-anew)
+    # The area-milling start points open on their rule, "Automatic" off area
+    # milling and for a code beyond the two choices; a "Custom" picked there
+    # is the builder's, and the host's refresh after "Options" shows it. The
+    # pick writes, nothing else does, and the host's check finds nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SurfaceContour --log UIFW_binding --items "$examples/start-points-pick.items" \
+        --host "$examples/start-points-pick.host" --script "$examples/start-points-pick.script"
+    has_line '  Velkor::UICOMP_enum "" = "Custom" (0)'
+    [ "$(grep -c '^UIFW_binding::SetProperty(.*"am_cut_region_start_enum", 0)$' "$work/out")" -eq \
+        "$(grep -c '^UIFW_binding::SetProperty' "$work/out")" ] || fail "something but the pick was written"
+    run 0 open Velkor::CamUI::SurfaceContour --log UIFW_binding --items "$examples/start-points-pick.items" \
+        --host "$examples/start-points-beyond.host"
+    has_line '  Velkor::UICOMP_enum "" = "Automatic" (1)'
+    grep -q '^UIFW_binding::SetProperty' "$work/out" && fail "opening wrote"
+    ;;
+turning-without-cut-parameters)
+    # Rough and finish turning opened without their builder make one of their
+    # own, which has no cut parameters: the minimum cut depth and length,
+    # placed in the dialog or in its "Cutting Parameters", stay as they are.
+    printf 'without-builder\n' >"$work/host"
+    printf 'press "Cutting Parameters"\n' >"$work/script"
+    for dialog in FinishTurning RoughTurning; do
+        printf '131 Minimum Cut Depth\n132 Minimum Cut Length\n' >"$work/items"
+        run 0 open "Velkor::CamUI::$dialog" --items "$work/items" --host "$work/host"
+        has_line "Velkor::CamUI::$dialog \"\" [item type 28]"
+        printf '6026 Cutting Parameters\n' >"$work/items"
+        run 0 open "Velkor::CamUI::$dialog" --items "$work/items" --host "$work/host" --script "$work/script"
+    done
+    ;;
 centerline-drill)
     # The centerline drilling dialog on its builder: break chip, simulated,
     # variable increments; the cycle and the output commit skipping

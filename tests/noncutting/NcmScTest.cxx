@@ -10,6 +10,7 @@
 
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
+#include "OracleProbe.hxx"
 #include "NcmFixture.hxx"
 #include "Probes.hxx"
 #include "artisan/NcmScBuilder.hxx"
@@ -411,60 +412,72 @@ TEST_F(NcmScTest, TheTraverseShowsTheClearanceOrDistanceOfItsType)
     EXPECT_EQ(picture(TransferPage), "ncm_between_regions_traverse_type_smooth");
 }
 
-// A move without "Same as" shows a held "Same as" as "None" and writes
-// nothing: Cancel and OK keep it, a pick writes. The traverse's withdrawn
-// "Lowest Safe Z" is replaced by "Direct" in the builder as it opens.
-TEST_F(NcmScTest, AMoveShowsNoneForAHeldSameAsWithoutWritingIt)
+// A move shows a held choice its panel does not offer as the choice put in
+// its place ("None" for "Same as", "Direct" for the traverse's "Same as" and
+// for "Lowest Safe Z" where the tool axis may change) and writes nothing:
+// Cancel and OK keep it, a pick writes.
+TEST_F(NcmScTest, AMoveShowsAChoiceItDoesNotOfferAsTheOneInItsPlaceWithoutWritingIt)
 {
     struct Case {
-        bool approach;
         const char* property;
-        const char* none;
+        int held;
+        bool allowToolAxis;
+        int shown;
+        const char* inPlace; // the label of the choice shown in its place
+        UICOMP_enum* (*list)(NcmTransfer*);
     };
-    const Case cases[] = {{true, "approach_method", "##160None"}, {false, "departure_method", "##164None"}};
-    const auto methodOf = [](NcmTransfer* transfer, bool approach) {
-        return approach ? transfer->GetApproach()->GetMethod() : transfer->GetDeparture()->GetMethod();
+    const Case cases[] = {
+        {"approach_method", 0, false, 1, "##160None", [](NcmTransfer* t) { return t->GetApproach()->GetMethod(); }},
+        {"departure_method", 0, false, 1, "##164None", [](NcmTransfer* t) { return t->GetDeparture()->GetMethod(); }},
+        {"traverse_type", 0, false, 3, "Direct", [](NcmTransfer* t) { return t->GetTraverse()->GetTraverseType(); }},
+        {"traverse_type", 2, true, 3, "Direct", [](NcmTransfer* t) { return t->GetTraverse()->GetTraverseType(); }},
     };
     NcmTransferBuilder* within = m_builder->GetTransferWithinRegionsBuilder();
     within->SetAllowSame(true);
     for (const Case& c : cases) {
+        betweenRegions()->SetAllowToolAxis(c.allowToolAxis);
         for (const bool ok : {false, true}) {
-            SCOPED_TRACE(std::string(c.property) + (ok ? " OK" : " Cancel"));
+            SCOPED_TRACE(std::string(c.property) + " " + std::to_string(c.held) + (ok ? " OK" : " Cancel"));
             m_session.reset();
-            betweenRegions()->SetProperty(c.property, 0);
-            within->SetProperty(c.property, 0);
+            betweenRegions()->SetProperty(c.property, c.held);
+            within->SetProperty(c.property, c.held);
             const std::size_t written = bound_writes(c.property);
-            UICOMP_enum* method = methodOf(openTransfer(), c.approach);
-            EXPECT_EQ(method->ask_choices()[1], c.none);
-            EXPECT_EQ(method->ask_value(), 1);
-            EXPECT_FALSE(method->offers(0));
-            EXPECT_EQ(methodOf(dialog()->GetTransferWithinRegions(), c.approach)->ask_value(), 0) << "offered, so shown";
+            UICOMP_enum* list = c.list(openTransfer());
+            EXPECT_EQ(list->ask_value(), c.shown);
+            EXPECT_EQ(list->ask_choices()[static_cast<std::size_t>(c.shown)], c.inPlace);
+            EXPECT_FALSE(list->offers(c.held));
+            EXPECT_EQ(c.list(dialog()->GetTransferWithinRegions())->ask_value(), c.held) << "offered, so shown";
             EXPECT_EQ(bound_writes(c.property), written) << "opening writes nothing";
             if (ok) {
                 EXPECT_TRUE(m_session->ok());
             } else {
                 m_session->cancel();
             }
-            EXPECT_EQ(std::get<int>(betweenRegions()->GetProperty(c.property)), 0);
-            EXPECT_EQ(std::get<int>(within->GetProperty(c.property)), 0);
+            EXPECT_EQ(std::get<int>(betweenRegions()->GetProperty(c.property)), c.held);
+            EXPECT_EQ(std::get<int>(within->GetProperty(c.property)), c.held);
         }
         m_session.reset();
-        UICOMP_enum* method = methodOf(openTransfer(), c.approach);
-        ASSERT_TRUE(userSets(method, "Along Tool Axis"));
-        EXPECT_EQ(std::get<int>(betweenRegions()->GetProperty(c.property)), 2);
-        ASSERT_TRUE(userSets(method, c.none));
-        EXPECT_EQ(std::get<int>(betweenRegions()->GetProperty(c.property)), 1);
+        UICOMP_enum* list = c.list(openTransfer());
+        ASSERT_TRUE(userSets(list, list->ask_choices()[4]));
+        EXPECT_EQ(std::get<int>(betweenRegions()->GetProperty(c.property)), 4);
+        ASSERT_TRUE(userSets(list, c.inPlace));
+        EXPECT_EQ(std::get<int>(betweenRegions()->GetProperty(c.property)), c.shown);
     }
+}
 
-    m_session.reset();
-    betweenRegions()->SetProperty("traverse_type", 2);
-    betweenRegions()->SetAllowToolAxis(true);
-    NcmTransfer* transfer = openTransfer();
-    EXPECT_EQ(transfer->GetTraverse()->GetTraverseType()->ask_value(), 3);
-    EXPECT_FALSE(transfer->GetTraverse()->GetTraverseType()->offers(2));
-    EXPECT_EQ(betweenRegions()->GetTraverseType(), 3);
-    EXPECT_TRUE(m_session->ok());
-    EXPECT_EQ(betweenRegions()->GetTraverseType(), 3);
+// "None" for "Same as" goes by what the transfer allows, not by what the
+// list happens to offer: where the transfer allows "Same as", the host's
+// check finds "None" shown for it.
+TEST_F(NcmScTest, TheHostsCheckTakesNoneForSameAsOnlyWhereTheTransferDoesNotAllowIt)
+{
+    m_builder->GetTransferWithinRegionsBuilder()->SetAllowSame(true);
+    m_builder->GetTransferWithinRegionsBuilder()->SetProperty("approach_method", 0);
+    open();
+    UICOMP_enum* method = dialog()->GetTransferWithinRegions()->GetApproach()->GetMethod();
+    EXPECT_EQ(method->ask_value(), 0);
+    method->set_option_visibility(0, false);
+    show_unwritten(method, 1);
+    EXPECT_EQ(found_now(dialog()).size(), 1u);
 }
 
 TEST_F(NcmScTest, PictureKeysNameTheTransferContext)

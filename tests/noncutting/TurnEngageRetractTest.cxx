@@ -10,6 +10,7 @@
 
 #include "DialogFixture.hxx"
 #include "JournalLog.hxx"
+#include "OracleProbe.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "artisan/TurnEngageRetractBuilders.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
@@ -307,6 +308,38 @@ TEST_F(TurnEngageRetractTest, AWithdrawnTypeOrOptionShowsAndStaysTheBuilders)
         EXPECT_EQ(m_move->GetAutomaticOption(), c.option);
         EXPECT_TRUE(journal_log::writes_since(before, "engage_retract_type", {m_move}).empty());
         EXPECT_TRUE(journal_log::writes_since(before, "automatic_option", {}).empty());
+    }
+}
+
+// The host's check lets a list show a held choice it does not offer only
+// where the context withdraws that choice: one hidden where the context
+// offers it is found.
+TEST_F(TurnEngageRetractTest, TheHostsCheckFindsAHeldChoiceHiddenWhereTheContextOffersIt)
+{
+    struct Case {
+        const char* what;
+        EngageRetractState state;
+        bool option; // the automatic option's list, else the type's
+        int hidden;
+    };
+    const Case cases[] = {
+        {"profile type", {0, true, false, false, false, 2}, false, 2},
+        {"blank engage type", {1, true, false, false, false, 6}, false, 6},
+        {"part type", {2, false, false, false, false, 7}, false, 7},
+        {"option", {0, true, false, false, false, 0, 1}, true, 1},
+        {"plunge retract option", {5, false, true, false, false, 0, 7}, true, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openPanels(c.state);
+        Velkor::UICOMP_enum* list = c.option ? panel()->GetOptionField() : panel()->GetTypeField();
+        ASSERT_TRUE(list->offers(c.hidden));
+        ASSERT_EQ(list->ask_value(), c.hidden);
+        list->set_option_visibility(c.hidden, false);
+        const std::vector<std::string> found = found_now(panel());
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_NE(found[0].find("a choice it no longer offers"), std::string::npos) << found[0];
+        m_session->cancel();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "artisan/CutLevel.hxx"
 #include "artisan/CutPattern.hxx"
 #include "artisan/MillCutParts.hxx"
 #include "artisan/MillingPanelBuilders.hxx"

@@ -1,4 +1,5 @@
 #include "operations/PlanarFamilyFixture.hxx"
+#include "OracleProbe.hxx"
 #include "Probes.hxx"
 
 #include <string>
@@ -143,6 +144,20 @@ TEST_F(VazlMillingTest, TheTiltDirectionAndTheAngleChoiceDecideWhatIsShown)
 // A specified angle of zero is no angle: the panel shows "Automatic", and
 // the builder keeps the type it holds through Cancel and OK until the user
 // picks one.
+// "Automatic" for a specified angle of no size is the list's initial value:
+// shown anew, it shows "Specify", and the host's check finds "Automatic" then.
+TEST_F(VazlMillingTest, TheHostsCheckTakesAutomaticForAnAngleOfNoSizeOnlyAsThePanelOpens)
+{
+    holdTilt(7, 1, 0.0);
+    openVazl();
+    Velkor::UICOMP_enum* angleType = panel()->GetAngleType();
+    EXPECT_EQ(angleType->ask_value(), 0);
+    panel()->refresh_dialog();
+    EXPECT_EQ(angleType->ask_value(), 1);
+    show_unwritten(angleType, 0);
+    EXPECT_EQ(found_now(panel()).size(), 1u);
+}
+
 TEST_F(VazlMillingTest, ASpecifiedAngleOfZeroOpensAsAutomaticWithoutWritingIt)
 {
     struct Case {

@@ -379,6 +379,33 @@ TEST_F(ProbeInspectTest, ABossFaceMakesTheCycleExternalABoreFaceInternal)
         EXPECT_EQ(builder->GetCylinder(), face);
         EXPECT_EQ(builder->GetCycleType(), solid ? 1 : 0);
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_cycleType")->ask_value(), solid ? 1 : 0);
+        EXPECT_EQ(journal_log::writes_since(0, "cycleType", {}), std::vector<std::string>{})
+            << "the journal alone writes the cycle";
+        m_session.reset();
+        standin::reset();
+    }
+}
+
+// Refused or raised, the cycle stays the builder's and "Cycle" shows it
+// without writing it back.
+TEST_F(ProbeInspectTest, ACycleTheHostDoesNotTakeShowsTheBuildersWithoutWritingIt)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        const bool raised = how == scribe::Refusal::Raise;
+        SCOPED_TRACE(raised ? "raised" : "refused");
+        open_probe(BorebossPage, {{"cycleType", 7}});
+        auto* builder = page_builder<Velkor::CamBuilder::ProbeInspectBorebossMoveBuilder>();
+        scribe::refuse(BorebossInterface, 10, 5, 1, how);
+        const std::size_t from = standin::log().size();
+        auto* selection = widget<Velkor::UICOMP_selection>("m_cylinder");
+        if (raised)
+            EXPECT_ANY_THROW(selection->user_pick_object(cylinder_face("boss", true)));
+        else
+            selection->user_pick_object(cylinder_face("boss", true));
+        EXPECT_EQ(journal_log::journal_answers(BorebossInterface, 10).size(), 1u);
+        EXPECT_EQ(builder->GetCycleType(), 7);
+        EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_cycleType")->ask_value(), 7);
+        EXPECT_EQ(journal_log::writes_since(from, "cycleType", {}), std::vector<std::string>{});
         m_session.reset();
         standin::reset();
     }

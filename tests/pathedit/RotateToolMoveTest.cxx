@@ -3,6 +3,7 @@
 // tool's rotation angle with the output offsets of its tracking point, read
 // from a turning or a solid tool; and the pages left without builder.
 #include "JournalLog.hxx"
+#include "OracleProbe.hxx"
 #include "pathedit/MovePageFixture.hxx"
 
 #include <cmath>
@@ -142,6 +143,27 @@ TEST_F(RotateToolMoveTest, ATurningToolShowsZOffsetZeroAndTheMoveKeepsItsOwn)
     user_sets(widget<Velkor::UICOMP_double>("m_orientAngle"), 30.0);
     EXPECT_EQ(widget<Velkor::UICOMP_double>("m_zOffset")->ask_value(), 6.0);
     EXPECT_EQ(page_builder<RotateBuilder>()->GetOffset(2), 6.0);
+}
+
+// Only a tool without solid-tool tracking points opens "Z Offset" on 0 and
+// insensitive; the host's check finds such a field on a solid tool.
+TEST_F(RotateToolMoveTest, TheHostsCheckTakesAZOffsetOfZeroOnlyForATurningTool)
+{
+    m_container->SetTool(nullptr);
+    OM_delete_object(m_tool);
+    use_tool(11);
+    const double z = 3.0;
+    artisan::add_tool_tracking_point(m_tool, "P0", true, 1.0, 2.0, &z, -1);
+    artisan::RotateToolMoveValues held;
+    held.trackingPoint = 0;
+    held.offsets[2] = 6.0;
+    artisan::set_rotate_tool_move(held);
+    open_page(RotateToolPage);
+    auto* offset = widget<Velkor::UICOMP_double>("m_zOffset");
+    EXPECT_EQ(offset->ask_value(), 6.0);
+    offset->set_sensitivity(false);
+    show_unwritten(offset, 0.0);
+    EXPECT_EQ(found_now(rotate_page()).size(), 1u);
 }
 
 // The records a page reads of each tool: offsets per kind of tracking point,

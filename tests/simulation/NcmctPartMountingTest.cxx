@@ -89,8 +89,11 @@ TEST_F(NcmctPartMountingTest, ValidPartMountJunctionWinsInWidgetAndBuilder)
     simulo::set_main_mcs(0x7b0001);
     NcmctPartMounting* dialog = open(1);
     EXPECT_EQ(dialog->PositioningField()->ask_value(), NcmctPartMounting::UsePartMountJunction);
-    // The builder places the machine as the dialog shows it.
+    // The builder places the machine as the dialog shows it: the bound list
+    // hands it the positioning, nothing writes it a second time.
     EXPECT_EQ(m_builder->GetPositioning(), NcmctPartMounting::UsePartMountJunction);
+    EXPECT_EQ(standin::calls("UIFW_binding::SetProperty").size(), 2u) << "the positioning and the junction";
+    EXPECT_EQ(standin::count("NcmctPartMountingBuilder::SetPositioning"), 1u) << "the builder's own making only";
     EXPECT_EQ(dialog->JunctionBlock()->ask_csys_tag(), PartMountingJunctionCsys);
     // The block is bound where the host says its attribute goes, and the junction reaches it there.
     EXPECT_EQ(standin::count("JAX_BASE_BUILDER::ask_property_name_by_attribute"), 3u);
