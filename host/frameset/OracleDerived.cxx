@@ -126,13 +126,20 @@ Value tilt_angle_type(const Value& held, Velkor::UICOMP* widget)
     return std::fabs(degrees) <= 1e-10 ? Value(0) : held;
 }
 
+// The component of `panelClass` holding `widget`, or null.
+Velkor::UICOMP* panel_of(Velkor::UICOMP* widget, const char* panelClass)
+{
+    Velkor::UICOMP* panel = widget->ask_parent();
+    while (panel && !Velkor::OM::registry::is_a(panel, panelClass))
+        panel = panel->ask_parent();
+    return panel;
+}
+
 // A tool whose tracking points are not solid-tool ones has no Z offset: the
 // rotate-tool page opens "Z Offset" on 0 and insensitive.
 Value rotate_tool_z_offset(const Value& held, Velkor::UICOMP* widget)
 {
-    Velkor::UICOMP* page = widget->ask_parent();
-    while (page && !Velkor::OM::registry::is_a(page, "Velkor::CamUI::RotateToolMove"))
-        page = page->ask_parent();
+    Velkor::UICOMP* page = panel_of(widget, "Velkor::CamUI::RotateToolMove");
     const Value shown = frameset::bound_widget_value(widget);
     const double* offset = std::get_if<double>(&shown);
     const bool turnTool = page && attribute_int(page, "m_turnTool", 0) != 0;
@@ -182,14 +189,6 @@ bool param_is(Velkor::UICOMP* widget, std::initializer_list<const char*> classes
         if (param && Velkor::OM::registry::is_a(param, name))
             return true;
     return false;
-}
-
-Velkor::UICOMP* panel_of(Velkor::UICOMP* widget, const char* panelClass)
-{
-    Velkor::UICOMP* panel = widget->ask_parent();
-    while (panel && !Velkor::OM::registry::is_a(panel, panelClass))
-        panel = panel->ask_parent();
-    return panel;
 }
 
 // "Inferred" (0) while the builder reports no inferred direction.
