@@ -598,27 +598,30 @@ def write_source(schema, header_name, folder, index=None):
     return "\n".join(out) + "\n"
 
 
-def abstract_stub(decl, operation):
+def abstract_stub(schema, decl, operation):
     params = params_text(operation.params, names=False)
     if decl.interface:
         subject = "dynamic_cast<const ::Velkor::OM::Object*>(this)"
     else:
         subject = "static_cast<const ::Velkor::OM::Object*>(this)"
+    # The unit's name, not __FILE__: a path of the build folder would make
+    # the unit differ between the two flavours' build folders, which share
+    # compiled batches through the compiler cache.
     return ("%s %s::%s(%s)%s\n{\n"
             "    const ::Velkor::OM::Object* object = %s;\n"
             "    const char* className = object ? OM_ask_class_name(object->GetClassId()) : nullptr;\n"
-            "    ERROR_raise(__FILE__, __LINE__, 580203,\n"
+            "    ERROR_raise(\"%s.cxx\", __LINE__, 580203,\n"
             "                \"Attempt to invoke abstract method %s::%s on &%%p of class %%s\",\n"
             "                static_cast<const void*>(this), className ? className : \"\");\n"
             "}\n" % (operation.returns, decl.name, operation.name, params, " const" if operation.const else "",
-                     subject, decl.name, operation.name))
+                     subject, schema.unit, decl.name, operation.name))
 
 
 def class_source(schema, decl):
     out = ["namespace %s {" % decl.namespace, ""]
     if decl.interface:
         for operation in decl.abstracts:
-            out.append(abstract_stub(decl, operation))
+            out.append(abstract_stub(schema, decl, operation))
         out.append("} // namespace %s\n" % decl.namespace)
         return out
     cls = decl.name
@@ -684,7 +687,7 @@ def class_source(schema, decl):
                    "    ::Velkor::CamUI::RunCreationBody(object, [&] { %s });\n    return object;\n}\n"
                    % (cls, cls, factory.name, params_text(factory.params), cls, cls, call))
     for operation in decl.abstracts:
-        out.append(abstract_stub(decl, operation))
+        out.append(abstract_stub(schema, decl, operation))
     out.append("} // namespace %s\n" % decl.namespace)
     # Registration runs while the library loads; the holder lives until unload.
     aliases = "nullptr"

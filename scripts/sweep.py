@@ -43,13 +43,13 @@ import time
 
 TOP = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
+sys.path.insert(0, os.path.join(TOP, "tests", "host"))
+import plays  # noqa: E402  (the baselines the examples check plays and keeps)
+
 # A distinct status for each sanitizer, so that a report is told from a failed step.
-ASAN_STATUS = 86
-UBSAN_STATUS = 87
-ENVIRONMENT = {
-    "ASAN_OPTIONS": f"halt_on_error=1:detect_leaks=1:abort_on_error=0:exitcode={ASAN_STATUS}",
-    "UBSAN_OPTIONS": f"halt_on_error=1:print_stacktrace=1:exitcode={UBSAN_STATUS}",
-}
+ASAN_STATUS = plays.ASAN_STATUS
+UBSAN_STATUS = plays.UBSAN_STATUS
+ENVIRONMENT = plays.ENVIRONMENT
 ORACLE_STATUS = 3
 # The code a refused or raised call answers.
 CODE = 77
@@ -59,9 +59,6 @@ OPENING_LOG = "UIFW_dialog,JAM:,UIFW_binding::SetProperty"
 # The CI part: the refusals of every CI_EVERY-th example of the stable order,
 # from the first; the off-defaults pass of every example.
 CI_EVERY = 16
-# What the baseline run logs besides the refusable calls and the bindings:
-# the dialogs opened and the item lists they were handed.
-REACH_LOG = ["UIFW_dialog::Open", "CstdDataObject::GetItemList"]
 
 
 def load_doc_examples():
@@ -94,49 +91,19 @@ class Example:
 
     def without(self, names):
         """The words without the options `names` (and --log's optional WHAT)."""
-        kept, skip = [], False
-        for i, word in enumerate(self.words):
-            if skip:
-                skip = False
-                continue
-            if word in names:
-                if word == "--log":
-                    skip = i + 1 < len(self.words) and not self.words[i + 1].startswith("--")
-                elif word != "--json":
-                    skip = True
-                continue
-            kept.append(word)
-        return kept
+        return plays.without(self.words, names)
 
 
 def examples(build):
     """The `open` lines of the README and docs/, in a stable order, with identities by document and place."""
-    found, counts = [], {}
-    for document, words, status in DOC.command_lines(TOP, DOC.BUILD_PREFIX):
-        if "open" not in words:
-            continue
-        words = [build + word[len("build"):] if word.startswith("build/") else word for word in words]
-        stem = os.path.splitext(os.path.basename(document))[0]
-        counts[stem] = counts.get(stem, 0) + 1
-        found.append(Example(f"{stem}-{counts[stem]:02d}", document, words, status))
-    return found
+    return [Example(*line) for line in plays.open_examples(DOC.command_lines(TOP, DOC.BUILD_PREFIX), build)]
 
 
 # ---- host functions that can fail -------------------------------------------------
 
 def failing_functions():
     """{name: answers a code} of the plain host functions a scenario may refuse or raise."""
-    functions = {}
-    pattern = re.compile(r"standin::(Failing|Raising)Calls\s+\w+\s*\{([^}]*)\}", re.S)
-    for folder, _, files in os.walk(os.path.join(TOP, "host")):
-        for name in files:
-            if not name.endswith(".cxx"):
-                continue
-            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as source:
-                for kind, names in pattern.findall(source.read()):
-                    for function in re.findall(r'"([^"]+)"', names):
-                        functions[function] = kind == "Failing"
-    return functions
+    return plays.failing_functions(TOP)
 
 
 CALL = re.compile(r"^JAM(\(unjournalled\))?:([^:\s]\S*) (\d+)\(")
@@ -597,7 +564,7 @@ def opening_writes(log):
 # ---- the beyond pass --------------------------------------------------------------------
 
 # What the baseline run logs besides: each choice list made, and its choices replaced.
-CHOICES_LOG = ["UICOMP_enumFactory::Create", "UICOMP_enum::set_choices", "UICOMP_enum::set_titles"]
+CHOICES_LOG = plays.CHOICES_LOG
 CHOICES = re.compile(r"^UICOMP_enum(?:Factory::Create\(.*, (\d+)\) -> Velkor::UICOMP_enum#(\d+)"
                      r"|::set_(?:choices|titles)\(Velkor::UICOMP_enum#(\d+), (\d+)\))$")
 LIST_BINDING = re.compile(r'^UICOMP::set_parent_builder\(Velkor::UICOMP_enum#(\d+), ([\w:]+)#(\d+), '
@@ -839,9 +806,9 @@ def main(arguments):
     functions = failing_functions()
     runner = Runner(build, work, options.timeout, options.alone)
     findings = Findings(runner)
-    counts = {"examples": len(chosen), "calls": 0, "runs": 0, "builder values": 0, "lists beyond": 0}
+    counts = {"examples": len(chosen), "calls": 0, "runs": 0, "kept": 0, "builder values": 0, "lists beyond": 0}
     start = time.monotonic()
-    prefixes = ",".join(["JAM", "UICOMP::set_parent_builder"] + REACH_LOG + CHOICES_LOG + sorted(functions))
+    prefixes = plays.log_prefixes(functions)
     reached, reached_codes = set(), set()
     operations = Operations(not options.only)
 
@@ -861,8 +828,17 @@ def main(arguments):
 
     def sweep_example(example):
         runs = []
-        baseline = play(Run(example, "baseline", example.without({"--log", "--json"}) +
-                            ["--json", "--opening", "--log", prefixes]), keep_stdout=True)
+        words = plays.baseline_words(example.words, prefixes)
+        baseline = Run(example, "baseline", words)
+        # The examples check's play of this baseline, where it is current.
+        kept = plays.kept(TOP, build, example.ident, words)
+        if kept:
+            baseline.status, baseline.seconds = kept["status"], kept["seconds"]
+            baseline.stdout, baseline.stderr = kept["stdout"], kept["stderr"]
+            with findings.lock:
+                counts["kept"] += 1
+        else:
+            play(baseline, keep_stdout=True)
         findings.add(baseline)
         log, made, placed, opening = baseline_log(baseline.stdout)
         with findings.lock:
@@ -1032,8 +1008,9 @@ def known_classes(path):
 def report(counts, classes, stale, known_lines, seconds, options):
     print(f"sweep: {counts['examples']} examples, {counts['calls']} calls refused and raised, "
           f"{counts['builder values']} builder values moved off their defaults, "
-          f"{counts['lists beyond']} lists moved beyond their choices, {counts['runs']} runs, "
-          f"{seconds:.0f} s (-j {options.jobs})")
+          f"{counts['lists beyond']} lists moved beyond their choices, {counts['runs']} runs"
+          + (f" and {counts['kept']} baselines the examples check played" if counts["kept"] else "") +
+          f", {seconds:.0f} s (-j {options.jobs})")
     by_kind = {}
     for entry in classes:
         by_kind[entry["kind"]] = by_kind.get(entry["kind"], 0) + 1

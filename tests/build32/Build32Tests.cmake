@@ -13,8 +13,13 @@ tessaro_generate_schema_files(build32_proc_generated tests_simulation_proc
 list(APPEND build32_test_generated ${build32_proc_generated})
 list(APPEND build32_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/simulation/CamUI_TestAnimateProc.cxx
   ${CMAKE_CURRENT_SOURCE_DIR}/OracleReporting.cxx)
-add_executable(tessaro32_tests ${build32_test_sources} ${build32_test_generated}
-  $<TARGET_OBJECTS:tessaro-objects> $<TARGET_OBJECTS:tessarohost-objects> $<TARGET_OBJECTS:tessaro-host-units>)
+# As in the 64-bit build, the tests' own code carries AddressSanitizer alone,
+# and the library's objects come first in the link.
+add_executable(tessaro32_tests $<TARGET_OBJECTS:tessaro-objects> ${build32_test_sources} ${build32_test_generated}
+  $<TARGET_OBJECTS:tessarohost-objects> $<TARGET_OBJECTS:tessaro-host-units>)
+if(TESSARO_SANITIZE)
+  target_compile_options(tessaro32_tests PRIVATE -fno-sanitize=undefined,float-cast-overflow)
+endif()
 tessaro_standin_target(tessaro32_tests)
 target_include_directories(tessaro32_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
   $<TARGET_PROPERTY:tessaro-host-units,INTERFACE_INCLUDE_DIRECTORIES>)

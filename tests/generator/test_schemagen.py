@@ -260,6 +260,23 @@ class FolderRunTest(unittest.TestCase):
             rewritten = sorted(unit for unit in units if os.stat(os.path.join(folder, unit)).st_mtime > 1)
             self.assertEqual(rewritten, ["CamUI_Beta_SchemaRegistrant.cxx", "CamUI_Beta_SchemaRegistrant.hxx"])
 
+    def test_a_unit_is_the_same_text_whatever_folder_it_is_written_to(self):
+        # The two flavours' build folders share compiled units through the
+        # compiler cache; a path of the folder in a unit would split them.
+        body = "class %s\n  parent Velkor::UICOMP\n  abstract void Do()\n"
+        with tempfile.TemporaryDirectory() as top:
+            os.mkdir(os.path.join(top, "framework"))
+            path = self.write_schema(os.path.join(top, "framework"), "Gamma", body)
+            texts = []
+            for build in ("build-test", "build-32"):
+                out = os.path.join(top, build, "generated")
+                os.makedirs(out)
+                self.assertEqual(self.run_generator(out, path).returncode, 0)
+                with open(os.path.join(out, "CamUI_Gamma_SchemaRegistrant.cxx"), encoding="utf-8") as unit:
+                    texts.append(unit.read())
+        self.assertEqual(texts[0], texts[1])
+        self.assertIn('ERROR_raise("CamUI_Gamma_SchemaRegistrant.cxx", __LINE__, 580203,', texts[0])
+
     def test_schema_in_a_file_of_another_name_is_refused(self):
         with tempfile.TemporaryDirectory() as folder:
             good = self.write_schema(folder, "Good")

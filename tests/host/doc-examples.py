@@ -10,7 +10,9 @@ No line may read or write a path outside the checkout (a file under /tmp,
 HOME or any fixed place), which a fresh clone would not hold. Without
 --flavour, every example of examples/ needs a line of either build, and
 the lines run through servers (`tessaro-host serve`) started in the top
-folder, unless they name a library of their own.
+folder, unless they name a library of their own. An `open` line of the
+build under the top folder is played as the sweep's baseline plays it, and
+the play is kept there for the sweep (plays.py).
 """
 
 import os
@@ -18,6 +20,10 @@ import re
 import select
 import subprocess
 import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import plays  # noqa: E402  (the plays this check keeps for the sweep)
 
 BUILD_PREFIX = "build/bin/tessaro-host "
 FLAVOUR_PREFIX = "build-32/bin/tessaro-host "
@@ -77,13 +83,14 @@ class Server:
         os.mkfifo(answers)
         # Bound as it loads, a function is not bound again by each run the server forks.
         self.process = subprocess.Popen([program] + options + ["serve", requests, answers], cwd=top,
-                                        stdin=subprocess.DEVNULL, env=dict(os.environ, LD_BIND_NOW="1"))
+                                        stdin=subprocess.DEVNULL,
+                                        env=dict(os.environ, LD_BIND_NOW="1", **plays.ENVIRONMENT))
         # Opened for reading and writing, neither waits for the server to open its end.
         self.requests = os.open(requests, os.O_RDWR)
         self.answers = os.open(answers, os.O_RDWR)
 
-    def run(self, args, err):
-        request = b"".join(os.fsencode(word) + b"\0" for word in [os.devnull, err, str(len(args))] + args)
+    def run(self, args, err, out=os.devnull):
+        request = b"".join(os.fsencode(word) + b"\0" for word in [out, err, str(len(args))] + args)
         while request:
             request = request[os.write(self.requests, request):]
         answer = b""
@@ -103,8 +110,28 @@ class Server:
 
 def run_alone(top, program, args):
     done = subprocess.run([program] + args, cwd=top, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                          text=True, errors="replace")
+                          text=True, errors="replace", env=dict(os.environ, **plays.ENVIRONMENT))
     return done.returncode, done.stderr
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as text:
+        return text.read()
+
+
+def baselines(top, program, commands):
+    """{index of a command line: (ident, the words the sweep's baseline plays)}
+    of the `open` lines, where the program is the build's under the top
+    folder (a play is kept for the sweep of that build only)."""
+    build = os.path.relpath(os.path.dirname(os.path.dirname(os.path.realpath(program))), os.path.realpath(top))
+    if build.startswith(os.pardir) or os.path.realpath(os.path.join(top, build, "bin", "tessaro-host")) != \
+            os.path.realpath(program):
+        return build, {}
+    prefixes = plays.log_prefixes(plays.failing_functions(top))
+    opened = plays.open_examples(commands, build)
+    places = [at for at, (_, words, _) in enumerate(commands) if "open" in words]
+    return build, {at: (ident, plays.baseline_words(words, prefixes))
+                   for at, (ident, _, words, _) in zip(places, opened)}
 
 
 def check_build(top, program, work, test_library):
@@ -115,21 +142,31 @@ def check_build(top, program, work, test_library):
         return bad
     servers = {}
     err = os.path.join(work, "readme.err")
-    for document, words, status in commands:
+    out = os.path.join(work, "readme.out")
+    build, baseline = baselines(top, program, commands)
+    for at, (document, words, status) in enumerate(commands):
         args = [test_library if w == "build/lib/libtessaro-testsupport.so" else w for w in words]
         name = "test" if args[:2] == ["--test-library", test_library] else "plain"
         rest = args[2:] if name == "test" else args
         # A line that names a library of its own runs on its own, as one after its server ended.
         own = any(w.split("=")[0] in ("--library", "--test-library") for w in rest)
+        ident, played = baseline.get(at, (None, None))
+        if played and name == "test":
+            rest = played[2:]
+        elif played:
+            rest = played
         returncode = None
         if not own and servers.get(name) is not False:
             try:
                 if name not in servers:
                     options = ["--test-library", test_library] if name == "test" else []
                     servers[name] = Server(top, program, work, name, options)
-                returncode = servers[name].run(rest, err)
-                with open(err, encoding="utf-8", errors="replace") as report:
-                    stderr = report.read()
+                start = time.monotonic()
+                returncode = servers[name].run(rest, err, out if played else os.devnull)
+                stderr = read(err)
+                if played:
+                    plays.keep(top, build, ident, played, {"status": returncode, "stderr": stderr, "stdout": read(out),
+                                                           "seconds": time.monotonic() - start})
             except (OSError, RuntimeError) as error:
                 bad.append(f"the {name} server: {error}")
                 servers[name] = False
