@@ -68,8 +68,9 @@ bool enabled();
 void check(Velkor::UICOMP* component, const std::string& moment, bool settled = true);
 // A widget was bound to a builder property (set_parent_builder).
 void bound(Velkor::UICOMP* widget);
-// The host showed `widget` anew (refresh_dialog) or delivered its event (a
-// user's pick): from then on it shows what its builder holds.
+// The host showed `widget` what its builder holds anew (a refresh_dialog that
+// could show it) or delivered its event (a user's pick): from then on it shows
+// what its builder holds.
 void shown_anew(Velkor::UICOMP* widget);
 
 // A journalled call the host refused or raised (scribe): a widget that

@@ -8,6 +8,7 @@
 #include "artisan/NcmHoleMachiningBuilders.hxx"
 #include "artisan/NcmScParts.hxx"
 #include "artisan/ProbeMoveBuilders.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "artisan/StreamlineBuilder.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "artisan/TurnEngageRetractBuilders.hxx"
@@ -191,11 +192,18 @@ bool param_is(Velkor::UICOMP* widget, std::initializer_list<const char*> classes
     return false;
 }
 
-// "Inferred" (0) while the builder reports no inferred direction.
+// The point the page's builder answers, read without the logged getter.
+bool has_point(const Velkor::CamBuilder::ProbeInspectPointMoveBuilder& builder)
+{
+    return Velkor::CamBuilder::TagProperty(builder, "point") != 0;
+}
+
+// "Inferred" (0) while the builder has a point and reports no inferred
+// direction: without a point the page leaves the choice as it is.
 bool withdraws_inferred(int choice, Velkor::UICOMP* widget)
 {
     auto* builder = dynamic_cast<Velkor::CamBuilder::ProbeInspectPointMoveBuilder*>(widget->bound_builder());
-    return choice == 0 && builder && !builder->HasInferredDirection();
+    return choice == 0 && builder && has_point(*builder) && !builder->HasInferredDirection();
 }
 
 // Orienting to the main MCS (0) without one in the setup.

@@ -30,16 +30,19 @@ struct Derivation {
     // more than one; null: any widget of the panel bound to it.
     const char* label = nullptr;
     // The derived value is the widget's initial value only: once the host
-    // showed the widget anew (a refresh) or the user picked in it, it shows
-    // what the builder holds. The held value is accepted throughout.
+    // showed the widget what the builder holds (a refresh that could) or the
+    // user picked in it, it shows what the builder holds. A refresh that
+    // could not show the held value (a code beyond the choices, a value in a
+    // form the widget cannot take) leaves the derived value standing. The
+    // held value is accepted throughout.
     bool initialOnly = false;
 };
 
 // The declaration for a widget bound to `property`, or null.
 const Derivation* derivation_of(Velkor::UICOMP* widget, const std::string& property);
 
-// Whether the host showed `widget` anew (refresh_dialog) or delivered its
-// event since it was made (Oracle.cxx).
+// Whether the host showed `widget` what its builder holds (refresh_dialog) or
+// delivered its event since it was made (Oracle.cxx).
 bool shown_anew_since_made(const Velkor::UICOMP* widget);
 
 // A registered attribute of a library component, as the object model keeps

@@ -274,17 +274,24 @@ std::optional<int> held_integer(const JAX_BASE_BUILDER::PropertyValue& held)
 
 // A bound widget shows what its builder holds, when the builder holds a
 // value the widget can show under the property. An enum shows only a code
-// that is one of the choices it shows: else it keeps what it shows.
-void show_held_value(UICOMP* widget)
+// that is one of the choices it shows: else it keeps what it shows. Answers
+// whether it showed the held value.
+bool show_held_value(UICOMP* widget)
 {
     JAX_BASE_BUILDER* builder = widget->bound_builder();
     if (!builder || !OM::registry::is_live(builder))
-        return;
+        return false;
     const JAX_BASE_BUILDER::PropertyValue held = builder->GetProperty(widget->bound_property());
     const std::optional<int> integer = held_integer(held);
     const double* number = std::get_if<double>(&held);
     const std::string* text = std::get_if<std::string>(&held);
-    ++showingHeldValues;
+    // A setter may raise where the host logs it: the count must not stay up.
+    struct Showing {
+        Showing() { ++showingHeldValues; }
+        ~Showing() { --showingHeldValues; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+    } showing;
     if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_toggle"))
         static_cast<UICOMP_toggle*>(widget)->set_value(*integer != 0);
     else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_integer"))
@@ -292,8 +299,9 @@ void show_held_value(UICOMP* widget)
     else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_enum")) {
         auto* choice = static_cast<UICOMP_enum*>(widget);
         const auto count = static_cast<int>(choice->ask_choices().size());
-        if (count == 0 || (*integer >= 0 && *integer < count && choice->ask_option_visibility(*integer)))
-            choice->set_value(*integer);
+        if (count != 0 && (*integer < 0 || *integer >= count || !choice->ask_option_visibility(*integer)))
+            return false;
+        choice->set_value(*integer);
     } else if ((number || integer) && OM::registry::is_a(widget, "Velkor::UICOMP_double"))
         static_cast<UICOMP_double*>(widget)->set_value(number ? *number : *integer);
     else if (text && OM::registry::is_a(widget, "Velkor::UICOMP_string"))
@@ -305,7 +313,9 @@ void show_held_value(UICOMP* widget)
     else if (text && (OM::registry::is_a(widget, "Velkor::UI::Comp::NativeFileBrowser") ||
                       OM::registry::is_a(widget, "Velkor::UI::Comp::NativeFolderBrowser")))
         static_cast<UI::Comp::FileBrowserBase*>(widget)->SetValue(text->c_str());
-    --showingHeldValues;
+    else
+        return false;
+    return true;
 }
 
 } // namespace
@@ -350,10 +360,10 @@ std::string property_text(const JAX_BASE_BUILDER::PropertyValue& value)
 void show_held_values(OM::Object* object)
 {
     static const int uicomp = OM_ask_class_id("Velkor::UICOMP");
-    if (OM::registry::is_subclass(object->GetClassId(), uicomp)) {
-        show_held_value(static_cast<UICOMP*>(object));
+    // Shown anew only where it now shows what the builder holds: a widget
+    // the refresh could not show it keeps what its panel showed.
+    if (OM::registry::is_subclass(object->GetClassId(), uicomp) && show_held_value(static_cast<UICOMP*>(object)))
         oracle::shown_anew(static_cast<UICOMP*>(object));
-    }
     for (OM::Object* child : OM::registry::owned_children(object))
         show_held_values(child);
 }

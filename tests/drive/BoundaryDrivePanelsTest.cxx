@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "JournalLog.hxx"
+#include "OracleProbe.hxx"
 #include "Probes.hxx"
 #include "artisan/MillCutParts.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
@@ -348,6 +350,55 @@ TEST_F(BoundaryDrivePanelsTest, ChoicesOpenedOtherThanHeldShowWhatTheBuildersHol
         EXPECT_EQ(boundary()->GetUsePart(), 2) << w.way;
         m_session.reset();
     }
+}
+
+// A held code beyond the choices is one the host's refresh cannot show: the
+// list goes on showing its rule, and the host's check takes it still. Where
+// the refresh did show the held code, the rule shown again is found.
+TEST_F(BoundaryDrivePanelsTest, ARefreshThatCannotShowTheHeldCodeLeavesTheOpeningRuleStanding)
+{
+    struct Case {
+        const char* what;
+        std::function<Velkor::JAX_BASE_BUILDER*()> builder;
+        const char* property;
+        std::function<Velkor::UICOMP_enum*()> list;
+        int beyond, within, rule;
+    };
+    const Case cases[] = {
+        {"area-milling start points", [this] { return areaMilling(); }, "am_cut_region_start_enum",
+         [this] { return dialog()->GetAreaCutRegionStart()->GetStartComp(); }, 2, CustomStartPoints,
+         AutomaticStartPoints},
+        {"steep method", [this] { return areaMilling(); }, "am_steep_option",
+         [this] { return dialog()->GetAreaSteepContainment()->GetSteepOptionComp(); }, 3, 2, 0},
+        {"boundary start points", [this] { return boundary(); }, "bnd_custom_start",
+         [this] { return dialog()->GetBoundaryCutRegionStart()->GetStartComp(); }, 2, CustomStartPoints,
+         AutomaticStartPoints},
+        {"part containment", [this] { return boundary(); }, "use_part",
+         [this] { return containmentPanel()->GetContainmentComp(); }, 3, 2, 0},
+    };
+    driveBoundary(1, false);
+    for (const Case& c : cases)
+        for (const bool beyond : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (beyond ? ", beyond the choices" : ", a choice"));
+            const int held = beyond ? c.beyond : c.within;
+            c.builder()->SetProperty(c.property, held);
+            open({107, 108, 110, 18, 33, 94, 2001});
+            Velkor::UICOMP_enum* list = c.list();
+            EXPECT_EQ(list->ask_value(), c.rule);
+            const std::size_t from = standin::log().size();
+            click(dialog()->GetAreaCutRegions()->GetOptionsButton());
+            EXPECT_EQ(list->ask_value(), beyond ? c.rule : held);
+            EXPECT_EQ(found_now(dialog()), std::vector<std::string>{});
+            if (!beyond) {
+                show_unwritten(list, c.rule);
+                const std::vector<std::string> found = found_now(dialog());
+                ASSERT_EQ(found.size(), 1u);
+                EXPECT_NE(found[0].find("but its builder holds"), std::string::npos) << found[0];
+            }
+            EXPECT_EQ(journal_log::writes_since(from, c.property, {}), std::vector<std::string>{});
+            EXPECT_EQ(std::get<int>(c.builder()->GetProperty(c.property)), held);
+            m_session.reset();
+        }
 }
 
 TEST_F(BoundaryDrivePanelsTest, CutRegionsShowWithAToolAndAHostErrorIsShownAsACutRegionFailure)

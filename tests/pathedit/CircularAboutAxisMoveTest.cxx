@@ -137,9 +137,12 @@ TEST_F(CircularAboutAxisMoveTest, BackToTheToolVectorTheArcAxisIsDroppedAndComes
     ASSERT_TRUE(blocks::user_sets_vector(axis, "1 0 0", problem)) << problem;
     m_session->deliver(axis);
     EXPECT_NE(builder()->GetArcAxis(), 0u);
+    const std::size_t from = standin::log().size();
     user_sets(type, 0);
     EXPECT_EQ(journal_log::journal("CAM.CircularAboutAxisMoveBuilder"),
               std::vector<std::string>{journal_log::call("CAM.CircularAboutAxisMoveBuilder", 6, builder(), "0")});
+    EXPECT_EQ(journal_log::writes_since(from, "arcAxis", {}), std::vector<std::string>{})
+        << "the journal alone drops the axis";
     EXPECT_EQ(builder()->GetArcAxis(), 0u);
     EXPECT_EQ(builder()->GetArcAxisType(), 0);
     EXPECT_FALSE(axis->is_visible());
@@ -159,7 +162,9 @@ TEST_F(CircularAboutAxisMoveTest, ARefusedDropKeepsTheArcAxisAndItsMenu)
     m_session->deliver(axis);
     const Velkor::OM::tag_t held = builder()->GetArcAxis();
     scribe::refuse("CAM.CircularAboutAxisMoveBuilder", 6, 5, 1);
+    const std::size_t from = standin::log().size();
     user_sets(type, 0);
+    EXPECT_EQ(journal_log::writes_since(from, "arcAxis", {}), std::vector<std::string>{});
     EXPECT_EQ(standin::count("UIFW::error"), 1u);
     EXPECT_EQ(type->ask_value(), 1);
     EXPECT_EQ(builder()->GetArcAxisType(), 1);

@@ -91,6 +91,7 @@ TEST_F(MovePageTest, TheMotionGroupShowsTheBuildersValuesAndWritesEachChangeThro
 // A change the move builder refuses is told once, and the whole group shows
 // what the builder holds again, the feed rate only where the feed is custom;
 // raised, the group goes back the same and the error is the host's to report.
+// The bound feed unit shows what its builder holds without writing it.
 TEST_F(MovePageTest, ARefusedOrRaisedMotionChangeShowsWhatTheBuilderHolds)
 {
     struct Case {
@@ -100,6 +101,8 @@ TEST_F(MovePageTest, ARefusedOrRaisedMotionChangeShowsWhatTheBuilderHolds)
     const Case cases[] = {{"m_motionType", 4}, {"m_feedType", 6}, {"m_feedRate", 8}, {"m_protectedMove", 12}};
     MoveTestPage* page = open_page();
     page->SetProtectedMoveVisibility(true);
+    user_sets<Velkor::UICOMP_enum>("m_feedUnit", 1);
+    ASSERT_TRUE(page_builder()->GetProperty("feed_unit") == Velkor::JAX_BASE_BUILDER::PropertyValue(1));
     for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise})
         for (const Case& c : cases) {
             const bool raised = how == scribe::Refusal::Raise;
@@ -135,6 +138,8 @@ TEST_F(MovePageTest, ARefusedOrRaisedMotionChangeShowsWhatTheBuilderHolds)
             EXPECT_EQ(page_builder()->motion_type(), 1);
             EXPECT_NE(page_builder()->feed_rate(), 250.0);
             EXPECT_FALSE(page_builder()->protected_move());
+            EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_feedUnit")->ask_value(), 1);
+            EXPECT_EQ(journal_log::writes_since(0, "feed_unit", {}), std::vector<std::string>{});
         }
 }
 

@@ -184,6 +184,38 @@ TEST_F(ProbeCalibrateTest, ARefusedDepthWriteShowsWhatTheBuilderHolds)
     EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_depthType")->ask_value(), 0);
 }
 
+// A method change writes the depth through the journal alone: taken, refused
+// or raised, "Depth" shows what the builder then holds without a bound write,
+// so that a depth the host did not let go (2, no choice of the list) stays
+// the builder's.
+TEST_F(ProbeCalibrateTest, AMethodChangeWritesTheDepthThroughTheJournalAlone)
+{
+    enum How { Taken, Refused, Raised };
+    for (const How how : {Taken, Refused, Raised}) {
+        SCOPED_TRACE(how == Taken ? "taken" : how == Refused ? "refused" : "raised");
+        open_probe(StylusPage, {{"depthType", 2}});
+        auto* builder = page_builder<ProbeCalibrateStylusMoveBuilder>();
+        auto* method = widget<Velkor::UICOMP_enum>("m_geometryType");
+        auto* depth = widget<Velkor::UICOMP_enum>("m_depthType");
+        EXPECT_EQ(depth->ask_value(), 0) << "a depth other than Specify shows Midpoint";
+        if (how != Taken)
+            scribe::refuse(StylusJournal, 14, 77, 1, how == Raised ? scribe::Refusal::Raise : scribe::Refusal::Answer);
+        const std::size_t from = standin::log().size();
+        if (how == Raised) {
+            EXPECT_ANY_THROW(user_sets(method, 1));
+        } else {
+            user_sets(method, 1);
+        }
+        EXPECT_EQ(builder->GetDepthType(), how == Taken ? 1 : 2);
+        EXPECT_EQ(depth->ask_value(), how == Taken ? 1 : 0);
+        // The page's builder goes with the page: OK commits it as it is.
+        EXPECT_TRUE(m_session->ok());
+        EXPECT_EQ(journal_log::writes_since(from, "depthType", {}), std::vector<std::string>{});
+        m_session.reset();
+        standin::reset();
+    }
+}
+
 TEST_F(ProbeCalibrateTest, FaceSelectionsTakeOnlyTheirFaces)
 {
     const Velkor::OM::tag_t cone = vellum::make_form_face("cone", 23, false);

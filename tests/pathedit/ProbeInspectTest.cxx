@@ -3,6 +3,7 @@
 #include "DialogFixture.hxx"
 #include "JournalLog.hxx"
 #include "MovePageFixture.hxx"
+#include "OracleProbe.hxx"
 #include "Probes.hxx"
 
 #include <array>
@@ -559,20 +560,26 @@ TEST_F(ProbeInspectTest, PickingAPointOnAFaceWithNormalToFaceSetsTheReversedNorm
     EXPECT_EQ(standin::count("UIFW::SetFocus"), 0u) << "no focus step";
 }
 
+// The user's pick moves into the builder as it is bound; what the journal
+// then wrote is shown without a second bound write, and only a type the
+// page or the host does not take is put back through the binding.
 TEST_F(ProbeInspectTest, TheProbeAxisTypeIsWrittenAsTheRulesAllow)
 {
     struct Case {
         const char* what;
         bool pointOnFace;
         int chosen;
+        bool refused;
         std::vector<std::string> written;
         int held;
+        std::vector<std::string> boundWrites;
     };
     const Case cases[] = {
-        {"none", true, 0, {"0"}, 0},
-        {"automatic", false, 2, {"2"}, 2},
-        {"normal to face with a normal", true, 1, {"1"}, 1},
-        {"normal to face without point", false, 1, {}, 2},
+        {"none", true, 0, false, {"0"}, 0, {"0"}},
+        {"automatic", false, 2, false, {"2"}, 2, {"2"}},
+        {"normal to face with a normal", true, 1, false, {"1"}, 1, {"1"}},
+        {"normal to face without point", false, 1, false, {}, 2, {"1", "2"}},
+        {"refused", true, 0, true, {"0"}, 2, {"0", "2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -582,13 +589,23 @@ TEST_F(ProbeInspectTest, TheProbeAxisTypeIsWrittenAsTheRulesAllow)
             flat_face(true);
             pick_point("1 1 0");
         }
-        user_sets(widget<Velkor::UICOMP_enum>("m_toolAxisType"), c.chosen);
+        if (c.refused)
+            scribe::refuse(SurfaceInterface, 4, 5, 1);
+        // The host moves the pick into the builder as it delivers it, once.
+        auto* axisType = widget<Velkor::UICOMP_enum>("m_toolAxisType");
+        axisType->set_value(c.chosen);
+        const std::size_t from = standin::log().size();
+        m_session->deliver(axisType);
         std::vector<std::string> expected;
         for (const std::string& value : c.written)
             expected.push_back(journal_log::call(SurfaceInterface, 4, builder, value));
         EXPECT_EQ(journal_log::journal(SurfaceInterface + std::string(" 4")), expected);
         EXPECT_EQ(builder->GetToolAxisType(), c.held);
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_toolAxisType")->ask_value(), c.held);
+        std::vector<std::string> bound;
+        for (const std::string& write : journal_log::writes_since(from, "toolAxisType", {}))
+            bound.push_back(write.substr(write.rfind(", ") + 2, write.size() - write.rfind(", ") - 3));
+        EXPECT_EQ(bound, c.boundWrites);
         m_session.reset();
         standin::reset();
     }
@@ -696,6 +713,35 @@ TEST_F(ProbeInspectTest, InferredIsOfferedOnlyWhereTheBuilderInfersADirection)
     pick_point("1 1 5");
     EXPECT_FALSE(direction->ask_option_sensitivity(0)) << "no face under the point";
     EXPECT_EQ(direction->ask_value(), builder->GetDirectionType());
+}
+
+// The host's check lets "Inferred" show hidden only where the page hides it:
+// with a point that infers no direction. Without a point the page leaves the
+// choice offered, and one hidden there is found.
+TEST_F(ProbeInspectTest, TheHostsCheckLetsAHiddenInferredShowOnlyWithAPoint)
+{
+    for (const bool point : {false, true}) {
+        SCOPED_TRACE(point ? "a point without an inferred direction" : "no point");
+        open_probe(InspectPointPage, {{"directionType", 9}});
+        auto* direction = widget<Velkor::UICOMP_enum>("m_directionType");
+        if (point) {
+            flat_face(false);
+            pick_point("1 1 5");
+        } else {
+            direction->set_option_sensitivity(0, false);
+        }
+        ASSERT_FALSE(direction->offers(0));
+        ASSERT_EQ(direction->ask_value(), 0);
+        const std::vector<std::string> found = found_now(page<ProbeInspectPointMove>());
+        if (point) {
+            EXPECT_EQ(found, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_NE(found[0].find("a choice it no longer offers"), std::string::npos) << found[0];
+        }
+        m_session.reset();
+        standin::reset();
+    }
 }
 
 // A direction beyond the axes shows "Inferred" and stays the builder's:
