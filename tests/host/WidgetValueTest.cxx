@@ -244,6 +244,21 @@ TEST_F(WidgetValueTest, ABoundWidgetHandsTheBuilderWhatTheProgramSetsInIt)
     OM_delete_object(builder);
 }
 
+// A setter that raises while the host shows a held value leaves the bindings
+// moving what the program sets into the builders afterwards.
+TEST_F(WidgetValueTest, ASetterRaisingAsTheHostShowsTheHeldValueLeavesTheBindingWorking)
+{
+    using Value = Velkor::JAX_BASE_BUILDER::PropertyValue;
+    auto* builder = host_create<Velkor::CamBuilder::CamBuilder>("Velkor::CamBuilder::CamBuilder");
+    count->set_parent_builder(builder, "count");
+    builder->SetProperty("count", 5);
+    standin::fail("UICOMP_integer::set_value", 9, 1, standin::Failure::Raise);
+    EXPECT_ANY_THROW(count->refresh_dialog());
+    count->set_value(3);
+    EXPECT_EQ(builder->GetProperty("count"), Value{3});
+    OM_delete_object(builder);
+}
+
 // A refresh shows a logical and an integer property alike on every widget
 // kind that shows a number, and a value moved back keeps the property's
 // own type (a toggle on a count of 0 or 1 writes 0 or 1).
