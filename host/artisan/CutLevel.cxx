@@ -9,6 +9,7 @@
 #include "artisan/Inheritable.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Limits.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"

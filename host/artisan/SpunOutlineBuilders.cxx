@@ -7,8 +7,8 @@
 
 #include "artisan/GeometryBuilders.hxx"
 #include "blocks/PointConstruct.hxx"
-#include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Limits.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"

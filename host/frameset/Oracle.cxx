@@ -19,6 +19,7 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
+#include "standin/Looking.hxx"
 #include "standin/Standin.hxx"
 
 namespace oracle {

@@ -31,12 +31,6 @@ void fail_pool_allocations(int count);
 constexpr unsigned char FreshPoolByte = 0xA5;
 #ifdef TESSARO_STANDIN
 std::size_t live_allocations();
-// The host error SM_alloc and its kin raise where memory cannot be had: they
-// never answer null.
-constexpr int NoMemoryError = 640001;
-// The host error of a list longer than the stand-in makes (cut levels, radial
-// planes): it answers as a host that cannot, with this error.
-constexpr int BeyondListingBound = 640002;
 // Another host library's blocks that CMEM_private_delete_object frees: the
 // releaser answers whether the block was one of its own.
 void on_delete_object(bool (*release)(void* object));

@@ -10,6 +10,7 @@
 
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Limits.hxx"
 #include "standin/Standin.hxx"
 
 struct CMEM_pool_s {

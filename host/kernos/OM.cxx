@@ -12,6 +12,7 @@
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
+#include "standin/Looking.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor::OM {

@@ -9,6 +9,7 @@
 #include "frameset/Oracle.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
+#include "standin/Looking.hxx"
 #include "standin/Standin.hxx"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "standin/Standin.hxx"
+#include "standin/Looking.hxx"
 
 #include <algorithm>
 #include <charconv>

@@ -13,6 +13,7 @@
 #include "artisan/SpunOutlineBuilders.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Limits.hxx"
 #include "kernos/Memory.hxx"
 
 namespace {

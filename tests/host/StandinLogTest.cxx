@@ -12,6 +12,7 @@
 #include "kernos/OM.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
+#include "standin/Looking.hxx"
 
 namespace standin {
 
