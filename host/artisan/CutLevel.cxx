@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <variant>
 
 #include "artisan/Inheritable.hxx"
 #include "kernos/Control.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Limits.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
@@ -375,8 +378,24 @@ bool CutLevel::AskDepthFrom(const RangeDefinition* range, int reference, double*
     return true;
 }
 
+double CutLevel::LevelsOf(int index) const
+{
+    const double top = DepthOf(index - 1);
+    const double bottom = DepthOf(index);
+    const double perCut = GetRange(index)->GetDepthPerCut();
+    if (GetCutLevelType() == 2 || !(perCut > m_changeTolerance) || !(bottom > top))
+        return 1.0;
+    return std::max(1.0, std::ceil((bottom - top) / perCut - LevelSpacingSlack));
+}
+
 void CutLevel::ComputeLevels()
 {
+    double all = 0.0;
+    for (int index = 0; index < GetNumberOfRanges(); ++index)
+        all += LevelsOf(index);
+    if (all > MostCutLevels)
+        ERROR_raise(__FILE__, __LINE__, kernos::BeyondListingBound, "%.0f cut levels: the stand-in lists at most %d",
+                    all, MostCutLevels);
     m_levels.levels.clear();
     const Vector3 normal = GetNormal();
     m_levels.axis[0] = normal.x;
@@ -390,10 +409,7 @@ void CutLevel::ComputeLevels()
     for (int index = 0; index < GetNumberOfRanges(); ++index) {
         const double top = DepthOf(index - 1);
         const double bottom = DepthOf(index);
-        const double perCut = GetRange(index)->GetDepthPerCut();
-        int count = 1;
-        if (GetCutLevelType() != 2 && perCut > m_changeTolerance && bottom > top)
-            count = std::max(1, static_cast<int>(std::ceil((bottom - top) / perCut - LevelSpacingSlack)));
+        const int count = static_cast<int>(LevelsOf(index));
         for (int level = 1; level <= count; ++level) {
             CLV_level_s cut;
             cut.depth = top + (bottom - top) * level / count;
@@ -419,20 +435,20 @@ bool CutLevel::AskLevelNumbers(const RangeDefinition* range, int* number, int* c
     const int index = IndexOfRange(range);
     if (index < 0)
         return false;
-    ComputeLevels();
-    int levels = 0;
-    int lastNumber = 0;
-    for (const CLV_level_s& level : m_levels.levels)
-        if (level.range == index) {
-            ++levels;
-            lastNumber = level.number;
-        }
+    // Counted, not listed: a range list asks this of every row.
+    double lastNumber = 0.0;
+    for (int at = 0; at <= index; ++at)
+        lastNumber += LevelsOf(at);
+    const double levels = LevelsOf(index);
+    // Numbers no int holds are beyond what the host answers.
+    if (lastNumber > std::numeric_limits<int>::max())
+        return false;
     if (number)
         *number = index + 1;
     if (count)
-        *count = levels;
+        *count = static_cast<int>(levels);
     if (last)
-        *last = lastNumber;
+        *last = static_cast<int>(lastNumber);
     return true;
 }
 

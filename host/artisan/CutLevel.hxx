@@ -132,6 +132,11 @@ public:
     Vector3 GetNormal() const;
     // The levels as the ranges stand now.
     CLV_data_s* GetCutLevelData();
+#ifdef TESSARO_STANDIN
+    // GetCutLevelData lists at most this many levels; for more it raises
+    // kernos::BeyondListingBound, as a host that cannot list them.
+    static constexpr int MostCutLevels = 100000;
+#endif
     DSS_view_spec_s* GetTempDisplayView() { return &m_view; }
     CMEM_pool_s* GetMemoryPool();
 
@@ -237,6 +242,8 @@ private:
     RangeDefinition* NewRange(double bottomZc, double depthPerCut, OM::tag_t object);
     void ReplaceRanges(const std::vector<Saved>& ranges);
     void RangesEdited();
+    // How many levels range `index` cuts, however many that is.
+    double LevelsOf(int index) const;
     void ComputeLevels();
 
     std::vector<RangeDefinition*> m_ranges;

@@ -7,6 +7,8 @@
 
 #include "artisan/GeometryBuilders.hxx"
 #include "blocks/PointConstruct.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Limits.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
@@ -212,6 +214,15 @@ void SpunOutline::AskCoordinateSystem(double csys[12]) const
 
 void SpunOutline::AskPlaneAngles(int* count, double** angles) const
 {
+    long long planes = 0;
+    for (const SpunOutlineSet* set : m_sets)
+        planes += std::max(0, set->GetNumber());
+    if (planes > MostPlanes) {
+        standin::record("SpunOutline::AskPlaneAngles", standin::args(this),
+                        "raised " + std::to_string(kernos::BeyondListingBound));
+        ERROR_raise(__FILE__, __LINE__, kernos::BeyondListingBound,
+                    "%lld section planes: the stand-in lists at most %d", planes, MostPlanes);
+    }
     std::vector<double> all;
     for (const SpunOutlineSet* set : m_sets) {
         double first = set->GetStartAngle();

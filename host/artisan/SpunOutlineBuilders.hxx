@@ -113,6 +113,9 @@ public:
     void AskSets(int* count, double** starts, double** increments, int** numbers, OM::tag_t** points) const;
 
 #ifdef TESSARO_STANDIN
+    // AskPlaneAngles lists at most this many planes; for more it raises
+    // kernos::BeyondListingBound, as a host that cannot list them.
+    static constexpr int MostPlanes = 3600;
     // Stand-in set-up.
     void Setup(SpunOutlineGeom* geometry, int type);
     void SetDefaults(double start, double increment, int number);

@@ -19,6 +19,7 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
+#include "standin/Looking.hxx"
 #include "standin/Standin.hxx"
 
 namespace oracle {
@@ -157,7 +158,6 @@ void report(UICOMP* widget, const std::string& what, std::string shows, std::str
     if (!s.reported.emplace(OM_ask_object_tag(widget), what, shows, holds).second)
         return;
     Finding finding{class_name(outermost(widget)), named(widget), std::move(shows), std::move(holds), moment};
-    standin::record("oracle::finding", finding.text());
     s.findings.push_back(finding);
     if (s.reporter)
         s.reporter(s.findings.back());
@@ -474,6 +474,7 @@ bool shown_anew_since_made(const UICOMP* widget) { return state().shownAnew.coun
 
 std::string named(UICOMP* component)
 {
+    const standin::Looking looking;
     const std::string label = seen_label(component);
     if (!label.empty())
         return quoted_text(label);
@@ -568,10 +569,10 @@ bool being_changed(UICOMP* shown, UICOMP* source)
     return false;
 }
 
-void check(UICOMP* component, const std::string& moment, bool settled)
+namespace {
+
+void compare(UICOMP* component, const std::string& moment, bool settled)
 {
-    if (!state().enabled || !component || !Velkor::OM::registry::is_live(component))
-        return;
     State& s = state();
     UICOMP* dialog = outermost(component);
     static const int uicomp = OM_ask_class_id("Velkor::UICOMP");
@@ -614,6 +615,22 @@ void check(UICOMP* component, const std::string& moment, bool settled)
         s.refused.clear();
         s.taken.clear();
     }
+}
+
+} // namespace
+
+void check(UICOMP* component, const std::string& moment, bool settled)
+{
+    if (!state().enabled || !component || !Velkor::OM::registry::is_live(component))
+        return;
+    const std::size_t known = state().findings.size();
+    {
+        standin::Looking looking;
+        compare(component, moment, settled);
+    }
+    // The host log holds what the check found, not what it read to find it.
+    for (std::size_t at = known; at < state().findings.size(); ++at)
+        standin::record("oracle::finding", state().findings[at].text());
 }
 
 void bound(UICOMP* widget)

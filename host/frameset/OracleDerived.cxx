@@ -312,15 +312,24 @@ bool withdraws_cleanup(int choice, Velkor::UICOMP* widget)
 // "Optimized" (1), always, in the planar operations' "Cut Levels".
 bool withdraws_optimized(int choice, Velkor::UICOMP*) { return choice == 1; }
 
-// Whether the surface-contour operation of a drive-method builder is driven
-// by `code` and has its drive-method object.
+Velkor::CamBuilder::DriveMethodBuilder* drive_method_builder_of(Velkor::UICOMP* widget)
+{
+    return dynamic_cast<Velkor::CamBuilder::DriveMethodBuilder*>(widget->bound_builder());
+}
+
+// Whether the operation of a drive-method builder is a surface-contour one
+// with its drive-method object: only such an operation has one to the panels.
+bool has_drive_method_object(Velkor::CamBuilder::DriveMethodBuilder* builder)
+{
+    Velkor::PARAM* operation = builder ? builder->GetParamObject() : nullptr;
+    return Velkor::OM::registry::is_a(operation, "Velkor::SCOPR") && contora::drive_method_object(operation);
+}
+
+// Whether that operation is driven by `code` too.
 bool drives_by(Velkor::UICOMP* widget, int code)
 {
-    auto* builder = dynamic_cast<Velkor::CamBuilder::DriveMethodBuilder*>(widget->bound_builder());
-    if (!builder || builder->GetDriveMethodType() != code)
-        return false;
-    Velkor::PARAM* operation = builder->GetParamObject();
-    return Velkor::OM::registry::is_a(operation, "Velkor::SCOPR") && contora::drive_method_object(operation);
+    Velkor::CamBuilder::DriveMethodBuilder* builder = drive_method_builder_of(widget);
+    return builder && builder->GetDriveMethodType() == code && has_drive_method_object(builder);
 }
 
 // The choice opens on "Custom" (0) where the builder holds custom start
@@ -339,18 +348,17 @@ Value boundary_start_points(const Value& held, Velkor::UICOMP* widget)
 Value part_containment(const Value& held, Velkor::UICOMP* widget)
 {
     constexpr int VariableAxisOperationType = 211;
-    auto* builder = dynamic_cast<Velkor::CamBuilder::DriveMethodBuilder*>(widget->bound_builder());
+    Velkor::CamBuilder::DriveMethodBuilder* builder = drive_method_builder_of(widget);
     if (!builder || machina::operation_type(builder->GetParamObject()) == VariableAxisOperationType)
         return 0;
     return drives_by(widget, 40) ? held_int(held) : 0;
 }
 
-// The steep containment opens on its method only with the operation's
-// drive-method object; without one on "None" (0).
+// The steep containment opens on its method only with the surface-contour
+// operation's drive-method object; without one on "None" (0).
 Value steep_containment(const Value& held, Velkor::UICOMP* widget)
 {
-    auto* builder = dynamic_cast<Velkor::CamBuilder::DriveMethodBuilder*>(widget->bound_builder());
-    return builder && contora::drive_method_object(builder->GetParamObject()) ? held_int(held) : 0;
+    return has_drive_method_object(drive_method_builder_of(widget)) ? held_int(held) : 0;
 }
 
 // Without contact positioning a stored "Contact" (2) shows as "Tanto" (1).

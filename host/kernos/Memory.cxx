@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "kernos/Control.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Limits.hxx"
 #include "standin/Standin.hxx"
 
 struct CMEM_pool_s {
@@ -43,13 +46,30 @@ const bool poolFailureReset = [] {
 
 } // namespace
 
-void* SM_alloc(std::size_t size)
+namespace {
+
+[[noreturn]] void no_memory(const char* call, std::size_t size)
 {
-    ++allocations();
-    return std::calloc(1, size ? size : 1);
+    ERROR_raise(__FILE__, __LINE__, kernos::NoMemoryError, "%s: no memory for %zu bytes", call, size);
 }
 
-void* SM_calloc(std::size_t count, std::size_t size) { return SM_alloc(count * size); }
+} // namespace
+
+void* SM_alloc(std::size_t size)
+{
+    void* block = std::calloc(1, size ? size : 1);
+    if (!block)
+        no_memory("SM_alloc", size);
+    ++allocations();
+    return block;
+}
+
+void* SM_calloc(std::size_t count, std::size_t size)
+{
+    if (size != 0 && count > std::numeric_limits<std::size_t>::max() / size)
+        no_memory("SM_calloc", std::numeric_limits<std::size_t>::max());
+    return SM_alloc(count * size);
+}
 
 void* SM_alloc_persistent(std::size_t size) { return SM_alloc(size); }
 
@@ -64,9 +84,13 @@ char* SM_string_copy(const char* text)
 
 void* SM_realloc(void* memory, std::size_t size)
 {
+    // On failure the block stays the caller's, as it was.
+    void* block = std::realloc(memory, size ? size : 1);
+    if (!block)
+        no_memory("SM_realloc", size);
     if (!memory)
         ++allocations();
-    return std::realloc(memory, size ? size : 1);
+    return block;
 }
 
 void SM_free(void* memory)
@@ -111,6 +135,8 @@ void* CMEM_private_alloc_in_pool(CMEM_pool_s* pool, std::size_t size)
     }
     // Fresh pool memory is not zeroed: what the library reads it must have written.
     void* block = std::malloc(size ? size : 1);
+    if (!block)
+        no_memory("CMEM_private_alloc_in_pool", size);
     std::memset(block, kernos::FreshPoolByte, size ? size : 1);
     pool->blocks.push_back(block);
     return block;

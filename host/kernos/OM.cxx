@@ -12,6 +12,7 @@
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
+#include "standin/Looking.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor::OM {
@@ -342,6 +343,8 @@ Object* create(int classId, int memoryType, Object* owner)
         ERROR_raise(__FILE__, __LINE__, 580005, "no class with id %d", classId);
     if (!record->size || !record->create)
         ERROR_raise(__FILE__, __LINE__, 580006, "class %s has no objects of its own", record->name.c_str());
+    if (standin::looking())
+        standin::looked_and_did("made an object of " + record->name);
     void* memory = std::calloc(1, record->size(nullptr));
     Object* object = record->create(memory, memoryType, owner);
     if (!object) {

@@ -9,6 +9,7 @@
 #include "frameset/Oracle.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
+#include "standin/Looking.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -329,6 +330,8 @@ int Interface::Call(int number, std::vector<Argument> arguments)
     for (const auto& argument : arguments)
         text += (text.empty() ? "" : ", ") + scribe::argument_text(argument);
     std::string call = (m_journalled ? "JAM:" : "JAM(unjournalled):") + m_name + " " + std::to_string(number);
+    if (standin::looking())
+        standin::looked_and_did("called " + call);
     auto& state = journal();
     const scribe::Handler* handler = nullptr;
     if (auto found = state.handlers.find({m_name, number}); found != state.handlers.end())

@@ -1,7 +1,10 @@
 #include "standin/Standin.hxx"
+#include "standin/Looking.hxx"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <map>
@@ -211,6 +214,8 @@ struct State {
     // Inside a scripted failure: what it logs and raises raises nothing more.
     int failing = 0;
     std::map<std::string, int, std::less<>> raised;
+    // Looking scopes held: the check reads without a trace.
+    int looking = 0;
 };
 
 // The plain functions that can fail, each with whether it answers a code.
@@ -412,6 +417,8 @@ int fail_now(std::string_view call, const Logged& args, State::ScriptedFailure& 
 void record(std::string_view call, const Logged& args, const Logged& result)
 {
     State& s = state();
+    if (s.looking > 0)
+        return;
     // Any call the host logs may raise in place of logging what it did; not
     // while an error unwinds (a destructor's call), where a second one ends
     // the process.
@@ -495,6 +502,8 @@ int next_answer(const std::string& call, int fallback)
     if (found == state().answers.end() || found->second.empty())
         return fallback;
     int answer = found->second.front();
+    if (state().looking > 0)
+        return answer;
     found->second.pop_front();
     return answer;
 }
@@ -579,6 +588,8 @@ std::vector<std::string> failing_calls()
 
 int scripted_failure(const std::string& call, const Logged& args)
 {
+    if (state().looking > 0)
+        return 0;
     State::ScriptedFailure* failure = next_failure(call, false);
     return failure ? fail_now(call, args, *failure) : 0;
 }
@@ -595,6 +606,8 @@ bool has_queued(const std::string& call)
 
 int next_modal_answer(const std::string& call, int fallback)
 {
+    if (state().looking > 0)
+        looked_and_did("asked the user (" + call + ")");
     if (has_queued("modal"))
         return next_answer("modal", fallback);
     if (has_queued(call))
@@ -615,6 +628,18 @@ void bound_default_answers(int bound)
 }
 
 void begin_step() { state().defaults.clear(); }
+
+Looking::Looking() { ++state().looking; }
+
+Looking::~Looking() { --state().looking; }
+
+bool looking() { return state().looking > 0; }
+
+void looked_and_did(const std::string& what)
+{
+    std::fprintf(stderr, "stand-in host: the host's check %s while it looked, which it must not\n", what.c_str());
+    std::abort();
+}
 
 std::string describe(const Velkor::OM::Object* object)
 {

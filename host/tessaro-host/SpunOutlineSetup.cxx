@@ -98,8 +98,14 @@ const ScenarioSettings spunOutlineSettings = {
              return side_error(a.text(0));
          if (a.integer(3) < 1)
              return std::string("a set has at least one plane");
-         s.part<SpunOutlineScenario>().sides[static_cast<std::size_t>(side)].planes.push_back(
-             {a.number(1), a.number(2), a.integer(3), 0});
+         auto& planes = s.part<SpunOutlineScenario>().sides[static_cast<std::size_t>(side)].planes;
+         long long all = a.integer(3);
+         for (const SOB::SpunOutlineGeom::PlaneSet& set : planes)
+             all += set.number;
+         if (all > SOB::SpunOutline::MostPlanes)
+             return "an outline's sets have at most " + std::to_string(SOB::SpunOutline::MostPlanes) +
+                    " planes in all, which the stand-in lists";
+         planes.push_back({a.number(1), a.number(2), a.integer(3), 0});
          return std::string();
      }},
     {"spun-outline-planes-refused", "i", true, nullptr,

@@ -621,9 +621,10 @@ int list_codes(const Invocation& invocation)
         return 0;
     }
     std::vector<int> codes;
-    for (int code = first; code <= last; ++code)
+    // Counted in a wider type: the range may end at the largest int.
+    for (long long code = first; code <= last; ++code)
         if (code < FirstLayoutCode || code > LastLayoutCode)
-            codes.push_back(code);
+            codes.push_back(static_cast<int>(code));
     CodeProbe probe;
     if (!probe_codes(options, scenario, codes, probe, problem))
         return refuse(problem);

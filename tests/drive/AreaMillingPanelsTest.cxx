@@ -326,14 +326,40 @@ TEST_F(AreaMillingPanelsTest, SteepCuttingShowsItsAngleAndRefreshesTheOtherItems
     EXPECT_TRUE(dialog()->GetAreaPocketDirection()->GetPocketDirectionComp()->is_visible()) << "and every other";
 }
 
-// Without the operation's drive-method object the steep method shows "None";
-// the builder keeps its own.
-TEST_F(AreaMillingPanelsTest, WithoutADriveMethodObjectTheSteepMethodShowsNone)
+// Without the drive-method object of a surface-contour operation the steep
+// method shows "None", and the host's check takes it; the builder keeps its
+// own. With one it shows the held method, and "None" shown then is found.
+TEST_F(AreaMillingPanelsTest, WithoutASurfaceContourDriveMethodObjectTheSteepMethodShowsNone)
 {
-    millAreas(1, false);
-    areaMilling()->SetProperty("am_steep_option", 2);
-    EXPECT_EQ(open({110})->GetAreaSteepContainment()->GetSteepOptionComp()->ask_value(), 0);
-    EXPECT_EQ(areaMilling()->GetSteepOption(), 2);
+    const struct {
+        const char* why;
+        const char* operation;
+        bool withObject;
+        int shown;
+    } cases[] = {
+        {"a surface-contour operation with its object", "Velkor::SCOPR", true, 2},
+        {"no drive-method object", "Velkor::SCOPR", false, 0},
+        {"an object kept for another kind of operation", "Velkor::OPR", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        useOperation(c.operation);
+        millAreas(1, c.withObject);
+        areaMilling()->SetProperty("am_steep_option", 2);
+        Velkor::UICOMP_enum* method = open({110})->GetAreaSteepContainment()->GetSteepOptionComp();
+        EXPECT_EQ(method->ask_value(), c.shown);
+        EXPECT_EQ(found_now(dialog()), std::vector<std::string>{});
+        EXPECT_EQ(areaMilling()->GetSteepOption(), 2);
+        if (c.shown != 0) {
+            show_unwritten(method, 0);
+            const std::vector<std::string> found = found_now(dialog());
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_NE(found[0].find("shows \"None\" (0), but its builder holds \"Directional Steep\" (2)"),
+                      std::string::npos)
+                << found[0];
+        }
+        m_session.reset();
+    }
 }
 
 TEST_F(AreaMillingPanelsTest, TheSimplePanelsBindTheirValues)

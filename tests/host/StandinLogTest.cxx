@@ -8,9 +8,11 @@
 
 #include "HostFixture.hxx"
 
+#include "kernos/Error.hxx"
 #include "kernos/OM.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
+#include "standin/Looking.hxx"
 
 namespace standin {
 
@@ -138,6 +140,40 @@ TEST_F(StandinLogTest, ADialogAnsweredByDefaultTooOftenInOneStepRaises)
     reset();
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(next_modal_answer("trim dialog", -2), -2);
+}
+
+// The check reads through the host's own functions: while it looks, a read
+// logs nothing, takes no scripted raise or refusal and no queued answer, and
+// each is there for the next call made otherwise.
+TEST_F(StandinLogTest, WhileTheCheckLooksAReadLeavesNoTrace)
+{
+    fail("Looked", 5, 1, Failure::Raise);
+    fail("Refused", 7, 1);
+    script_answer("Asked", 3);
+    {
+        const Looking looking;
+        EXPECT_NO_THROW(record("Looked"));
+        EXPECT_EQ(scripted_failure("Refused"), 0);
+        EXPECT_EQ(next_answer("Asked", 0), 3);
+        EXPECT_EQ(next_answer("Asked", 0), 3);
+    }
+    EXPECT_EQ(log().size(), 0u);
+    EXPECT_EQ(scripted_failure("Refused"), 7);
+    EXPECT_EQ(next_answer("Asked", 0), 3);
+    EXPECT_EQ(next_answer("Asked", 0), 0);
+    EXPECT_THROW(record("Looked"), Velkor::Error::Exception);
+    EXPECT_EQ(raised_count("Looked"), 1);
+}
+
+// A read that would change what the host holds ends the process.
+TEST_F(StandinLogTest, ACheckThatMakesAnObjectWhileItLooksEndsTheProcess)
+{
+    EXPECT_DEATH(
+        {
+            const Looking looking;
+            OM_delete_object(host_create<Velkor::PARAM>("Velkor::PARAM"));
+        },
+        "the host's check made an object of Velkor::PARAM while it looked");
 }
 
 // A dialog that calls the host millions of times must not take all memory:

@@ -226,6 +226,12 @@ stderr_mentions()
     grep -qF -- "$1" "$work/err" || fail "stderr does not mention '$1'"
 }
 
+# logged_once CALL: the log holds exactly one call of CALL.
+logged_once()
+{
+    [ "$(grep -c "^$1(" "$work/out")" -eq 1 ] || fail "the log does not hold exactly one call of $1"
+}
+
 no_stdout()
 {
     [ ! -s "$work/out" ] || fail "unexpected output on stdout"
@@ -576,6 +582,9 @@ codes)
     has_line "Velkor::CamUI::CutLevel places no components by item code: it is not a customisable dialog (Velkor::CamUI::Cstd)"
     run 1 codes Velkor::CamUI::NcmSubop
     stderr_mentions "Velkor::CamUI::NcmSubop does not open in this host state, whatever its items: "
+    # A range that ends at the largest int tries just its codes.
+    run 0 codes Velkor::CamUI::Param --range 2147483640-2147483647
+    has_line "0 of the 8 item codes 2147483640 to 2147483647 place components in Velkor::CamUI::Param (tried together, and in smaller lists where they clash; the layout codes 1000 to 1020 left out)"
     ;;
 open-json)
     printf '1017 Group\n1009 Flag\n1018\n' >"$work/items"
@@ -1297,6 +1306,18 @@ CASES
     printf 'cut-level-top 5\n' >"$work/host"
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "cut-level-top needs a Velkor::CamBuilder::CutLevel"
+    # A range down to a floor far below: the host cannot list its levels and
+    # says so; within the bound they are listed.
+    while IFS='|' read -r floor status message; do
+        sed "s/^face FLOOR 15\$/face FLOOR $floor/" "$examples/cut-levels.host" >"$work/host"
+        run "$status" open Velkor::CamUI::CutLevel --items "$examples/cut-levels.items" --host "$work/host" \
+            --script "$examples/cut-levels-objects.script"
+        [ -z "$message" ] || stderr_mentions "$message"
+    done <<'CASES'
+-2147483648|1|cut-levels-objects.script:8: host error 640002: 536870926 cut levels: the stand-in lists at most 100000
+-1e300|1|cut-levels-objects.script:8: host error 640002:
+-390000|0|
+CASES
     ;;
 surface-contour)
     # The surface-contour dialog's area-milling panels: one legacy sub-dialog
@@ -1354,6 +1375,14 @@ CASES
     printf 'drive-method 100\n' >"$work/host"
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "drive-method needs a Velkor::CamBuilder::SurfaceContourBuilder"
+    # Off a surface-contour operation the steep method shows "None", whatever
+    # drive method the host keeps for it.
+    printf '110\n' >"$work/items"
+    for method in 100 40; do
+        printf 'drive-method %s\narea-milling steep-option 2\n' "$method" >"$work/host"
+        run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host"
+        has_line '  Velkor::UICOMP_enum "Method" = "None" (0)'
+    done
     ;;
 tool-axes)
     # The variable tool axis of a surface contour: a smoothing warning, a line
@@ -3032,6 +3061,13 @@ part-mounting)
         --host "$work/host" --script "$work/script"
     grep -q '^SIM_KIM_junction_operation' "$work/out" && fail "a machine without a junction ran its operation"
     has_line '  Velkor::UICOMP_enum "Positioning" = "Use Assembly Positioning" (1)'
+    # The host's check asks for a main MCS unseen: a raise scripted after the
+    # opening is left for the dialog's own calls, and the log holds its one question.
+    printf 'part-mounting 0 0 12\n' >"$work/host"
+    printf 'raise NCMCT_find_main_mcs_in_setup 5\nset "Layer Option" "As Specified"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmctPartMounting --log --items "$examples/part-mounting.items" \
+        --host "$work/host" --script "$work/script"
+    logged_once NCMCT_find_main_mcs_in_setup
     ;;
 wizard-steps)
     # The wizard's pages on their data objects: a type change refills the
@@ -4806,6 +4842,13 @@ probe-inspect)
     shows 'Velkor::CamUI::NcmClearance "Clearance" [label "##07Clearance"]'
     has_pattern '^dialog items: 2 '
     has_pattern '^JAM:CAM.MoveCollection 20\([0-9]+, 0, out\) -> 0$'
+    # The host's check asks whether the point infers a direction unseen: a
+    # raise scripted after the opening is left for the page's own calls.
+    printf 'move-root\nmove-before 10 0 0 0 0 1\nprobe-point point 5 5 5\nprobe-value directionType 0\n' >"$work/host"
+    printf 'raise ProbeInspectPointMoveBuilder::HasInferredDirection 5\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::ProbeInspectPointMove --log --items "$examples/probe-inspect.items" \
+        --host "$work/host" --script "$work/script"
+    logged_once ProbeInspectPointMoveBuilder::HasInferredDirection
     ;;
 follow-pages)
     # The follow curve and follow part pages on their stand-in builders.
@@ -6448,6 +6491,25 @@ spun-outline)
     has_error Velkor::CamUI::SpunOutline '5, "", 0)'
     grep -q '^JAM:CAM.SpunOutlineGeom [27](' "$work/out" && fail "refused planes were generated or their option stored"
     has_line '    Velkor::UICOMP_enum "Part Spun Outline" = "None" (4)'
+    # More planes than the stand-in lists: typed, the host cannot list them
+    # and says so; in a scenario, the line is refused.
+    sed 's/"Number of Planes" 6/"Number of Planes" 2000000000/' "$examples/spun-outline-cancel.script" >"$work/script"
+    run 1 open Velkor::CamUI::TurnGeom --items "$examples/spun-outline.items" \
+        --host "$examples/spun-outline.host" --script "$work/script"
+    stderr_mentions "script:5: host error 640002: 2000000000 section planes: the stand-in lists at most 3600"
+    while IFS='|' read -r planes status; do
+        printf 'param Velkor::PARAM TURNING_WORKPIECE TURNING_WORKPIECE\nspun-outline part 1\n%b\nspun-outline blank 3\n' \
+            "$planes" >"$work/host"
+        printf 'press Edit\nok\n' >"$work/script"
+        run "$status" open Velkor::CamUI::TurnGeom --items "$examples/spun-outline.items" --host "$work/host" \
+            --script "$work/script"
+        [ "$status" -eq 0 ] ||
+            stderr_mentions "host:4: spun-outline-planes: an outline's sets have at most 3600 planes in all, which the stand-in lists"
+    done <<'CASES'
+spun-outline-planes part 0 1 1\nspun-outline-planes part 0 1 2000000000|2
+spun-outline-planes part 0 1 3000\nspun-outline-planes part 0 1 601|2
+spun-outline-planes part 0 1 3000\nspun-outline-planes part 0 1 600|0
+CASES
     ;;
 surface-contour-dialog)
     # The surface-contour dialog's own widgets: a helical area pattern cannot

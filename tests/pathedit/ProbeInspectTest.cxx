@@ -744,6 +744,21 @@ TEST_F(ProbeInspectTest, TheHostsCheckLetsAHiddenInferredShowOnlyWithAPoint)
     }
 }
 
+// The check asks the builder whether its point infers a direction, with no
+// trace: the log holds the page's own questions, and a raise scripted for
+// the page's next one is left for it.
+TEST_F(ProbeInspectTest, TheHostsCheckAsksForAnInferredDirectionWithoutATrace)
+{
+    open_probe(InspectPointPage, {{"directionType", 0}});
+    flat_face(false);
+    pick_point("5 5 5");
+    const std::size_t asked = standin::count("ProbeInspectPointMoveBuilder::HasInferredDirection");
+    standin::fail("ProbeInspectPointMoveBuilder::HasInferredDirection", 5, 1, standin::Failure::Raise);
+    EXPECT_EQ(found_now(page<ProbeInspectPointMove>()), std::vector<std::string>{});
+    EXPECT_EQ(standin::count("ProbeInspectPointMoveBuilder::HasInferredDirection"), asked);
+    EXPECT_EQ(standin::raised_count("ProbeInspectPointMoveBuilder::HasInferredDirection"), 0);
+}
+
 // A direction beyond the axes shows "Inferred" and stays the builder's:
 // opening, a picked point (which shows the builder's direction again),
 // Cancel and OK write nothing; the user's pick does.

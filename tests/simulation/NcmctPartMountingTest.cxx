@@ -145,6 +145,23 @@ TEST_F(NcmctPartMountingTest, OpeningShowsTheHeldChoicesAndWritesNothing)
     EXPECT_EQ(m_builder->GetLayer(), 41);
 }
 
+// Without a main MCS the check asks the setup for one as it looks at
+// "Positioning", with no trace: the log holds the dialog's one question, and
+// a raise scripted after the opening is left for a call the dialog makes.
+TEST_F(NcmctPartMountingTest, TheHostsCheckAsksForTheMainMcsWithoutATrace)
+{
+    machine(false);
+    NcmctPartMounting* dialog = open(0, 0, 12);
+    EXPECT_EQ(standin::count("NCMCT_find_main_mcs_in_setup"), 1u);
+    standin::fail("NCMCT_find_main_mcs_in_setup", 5, 1, standin::Failure::Raise);
+    dialog->LayerOptionField()->set_value(3);
+    EXPECT_NO_THROW(m_session->deliver(dialog->LayerOptionField()));
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(standin::count("NCMCT_find_main_mcs_in_setup"), 1u);
+    EXPECT_EQ(standin::raised_count("NCMCT_find_main_mcs_in_setup"), 0);
+    EXPECT_EQ(m_builder->GetLayerOption(), 3);
+}
+
 TEST_F(NcmctPartMountingTest, PositioningVisibilityFocusAndWrites)
 {
     machine(false);
