@@ -44,10 +44,6 @@ const bool poolFailureReset = [] {
     return true;
 }();
 
-} // namespace
-
-namespace {
-
 [[noreturn]] void no_memory(const char* call, std::size_t size)
 {
     ERROR_raise(__FILE__, __LINE__, kernos::NoMemoryError, "%s: no memory for %zu bytes", call, size);

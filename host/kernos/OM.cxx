@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "kernos/Error.hxx"
+#include "kernos/Limits.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Looking.hxx"
@@ -346,6 +347,8 @@ Object* create(int classId, int memoryType, Object* owner)
     if (standin::looking())
         standin::looked_and_did("made an object of " + record->name);
     void* memory = std::calloc(1, record->size(nullptr));
+    if (!memory)
+        ERROR_raise(__FILE__, __LINE__, kernos::NoMemoryError, "no memory for an object of %s", record->name.c_str());
     Object* object = record->create(memory, memoryType, owner);
     if (!object) {
         std::free(memory);
